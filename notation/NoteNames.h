@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Checked16.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tonalith {
+
+using NoteCycle = std::array<std::string_view, 12>;
+
+// The twelve names every pitch is given, in semitones above A. There is no enharmonic
+// choice: a pitch always gets this name, whatever the key.
+inline constexpr NoteCycle kNoteCycle = {"A",  "Bb", "B", "C",  "C#", "D",
+                                         "Eb", "E",  "F", "F#", "G",  "G#"};
+
+inline constexpr std::string_view kNoteSeparator = "   ";
+
+// A read-only table of note names whose entry i is cycle[i mod 12]. Its size is part of
+// its definition: reading past either end throws instead of wrapping around.
+class NameTable {
+  public:
+    constexpr NameTable(const NoteCycle& cycle, std::int16_t size) : cycle_(cycle), size_(size) {}
+
+    std::string_view at(std::int16_t index) const {
+        if (index < 0 || index >= size_) {
+            throw std::out_of_range("note table index " + std::to_string(index));
+        }
+        return cycle_[static_cast<std::size_t>(index % 12)];
+    }
+    constexpr std::int16_t size() const { return size_; }
+
+  private:
+    const NoteCycle& cycle_;
+    std::int16_t size_;
+};
+
+// The selected button of the seventh group ("7th" or "Major 7th"), if any.
+enum class SeventhOption : std::uint8_t { None, Seventh, Maj7 };
+
+// Root, third, fifth and seventh joined by the note separator. All three separators are
+// always written, so a chord without a seventh ends in one.
+std::string notesCaption(std::string_view root, std::string_view third, std::string_view fifth,
+                         std::string_view seventh);
+
+// Root name, "m" when minor, then "7" or "Maj7" when sevenths are enabled: with sevenths
+// enabled the suffix follows the buttons, "Maj7" whenever "7th" is not the one selected.
+std::string chordName(std::string_view root, bool minor, bool sevenths, SeventhOption option);
+
+} // namespace tonalith

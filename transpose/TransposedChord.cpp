@@ -1,0 +1,38 @@
+#include "TransposedChord.h"
+
+#include <stdexcept>
+
+namespace tonalith {
+
+namespace {
+
+std::string_view transposedSeventh(const TransposeInputs& in) {
+    if (!in.sevenths) {
+        return {};
+    }
+    if (in.option == SeventhOption::Maj7) {
+        return kTransposedNoteTable.at(add16(in.rootIndex, 11));
+    }
+    if (in.option == SeventhOption::Seventh) {
+        return kTransposedNoteTable.at(add16(in.rootIndex, 10));
+    }
+    return {};
+}
+
+} // namespace
+
+void BuildTransposedChord(const TransposeInputs& in, TransposedCaptions out) noexcept {
+    try {
+        const std::string_view root = kTransposedRootTable.at(in.rootIndex);
+        const std::string_view third =
+            kTransposedNoteTable.at(add16(in.rootIndex, in.thirdInterval));
+        const std::string_view fifth = kTransposedNoteTable.at(add16(in.rootIndex, 7));
+        const std::string_view seventh = transposedSeventh(in);
+        out.notes = notesCaption(root, third, fifth, seventh);
+        out.name = chordName(root, in.minor, in.sevenths, in.option);
+    } catch (const std::exception&) {
+        // The naming has no error path of its own to show: it ends where it failed.
+    }
+}
+
+} // namespace tonalith

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "NoteNames.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tonalith {
+
+// Transposed names differ from the chord's own in one place: a root on G# is called "Ab".
+inline constexpr NoteCycle kTransposedRootCycle = {"A",  "Bb", "B", "C",  "C#", "D",
+                                                   "Eb", "E",  "F", "F#", "G",  "Ab"};
+inline constexpr NameTable kTransposedRootTable{kTransposedRootCycle, 48};
+inline constexpr NameTable kTransposedNoteTable{kNoteCycle, 97};
+
+// What the transposed naming reads: the moved root index and the chord's options.
+struct TransposeInputs {
+    std::int16_t rootIndex;
+    std::int16_t thirdInterval;
+    bool minor;
+    bool sevenths;
+    SeventhOption option;
+};
+
+// The captions the naming writes: the transposed notes and the transposed name.
+struct TransposedCaptions {
+    std::string& notes;
+    std::string& name;
+};
+
+// Names the chord moved to `in.rootIndex`: writes the notes, then the name. An index
+// outside a table or an overflowing sum ends it quietly: a caption already written keeps
+// its new text, one not yet written keeps its old one.
+void BuildTransposedChord(const TransposeInputs& in, TransposedCaptions out) noexcept;
+
+} // namespace tonalith
