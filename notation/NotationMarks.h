@@ -41,7 +41,17 @@ enum class Mark : std::uint8_t {
 
 inline constexpr int kMarkCount = 24;
 
-std::string_view markName(Mark mark);
+// The object name of each element, in the order of Mark.
+inline constexpr std::array<std::string_view, kMarkCount> kMarkNames = {
+    "Cnote",      "CsharpNote", "Dnote",      "DsharpNote", "Enote",      "FNote",
+    "FsharpNote", "GNote",      "Gsharpnote", "ANote",      "AsharpNote", "BNote",
+    "CStaff",     "BStaff",     "AStaff",     "GStaff",     "FStaff",     "EStaff",
+    "Dstaff",     "CS",         "BF",         "GS",         "FS",         "DS",
+};
+
+constexpr std::string_view markName(Mark mark) {
+    return kMarkNames[static_cast<std::size_t>(mark)];
+}
 
 // What one note name puts on screen.
 struct NoteMarks {

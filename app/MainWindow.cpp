@@ -1,0 +1,427 @@
+#include "MainWindow.h"
+
+#include "Drawing.h"
+#include "Fonts.h"
+#include "KeyCombo.h"
+#include "Twips.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+#include <span>
+
+namespace tonalith {
+
+namespace {
+
+constexpr int kClientWidth = 7530;
+constexpr int kClientHeight = 6750;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Widget> Widget* place(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& title, const QRect& geometry) {
+    auto* box = place<QGroupBox>(parent, name, geometry);
+    box->setTitle(title);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* caption = place<QLabel>(parent, name, geometry);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption->setText(text);
+    return caption;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* pushButton = place<QPushButton>(parent, name, geometry);
+    pushButton->setText(text);
+    return pushButton;
+}
+
+// Widens a control whose text would not fit in the substitute font.
+void fitText(QWidget* control) {
+    control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QFont legendFont() {
+    return faceFont({Face::MsSansSerif, 8.25, true});
+}
+
+struct RootButton {
+    const char* name;
+    const char* caption;
+    int left, top;
+    Root root;
+};
+
+// In focus order: down three columns from A, with B last.
+constexpr RootButton kRootButtons[] = {
+    {"A", "A", 120, 285, Root::A},           {"ABb", "A#/Bb", 120, 615, Root::ABb},
+    {"C", "C", 120, 1290, Root::C},          {"CDb", "C#/Db", 1320, 285, Root::CDb},
+    {"D", "D", 1320, 615, Root::D},          {"DEb", "D#/Eb", 1320, 960, Root::DEb},
+    {"E", "E", 1320, 1290, Root::E},         {"F", "F", 2460, 285, Root::F},
+    {"FGb", "F#/Gb", 2460, 615, Root::FGb},  {"G", "G", 2460, 960, Root::G},
+    {"GAb", "G#/Ab", 2460, 1290, Root::GAb}, {"B", "B", 120, 960, Root::B},
+};
+
+struct LegendLabel {
+    const char* name;
+    const char* text;
+    int left, top, width, height;
+};
+
+constexpr LegendLabel kBlackKeyNames[] = {
+    {"Label8", "C#/Db", 120, 120, 585, 195},   {"Label9", "D#/Eb", 660, 300, 585, 195},
+    {"Label10", "F#/Gb", 1440, 120, 570, 195}, {"Label11", "G#/Ab", 1920, 300, 585, 195},
+    {"Label12", "A#/Bb", 2460, 120, 570, 195},
+};
+
+constexpr Line kBlackKeyPointers[] = {
+    {"Line8", 420, 360, 420, 600, Ink::WindowText},
+    {"Line9", 900, 480, 900, 600, Ink::WindowText},
+    {"Line10", 1740, 360, 1740, 600, Ink::WindowText},
+    {"Line11", 2220, 480, 2220, 600, Ink::WindowText},
+    {"Line12", 2700, 360, 2700, 600, Ink::WindowText},
+};
+
+// Letters on lines in the left column, letters in spaces in the right one.
+constexpr LegendLabel kStaffLetters[] = {
+    {"Label13", "D", 420, 1620, 120, 195}, {"Label14", "E", 120, 1520, 105, 195},
+    {"Label15", "F", 420, 1335, 90, 195},  {"Label16", "G", 120, 1215, 120, 195},
+    {"Label17", "A", 420, 1050, 105, 195}, {"Label18", "B", 120, 910, 105, 195},
+    {"Label19", "C", 420, 765, 105, 195},  {"Label20", "D", 120, 605, 120, 195},
+    {"Label21", "E", 420, 480, 105, 195},  {"Label22", "F", 120, 300, 90, 195},
+};
+
+constexpr Line kLegendStaff[] = {
+    {"Line18", 0, 420, 660, 420, Ink::Black},   {"Line19", 0, 720, 660, 720, Ink::Black},
+    {"Line20", 0, 1020, 660, 1020, Ink::Black}, {"Line21", 0, 1320, 660, 1320, Ink::Black},
+    {"Line22", 0, 1620, 660, 1620, Ink::Black},
+};
+
+void addLegendLabels(QWidget* parent, std::span<const LegendLabel> labels) {
+    for (const LegendLabel& l : labels) {
+        label(parent, l.name, l.text, twipsRect(l.left, l.top, l.width, l.height))
+            ->setFont(legendFont());
+    }
+}
+
+// The legend spaces its letters with runs of blanks. Whatever font stands in for the one it
+// was written for, widen or narrow each run so that the last letter falls under its key.
+void spreadUnderKeys(QLabel* legend, qreal lastLetterCentre) {
+    QFont spread = legend->font();
+    const QFontMetricsF metrics(spread);
+    const QString text = legend->text();
+    const qreal natural =
+        metrics.horizontalAdvance(text.chopped(1)) + metrics.horizontalAdvance(text.back()) / 2;
+    const qsizetype gaps = text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() - 1;
+    spread.setWordSpacing((lastLetterCentre - natural) / static_cast<qreal>(gaps));
+    legend->setFont(spread);
+}
+
+void addLines(QWidget* parent, std::span<const Line> lines) {
+    for (const Line& line : lines) {
+        new LineItem(line, parent);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tonalith"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setFont(defaultFont());
+    setFixedSize(px(kClientWidth), px(kClientHeight));
+
+    // Creation order is drawing order: later controls lie over earlier ones.
+    buildRootButtons();
+    buildChordOptions();
+    buildChordCaptions();
+    buildNotePanel();
+    buildKeyboard();
+    buildStaff();
+    buildLegends();
+    buildTransposePanel();
+    buildWindowButtons();
+    setFocusOrder();
+
+    core_.Form_Load();
+    showCore();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void MainWindow::buildRootButtons() {
+    auto* frame1 =
+        frame(this, "Frame1", QStringLiteral("Root Note"), twipsRect(120, 120, 3555, 1740));
+    frame1->setToolTip(QStringLiteral("Select root note of chord"));
+    auto* group = new QButtonGroup(frame1);
+    group->setExclusive(true);
+    for (const RootButton& root : kRootButtons) {
+        auto* rootButton =
+            button(frame1, root.name, root.caption, twipsRect(root.left, root.top, 975, 325));
+        rootButton->setCheckable(true);
+        rootButton->setFont(faceFont({Face::MsSansSerif, 8.25, true}));
+        group->addButton(rootButton);
+        focusOrder_.push_back(rootButton);
+        connect(rootButton, &QPushButton::clicked, this, [this, value = root.root] {
+            handle([value](MainForm& f) { f.Root_Click(value); });
+        });
+    }
+}
+
+void MainWindow::buildChordOptions() {
+    minor_ = place<QCheckBox>(this, "Minor", twipsRect(180, 2340, 975, 195));
+    minor_->setText(QStringLiteral("Minor"));
+    enable7_ = place<QCheckBox>(this, "Enable7", twipsRect(180, 2640, 1635, 195));
+    enable7_->setText(QStringLiteral("Enable Sevenths"));
+
+    frame2_ = frame(this, "Frame2", QString(), twipsRect(2460, 2160, 1215, 735));
+    frame2_->setFont(faceFont({Face::LucidaSansUnicode, 8.25}));
+    seventh_ = place<QRadioButton>(frame2_, "Seventh", twipsRect(120, 180, 975, 255));
+    seventh_->setText(QStringLiteral("7th"));
+    maj7_ = place<QRadioButton>(frame2_, "Maj7", twipsRect(120, 420, 975, 255));
+    maj7_->setText(QStringLiteral("Major 7th"));
+    for (QWidget* option : {static_cast<QWidget*>(minor_), static_cast<QWidget*>(enable7_),
+                            static_cast<QWidget*>(seventh_), static_cast<QWidget*>(maj7_)}) {
+        fitText(option);
+    }
+    focusOrder_.insert(focusOrder_.end(), {enable7_, seventh_, maj7_, minor_});
+
+    connect(minor_, &QCheckBox::clicked, this, [this](bool ticked) {
+        handle([ticked](MainForm& f) {
+            f.controls.Minor = ticked;
+            f.Minor_Click();
+        });
+    });
+    connect(enable7_, &QCheckBox::clicked, this, [this](bool ticked) {
+        handle([ticked](MainForm& f) {
+            f.controls.Enable7 = ticked;
+            f.Enable7_Click();
+        });
+    });
+    connect(seventh_, &QRadioButton::clicked, this, [this] {
+        handle([](MainForm& f) {
+            f.controls.sevenths = SeventhOption::Seventh;
+            f.Seventh_Click();
+        });
+    });
+    connect(maj7_, &QRadioButton::clicked, this, [this] {
+        handle([](MainForm& f) {
+            f.controls.sevenths = SeventhOption::Maj7;
+            f.Maj7_Click();
+        });
+    });
+}
+
+void MainWindow::buildChordCaptions() {
+    const QColor highlight = palette().color(QPalette::Highlight);
+    auto* frame4 =
+        frame(this, "Frame4", QStringLiteral("Chord Name"), twipsRect(3840, 120, 3555, 1095));
+    label2_ = label(frame4, "Label2", QString(), twipsRect(120, 360, 3315, 615));
+    label2_->setFont(faceFont({Face::Arial, 24, true, true}));
+    setTextColor(label2_, highlight);
+
+    auto* frame5 =
+        frame(this, "Frame5", QStringLiteral("Notes of Chord"), twipsRect(3840, 1320, 3555, 1095));
+    label1_ = label(frame5, "Label1", QString(), twipsRect(120, 360, 3375, 615));
+    label1_->setFont(faceFont({Face::Arial, 20.25, true, true}));
+    setTextColor(label1_, highlight);
+}
+
+void MainWindow::buildNotePanel() {
+    auto* frame10 =
+        frame(this, "Frame10", QStringLiteral("Note:"), twipsRect(3840, 2520, 3555, 1395));
+    auto* note = label(frame10, "Label23",
+                       QStringLiteral("Some 7th chords represented on the staff may appear to be "
+                                      "missing a note. For example, when a chord calls for a G "
+                                      "and a G#, the notes will occupy the same space and the "
+                                      "\"#\" sign will appear."),
+                       twipsRect(120, 240, 3255, 975));
+    note->setWordWrap(true);
+}
+
+void MainWindow::buildKeyboard() {
+    for (const Shape& key : keyboard::kKeys) {
+        new ShapeItem(key, this);
+    }
+    addLines(this, keyboard::kSeparators);
+    for (const Shape& marker : keyboard::kMarkers) {
+        marks_[static_cast<std::size_t>(*marker.mark)] = new ShapeItem(marker, this);
+    }
+}
+
+void MainWindow::buildStaff() {
+    auto* clef = place<QLabel>(this, "Image1", twipsRect(staff::kClef));
+    clef->setPixmap(QPixmap(QStringLiteral(":/assets/clef.png")));
+    clef->setScaledContents(true);
+
+    addLines(this, staff::kLinesUnderHeads);
+    for (const Shape& head : staff::kHeads) {
+        marks_[static_cast<std::size_t>(*head.mark)] = new ShapeItem(head, this);
+    }
+    new LineItem(staff::kTopLine, this);
+    for (const staff::Sign& sign : staff::kSigns) {
+        const std::string_view name = markName(sign.mark);
+        auto* signLabel = label(this, name.data(), qs(sign.text), twipsRect(sign.rect));
+        signLabel->setFont(faceFont({Face::MsSansSerif, 18, false, sign.italic}));
+        if (sign.sizedToText) {
+            signLabel->adjustSize();
+        }
+        marks_[static_cast<std::size_t>(sign.mark)] = signLabel;
+    }
+}
+
+void MainWindow::buildLegends() {
+    auto* frame8 = frame(this, "Frame8", QString(), twipsRect(120, 3330, 3135, 615));
+    addLegendLabels(frame8, kBlackKeyNames);
+    addLines(frame8, kBlackKeyPointers);
+
+    auto* frame7 = frame(this, "Frame7", QString(), twipsRect(120, 6180, 3135, 495));
+    auto* whiteKeyNames =
+        label(frame7, "Label7", QStringLiteral("C     D      E     F     G      A     B"),
+              twipsRect(120, 180, 2895, 195));
+    whiteKeyNames->setFont(legendFont());
+    // B's key is centred 2790 twips right of the legend's left edge.
+    spreadUnderKeys(whiteKeyNames, px(2790));
+
+    auto* frame9 = frame(this, "Frame9", QString(), twipsRect(6300, 3960, 675, 2175));
+    addLegendLabels(frame9, kStaffLetters);
+    addLines(frame9, kLegendStaff);
+}
+
+void MainWindow::buildTransposePanel() {
+    const QColor darkRed(128, 0, 0);
+    auto* frame3 = frame(this, "Frame3", QStringLiteral("Transposed Chord Name"),
+                         twipsRect(9900, 4620, 3255, 1095));
+    label5_ = label(frame3, "Label5", QString(), twipsRect(120, 300, 3015, 615));
+    label5_->setFont(faceFont({Face::MonotypeCorsiva, 24, true, true}));
+    setTextColor(label5_, darkRed);
+
+    auto* frame6 = frame(this, "Frame6", QStringLiteral("Notes of Trasposed Chord"),
+                         twipsRect(9900, 5820, 3255, 1095));
+    label6_ = label(frame6, "Label6", QString(), twipsRect(120, 360, 3015, 615));
+    label6_->setFont(faceFont({Face::MonotypeCorsiva, 18, true, true}));
+    setTextColor(label6_, darkRed);
+
+    label(this, "Label3", QStringLiteral("From Key of:"), twipsRect(9900, 7020, 1215, 255));
+    label(this, "Label4", QStringLiteral("To Key of:"), twipsRect(11940, 7020, 1095, 255));
+    combo1_ = place<KeyCombo>(this, "Combo1", twipsRect(9900, 7260, 1215, 315));
+    combo2_ = place<KeyCombo>(this, "Combo2", twipsRect(11940, 7260, 1215, 315));
+
+    command1_ = button(this, "Command1", QString(), twipsRect(9840, 7920, 1695, 440));
+    command1_->setToolTip(QStringLiteral("Expands/Hides window"));
+    auto* command2 =
+        button(this, "Command2", QStringLiteral("&Transpose"), twipsRect(11700, 7860, 1455, 440));
+    command2->setToolTip(QStringLiteral("Transposes key of chord selected"));
+    command2->hide();
+    focusOrder_.insert(focusOrder_.end(), {command1_, combo1_, combo2_});
+
+    connect(command1_, &QPushButton::clicked, this,
+            [this] { handle([](MainForm& f) { f.Command1_Click(); }); });
+    connect(command2, &QPushButton::clicked, this,
+            [this] { handle([](MainForm& f) { f.Command2_Click(); }); });
+    connect(combo1_, &KeyCombo::aboutToDropDown, this,
+            [this] { handle([](MainForm& f) { f.Combo1_DropDown(); }); });
+    connect(combo2_, &KeyCombo::aboutToDropDown, this,
+            [this] { handle([](MainForm& f) { f.Combo2_DropDown(); }); });
+    connect(combo1_, &QComboBox::activated, this, [this](int position) {
+        handle([position](MainForm& f) {
+            f.controls.Combo1.select(static_cast<std::int16_t>(position));
+            f.Combo1_Click();
+        });
+    });
+    connect(combo2_, &QComboBox::activated, this, [this](int position) {
+        handle([position](MainForm& f) {
+            f.controls.Combo2.select(static_cast<std::int16_t>(position));
+            f.Combo2_Click();
+        });
+    });
+}
+
+void MainWindow::buildWindowButtons() {
+    auto* about =
+        button(this, "cmdAbout", QStringLiteral("&About"), twipsRect(5100, 6300, 1095, 375));
+    auto* close =
+        button(this, "cmdclose", QStringLiteral("&Close"), twipsRect(6360, 6300, 1095, 375));
+    focusOrder_.insert(focusOrder_.end(), {about, close});
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void MainWindow::setFocusOrder() {
+    for (std::size_t i = 1; i < focusOrder_.size(); ++i) {
+        setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
+    }
+}
+
+void MainWindow::showCore() {
+    const FormControls& c = core_.controls;
+    label1_->setText(qs(c.Label1));
+    label2_->setText(qs(c.Label2));
+    label5_->setText(qs(c.Label5));
+    label6_->setText(qs(c.Label6));
+    for (int i = 0; i < kMarkCount; ++i) {
+        marks_[static_cast<std::size_t>(i)]->setVisible(c.marks.isVisible(static_cast<Mark>(i)));
+    }
+    frame2_->setVisible(c.Frame2Visible);
+    if (c.sevenths == SeventhOption::Seventh) {
+        seventh_->setChecked(true);
+    } else if (c.sevenths == SeventhOption::Maj7) {
+        maj7_->setChecked(true);
+    }
+    for (auto [combo, list] : {std::pair{combo1_, &c.Combo1}, std::pair{combo2_, &c.Combo2}}) {
+        const QSignalBlocker quiet(combo);
+        if (combo->count() != list->count()) {
+            combo->clear();
+            for (int i = 0; i < list->count(); ++i) {
+                combo->addItem(qs(list->entry(i)));
+            }
+        }
+        combo->setCurrentIndex(list->selected());
+    }
+    command1_->setText(qs(c.panel.command1Caption()));
+    applyWidth(c.panel.width());
+}
+
+void MainWindow::applyWidth(WindowWidth width) {
+    const int borders = width.includesBorders ? frameGeometry().width() - geometry().width() : 0;
+    setFixedWidth(px(width.twips) - borders);
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget* under = childAt(event->position().toPoint());
+    if (under == nullptr || dynamic_cast<DrawingItem*>(under) != nullptr) {
+        emit surfaceDoubleClicked();
+    }
+}
+
+} // namespace tonalith

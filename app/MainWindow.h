@@ -1,0 +1,73 @@
+#pragma once
+
+#include "MainForm.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tonalith {
+
+class KeyCombo;
+
+// The main window: it lays out the controls, hands every event to the core's handler and
+// then shows what the core says.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    const MainForm& core() const { return core_; }
+
+  signals:
+    // A double-click on the window's own surface or on its drawings, not on a control.
+    void surfaceDoubleClicked();
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void buildRootButtons();
+    void buildChordOptions();
+    void buildChordCaptions();
+    void buildNotePanel();
+    void buildKeyboard();
+    void buildStaff();
+    void buildLegends();
+    void buildTransposePanel();
+    void buildWindowButtons();
+    void setFocusOrder();
+
+    // Runs a handler of the core, then shows its result.
+    template <typename Handler> void handle(Handler handler) {
+        handler(core_);
+        showCore();
+    }
+    void showCore();
+    void applyWidth(WindowWidth width);
+
+    MainForm core_;
+    std::array<QWidget*, kMarkCount> marks_{};
+    std::vector<QWidget*> focusOrder_;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QLabel* label6_ = nullptr;
+    QCheckBox* minor_ = nullptr;
+    QCheckBox* enable7_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QRadioButton* seventh_ = nullptr;
+    QRadioButton* maj7_ = nullptr;
+    KeyCombo* combo1_ = nullptr;
+    KeyCombo* combo2_ = nullptr;
+    QPushButton* command1_ = nullptr;
+};
+
+} // namespace tonalith

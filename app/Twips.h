@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DrawingLayout.h"
+
+#include <QPoint>
+#include <QRect>
+
+namespace tonalith {
+
+// Layouts are written in twips; Qt scales logical pixels for the screen, so one logical
+// pixel stands for 15 twips (96 dots to the inch).
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int px(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height) {
+    return {px(left), px(top), px(width), px(height)};
+}
+
+constexpr QRect twipsRect(const TwipsRect& r) {
+    return twipsRect(r.left, r.top, r.width, r.height);
+}
+
+} // namespace tonalith
