@@ -5,7 +5,6 @@
 #include "KeyCombo.h"
 #include "Twips.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -184,14 +183,14 @@ void MainWindow::buildRootButtons() {
     auto* frame1 =
         frame(this, "Frame1", QStringLiteral("Root Note"), twipsRect(120, 120, 3555, 1740));
     frame1->setToolTip(QStringLiteral("Select root note of chord"));
-    auto* group = new QButtonGroup(frame1);
-    group->setExclusive(true);
+    // The buttons stay pressed while their root is the chord's; which one that is, the core
+    // says. (An exclusive button group would also make the twelve a single tab stop.)
     for (const RootButton& root : kRootButtons) {
         auto* rootButton =
             button(frame1, root.name, root.caption, twipsRect(root.left, root.top, 975, 325));
         rootButton->setCheckable(true);
         rootButton->setFont(faceFont({Face::MsSansSerif, 8.25, true}));
-        group->addButton(rootButton);
+        rootButtons_[static_cast<std::size_t>(root.root)] = rootButton;
         focusOrder_.push_back(rootButton);
         connect(rootButton, &QPushButton::clicked, this, [this, value = root.root] {
             handle([value](MainForm& f) { f.Root_Click(value); });
@@ -346,8 +345,12 @@ void MainWindow::buildTransposePanel() {
     command2->hide();
     focusOrder_.insert(focusOrder_.end(), {command1_, combo1_, combo2_});
 
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { handle([](MainForm& f) { f.Command1_Click(); }); });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        // The button is reached from the keyboard only; its access key takes the focus to
+        // it, so the key lists are the next Tab stops.
+        command1_->setFocus(Qt::ShortcutFocusReason);
+        handle([](MainForm& f) { f.Command1_Click(); });
+    });
     connect(command2, &QPushButton::clicked, this,
             [this] { handle([](MainForm& f) { f.Command2_Click(); }); });
     connect(combo1_, &KeyCombo::aboutToDropDown, this,
@@ -385,6 +388,10 @@ void MainWindow::setFocusOrder() {
 
 void MainWindow::showCore() {
     const FormControls& c = core_.controls;
+    const bool rootChosen = !core_.chord.RootName.empty();
+    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        rootButtons_[i]->setChecked(rootChosen && core_.chord.RootIndex == static_cast<int>(i));
+    }
     label1_->setText(qs(c.Label1));
     label2_->setText(qs(c.Label2));
     label5_->setText(qs(c.Label5));

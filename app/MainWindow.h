@@ -54,6 +54,7 @@ class MainWindow : public QWidget {
     void applyWidth(WindowWidth width);
 
     MainForm core_;
+    std::array<QPushButton*, 12> rootButtons_{};
     std::array<QWidget*, kMarkCount> marks_{};
     std::vector<QWidget*> focusOrder_;
     QLabel* label1_ = nullptr;

@@ -1,0 +1,293 @@
+// The main window through its real widgets, offscreen.
+
+#include "DrawingLayout.h"
+#include "MainWindow.h"
+#include "Twips.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+using namespace tonalith;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void startsEmptyAndNarrow();
+    void rootButtonShowsItsChord_data();
+    void rootButtonShowsItsChord();
+    void optionsThroughTheirWidgets();
+    void transposeWithTheKeyboardAlone();
+    void command1RestoresTheStartupWidth();
+    void focusOrder();
+    void geometry_data();
+    void geometry();
+    void drawingOrder();
+    void drawingsPaintTheirColours();
+    void closeButtonClosesTheWindow();
+
+  private:
+    template <typename W = QWidget> W* find(const char* name) const {
+        auto* widget = window->findChild<W*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no control named %s", name);
+        }
+        return widget;
+    }
+    QStringList visibleMarks() const {
+        QStringList names;
+        for (const std::string_view name : kMarkNames) {
+            if (find(name.data())->isVisible()) {
+                names << QString::fromLatin1(name.data());
+            }
+        }
+        names.sort();
+        return names;
+    }
+    QString text(const char* name) const { return find<QLabel>(name)->text(); }
+    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+void MainWindowTest::init() {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void MainWindowTest::cleanup() {
+    window.reset();
+}
+
+void MainWindowTest::startsEmptyAndNarrow() {
+    QCOMPARE(window->windowTitle(), "Tonalith");
+    QCOMPARE(window->size(), QSize(502, 450));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!window->windowIcon().isNull());
+
+    for (auto* rootButton : find<QGroupBox>("Frame1")->findChildren<QPushButton*>()) {
+        QVERIFY2(!rootButton->isChecked(), qPrintable(rootButton->objectName()));
+    }
+    QVERIFY(!find<QCheckBox>("Minor")->isChecked());
+    QVERIFY(!find<QCheckBox>("Enable7")->isChecked());
+    QVERIFY(!find("Frame2")->isVisible());
+    for (const char* caption : {"Label1", "Label2", "Label5", "Label6"}) {
+        QVERIFY(text(caption).isEmpty());
+    }
+    QVERIFY(visibleMarks().isEmpty());
+    QCOMPARE(find<QComboBox>("Combo1")->count(), 0);
+    QVERIFY(find("Command1")->x() >= window->width());
+    QVERIFY(find("Frame3")->x() >= window->width());
+    QVERIFY(find("Command2")->isHidden());
+}
+
+void MainWindowTest::rootButtonShowsItsChord_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QStringList>("marks");
+    QTest::newRow("C") << "C"
+                       << "C"
+                       << "C   E   G   "
+                       << QStringList{"CStaff", "Cnote", "EStaff", "Enote", "GNote", "GStaff"};
+    QTest::newRow("A") << "A"
+                       << "A"
+                       << "A   C#   E   " << QStringList{"ANote",      "AStaff", "CS",   "CStaff",
+                                                         "CsharpNote", "EStaff", "Enote"};
+    QTest::newRow("D#/Eb") << "DEb"
+                           << "Eb"
+                           << "Eb   G   Bb   "
+                           << QStringList{"AsharpNote", "BF",         "BStaff", "DS",
+                                          "Dstaff",     "DsharpNote", "GNote",  "GStaff"};
+}
+
+void MainWindowTest::rootButtonShowsItsChord() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, notes);
+    QFETCH(QStringList, marks);
+    auto* rootButton = find<QPushButton>(qPrintable(button));
+    QTest::mouseClick(rootButton, Qt::LeftButton);
+    QVERIFY(rootButton->isChecked());
+    QCOMPARE(text("Label2"), name);
+    QCOMPARE(text("Label1"), notes);
+    marks.sort();
+    QCOMPARE(visibleMarks(), marks);
+
+    // Another root releases the first and leaves nothing of its chord behind.
+    click("G");
+    QVERIFY(!rootButton->isChecked() || button == "G");
+    QCOMPARE(text("Label2"), "G");
+    QVERIFY(!visibleMarks().contains("CStaff") || button == "C");
+}
+
+void MainWindowTest::optionsThroughTheirWidgets() {
+    click("C");
+    click("Minor");
+    QCOMPARE(text("Label2"), "Cm");
+    click("Enable7");
+    QVERIFY(find("Frame2")->isVisible());
+    QVERIFY(find<QRadioButton>("Seventh")->isChecked());
+    QCOMPARE(text("Label2"), "Cm7");
+    QCOMPARE(text("Label1"), "C   Eb   G   Bb");
+    click("Maj7");
+    QCOMPARE(text("Label2"), "CmMaj7");
+    QCOMPARE(text("Label1"), "C   Eb   G   B");
+    QVERIFY(find("BNote")->isVisible());
+    QVERIFY(!find("AsharpNote")->isVisible());
+    click("Enable7");
+    QVERIFY(!find("Frame2")->isVisible());
+    QCOMPARE(text("Label2"), "Cm");
+}
+
+// Alt+E uncovers the panel; Tab reaches the lists, which open and pick from the keyboard.
+void MainWindowTest::transposeWithTheKeyboardAlone() {
+    click("C");
+    window->activateWindow();
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(find<QPushButton>("Command1")->text(), "&Hide Transpose <<");
+    QVERIFY(window->width() > 800);
+
+    const auto pick = [this](const char* list, int position) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* combo = find<QComboBox>(list);
+        QTRY_COMPARE(QApplication::focusWidget(), combo);
+        QTest::keyClick(combo, Qt::Key_F4);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->count(), 12);
+        for (int row = 0; row < position; ++row) { // the open list starts on its first row
+            QTest::keyClick(combo->view(), Qt::Key_Down);
+        }
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QTRY_VERIFY(!combo->view()->isVisible());
+    };
+    QTRY_COMPARE(QApplication::focusWidget(), find("Command1"));
+    pick("Combo1", 3); // C
+    QCOMPARE(find<QComboBox>("Combo1")->currentText(), "C");
+    QVERIFY(text("Label5").isEmpty());
+    pick("Combo2", 5); // D
+    QCOMPARE(find<QComboBox>("Combo2")->currentText(), "D");
+    QCOMPARE(text("Label5"), "D");
+    QCOMPARE(text("Label6"), "D   F#   A   ");
+}
+
+void MainWindowTest::command1RestoresTheStartupWidth() {
+    auto* command1 = find<QPushButton>("Command1");
+    command1->click();
+    const int borders = window->frameGeometry().width() - window->width();
+    QCOMPARE(window->width() + borders, px(12500));
+    QCOMPARE(command1->text(), "&Hide Transpose <<");
+    command1->click();
+    QCOMPARE(window->width(), 502);
+    QCOMPARE(command1->text(), "&Enable Transpose >>");
+}
+
+void MainWindowTest::focusOrder() {
+    const auto tabRound = [this] {
+        find("A")->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 22 && !visited.contains(QApplication::focusWidget()->objectName());
+             ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return visited;
+    };
+    window->activateWindow();
+    const QStringList roots = {"A", "ABb", "C",   "CDb", "D",   "DEb",
+                               "E", "F",   "FGb", "G",   "GAb", "B"};
+    const QStringList rest = {"Enable7", "Minor",    "Command1", "Combo1",
+                              "Combo2",  "cmdAbout", "cmdclose"};
+    QCOMPARE(tabRound(), roots + rest);
+    // The option group is one stop: its selected button.
+    click("Enable7");
+    QCOMPARE(tabRound().mid(12, 3), (QStringList{"Enable7", "Seventh", "Minor"}));
+}
+
+void MainWindowTest::geometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    const struct {
+        const char* name;
+        QRect twips;
+    } rows[] = {
+        {"Frame1", {120, 120, 3555, 1740}},     {"A", {120, 285, 975, 325}},
+        {"GAb", {2460, 1290, 975, 325}},        {"B", {120, 960, 975, 325}},
+        {"Frame2", {2460, 2160, 1215, 735}},    {"Frame4", {3840, 120, 3555, 1095}},
+        {"Label2", {120, 360, 3315, 615}},      {"Frame5", {3840, 1320, 3555, 1095}},
+        {"Label1", {120, 360, 3375, 615}},      {"Frame10", {3840, 2520, 3555, 1395}},
+        {"Label23", {120, 240, 3255, 975}},     {"Shape1", {120, 4020, 3135, 2115}},
+        {"Shape2_4", {2700, 4020, 255, 1335}},  {"Cnote", {240, 5520, 255, 315}},
+        {"CsharpNote", {420, 4620, 255, 315}},  {"BNote", {2895, 5520, 255, 315}},
+        {"Image1", {3840, 4020, 2370, 2160}},   {"CStaff", {5220, 4740, 375, 255}},
+        {"EStaff", {5700, 5460, 375, 255}},     {"BF", {4680, 4740, 330, 375}},
+        {"Frame8", {120, 3330, 3135, 615}},     {"Frame7", {120, 6180, 3135, 495}},
+        {"Frame9", {6300, 3960, 675, 2175}},    {"Label13", {420, 1620, 120, 195}},
+        {"Frame3", {9900, 4620, 3255, 1095}},   {"Label5", {120, 300, 3015, 615}},
+        {"Frame6", {9900, 5820, 3255, 1095}},   {"Label6", {120, 360, 3015, 615}},
+        {"Label3", {9900, 7020, 1215, 255}},    {"Command1", {9840, 7920, 1695, 440}},
+        {"Command2", {11700, 7860, 1455, 440}}, {"cmdAbout", {5100, 6300, 1095, 375}},
+        {"cmdclose", {6360, 6300, 1095, 375}},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.name) << row.name << row.twips;
+    }
+}
+
+void MainWindowTest::geometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    QCOMPARE(find(qPrintable(name))->geometry(), expected);
+}
+
+// Later siblings are drawn over earlier ones.
+void MainWindowTest::drawingOrder() {
+    const char* bottomToTop[] = {"Shape1", "Shape2_0", "Shape2_4", "Line1",    "Line7",
+                                 "Cnote",  "BNote",    "Image1",   "Line13_0", "Line16",
+                                 "CStaff", "Dstaff",   "Line17",   "CS",       "DS"};
+    const QObjectList stack = window->children();
+    qsizetype previous = -1;
+    for (const char* name : bottomToTop) {
+        const qsizetype at = stack.indexOf(find(name));
+        QVERIFY2(at > previous, name);
+        previous = at;
+    }
+}
+
+void MainWindowTest::drawingsPaintTheirColours() {
+    click("B");
+    click("Enable7");
+    click("Maj7"); // B, Eb, F#, Bb
+    const QImage shot = window->grab().toImage();
+    const auto centre = [this](const char* name) { return find(name)->geometry().center(); };
+    QCOMPARE(shot.pixelColor(centre("BNote")), QColor(0, 0, 255));
+    QCOMPARE(shot.pixelColor(centre("DsharpNote")), QColor(0, 0, 255));
+    QCOMPARE(shot.pixelColor(centre("Shape2_0")), QColor(Qt::black)); // C# is not in the chord
+    QCOMPARE(shot.pixelColor(centre("Dstaff")), QColor(Qt::white));   // a head in a space
+    // A head on a line lets its line show through.
+    const QRect bHead = find("BStaff")->geometry();
+    QCOMPARE(shot.pixelColor(bHead.center().x(), find("Line15")->y()),
+             window->palette().color(QPalette::WindowText));
+}
+
+void MainWindowTest::closeButtonClosesTheWindow() {
+    click("cmdclose");
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
