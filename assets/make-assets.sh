@@ -6,8 +6,8 @@ cd "$(dirname "$0")"
 euterpe=/usr/share/fonts/truetype/euterpe/Euterpe.ttf
 
 # Treble clef at the left of a white 162 x 140 greyscale picture: the staff's background.
-convert -size 162x140 xc:white -font "$euterpe" -pointsize 110 -fill black \
-    -gravity west -annotate +4+0 $'\U0001D11E' -colorspace Gray -strip clef.png
+convert -size 162x140 xc:white -font "$euterpe" -pointsize 96 -fill black \
+    -gravity west -annotate +6+4 $'\U0001D11E' -colorspace Gray -strip clef.png
 
 # Window icon, 32 x 32: three white keys and a black key, a blue dot on each white key's chord note.
 convert -size 32x32 xc:none -fill white -stroke black -strokewidth 1 \
