@@ -18,14 +18,16 @@ QStringList candidates(Face face) {
         return {"Monotype Corsiva", "Z003", "URW Chancery L"};
     case Face::LucidaSansUnicode: // a humanist sans
         return {"Lucida Sans Unicode", "Open Sans", "DejaVu Sans"};
+    case Face::Exotic350DemiBold: // a display face with a heavy stroke
+        return {"Exotc350 DmBd BT", "URW Gothic", "DejaVu Sans"};
     }
     return {};
 }
 
 QString resolveFamily(Face face) {
-    const QStringList installed = QFontDatabase::families();
     for (const QString& family : candidates(face)) {
-        if (installed.contains(family, Qt::CaseInsensitive)) {
+        // Matches a family whatever foundry made it ("Z003 [urw]").
+        if (QFontDatabase::hasFamily(family)) {
             return family;
         }
     }
@@ -34,10 +36,12 @@ QString resolveFamily(Face face) {
 
 // Looked up once per face: the font database is slow to ask.
 const QString& family(Face face) {
-    static const std::array<QString, 4> families = {
-        resolveFamily(Face::MsSansSerif), resolveFamily(Face::Arial),
-        resolveFamily(Face::MonotypeCorsiva), resolveFamily(Face::LucidaSansUnicode)};
-    return families[static_cast<std::size_t>(face)];
+    static std::array<QString, 5> families;
+    QString& resolved = families[static_cast<std::size_t>(face)];
+    if (resolved.isEmpty()) {
+        resolved = resolveFamily(face);
+    }
+    return resolved;
 }
 
 } // namespace

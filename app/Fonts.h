@@ -6,7 +6,7 @@ namespace tonalith {
 
 // The faces the windows are designed in. Where the desktop lacks one, a close, freely
 // licensed substitute stands in, and the default sans where that is missing too.
-enum class Face { MsSansSerif, Arial, MonotypeCorsiva, LucidaSansUnicode };
+enum class Face { MsSansSerif, Arial, MonotypeCorsiva, LucidaSansUnicode, Exotic350DemiBold };
 
 struct FontStyle {
     Face face;

@@ -1,11 +1,15 @@
 #include "MainWindow.h"
 
+#include "AuxWindows.h"
+#include "Controls.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "KeyCombo.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -53,17 +57,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     auto* pushButton = place<QPushButton>(parent, name, geometry);
     pushButton->setText(text);
     return pushButton;
-}
-
-// Widens a control whose text would not fit in the substitute font.
-void fitText(QWidget* control) {
-    control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
-}
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
 }
 
 QFont legendFont() {
@@ -377,6 +370,7 @@ void MainWindow::buildWindowButtons() {
     auto* close =
         button(this, "cmdclose", QStringLiteral("&Close"), twipsRect(6360, 6300, 1095, 375));
     focusOrder_.insert(focusOrder_.end(), {about, close});
+    connect(about, &QPushButton::clicked, this, &MainWindow::showAboutWindow);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -427,8 +421,39 @@ void MainWindow::applyWidth(WindowWidth width) {
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget* under = childAt(event->position().toPoint());
     if (under == nullptr || dynamic_cast<DrawingItem*>(under) != nullptr) {
-        emit surfaceDoubleClicked();
+        showPictureWindow();
     }
+}
+
+// While the picture window is open, another double-click neither opens a second one nor
+// keeps it open longer.
+void MainWindow::showPictureWindow() {
+    if (pictureWindow_ == nullptr) {
+        pictureWindow_ = PictureWindow::portrait();
+        pictureWindow_->show();
+    }
+}
+
+void MainWindow::showAboutWindow() {
+    if (aboutWindow_ == nullptr) {
+        aboutWindow_ = new AboutWindow(windowIcon());
+    }
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // From here on the farewell window decides when the program ends, whichever windows
+    // are still open.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    PictureWindow* farewell = PictureWindow::farewell();
+    connect(farewell, &PictureWindow::timedOut, qApp, [] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
+    farewell->show();
 }
 
 } // namespace tonalith

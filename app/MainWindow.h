@@ -2,6 +2,7 @@
 
 #include "MainForm.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -26,12 +27,12 @@ class MainWindow : public QWidget {
 
     const MainForm& core() const { return core_; }
 
-  signals:
-    // A double-click on the window's own surface or on its drawings, not on a control.
-    void surfaceDoubleClicked();
-
   protected:
+    // A double-click on the window's own surface or its drawings, not on a control, shows
+    // the picture window.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Closing never is cancelled: the window goes and the farewell window ends the program.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildRootButtons();
@@ -52,6 +53,8 @@ class MainWindow : public QWidget {
     }
     void showCore();
     void applyWidth(WindowWidth width);
+    void showPictureWindow();
+    void showAboutWindow();
 
     MainForm core_;
     std::array<QPushButton*, 12> rootButtons_{};
@@ -69,6 +72,8 @@ class MainWindow : public QWidget {
     KeyCombo* combo1_ = nullptr;
     KeyCombo* combo2_ = nullptr;
     QPushButton* command1_ = nullptr;
+    QPointer<QWidget> pictureWindow_;
+    QPointer<QWidget> aboutWindow_;
 };
 
 } // namespace tonalith

@@ -1,0 +1,225 @@
+// The picture, farewell and About windows, offscreen.
+
+#include "AuxWindows.h"
+#include "MainWindow.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+using namespace tonalith;
+
+// Stands in for the desktop's "open" action and records what it is handed.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+
+  public:
+    QList<QUrl> urls;
+
+  public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class AuxWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void doubleClickOpensThePictureOnlyFromTheSurface_data();
+    void doubleClickOpensThePictureOnlyFromTheSurface();
+    void pictureWindowIsSingleAndClosesAfterThreeSeconds();
+    void aboutWindowIsSingleAndShowsItsTexts();
+    void linksOpenTheirFixedAddresses_data();
+    void linksOpenTheirFixedAddresses();
+    void closingTheMainWindowEndsTheProgramThreeSecondsLater();
+
+  private:
+    static QWidget* openWindow(const char* name) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String(name) && window->isVisible()) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+    static int countOpen(const char* name) {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            count += window->objectName() == QLatin1String(name) && window->isVisible();
+        }
+        return count;
+    }
+    void doubleClickAt(const QPoint& point) {
+        QTest::mouseDClick(main->windowHandle(), Qt::LeftButton, {}, point);
+    }
+    QPoint centreOf(const char* name) const {
+        QWidget* control = main->findChild<QWidget*>(QString::fromLatin1(name));
+        return control->mapTo(main.get(), control->rect().center());
+    }
+
+    std::unique_ptr<MainWindow> main;
+};
+
+void AuxWindowsTest::init() {
+    main = std::make_unique<MainWindow>();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+}
+
+void AuxWindowsTest::cleanup() {
+    main.reset();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        delete window;
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+}
+
+// Drawings pass a double-click on to the surface; controls and the clef keep it.
+void AuxWindowsTest::doubleClickOpensThePictureOnlyFromTheSurface_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("bare surface") << "surface" << true;
+    QTest::newRow("keyboard") << "Shape1" << true;
+    QTest::newRow("black key") << "Shape2_2" << true;
+    QTest::newRow("keyboard marker") << "Cnote" << true;
+    QTest::newRow("staff line over the clef") << "Line15" << true;
+    QTest::newRow("staff head over the clef") << "CStaff" << true;
+    QTest::newRow("clef picture") << "Image1" << false;
+    QTest::newRow("label") << "Label23" << false;
+    QTest::newRow("frame") << "Frame4" << false;
+    QTest::newRow("button") << "E" << false;
+    QTest::newRow("check box") << "Minor" << false;
+    QTest::newRow("accidental sign") << "CS" << false;
+}
+
+void AuxWindowsTest::doubleClickOpensThePictureOnlyFromTheSurface() {
+    QFETCH(QString, target);
+    QFETCH(bool, opens);
+    QTest::mouseClick(main->findChild<QWidget*>("A"), Qt::LeftButton); // C#, marked with CS
+    QTest::mouseClick(main->findChild<QWidget*>("C"), Qt::LeftButton);
+    main->findChild<QWidget*>("CS")->show(); // a sign to aim at
+    const QPoint point = target == "surface"  ? QPoint(px(3000), px(3000))
+                         : target == "Line15" ? QPoint(px(4200), px(4980))
+                         : target == "Image1" ? QPoint(px(4000), px(6100))
+                                              : centreOf(qPrintable(target));
+    doubleClickAt(point);
+    QCOMPARE(openWindow("Form1") != nullptr, opens);
+}
+
+void AuxWindowsTest::pictureWindowIsSingleAndClosesAfterThreeSeconds() {
+    QElapsedTimer clock;
+    clock.start();
+    doubleClickAt(QPoint(px(3000), px(3000)));
+    QWidget* picture = openWindow("Form1");
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), QSize(400, 393));
+    QCOMPARE(picture->geometry().center(),
+             QGuiApplication::primaryScreen()->availableGeometry().center());
+    QVERIFY(picture->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(picture->windowType(), Qt::Tool); // no task-bar entry
+
+    QTest::qWait(1500);
+    doubleClickAt(QPoint(px(3000), px(3000)));
+    QCOMPARE(countOpen("Form1"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(openWindow("Form1") == nullptr, 3000);
+    QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 3600,
+             qPrintable(QString::number(clock.elapsed()))); // not restarted at 1.5 s
+
+    doubleClickAt(QPoint(px(3000), px(3000)));
+    QVERIFY(openWindow("Form1")); // a fresh one
+}
+
+void AuxWindowsTest::aboutWindowIsSingleAndShowsItsTexts() {
+    auto* about = main->findChild<QPushButton*>("cmdAbout");
+    about->click();
+    about->click();
+    QCOMPARE(countOpen("Form3"), 1);
+    QWidget* window = openWindow("Form3");
+    QCOMPARE(window->windowTitle(), "About");
+    QCOMPARE(window->size(), QSize(504, 297));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->findChild<QLabel*>("Label2")->text(),
+             "(Remember: All major chords start at the root note, count 4 for the 2nd note of "
+             "the chord, then count 3 from there for the 3rd note of the chord. Minor chords "
+             "are the opposite; start at the root note, count 3 for the 2nd note of the chord, "
+             "then count 4 from there for the 3rd note. There, I just taught you how to teach "
+             "yourself every major and minor chord in the world).");
+    QCOMPARE(window->findChild<QLabel*>("Label9")->text(),
+             "Make donations to the above email address, here:");
+    const int noteLength = window->findChild<QLabel*>("Label1")->text().size();
+    QVERIFY(noteLength > 500 && noteLength < 700);
+
+    // Escape does nothing; Done closes, and the next click opens it again.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(openWindow("Form3") == nullptr);
+    about->click();
+    QVERIFY(openWindow("Form3"));
+}
+
+void AuxWindowsTest::linksOpenTheirFixedAddresses_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QUrl>("address");
+    QTest::newRow("web site") << "Label11" << QUrl(AboutWindow::kWebSite);
+    QTest::newRow("e-mail") << "Label6" << QUrl("mailto:" + AboutWindow::kEmail);
+    QTest::newRow("donations") << "Label7" << QUrl(AboutWindow::kDonationPage);
+}
+
+void AuxWindowsTest::linksOpenTheirFixedAddresses() {
+    QFETCH(QString, link);
+    QFETCH(QUrl, address);
+    OpenedUrls opened;
+    for (const char* scheme : {"http", "https", "mailto"}) {
+        QDesktopServices::setUrlHandler(scheme, &opened, "open");
+    }
+    main->findChild<QPushButton*>("cmdAbout")->click();
+    auto* label = openWindow("Form3")->findChild<QLabel*>(link);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(!label->font().underline());
+    QTest::mouseClick(label, Qt::LeftButton);
+    for (const char* scheme : {"http", "https", "mailto"}) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QCOMPARE(opened.urls, QList<QUrl>{address});
+    if (link == "Label6") {
+        QCOMPARE(address.toString(), "mailto:" + label->text());
+    }
+}
+
+// The About window stays usable until the farewell window ends everything.
+void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater() {
+    main->findChild<QPushButton*>("cmdAbout")->click();
+    QElapsedTimer clock;
+    bool farewellShown = false;
+    QTimer::singleShot(0, this, [&] {
+        clock.start();
+        main->findChild<QPushButton*>("cmdclose")->click();
+        QWidget* farewell = openWindow("Form2");
+        farewellShown = farewell != nullptr && !main->isVisible() && openWindow("Form3") &&
+                        farewell->size() == QSize(371, 380);
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(farewellShown);
+    QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 4000,
+             qPrintable(QString::number(clock.elapsed())));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+}
+
+QTEST_MAIN(AuxWindowsTest)
+#include "tst_auxwindows.moc"
