@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 
 using namespace tonalith;
@@ -41,6 +42,7 @@ class AuxWindowsTest : public QObject {
     void aboutWindowIsSingleAndShowsItsTexts();
     void linksOpenTheirFixedAddresses_data();
     void linksOpenTheirFixedAddresses();
+    void closingTheMainWindowEndsTheProgramThreeSecondsLater_data();
     void closingTheMainWindowEndsTheProgramThreeSecondsLater();
 
   private:
@@ -200,14 +202,25 @@ void AuxWindowsTest::linksOpenTheirFixedAddresses() {
     }
 }
 
+void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater_data() {
+    QTest::addColumn<bool>("byTitleBar");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("title bar") << true;
+}
+
 // The About window stays usable until the farewell window ends everything.
 void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater() {
+    QFETCH(bool, byTitleBar);
     main->findChild<QPushButton*>("cmdAbout")->click();
     QElapsedTimer clock;
     bool farewellShown = false;
     QTimer::singleShot(0, this, [&] {
         clock.start();
-        main->findChild<QPushButton*>("cmdclose")->click();
+        if (byTitleBar) {
+            main->windowHandle()->close(); // what the window manager's close button asks
+        } else {
+            main->findChild<QPushButton*>("cmdclose")->click();
+        }
         QWidget* farewell = openWindow("Form2");
         farewellShown = farewell != nullptr && !main->isVisible() && openWindow("Form3") &&
                         farewell->size() == QSize(371, 380);
