@@ -5,6 +5,7 @@
 
 #include "MainForm.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -63,6 +64,36 @@ inline QStringList visibleMarks(const MainForm& form) {
     }
     names.sort();
     return names;
+}
+
+// Where each name is drawn: keyboard marker, staff head and accidental sign.
+inline const QMap<QString, QStringList> kDrawnAs = {
+    {"A", {"ANote", "AStaff"}},
+    {"Bb", {"AsharpNote", "BStaff", "BF"}},
+    {"B", {"BNote", "BStaff"}},
+    {"C", {"Cnote", "CStaff"}},
+    {"C#", {"CsharpNote", "CStaff", "CS"}},
+    {"D", {"Dnote", "Dstaff"}},
+    {"Eb", {"DsharpNote", "Dstaff", "DS"}},
+    {"E", {"Enote", "EStaff"}},
+    {"F", {"FNote", "FStaff"}},
+    {"F#", {"FsharpNote", "FStaff", "FS"}},
+    {"G", {"GNote", "GStaff"}},
+    {"G#", {"Gsharpnote", "GStaff", "GS"}},
+};
+
+// The sorted names of the elements that draw these notes.
+inline QStringList drawn(const QStringList& notes) {
+    QStringList marks;
+    for (const QString& note : notes) {
+        for (const QString& mark : kDrawnAs.value(note)) {
+            if (!marks.contains(mark)) {
+                marks << mark;
+            }
+        }
+    }
+    marks.sort();
+    return marks;
 }
 
 // Note captions are written here with single blanks; the window uses three.

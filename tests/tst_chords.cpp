@@ -30,35 +30,6 @@ const Triad kChords[12] = {
     {"G", "B", "Bb", "D", "F", "F#"},   {"G#", "C", "B", "Eb", "F#", "G"},
 };
 
-// Where each name is drawn: keyboard marker, staff head and accidental sign.
-const QMap<QString, QStringList> kDrawnAs = {
-    {"A", {"ANote", "AStaff"}},
-    {"Bb", {"AsharpNote", "BStaff", "BF"}},
-    {"B", {"BNote", "BStaff"}},
-    {"C", {"Cnote", "CStaff"}},
-    {"C#", {"CsharpNote", "CStaff", "CS"}},
-    {"D", {"Dnote", "Dstaff"}},
-    {"Eb", {"DsharpNote", "Dstaff", "DS"}},
-    {"E", {"Enote", "EStaff"}},
-    {"F", {"FNote", "FStaff"}},
-    {"F#", {"FsharpNote", "FStaff", "FS"}},
-    {"G", {"GNote", "GStaff"}},
-    {"G#", {"Gsharpnote", "GStaff", "GS"}},
-};
-
-QStringList drawn(const QStringList& notes) {
-    QStringList marks;
-    for (const QString& note : notes) {
-        for (const QString& mark : kDrawnAs.value(note)) {
-            if (!marks.contains(mark)) {
-                marks << mark;
-            }
-        }
-    }
-    marks.sort();
-    return marks;
-}
-
 } // namespace
 
 class ChordsTest : public QObject {
