@@ -3,6 +3,7 @@
 #include "AuxWindows.h"
 #include "MainWindow.h"
 #include "Twips.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,11 +35,13 @@ class AuxWindowsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { test::quietOffscreenPlugin(); }
     void init();
     void cleanup();
     void doubleClickOpensThePictureOnlyFromTheSurface_data();
     void doubleClickOpensThePictureOnlyFromTheSurface();
     void pictureWindowIsSingleAndClosesAfterThreeSeconds();
+    void fiftyQuickDoubleClicksOpenOnePicture();
     void aboutWindowIsSingleAndShowsItsTexts();
     void linksOpenTheirFixedAddresses_data();
     void linksOpenTheirFixedAddresses();
@@ -80,10 +83,7 @@ void AuxWindowsTest::init() {
 
 void AuxWindowsTest::cleanup() {
     main.reset();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        delete window;
-    }
-    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QCOMPARE(test::windowsLeftOver(), QStringList());
 }
 
 // Drawings pass a double-click on to the surface; controls and the clef keep it.
@@ -139,6 +139,17 @@ void AuxWindowsTest::pictureWindowIsSingleAndClosesAfterThreeSeconds() {
 
     doubleClickAt(QPoint(px(3000), px(3000)));
     QVERIFY(openWindow("Form1")); // a fresh one
+}
+
+void AuxWindowsTest::fiftyQuickDoubleClicksOpenOnePicture() {
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 50; ++i) {
+        doubleClickAt(QPoint(px(3000), px(3000)));
+        QTest::qWait(15);
+    }
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(countOpen("Form1"), 1);
 }
 
 void AuxWindowsTest::aboutWindowIsSingleAndShowsItsTexts() {
@@ -204,14 +215,21 @@ void AuxWindowsTest::linksOpenTheirFixedAddresses() {
 
 void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater_data() {
     QTest::addColumn<bool>("byTitleBar");
-    QTest::newRow("Close button") << false;
-    QTest::newRow("title bar") << true;
+    QTest::addColumn<bool>("pictureOpen");
+    QTest::newRow("Close button") << false << false;
+    QTest::newRow("title bar") << true << false;
+    QTest::newRow("picture window open") << false << true;
 }
 
 // The About window stays usable until the farewell window ends everything.
 void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater() {
     QFETCH(bool, byTitleBar);
+    QFETCH(bool, pictureOpen);
     main->findChild<QPushButton*>("cmdAbout")->click();
+    if (pictureOpen) {
+        doubleClickAt(QPoint(px(3000), px(3000)));
+        QVERIFY(openWindow("Form1"));
+    }
     QElapsedTimer clock;
     bool farewellShown = false;
     QTimer::singleShot(0, this, [&] {

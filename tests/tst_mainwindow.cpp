@@ -3,6 +3,7 @@
 #include "DrawingLayout.h"
 #include "MainWindow.h"
 #include "Twips.h"
+#include "WidgetTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,6 +22,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { test::quietOffscreenPlugin(); }
     void init();
     void cleanup();
     void startsEmptyAndNarrow();
@@ -29,6 +31,7 @@ class MainWindowTest : public QObject {
     void optionsThroughTheirWidgets();
     void transposeWithTheKeyboardAlone();
     void command1RestoresTheStartupWidth();
+    void command1PressedOddTimesLeavesItWide();
     void focusOrder();
     void geometry_data();
     void geometry();
@@ -193,6 +196,15 @@ void MainWindowTest::command1RestoresTheStartupWidth() {
     command1->click();
     QCOMPARE(window->width(), 502);
     QCOMPARE(command1->text(), "&Enable Transpose >>");
+}
+
+void MainWindowTest::command1PressedOddTimesLeavesItWide() {
+    auto* command1 = find<QPushButton>("Command1");
+    for (int i = 0; i < 101; ++i) {
+        QTest::mouseClick(command1, Qt::LeftButton);
+    }
+    QCOMPARE(command1->text(), "&Hide Transpose <<");
+    QVERIFY(window->width() > px(7530));
 }
 
 void MainWindowTest::focusOrder() {

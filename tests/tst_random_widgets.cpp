@@ -1,0 +1,192 @@
+// Random clicks and key presses on the real widgets, offscreen: after each one, every
+// widget shows exactly what the core holds. TONALITH_EVENTS and TONALITH_SEED as for the
+// core's random test.
+
+#include "MainWindow.h"
+#include "Twips.h"
+#include "WidgetTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <random>
+
+using namespace tonalith;
+
+namespace {
+
+const char* const kRootNames[12] = {"A",   "ABb", "B", "C",   "CDb", "D",
+                                    "DEb", "E",   "F", "FGb", "G",   "GAb"};
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+unsigned long envNumber(const char* variable, unsigned long fallback) {
+    bool ok = false;
+    const unsigned long value = qEnvironmentVariable(variable).toULong(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+class RandomWidgetsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { test::quietOffscreenPlugin(); }
+    void everyWidgetShowsTheCore();
+    void cleanup() { QCOMPARE(test::windowsLeftOver(), QStringList()); }
+
+  private:
+    template <typename W = QWidget> W* find(const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+    QString act(std::mt19937& random);
+    void pickFromList(QComboBox* combo, int rows, bool confirm);
+    QString mismatch() const;
+
+    MainWindow* window = nullptr;
+};
+
+void RandomWidgetsTest::pickFromList(QComboBox* combo, int rows, bool confirm) {
+    QTest::keyClick(combo, Qt::Key_F4);
+    QAbstractItemView* list = combo->view();
+    for (int row = 0; row < rows; ++row) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    QTest::keyClick(list, confirm ? Qt::Key_Return : Qt::Key_Escape);
+}
+
+// Does one random thing a user could do and says what it was.
+QString RandomWidgetsTest::act(std::mt19937& random) {
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const int choice = pick(200);
+    if (choice < 70) {
+        const char* root = kRootNames[pick(12)];
+        QTest::mouseClick(find(root), Qt::LeftButton);
+        return QString("click %1").arg(root);
+    }
+    if (choice < 120) {
+        const char* option = std::array{"Minor", "Enable7", "Seventh", "Maj7"}[pick(4)];
+        if (!find(option)->isVisible()) {
+            return QString("%1 is hidden").arg(option);
+        }
+        QTest::mouseClick(find(option), Qt::LeftButton, {}, QPoint(6, find(option)->height() / 2));
+        return QString("click %1").arg(option);
+    }
+    if (choice < 160) {
+        auto* combo = find<QComboBox>(pick(2) == 0 ? "Combo1" : "Combo2");
+        const int rows = pick(13);
+        const bool confirm = pick(5) != 0;
+        pickFromList(combo, rows, confirm);
+        return QString("%1: open, %2 down, %3")
+            .arg(combo->objectName())
+            .arg(rows)
+            .arg(confirm ? "Return" : "Escape");
+    }
+    if (choice < 175) {
+        auto* combo = find<QComboBox>(pick(2) == 0 ? "Combo1" : "Combo2");
+        const Qt::Key key = pick(2) == 0 ? Qt::Key_Up : Qt::Key_Down;
+        QTest::keyClick(combo, key);
+        return QString("%1: arrow key on the closed list").arg(combo->objectName());
+    }
+    if (choice < 190) {
+        QTest::mouseClick(find("Command1"), Qt::LeftButton);
+        return "click Command1";
+    }
+    if (choice < 197) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                        Qt::Key_Tab);
+        return "Tab";
+    }
+    // Access keys answer about 100 ms late, so they are rarer.
+    const Qt::Key key = pick(2) == 0 ? Qt::Key_E : Qt::Key_H;
+    QTest::keyClick(window, key, Qt::AltModifier);
+    QTest::qWait(130);
+    return QString("Alt+%1").arg(key == Qt::Key_E ? 'E' : 'H');
+}
+
+QString RandomWidgetsTest::mismatch() const {
+    const MainForm& core = window->core();
+    const FormControls& c = core.controls;
+    const std::pair<const char*, const std::string*> captions[] = {
+        {"Label1", &c.Label1}, {"Label2", &c.Label2}, {"Label5", &c.Label5}, {"Label6", &c.Label6}};
+    for (const auto& [name, text] : captions) {
+        if (find<QLabel>(name)->text() != qs(*text)) {
+            return QString("%1 shows %2, the core %3")
+                .arg(name, find<QLabel>(name)->text(), qs(*text));
+        }
+    }
+    for (int i = 0; i < kMarkCount; ++i) {
+        const auto mark = static_cast<Mark>(i);
+        if (find(markName(mark).data())->isVisible() != c.marks.isVisible(mark)) {
+            return QString("%1 visibility differs").arg(markName(mark).data());
+        }
+    }
+    for (int i = 0; i < 12; ++i) {
+        const bool chosen = !core.chord.RootName.empty() && core.chord.RootIndex == i;
+        if (find<QPushButton>(kRootNames[i])->isChecked() != chosen) {
+            return QString("root button %1 pressed state differs").arg(kRootNames[i]);
+        }
+    }
+    if (find("Frame2")->isVisible() != c.Frame2Visible ||
+        find<QCheckBox>("Minor")->isChecked() != c.Minor ||
+        find<QCheckBox>("Enable7")->isChecked() != c.Enable7) {
+        return "an option differs";
+    }
+    if (c.sevenths != SeventhOption::None &&
+        find<QRadioButton>("Seventh")->isChecked() != (c.sevenths == SeventhOption::Seventh)) {
+        return "the seventh option differs";
+    }
+    for (auto [name, list] : {std::pair{"Combo1", &c.Combo1}, std::pair{"Combo2", &c.Combo2}}) {
+        auto* combo = find<QComboBox>(name);
+        if (combo->count() != list->count() || combo->currentIndex() != list->selected()) {
+            return QString("%1 differs").arg(name);
+        }
+    }
+    if (find<QPushButton>("Command1")->text() != qs(c.panel.command1Caption())) {
+        return "Command1's caption differs";
+    }
+    const bool wide = c.panel.width() == kWidenedWidth;
+    if ((window->width() > px(7530)) != wide) {
+        return "the window's width differs";
+    }
+    return {};
+}
+
+void RandomWidgetsTest::everyWidgetShowsTheCore() {
+    const unsigned long seed = envNumber("TONALITH_SEED", 20261213);
+    const unsigned long events = envNumber("TONALITH_EVENTS", 5000);
+    qInfo("seed %lu, %lu events (replay with TONALITH_SEED=%lu)", seed, events, seed);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+
+    MainWindow main;
+    window = &main;
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QStringList recent;
+    for (unsigned long n = 0; n < events; ++n) {
+        recent << act(random);
+        if (recent.size() > 8) {
+            recent.removeFirst();
+        }
+        QCoreApplication::processEvents();
+        const QString problem = mismatch();
+        if (!problem.isEmpty()) {
+            QFAIL(qPrintable(QString("seed %1, event %2: %3\n  last events: %4")
+                                 .arg(seed)
+                                 .arg(n)
+                                 .arg(problem, recent.join(" | "))));
+        }
+    }
+}
+
+QTEST_MAIN(RandomWidgetsTest)
+#include "tst_random_widgets.moc"
