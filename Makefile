@@ -1,8 +1,19 @@
-# The two commands of README.md: `make run` and `make test`.
+# The two commands of README.md are `make run` and `make test`; the other targets run
+# one part of the work alone.
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
+CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test build deps clean
+.PHONY: run test deps build build-sanitize test-release test-sanitizers \
+        test-core test-widgets test-e2e test-memcheck soak clean
+
+run: build
+	$(BUILD_DIR)/app/tonalith
+
+# Every tier: core, widgets, end to end and memcheck in Release, then the whole suite again
+# built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-release test-sanitizers
 
 deps:
 	@scripts/install-deps
@@ -11,11 +22,21 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	$(BUILD_DIR)/app/tonalith
+build-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DTONALITH_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
-test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+test-release: build
+	cd $(BUILD_DIR) && $(CTEST)
+
+test-sanitizers: build-sanitize
+	cd $(SANITIZE_DIR) && $(CTEST)
+
+test-core test-widgets test-e2e test-memcheck: test-%: build
+	cd $(BUILD_DIR) && $(CTEST) -L $*
+
+soak: build
+	cmake --build $(BUILD_DIR) -t soak
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

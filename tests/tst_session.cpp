@@ -1,0 +1,61 @@
+// One whole session, from start-up through a few chords, the transposition panel and the
+// three auxiliary windows, to the end of the program. Run under valgrind's memcheck.
+
+#include "MainWindow.h"
+#include "WidgetTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace tonalith;
+
+class SessionTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { test::quietOffscreenPlugin(); }
+    void wholeSession();
+};
+
+void SessionTest::wholeSession() {
+    auto* main = new MainWindow;
+    main->setAttribute(Qt::WA_DeleteOnClose); // unloaded for good, as the program does
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    const auto click = [main](const char* name) {
+        QTest::mouseClick(main->findChild<QWidget*>(name), Qt::LeftButton);
+    };
+    const auto choose = [main](const char* list, int position) {
+        auto* combo = main->findChild<QComboBox*>(list);
+        QTest::keyClick(combo, Qt::Key_F4);
+        for (int row = 0; row < position; ++row) { // the open list starts on its first row
+            QTest::keyClick(combo->view(), Qt::Key_Down);
+        }
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+    };
+
+    click("G");
+    click("Enable7");
+    click("Maj7");
+    click("Minor");
+    click("Command1");
+    choose("Combo1", 10);
+    choose("Combo2", 3);
+    click("DEb");
+    QCOMPARE(main->findChild<QLabel*>("Label2")->text(), "EbmMaj7");
+    QCOMPARE(main->findChild<QLabel*>("Label5")->text(), "AbmMaj7");
+    click("cmdAbout");
+    QTest::mouseDClick(main->windowHandle(), Qt::LeftButton, {}, QPoint(200, 200));
+
+    QTimer::singleShot(0, main, [main] { main->findChild<QPushButton*>("cmdclose")->click(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(test::windowsLeftOver(), QStringList());
+}
+
+QTEST_MAIN(SessionTest)
+#include "tst_session.moc"
