@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Fonts.h"
+#include "Pictures.h"
 #include "Twips.h"
 
 #include <QDesktopServices>
@@ -25,16 +26,16 @@ void centreOnScreen(QWidget* window) {
 
 // The picture goes on a label of its own size, so it is drawn unscaled and cropped by the
 // window's edges where it is larger.
-void showPicture(QWidget* window, const QString& resource) {
-    auto* picture = new QLabel(window);
-    picture->setObjectName(QStringLiteral("Picture"));
-    picture->setPixmap(QPixmap(resource));
-    picture->adjustSize();
+void showPicture(QWidget* window, const QString& name) {
+    auto* label = new QLabel(window);
+    label->setObjectName(QStringLiteral("Picture"));
+    label->setPixmap(picture(name));
+    label->adjustSize();
 }
 
 } // namespace
 
-PictureWindow::PictureWindow(const char* name, const QSize& client, const QString& picture,
+PictureWindow::PictureWindow(const char* name, const QSize& client, const QString& pictureName,
                              const QColor* background)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QString::fromLatin1(name));
@@ -47,7 +48,7 @@ PictureWindow::PictureWindow(const char* name, const QSize& client, const QStrin
         setPalette(palette);
         setAutoFillBackground(true);
     }
-    showPicture(this, picture);
+    showPicture(this, pictureName);
     centreOnScreen(this);
 
     // The timer starts when the window is made, fires once and dies with the window.
@@ -65,12 +66,12 @@ PictureWindow::PictureWindow(const char* name, const QSize& client, const QStrin
 PictureWindow* PictureWindow::portrait() {
     static const QColor black(0, 0, 0);
     return new PictureWindow("Form1", twipsRect(0, 0, 6000, 5895).size(),
-                             QStringLiteral(":/assets/portrait.png"), &black);
+                             QStringLiteral("portrait"), &black);
 }
 
 PictureWindow* PictureWindow::farewell() {
-    return new PictureWindow("Form2", twipsRect(0, 0, 5565, 5700).size(),
-                             QStringLiteral(":/assets/logo.png"), nullptr);
+    return new PictureWindow("Form2", twipsRect(0, 0, 5565, 5700).size(), QStringLiteral("logo"),
+                             nullptr);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -123,8 +124,6 @@ QLabel* aboutLabel(QWidget* parent, QLabel* label, const char* name, const QStri
     label->setWordWrap(sizing == Sizing::WordWrap);
     if (sizing == Sizing::ToText) {
         label->adjustSize();
-    } else if (sizing == Sizing::Fixed) {
-        fitText(label);
     }
     return label;
 }
@@ -169,7 +168,7 @@ AboutWindow::AboutWindow(const QIcon& icon)
 
     auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setPixmap(QPixmap(QStringLiteral(":/assets/banner.png")));
+    banner->setPixmap(picture(QStringLiteral("banner")));
     banner->setScaledContents(true);
     banner->setGeometry(twipsRect(120, 3060, 3900, 1365));
 
@@ -192,6 +191,7 @@ AboutWindow::AboutWindow(const QIcon& icon)
     done->setFocus();
     connect(done, &QPushButton::clicked, this, &QWidget::close);
 
+    fitTexts(this);
     centreOnScreen(this);
 }
 

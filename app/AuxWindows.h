@@ -22,7 +22,7 @@ class PictureWindow : public QWidget {
     void timedOut();
 
   private:
-    PictureWindow(const char* name, const QSize& client, const QString& picture,
+    PictureWindow(const char* name, const QSize& client, const QString& pictureName,
                   const QColor* background);
 };
 

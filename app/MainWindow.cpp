@@ -5,6 +5,7 @@
 #include "Drawing.h"
 #include "Fonts.h"
 #include "KeyCombo.h"
+#include "Pictures.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -117,8 +118,8 @@ constexpr Line kLegendStaff[] = {
 
 void addLegendLabels(QWidget* parent, std::span<const LegendLabel> labels) {
     for (const LegendLabel& l : labels) {
-        label(parent, l.name, l.text, twipsRect(l.left, l.top, l.width, l.height))
-            ->setFont(legendFont());
+        QLabel* legend = label(parent, l.name, l.text, twipsRect(l.left, l.top, l.width, l.height));
+        legend->setFont(legendFont());
     }
 }
 
@@ -149,7 +150,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setWindowIcon(programIcon());
     setFont(defaultFont());
     setFixedSize(px(kClientWidth), px(kClientHeight));
 
@@ -167,6 +168,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     core_.Form_Load();
     showCore();
+    fitTexts(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -203,10 +205,6 @@ void MainWindow::buildChordOptions() {
     seventh_->setText(QStringLiteral("7th"));
     maj7_ = place<QRadioButton>(frame2_, "Maj7", twipsRect(120, 420, 975, 255));
     maj7_->setText(QStringLiteral("Major 7th"));
-    for (QWidget* option : {static_cast<QWidget*>(minor_), static_cast<QWidget*>(enable7_),
-                            static_cast<QWidget*>(seventh_), static_cast<QWidget*>(maj7_)}) {
-        fitText(option);
-    }
     focusOrder_.insert(focusOrder_.end(), {enable7_, seventh_, maj7_, minor_});
 
     connect(minor_, &QCheckBox::clicked, this, [this](bool ticked) {
@@ -274,7 +272,7 @@ void MainWindow::buildKeyboard() {
 
 void MainWindow::buildStaff() {
     auto* clef = place<QLabel>(this, "Image1", twipsRect(staff::kClef));
-    clef->setPixmap(QPixmap(QStringLiteral(":/assets/clef.png")));
+    clef->setPixmap(picture(QStringLiteral("clef")));
     clef->setScaledContents(true);
 
     addLines(this, staff::kLinesUnderHeads);

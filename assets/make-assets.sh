@@ -1,56 +1,87 @@
 #!/usr/bin/env bash
-# Remakes the program's pictures. Needs ImageMagick and the Euterpe font (Debian:
-# imagemagick fonts-oflb-euterpe; Euterpe is under the SIL Open Font Licence).
+# Remakes the program's pictures, each at its stated size and at twice that size (@2x) for
+# high-density screens. Needs ImageMagick, librsvg2-bin (rsvg-convert) and the fonts
+# fonts-oflb-euterpe (SIL Open Font Licence) and fonts-urw-base35 (AGPL with font exception).
 set -euo pipefail
 cd "$(dirname "$0")"
 euterpe=/usr/share/fonts/truetype/euterpe/Euterpe.ttf
-
-# Treble clef at the left of a white 162 x 140 greyscale picture: the staff's background.
-convert -size 162x140 xc:white -font "$euterpe" -pointsize 96 -fill black \
-    -gravity west -annotate +6+4 $'\U0001D11E' -colorspace Gray -strip clef.png
-
-# Window icon, 32 x 32: three white keys and a black key, a blue dot on each white key's chord note.
-convert -size 32x32 xc:none -fill white -stroke black -strokewidth 1 \
-    -draw "rectangle 1,3 10,28" -draw "rectangle 11,3 20,28" -draw "rectangle 21,3 30,28" \
-    -fill black -draw "rectangle 8,3 13,17" -draw "rectangle 18,3 23,17" \
-    -fill '#0000ff' -stroke none -draw "ellipse 5,23 3,3 0,360" -draw "ellipse 26,23 3,3 0,360" \
-    -draw "ellipse 15,11 2,3 0,360" -colors 256 -strip icon.png
-
 urw=/usr/share/fonts/opentype/urw-base35
+
+# name S: the picture's file for scale S (1 or 2)
+name() { if [ "$2" -eq 1 ]; then echo "$1.png"; else echo "$1@${2}x.png"; fi; }
+
+# Treble clef, the U+1D11E glyph of Euterpe, at the left of a white 162 x 140 greyscale picture.
+clef() {
+    local s=$1
+    convert -size $((162 * s))x$((140 * s)) xc:white -font "$euterpe" -pointsize $((96 * s)) \
+        -fill black -gravity west -annotate +$((6 * s))+$((4 * s)) $'\U0001D11E' \
+        -colorspace Gray -depth 8 -strip "$(name clef "$s")"
+}
 
 # Portrait for the picture window: 393 x 385 greyscale, a head and shoulders in soft light
 # against a dark, grainy backdrop, drawn from shapes and blurred like a photograph.
-convert -size 393x385 radial-gradient:'#8a8a8a'-'#1c1c1c' \
-    -fill '#2e2e2e' -draw "ellipse 196,400 150,120 180,360" \
-    -fill '#3a3a3a' -draw "rectangle 172,230 220,300" \
-    -fill '#b4b4b4' -draw "ellipse 196,170 62,80 0,360" \
-    -fill '#303030' -draw "ellipse 196,118 66,46 180,360" \
-    -fill '#9a9a9a' -draw "ellipse 174,170 9,5 0,360" -draw "ellipse 218,170 9,5 0,360" \
-    -fill '#5a5a5a' -draw "ellipse 174,170 4,4 0,360" -draw "ellipse 218,170 4,4 0,360" \
-    -fill '#8c8c8c' -draw "ellipse 196,205 5,12 0,360" \
-    -fill '#707070' -draw "ellipse 196,226 18,4 0,360" \
-    -blur 0x3 -attenuate 0.4 +noise Gaussian -colorspace Gray -depth 8 -strip portrait.png
+portrait() {
+    local s=$1
+    convert -size $((393 * s))x$((385 * s)) radial-gradient:'#8a8a8a'-'#1c1c1c' \
+        -draw "scale $s,$s
+               fill '#2e2e2e' ellipse 196,400 150,120 180,360
+               fill '#3a3a3a' rectangle 172,230 220,300
+               fill '#b4b4b4' ellipse 196,170 62,80 0,360
+               fill '#303030' ellipse 196,118 66,46 180,360
+               fill '#9a9a9a' ellipse 174,170 9,5 0,360 ellipse 218,170 9,5 0,360
+               fill '#5a5a5a' ellipse 174,170 4,4 0,360 ellipse 218,170 4,4 0,360
+               fill '#8c8c8c' ellipse 196,205 5,12 0,360
+               fill '#707070' ellipse 196,226 18,4 0,360" \
+        -blur 0x$((3 * s)) -seed 7 -attenuate 0.4 +noise Gaussian -colorspace Gray -depth 8 \
+        -strip "$(name portrait "$s")"
+}
 
 # The maker's logo for the farewell window: 371 x 381, a quill in a ring above the name.
-convert -size 371x381 xc:'#f3ead6' \
-    -fill none -stroke '#7a2e1a' -strokewidth 10 -draw "circle 185,160 185,40" \
-    -stroke none -fill '#1f4e79' \
-    -draw "path 'M 240,70 C 200,90 150,150 130,250 L 142,252 C 165,170 210,110 240,70 Z'" \
-    -fill '#2f6da3' -draw "path 'M 240,70 C 180,95 150,150 136,240 C 175,180 215,120 240,70 Z'" \
-    -fill '#7a2e1a' -draw "polygon 128,250 142,252 126,275" \
-    -font "$urw/C059-Bold.otf" -pointsize 54 -fill '#7a2e1a' -gravity south \
-    -annotate +0+38 'Quillmere' -depth 8 -strip logo.png
+logo() {
+    local s=$1
+    convert -size $((371 * s))x$((381 * s)) xc:'#f3ead6' \
+        -draw "scale $s,$s
+               fill none stroke '#7a2e1a' stroke-width 10 circle 185,160 185,40
+               stroke none fill '#1f4e79'
+               path 'M 240,70 C 200,90 150,150 130,250 L 142,252 C 165,170 210,110 240,70 Z'
+               fill '#2f6da3'
+               path 'M 240,70 C 180,95 150,150 136,240 C 175,180 215,120 240,70 Z'
+               fill '#7a2e1a' polygon 128,250 142,252 126,275" \
+        -font "$urw/C059-Bold.otf" -pointsize $((54 * s)) -fill '#7a2e1a' -gravity south \
+        -annotate +0+$((38 * s)) 'Quillmere' -depth 8 -strip "$(name logo "$s")"
+}
 
 # The About window's banner: 800 x 303, the product's name in large dark lettering on a warm
 # ground, a bust on a plinth at the left end and a band of diamonds along the bottom.
-convert -size 800x303 gradient:'#f6dcae'-'#e3a866' \
-    -fill '#8d857a' -draw "rectangle 40,215 170,262" -fill '#a39b90' -draw "rectangle 50,200 160,216" \
-    -fill '#b8b0a4' -draw "path 'M 45,200 C 50,150 80,140 105,138 C 130,140 160,150 165,200 Z'" \
-    -fill '#c9c1b5' -draw "rectangle 93,110 117,142" \
-    -fill '#d6cec2' -draw "ellipse 105,85 34,44 0,360" \
-    -fill '#a39b90' -draw "ellipse 98,60 36,22 180,360" \
-    -font "$urw/P052-Bold.otf" -pointsize 120 -fill '#3b2412' -gravity west \
-    -annotate +210-20 'Tonalith' \
-    \( -size 800x34 xc:'#7a2e1a' -fill '#f2c27a' \
-       -draw "$(for x in $(seq 0 34 800); do printf 'polygon %d,17 %d,4 %d,17 %d,30 ' $x $((x+17)) $((x+34)) $((x+17)); done)" \) \
-    -gravity south -composite -depth 8 -strip banner.png
+banner() {
+    local s=$1 diamonds=
+    for x in $(seq 0 34 800); do
+        diamonds+="polygon $x,17 $((x + 17)),4 $((x + 34)),17 $((x + 17)),30 "
+    done
+    convert -size $((800 * s))x$((303 * s)) gradient:'#f6dcae'-'#e3a866' \
+        -draw "scale $s,$s
+               fill '#8d857a' rectangle 40,215 170,262
+               fill '#a39b90' rectangle 50,200 160,216
+               fill '#b8b0a4' path 'M 45,200 C 50,150 80,140 105,138 C 130,140 160,150 165,200 Z'
+               fill '#c9c1b5' rectangle 93,110 117,142
+               fill '#d6cec2' ellipse 105,85 34,44 0,360
+               fill '#a39b90' ellipse 98,60 36,22 180,360" \
+        -font "$urw/P052-Bold.otf" -pointsize $((120 * s)) -fill '#3b2412' -gravity west \
+        -annotate +$((210 * s))-$((20 * s)) 'Tonalith' \
+        \( -size $((800 * s))x$((34 * s)) xc:'#7a2e1a' -fill '#f2c27a' \
+           -draw "scale $s,$s $diamonds" \) \
+        -gravity south -composite -depth 8 -strip "$(name banner "$s")"
+}
+
+for s in 1 2; do
+    clef $s
+    portrait $s
+    logo $s
+    banner $s
+done
+
+# The window icon, drawn as SVG: the hicolor sizes for the desktop, and 32 and 64 pixels
+# for the windows themselves.
+for size in 32 48 64 128 256; do
+    rsvg-convert -w $size -h $size icons/tonalith.svg -o icons/tonalith-$size.png
+done

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
@@ -20,6 +23,34 @@ inline void quietOffscreenPlugin() {
                 previous(type, context, message);
             }
         });
+}
+
+// Names the controls of a window whose text does not fit in them.
+inline QStringList clippedTexts(const QWidget* window) {
+    QStringList clipped;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QRect room = label->contentsRect();
+        const bool fits =
+            label->text().isEmpty() ||
+            (label->wordWrap()
+                 ? label->heightForWidth(room.width()) <= room.height()
+                 : label->fontMetrics().horizontalAdvance(label->text()) <= room.width());
+        if (!fits) {
+            clipped << label->objectName();
+        }
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        // A push button's size hint has a minimum width of its own; its text needs less.
+        const bool pushButton = qobject_cast<const QPushButton*>(button) != nullptr;
+        const int needed =
+            pushButton
+                ? button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) + 8
+                : button->sizeHint().width();
+        if (needed > button->width()) {
+            clipped << button->objectName();
+        }
+    }
+    return clipped;
 }
 
 // Closes whatever windows are still open, lets closed windows delete themselves, and

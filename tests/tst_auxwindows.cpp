@@ -172,6 +172,8 @@ void AuxWindowsTest::aboutWindowIsSingleAndShowsItsTexts() {
              "Make donations to the above email address, here:");
     const int noteLength = window->findChild<QLabel*>("Label1")->text().size();
     QVERIFY(noteLength > 500 && noteLength < 700);
+    const QStringList clipped = test::clippedTexts(window);
+    QVERIFY2(clipped.isEmpty(), qPrintable("clipped: " + clipped.join(", ")));
 
     // Escape does nothing; Done closes, and the next click opens it again.
     window->activateWindow();

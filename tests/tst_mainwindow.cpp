@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QtMath>
 #include <memory>
 
 using namespace tonalith;
@@ -37,6 +39,8 @@ class MainWindowTest : public QObject {
     void geometry();
     void drawingOrder();
     void drawingsPaintTheirColours();
+    void noTextIsClipped();
+    void fontsResolveToTheirStandIns();
     void closeButtonClosesTheWindow();
 
   private:
@@ -247,7 +251,7 @@ void MainWindowTest::geometry_data() {
         {"Image1", {3840, 4020, 2370, 2160}},   {"CStaff", {5220, 4740, 375, 255}},
         {"EStaff", {5700, 5460, 375, 255}},     {"BF", {4680, 4740, 330, 375}},
         {"Frame8", {120, 3330, 3135, 615}},     {"Frame7", {120, 6180, 3135, 495}},
-        {"Frame9", {6300, 3960, 675, 2175}},    {"Label13", {420, 1620, 120, 195}},
+        {"Frame9", {6300, 3960, 675, 2175}},    {"Line18", {0, 420, 660, 15}},
         {"Frame3", {9900, 4620, 3255, 1095}},   {"Label5", {120, 300, 3015, 615}},
         {"Frame6", {9900, 5820, 3255, 1095}},   {"Label6", {120, 360, 3015, 615}},
         {"Label3", {9900, 7020, 1215, 255}},    {"Command1", {9840, 7920, 1695, 440}},
@@ -284,16 +288,56 @@ void MainWindowTest::drawingsPaintTheirColours() {
     click("B");
     click("Enable7");
     click("Maj7"); // B, Eb, F#, Bb
+    // At any scale, every element stands at its logical position times the scale.
     const QImage shot = window->grab().toImage();
-    const auto centre = [this](const char* name) { return find(name)->geometry().center(); };
+    const qreal scale = window->devicePixelRatioF();
+    QCOMPARE(shot.size(), window->size() * scale);
+    const auto centre = [this, scale](const char* name) {
+        return (QPointF(find(name)->geometry().center()) * scale).toPoint();
+    };
     QCOMPARE(shot.pixelColor(centre("BNote")), QColor(0, 0, 255));
     QCOMPARE(shot.pixelColor(centre("DsharpNote")), QColor(0, 0, 255));
     QCOMPARE(shot.pixelColor(centre("Shape2_0")), QColor(Qt::black)); // C# is not in the chord
     QCOMPARE(shot.pixelColor(centre("Dstaff")), QColor(Qt::white));   // a head in a space
     // A head on a line lets its line show through.
-    const QRect bHead = find("BStaff")->geometry();
-    QCOMPARE(shot.pixelColor(bHead.center().x(), find("Line15")->y()),
+    const QPointF onLine(find("BStaff")->geometry().center().x(), find("Line15")->y() + 0.5);
+    QCOMPARE(shot.pixelColor(qFloor(onLine.x() * scale), qFloor(onLine.y() * scale)),
              window->palette().color(QPalette::WindowText));
+    // Pictures come at the screen's resolution, not blown up.
+    QVERIFY(find<QLabel>("Image1")->pixmap().devicePixelRatio() >= std::min(scale, 2.0));
+}
+
+// With the widest chord, both panels and whatever fonts stand in.
+void MainWindowTest::noTextIsClipped() {
+    click("GAb");
+    click("Minor");
+    click("Enable7");
+    click("Maj7");
+    find<QPushButton>("Command1")->click();
+    auto* to = find<QComboBox>("Combo2");
+    QTest::keyClick(find("Combo1"), Qt::Key_F4);
+    QTest::keyClick(find<QComboBox>("Combo1")->view(), Qt::Key_Return);
+    QTest::keyClick(to, Qt::Key_F4);
+    QTest::keyClick(to->view(), Qt::Key_Down);
+    QTest::keyClick(to->view(), Qt::Key_Return);
+    QCOMPARE(text("Label2"), "G#mMaj7");
+    QCOMPARE(text("Label5"), "AmMaj7");
+    const QStringList clipped = test::clippedTexts(window.get());
+    QVERIFY2(clipped.isEmpty(), qPrintable("clipped: " + clipped.join(", ")));
+}
+
+// The set-up installs the stand-ins; a desktop without them falls back to the default sans.
+void MainWindowTest::fontsResolveToTheirStandIns() {
+    const bool fallback = qEnvironmentVariableIsSet("TONALITH_TEST_FONTS_MISSING");
+    const auto family = [this](const char* name) { return QFontInfo(find(name)->font()).family(); };
+    if (fallback) {
+        QCOMPARE(family("Label5"), QFontInfo(QApplication::font()).family());
+        QCOMPARE(family("Label2"), QFontInfo(QApplication::font()).family());
+    } else {
+        QCOMPARE(family("Label2"), "Liberation Sans");
+        QVERIFY(family("Label5").startsWith("Z003"));
+        QCOMPARE(family("Seventh"), "Open Sans");
+    }
 }
 
 void MainWindowTest::closeButtonClosesTheWindow() {

@@ -1,0 +1,24 @@
+#include "Pictures.h"
+
+#include <QGuiApplication>
+
+namespace tonalith {
+
+QPixmap picture(const QString& name) {
+    const QString path = QStringLiteral(":/assets/") + name;
+    if (qApp->devicePixelRatio() > 1.0) {
+        QPixmap doubled(path + QStringLiteral("@2x.png"));
+        doubled.setDevicePixelRatio(2.0);
+        return doubled;
+    }
+    return QPixmap(path + QStringLiteral(".png"));
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icons/tonalith-32.png"));
+    icon.addFile(QStringLiteral(":/assets/icons/tonalith-64.png"));
+    return icon;
+}
+
+} // namespace tonalith
