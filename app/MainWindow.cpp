@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
 #include "AuxWindows.h"
 #include "Controls.h"
+#include "Descriptions.h"
 #include "Drawing.h"
 #include "Fonts.h"
 #include "KeyCombo.h"
@@ -136,6 +138,12 @@ void spreadUnderKeys(QLabel* legend, qreal lastLetterCentre) {
     legend->setFont(spread);
 }
 
+// Frames without a caption say what they hold to assistive technology.
+void describeLegend(QWidget* frame, const char* name, const char* description) {
+    frame->setAccessibleName(QString::fromLatin1(name));
+    frame->setAccessibleDescription(QString::fromLatin1(description));
+}
+
 void addLines(QWidget* parent, std::span<const Line> lines) {
     for (const Line& line : lines) {
         new LineItem(line, parent);
@@ -145,6 +153,7 @@ void addLines(QWidget* parent, std::span<const Line> lines) {
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tonalith"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -185,9 +194,12 @@ void MainWindow::buildRootButtons() {
             button(frame1, root.name, root.caption, twipsRect(root.left, root.top, 975, 325));
         rootButton->setCheckable(true);
         rootButton->setFont(faceFont({Face::MsSansSerif, 8.25, true}));
+        rootButton->setAccessibleDescription(QStringLiteral("Root note of the chord"));
         rootButtons_[static_cast<std::size_t>(root.root)] = rootButton;
         focusOrder_.push_back(rootButton);
-        connect(rootButton, &QPushButton::clicked, this, [this, value = root.root] {
+        // Toggled, not clicked: a screen reader's "toggle" action changes the button without
+        // a click. Pressing the chosen root again builds its chord again.
+        connect(rootButton, &QPushButton::toggled, this, [this, value = root.root] {
             handle([value](MainForm& f) { f.Root_Click(value); });
         });
     }
@@ -201,31 +213,39 @@ void MainWindow::buildChordOptions() {
 
     frame2_ = frame(this, "Frame2", QString(), twipsRect(2460, 2160, 1215, 735));
     frame2_->setFont(faceFont({Face::LucidaSansUnicode, 8.25}));
+    frame2_->setAccessibleName(QStringLiteral("Sevenths"));
+    frame2_->setAccessibleDescription(QStringLiteral("Which seventh the chord adds"));
     seventh_ = place<QRadioButton>(frame2_, "Seventh", twipsRect(120, 180, 975, 255));
     seventh_->setText(QStringLiteral("7th"));
     maj7_ = place<QRadioButton>(frame2_, "Maj7", twipsRect(120, 420, 975, 255));
     maj7_->setText(QStringLiteral("Major 7th"));
     focusOrder_.insert(focusOrder_.end(), {enable7_, seventh_, maj7_, minor_});
 
-    connect(minor_, &QCheckBox::clicked, this, [this](bool ticked) {
+    connect(minor_, &QCheckBox::toggled, this, [this](bool ticked) {
         handle([ticked](MainForm& f) {
             f.controls.Minor = ticked;
             f.Minor_Click();
         });
     });
-    connect(enable7_, &QCheckBox::clicked, this, [this](bool ticked) {
+    connect(enable7_, &QCheckBox::toggled, this, [this](bool ticked) {
         handle([ticked](MainForm& f) {
             f.controls.Enable7 = ticked;
             f.Enable7_Click();
         });
     });
-    connect(seventh_, &QRadioButton::clicked, this, [this] {
+    connect(seventh_, &QRadioButton::toggled, this, [this](bool selected) {
+        if (!selected) {
+            return;
+        }
         handle([](MainForm& f) {
             f.controls.sevenths = SeventhOption::Seventh;
             f.Seventh_Click();
         });
     });
-    connect(maj7_, &QRadioButton::clicked, this, [this] {
+    connect(maj7_, &QRadioButton::toggled, this, [this](bool selected) {
+        if (!selected) {
+            return;
+        }
         handle([](MainForm& f) {
             f.controls.sevenths = SeventhOption::Maj7;
             f.Maj7_Click();
@@ -237,12 +257,14 @@ void MainWindow::buildChordCaptions() {
     const QColor highlight = palette().color(QPalette::Highlight);
     auto* frame4 =
         frame(this, "Frame4", QStringLiteral("Chord Name"), twipsRect(3840, 120, 3555, 1095));
+    frame4->setAccessibleDescription(QStringLiteral("The name of the chord on display"));
     label2_ = label(frame4, "Label2", QString(), twipsRect(120, 360, 3315, 615));
     label2_->setFont(faceFont({Face::Arial, 24, true, true}));
     setTextColor(label2_, highlight);
 
     auto* frame5 =
         frame(this, "Frame5", QStringLiteral("Notes of Chord"), twipsRect(3840, 1320, 3555, 1095));
+    frame5->setAccessibleDescription(QStringLiteral("The notes of the chord on display"));
     label1_ = label(frame5, "Label1", QString(), twipsRect(120, 360, 3375, 615));
     label1_->setFont(faceFont({Face::Arial, 20.25, true, true}));
     setTextColor(label1_, highlight);
@@ -251,6 +273,8 @@ void MainWindow::buildChordCaptions() {
 void MainWindow::buildNotePanel() {
     auto* frame10 =
         frame(this, "Frame10", QStringLiteral("Note:"), twipsRect(3840, 2520, 3555, 1395));
+    frame10->setAccessibleDescription(
+        QStringLiteral("Why a seventh chord can show fewer note heads than notes"));
     auto* note = label(frame10, "Label23",
                        QStringLiteral("Some 7th chords represented on the staff may appear to be "
                                       "missing a note. For example, when a chord calls for a G "
@@ -261,6 +285,8 @@ void MainWindow::buildNotePanel() {
 }
 
 void MainWindow::buildKeyboard() {
+    keyboard_ =
+        new DrawingSummary(QStringLiteral("Keyboard"), twipsRect(keyboard::kKeys[0].rect), this);
     for (const Shape& key : keyboard::kKeys) {
         new ShapeItem(key, this);
     }
@@ -271,7 +297,9 @@ void MainWindow::buildKeyboard() {
 }
 
 void MainWindow::buildStaff() {
+    staff_ = new DrawingSummary(QStringLiteral("Staff"), twipsRect(staff::kClef), this);
     auto* clef = place<QLabel>(this, "Image1", twipsRect(staff::kClef));
+    clef->setAccessibleName(QStringLiteral("Treble clef"));
     clef->setPixmap(picture(QStringLiteral("clef")));
     clef->setScaledContents(true);
 
@@ -284,6 +312,8 @@ void MainWindow::buildStaff() {
         const std::string_view name = markName(sign.mark);
         auto* signLabel = label(this, name.data(), qs(sign.text), twipsRect(sign.rect));
         signLabel->setFont(faceFont({Face::MsSansSerif, 18, false, sign.italic}));
+        signLabel->setAccessibleName(sign.italic ? QStringLiteral("flat")
+                                                 : QStringLiteral("sharp"));
         if (sign.sizedToText) {
             signLabel->adjustSize();
         }
@@ -293,10 +323,12 @@ void MainWindow::buildStaff() {
 
 void MainWindow::buildLegends() {
     auto* frame8 = frame(this, "Frame8", QString(), twipsRect(120, 3330, 3135, 615));
+    describeLegend(frame8, "Black keys", "The names of the black keys");
     addLegendLabels(frame8, kBlackKeyNames);
     addLines(frame8, kBlackKeyPointers);
 
     auto* frame7 = frame(this, "Frame7", QString(), twipsRect(120, 6180, 3135, 495));
+    describeLegend(frame7, "White keys", "The names of the white keys");
     auto* whiteKeyNames =
         label(frame7, "Label7", QStringLiteral("C     D      E     F     G      A     B"),
               twipsRect(120, 180, 2895, 195));
@@ -305,6 +337,7 @@ void MainWindow::buildLegends() {
     spreadUnderKeys(whiteKeyNames, px(2790));
 
     auto* frame9 = frame(this, "Frame9", QString(), twipsRect(6300, 3960, 675, 2175));
+    describeLegend(frame9, "Staff positions", "The letter of each line and space of the staff");
     addLegendLabels(frame9, kStaffLetters);
     addLines(frame9, kLegendStaff);
 }
@@ -313,20 +346,28 @@ void MainWindow::buildTransposePanel() {
     const QColor darkRed(128, 0, 0);
     auto* frame3 = frame(this, "Frame3", QStringLiteral("Transposed Chord Name"),
                          twipsRect(9900, 4620, 3255, 1095));
+    frame3->setAccessibleDescription(
+        QStringLiteral("The name of the chord moved to the chosen key"));
     label5_ = label(frame3, "Label5", QString(), twipsRect(120, 300, 3015, 615));
     label5_->setFont(faceFont({Face::MonotypeCorsiva, 24, true, true}));
     setTextColor(label5_, darkRed);
 
     auto* frame6 = frame(this, "Frame6", QStringLiteral("Notes of Trasposed Chord"),
                          twipsRect(9900, 5820, 3255, 1095));
+    frame6->setAccessibleDescription(
+        QStringLiteral("The notes of the chord moved to the chosen key"));
     label6_ = label(frame6, "Label6", QString(), twipsRect(120, 360, 3015, 615));
     label6_->setFont(faceFont({Face::MonotypeCorsiva, 18, true, true}));
     setTextColor(label6_, darkRed);
 
-    label(this, "Label3", QStringLiteral("From Key of:"), twipsRect(9900, 7020, 1215, 255));
-    label(this, "Label4", QStringLiteral("To Key of:"), twipsRect(11940, 7020, 1095, 255));
+    auto* from =
+        label(this, "Label3", QStringLiteral("From Key of:"), twipsRect(9900, 7020, 1215, 255));
+    auto* to =
+        label(this, "Label4", QStringLiteral("To Key of:"), twipsRect(11940, 7020, 1095, 255));
     combo1_ = place<KeyCombo>(this, "Combo1", twipsRect(9900, 7260, 1215, 315));
     combo2_ = place<KeyCombo>(this, "Combo2", twipsRect(11940, 7260, 1215, 315));
+    from->setBuddy(combo1_); // a list is named by its label
+    to->setBuddy(combo2_);
 
     command1_ = button(this, "Command1", QString(), twipsRect(9840, 7920, 1695, 440));
     command1_->setToolTip(QStringLiteral("Expands/Hides window"));
@@ -382,6 +423,7 @@ void MainWindow::showCore() {
     const FormControls& c = core_.controls;
     const bool rootChosen = !core_.chord.RootName.empty();
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        const QSignalBlocker quiet(rootButtons_[i]); // showing is not the user's choice
         rootButtons_[i]->setChecked(rootChosen && core_.chord.RootIndex == static_cast<int>(i));
     }
     label1_->setText(qs(c.Label1));
@@ -391,11 +433,13 @@ void MainWindow::showCore() {
     for (int i = 0; i < kMarkCount; ++i) {
         marks_[static_cast<std::size_t>(i)]->setVisible(c.marks.isVisible(static_cast<Mark>(i)));
     }
+    keyboard_->setAccessibleDescription(qs(describeKeyboard(c.marks)));
+    staff_->setAccessibleDescription(qs(describeStaff(c.marks)));
     frame2_->setVisible(c.Frame2Visible);
-    if (c.sevenths == SeventhOption::Seventh) {
-        seventh_->setChecked(true);
-    } else if (c.sevenths == SeventhOption::Maj7) {
-        maj7_->setChecked(true);
+    if (c.sevenths != SeventhOption::None) {
+        const QSignalBlocker quietSeventh(seventh_);
+        const QSignalBlocker quietMaj7(maj7_);
+        (c.sevenths == SeventhOption::Seventh ? seventh_ : maj7_)->setChecked(true);
     }
     for (auto [combo, list] : {std::pair{combo1_, &c.Combo1}, std::pair{combo2_, &c.Combo2}}) {
         const QSignalBlocker quiet(combo);

@@ -15,6 +15,7 @@ class QRadioButton;
 
 namespace tonalith {
 
+class DrawingSummary;
 class KeyCombo;
 
 // The main window: it lays out the controls, hands every event to the core's handler and
@@ -72,6 +73,8 @@ class MainWindow : public QWidget {
     KeyCombo* combo1_ = nullptr;
     KeyCombo* combo2_ = nullptr;
     QPushButton* command1_ = nullptr;
+    DrawingSummary* keyboard_ = nullptr;
+    DrawingSummary* staff_ = nullptr;
     QPointer<QWidget> pictureWindow_;
     QPointer<QWidget> aboutWindow_;
 };

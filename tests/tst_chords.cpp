@@ -1,5 +1,6 @@
 // The chord engine: names, notes and marks of every chord the window can build.
 
+#include "Descriptions.h"
 #include "FormDriver.h"
 
 #include <QMap>
@@ -51,6 +52,8 @@ class ChordsTest : public QObject {
     void onlyExactNoteNamesAreDrawn_data();
     void onlyExactNoteNamesAreDrawn();
     void indexArithmeticIsChecked();
+    void marksInWords_data();
+    void marksInWords();
 };
 
 void ChordsTest::startsEmpty() {
@@ -290,6 +293,37 @@ void ChordsTest::indexArithmeticIsChecked() {
     form.chord.RootIndex = 115;
     form.controls.Minor = true;
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, form.Minor_Click());
+}
+
+void ChordsTest::marksInWords_data() {
+    QTest::addColumn<int>("root");
+    QTest::addColumn<int>("seventh");
+    QTest::addColumn<QString>("keyboard");
+    QTest::addColumn<QString>("staff");
+    QTest::newRow("C") << int(Root::C) << 0 << "C, E, G marked"
+                       << "E, G, C";
+    QTest::newRow("Eb") << int(Root::DEb) << 0 << "E flat, G, B flat marked"
+                        << "D sharp, G, B flat";
+    QTest::newRow("G#Maj7 shares a head") << int(Root::GAb) << 2 << "C, E flat, G, G sharp marked"
+                                          << "D sharp, G sharp, C";
+}
+
+// What a screen reader says for the keyboard and the staff.
+void ChordsTest::marksInWords() {
+    QFETCH(int, root);
+    QFETCH(int, seventh);
+    QFETCH(QString, keyboard);
+    QFETCH(QString, staff);
+    MainForm form = loadedForm();
+    QCOMPARE(qs(describeKeyboard(form.controls.marks)), "no keys marked");
+    QCOMPARE(qs(describeStaff(form.controls.marks)), "no notes");
+    if (seventh > 0) {
+        setSevenths(form, true);
+        selectSeventh(form, seventh == 1 ? SeventhOption::Seventh : SeventhOption::Maj7);
+    }
+    form.Root_Click(static_cast<Root>(root));
+    QCOMPARE(qs(describeKeyboard(form.controls.marks)), keyboard);
+    QCOMPARE(qs(describeStaff(form.controls.marks)), staff);
 }
 
 QTEST_APPLESS_MAIN(ChordsTest)

@@ -6,6 +6,7 @@
 #include "WidgetTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +42,7 @@ class MainWindowTest : public QObject {
     void drawingsPaintTheirColours();
     void noTextIsClipped();
     void fontsResolveToTheirStandIns();
+    void screenReadersHearTheChord();
     void closeButtonClosesTheWindow();
 
   private:
@@ -338,6 +340,37 @@ void MainWindowTest::fontsResolveToTheirStandIns() {
         QVERIFY(family("Label5").startsWith("Z003"));
         QCOMPARE(family("Seventh"), "Open Sans");
     }
+}
+
+// Labels are read as shown; the drawings read as one graphic each, with what they show.
+// (Whether a screen reader hears the change is tested through AT-SPI in a real session.)
+void MainWindowTest::screenReadersHearTheChord() {
+    click("DEb");
+
+    const auto interface = [this](const char* name) {
+        return QAccessible::queryAccessibleInterface(find(name));
+    };
+    QCOMPARE(interface("Label2")->text(QAccessible::Name), "Eb");
+    QCOMPARE(interface("Label1")->text(QAccessible::Name), "Eb   G   Bb   ");
+    QCOMPARE(interface("Frame4")->text(QAccessible::Description),
+             "The name of the chord on display");
+    QAccessibleInterface* keyboard = interface("Keyboard");
+    QCOMPARE(keyboard->role(), QAccessible::Graphic);
+    QCOMPARE(keyboard->text(QAccessible::Name), "Keyboard");
+    QCOMPARE(keyboard->text(QAccessible::Description), "E flat, G, B flat marked");
+    QCOMPARE(interface("Staff")->text(QAccessible::Description), "D sharp, G, B flat");
+    QCOMPARE(interface("Combo1")->text(QAccessible::Name), "From Key of:");
+    // The window's accessible children are its controls and the two summaries: no shapes.
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window.get());
+    QStringList children;
+    for (int i = 0; i < top->childCount(); ++i) {
+        children << top->child(i)->object()->objectName();
+    }
+    QVERIFY(children.contains("Keyboard") && children.contains("Staff"));
+    QVERIFY(children.contains("Frame1") && children.contains("Image1"));
+    QVERIFY(!children.contains("Cnote") && !children.contains("Shape1") &&
+            !children.contains("Line17"));
+    QCOMPARE(top->indexOfChild(interface("Staff")), children.indexOf("Staff"));
 }
 
 void MainWindowTest::closeButtonClosesTheWindow() {

@@ -1,0 +1,18 @@
+#pragma once
+
+// What the keyboard and the staff show, in words a screen reader can say.
+
+#include "NotationMarks.h"
+
+#include <string>
+
+namespace tonalith {
+
+// The marked keys from C up to B, e.g. "C, E flat, G marked", or "no keys marked".
+std::string describeKeyboard(const NotationMarks& marks);
+
+// The written heads from D below the staff up to C, each with its sign, e.g.
+// "D sharp, G, B flat", or "no notes". The staff writes E flat as D sharp.
+std::string describeStaff(const NotationMarks& marks);
+
+} // namespace tonalith

@@ -1,0 +1,97 @@
+"""Reads the running program through AT-SPI, as a screen reader does: presses the root
+button C, hears the changes announced, and reads the chord's name, its notes and what the
+keyboard and the staff show."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+results = []
+
+
+def check(what, ok, detail=""):
+    results.append(ok)
+    print(("PASS: " if ok else "FAIL: ") + what + (f" ({detail})" if detail and not ok else ""))
+
+
+def find_app(name, timeout=10.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def find(node, role, name):
+    if node.getRoleName() == role and node.name == name:
+        return node
+    for child in node:
+        if child is not None:
+            found = find(child, role, name)
+            if found is not None:
+                return found
+    return None
+
+
+def caption_in(panel):
+    return panel[0].name if panel is not None and panel.childCount > 0 else None
+
+
+app = find_app("Tonalith")
+if app is None:
+    print("FAIL: the program is not on the accessibility bus\n0 passed, 1 failed")
+    sys.exit(1)
+
+heard = []
+
+
+def on_change(event):
+    heard.append((event.type, event.source.name))
+
+
+pyatspi.Registry.registerEventListener(
+    on_change,
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+)
+root_c = find(app, "check box", "C") or find(app, "push button", "C")
+check("the root button C is in the tree", root_c is not None)
+
+
+def press():
+    root_c.queryAction().doAction(0)  # its first action: "Toggle"
+    return False
+
+
+def stop():
+    pyatspi.Registry.stop()
+    return False
+
+
+GLib.timeout_add(300, press)
+GLib.timeout_add(2500, stop)
+pyatspi.Registry.start()
+
+chord_name = caption_in(find(app, "panel", "Chord Name"))
+notes = caption_in(find(app, "panel", "Notes of Chord"))
+keyboard = find(app, "image", "Keyboard")
+staff = find(app, "image", "Staff")
+check("the chord name reads C", chord_name == "C", repr(chord_name))
+check("the notes read C, E, G", notes is not None and notes.split() == ["C", "E", "G"], repr(notes))
+check("the keyboard says C, E, G marked",
+      keyboard is not None and keyboard.description == "C, E, G marked",
+      keyboard.description if keyboard else "no Keyboard")
+check("the staff says E, G, C", staff is not None and staff.description == "E, G, C",
+      staff.description if staff else "no Staff")
+check("the new chord name was announced",
+      any(kind.endswith("accessible-name") and source == "C" for kind, source in heard), heard)
+check("the keyboard's change was announced",
+      any(kind.endswith("accessible-description") and source == "Keyboard"
+          for kind, source in heard), heard)
+
+passed = sum(results)
+print(f"{passed} passed, {len(results) - passed} failed")
+sys.exit(0 if passed == len(results) else 1)
