@@ -5,6 +5,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonalith"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TONALITH_APP_ID));
     tonalith::MainWindow window;
     window.show();
     return QApplication::exec();
