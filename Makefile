@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS)
 
 .PHONY: run test deps build build-sanitize test-release test-sanitizers \
-        test-core test-widgets test-e2e test-memcheck soak clean
+        test-core test-widgets test-e2e test-memcheck soak bench clean
 
 run: build
 	$(BUILD_DIR)/app/tonalith
@@ -37,6 +37,10 @@ test-core test-widgets test-e2e test-memcheck: test-%: build
 
 soak: build
 	cmake --build $(BUILD_DIR) -t soak
+
+# Every benchmark, printed as one table; README's performance section shows the latest.
+bench: build
+	bench/run.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QSet>
 #include <QStringList>
 #include <array>
 
@@ -24,10 +25,23 @@ QStringList candidates(Face face) {
     return {};
 }
 
+// The families installed on this desktop, by name without their foundry: "Z003 [urw]"
+// counts as "Z003". Asking the database by name instead would run fontconfig's alias
+// rules for every candidate, which costs more than the whole rest of start-up.
+const QSet<QString>& installedFamilies() {
+    static const QSet<QString> families = [] {
+        QSet<QString> names;
+        for (const QString& family : QFontDatabase::families()) {
+            names.insert(family.section(QStringLiteral(" ["), 0, 0).toCaseFolded());
+        }
+        return names;
+    }();
+    return families;
+}
+
 QString resolveFamily(Face face) {
     for (const QString& family : candidates(face)) {
-        // Matches a family whatever foundry made it ("Z003 [urw]").
-        if (QFontDatabase::hasFamily(family)) {
+        if (installedFamilies().contains(family.toCaseFolded())) {
             return family;
         }
     }

@@ -314,9 +314,6 @@ void MainWindow::buildStaff() {
         signLabel->setFont(faceFont({Face::MsSansSerif, 18, false, sign.italic}));
         signLabel->setAccessibleName(sign.italic ? QStringLiteral("flat")
                                                  : QStringLiteral("sharp"));
-        if (sign.sizedToText) {
-            signLabel->adjustSize();
-        }
         marks_[static_cast<std::size_t>(sign.mark)] = signLabel;
     }
 }

@@ -15,9 +15,10 @@ QPixmap picture(const QString& name) {
 }
 
 QIcon programIcon() {
+    // With their sizes given, the files are read only when a size is asked for.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icons/tonalith-32.png"));
-    icon.addFile(QStringLiteral(":/assets/icons/tonalith-64.png"));
+    icon.addFile(QStringLiteral(":/assets/icons/tonalith-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/assets/icons/tonalith-64.png"), QSize(64, 64));
     return icon;
 }
 

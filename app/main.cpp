@@ -1,3 +1,4 @@
+#include "FirstPaint.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tonalith"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TONALITH_APP_ID));
     tonalith::MainWindow window;
+    tonalith::reportFirstPaint(&window);
     window.show();
     return QApplication::exec();
 }

@@ -114,10 +114,10 @@ void MainForm::Command2_Click() {
 void MainForm::BuildChord() {
     chord.ThirdName = kChromaticTable.at(add16(chord.RootIndex, chord.ThirdInterval));
     chord.FifthName = kChromaticTable.at(add16(chord.RootIndex, kFifth));
-    controls.Label1 =
-        notesCaption(chord.RootName, chord.ThirdName, chord.FifthName, chord.SeventhText);
-    controls.Label2 =
-        chordName(chord.RootName, controls.Minor, controls.Enable7, controls.sevenths);
+    writeNotesCaption(controls.Label1, chord.RootName, chord.ThirdName, chord.FifthName,
+                      chord.SeventhText);
+    writeChordName(controls.Label2, chord.RootName, controls.Minor, controls.Enable7,
+                   controls.sevenths);
     ShowChordOnStaff();
     if (!controls.Combo1.text().empty() && !controls.Combo2.text().empty()) {
         Command2_Click();

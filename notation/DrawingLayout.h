@@ -131,15 +131,14 @@ struct Sign {
     std::string_view text;
     TwipsRect rect;
     bool italic;
-    bool sizedToText;
 };
 
 inline constexpr std::array<Sign, 5> kSigns = {{
-    {Mark::CS, "#", {4980, 4620, 195, 435}, false, true},
-    {Mark::BF, "b", {4680, 4740, 330, 375}, true, false},
-    {Mark::GS, "#", {4980, 5070, 195, 435}, false, true},
-    {Mark::FS, "#", {4740, 5220, 195, 435}, false, true},
-    {Mark::DS, "#", {4980, 5520, 195, 435}, false, true},
+    {Mark::CS, "#", {4980, 4620, 195, 435}, false},
+    {Mark::BF, "b", {4680, 4740, 330, 375}, true},
+    {Mark::GS, "#", {4980, 5070, 195, 435}, false},
+    {Mark::FS, "#", {4740, 5220, 195, 435}, false},
+    {Mark::DS, "#", {4980, 5520, 195, 435}, false},
 }};
 
 } // namespace staff

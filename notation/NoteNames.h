@@ -41,13 +41,17 @@ class NameTable {
 // The selected button of the seventh group ("7th" or "Major 7th"), if any.
 enum class SeventhOption : std::uint8_t { None, Seventh, Maj7 };
 
+// Both captions are written over the text they replace, so that once a caption has held a
+// long chord, naming another allocates nothing.
+
 // Root, third, fifth and seventh joined by the note separator. All three separators are
 // always written, so a chord without a seventh ends in one.
-std::string notesCaption(std::string_view root, std::string_view third, std::string_view fifth,
-                         std::string_view seventh);
+void writeNotesCaption(std::string& caption, std::string_view root, std::string_view third,
+                       std::string_view fifth, std::string_view seventh);
 
 // Root name, "m" when minor, then "7" or "Maj7" when sevenths are enabled: with sevenths
 // enabled the suffix follows the buttons, "Maj7" whenever "7th" is not the one selected.
-std::string chordName(std::string_view root, bool minor, bool sevenths, SeventhOption option);
+void writeChordName(std::string& name, std::string_view root, bool minor, bool sevenths,
+                    SeventhOption option);
 
 } // namespace tonalith

@@ -25,10 +25,13 @@ inline void quietOffscreenPlugin() {
         });
 }
 
-// Names the controls of a window whose text does not fit in them.
+// Names the shown controls of a window whose text does not fit in them.
 inline QStringList clippedTexts(const QWidget* window) {
     QStringList clipped;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible()) {
+            continue;
+        }
         const QRect room = label->contentsRect();
         const bool fits =
             label->text().isEmpty() ||
@@ -40,6 +43,9 @@ inline QStringList clippedTexts(const QWidget* window) {
         }
     }
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) {
+            continue;
+        }
         // A push button's size hint has a minimum width of its own; its text needs less.
         const bool pushButton = qobject_cast<const QPushButton*>(button) != nullptr;
         const int needed =

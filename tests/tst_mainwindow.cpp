@@ -309,8 +309,13 @@ void MainWindowTest::drawingsPaintTheirColours() {
     QVERIFY(find<QLabel>("Image1")->pixmap().devicePixelRatio() >= std::min(scale, 2.0));
 }
 
-// With the widest chord, both panels and whatever fonts stand in.
+// With every sign, the widest chord, both panels and whatever fonts stand in.
 void MainWindowTest::noTextIsClipped() {
+    for (const char* root : {"A", "DEb", "FGb", "GAb", "ABb"}) { // C#, D#, F#, G# and B flat
+        click(root);
+        const QStringList clipped = test::clippedTexts(window.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable("clipped: " + clipped.join(", ")));
+    }
     click("GAb");
     click("Minor");
     click("Enable7");

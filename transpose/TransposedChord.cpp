@@ -28,8 +28,8 @@ void BuildTransposedChord(const TransposeInputs& in, TransposedCaptions out) noe
             kTransposedNoteTable.at(add16(in.rootIndex, in.thirdInterval));
         const std::string_view fifth = kTransposedNoteTable.at(add16(in.rootIndex, 7));
         const std::string_view seventh = transposedSeventh(in);
-        out.notes = notesCaption(root, third, fifth, seventh);
-        out.name = chordName(root, in.minor, in.sevenths, in.option);
+        writeNotesCaption(out.notes, root, third, fifth, seventh);
+        writeChordName(out.name, root, in.minor, in.sevenths, in.option);
     } catch (const std::exception&) {
         // The naming has no error path of its own to show: it ends where it failed.
     }

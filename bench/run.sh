@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints one Markdown table of what was measured against its target.
+# Usage: bench/run.sh BUILD_DIR
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+core=$("$build/bench/bench_core" --benchmark_format=csv --benchmark_min_time=0.2 2>/dev/null)
+view=$("$build/bench/bench_view" 400 2>/dev/null)
+
+echo "| measure | Tonalith | bare Qt window | ratio | target |"
+echo "|---|---|---|---|---|"
+# name,iterations,real_time,cpu_time,time_unit,...,allocs/click
+tail -n +2 <<<"$core" | while IFS=, read -r name _ real _ unit _ _ _ _ _ allocs; do
+    name=${name//\"/}
+    target=""
+    [ "$name" = RootClickSeventhsAndKeys ] && target="under 2 us, no allocation"
+    printf '| core: %s | %.0f %s, %.2f allocations | | | %s |\n' "$name" "$real" "$unit" "${allocs:-0}" "$target"
+done
+latency=$(sed -n 's/.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$view")
+paints=$(sed -n 's/^paint events per click: //p' <<<"$view")
+area=$(sed -n 's/^area painted per click: //p' <<<"$view")
+echo "| view: root click to painted, longest chain | $latency | | | under 2 ms |"
+echo "| view: paint events per click | $paints | | | small |"
+echo "| view: area painted per click | $area | | | small |"
+"$here/startup.sh" "$build" "${RUNS:-15}"

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of Tonalith beside a bare Qt window with one label, run
+# alternately under Xvfb; then instructions to first paint under callgrind, offscreen.
+# Prints medians and ratios as rows of a Markdown table.
+# Usage: bench/startup.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$1
+runs=${2:-15}
+bare=$build/bench/bare_label
+tonalith=$build/app/tonalith
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")" DBUS_SESSION_BUS_ADDRESS=disabled:
+export XDG_RUNTIME_DIR="$work/runtime" TONALITH_BENCH_FIRST_PAINT=1
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+
+# One run: milliseconds from exec to first paint, and peak RSS in MB.
+measure() {
+    local start out paint rss
+    start=$(date +%s%N)
+    out=$(/usr/bin/time -f 'peak-rss-kb %M' "$1" 2>&1)
+    paint=$(awk '/^first-paint/ {print $2}' <<<"$out")
+    rss=$(awk '/^peak-rss-kb/ {print $2}' <<<"$out")
+    echo "$(((paint - start) / 1000)) $rss"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+measure "$bare" >/dev/null # warm the caches for both
+measure "$tonalith" >/dev/null
+for _ in $(seq "$runs"); do
+    measure "$bare" >>"$work/bare"
+    measure "$tonalith" >>"$work/tonalith"
+done
+
+bare_ms=$(awk '{print $1 / 1000}' "$work/bare" | median)
+ours_ms=$(awk '{print $1 / 1000}' "$work/tonalith" | median)
+bare_mb=$(awk '{print $2 / 1024}' "$work/bare" | median)
+ours_mb=$(awk '{print $2 / 1024}' "$work/tonalith" | median)
+
+instructions() {
+    QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 |
+        awk '/Collected/ {print $NF}'
+}
+bare_ir=$(instructions "$bare")
+ours_ir=$(instructions "$tonalith")
+
+row() { printf '| %s | %s | %s | %s | %s |\n' "$@"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+row "start-up to first paint, Xvfb (median of $runs)" "$(printf '%.1f ms' "$ours_ms")" \
+    "$(printf '%.1f ms' "$bare_ms")" "$(ratio "$ours_ms" "$bare_ms")x" "at most 1.3x"
+row "peak RSS (median of $runs)" "$(printf '%.1f MB' "$ours_mb")" "$(printf '%.1f MB' "$bare_mb")" \
+    "$(ratio "$ours_mb" "$bare_mb")x" "at most 1.2x"
+row "instructions to first paint, callgrind offscreen" "$((ours_ir / 1000000)) M" \
+    "$((bare_ir / 1000000)) M" "$(ratio "$ours_ir" "$bare_ir")x" "at most 1.5x"
