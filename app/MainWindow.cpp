@@ -233,23 +233,20 @@ void MainWindow::buildChordOptions() {
             f.Enable7_Click();
         });
     });
-    connect(seventh_, &QRadioButton::toggled, this, [this](bool selected) {
-        if (!selected) {
-            return;
+    connectSeventhOption(seventh_, SeventhOption::Seventh, &MainForm::Seventh_Click);
+    connectSeventhOption(maj7_, SeventhOption::Maj7, &MainForm::Maj7_Click);
+}
+
+// An option's handler runs when the option becomes the selected one.
+void MainWindow::connectSeventhOption(QRadioButton* button, SeventhOption option,
+                                      void (MainForm::*click)()) {
+    connect(button, &QRadioButton::toggled, this, [this, option, click](bool selected) {
+        if (selected) {
+            handle([option, click](MainForm& f) {
+                f.controls.sevenths = option;
+                (f.*click)();
+            });
         }
-        handle([](MainForm& f) {
-            f.controls.sevenths = SeventhOption::Seventh;
-            f.Seventh_Click();
-        });
-    });
-    connect(maj7_, &QRadioButton::toggled, this, [this](bool selected) {
-        if (!selected) {
-            return;
-        }
-        handle([](MainForm& f) {
-            f.controls.sevenths = SeventhOption::Maj7;
-            f.Maj7_Click();
-        });
     });
 }
 
@@ -382,20 +379,21 @@ void MainWindow::buildTransposePanel() {
     });
     connect(command2, &QPushButton::clicked, this,
             [this] { handle([](MainForm& f) { f.Command2_Click(); }); });
-    connect(combo1_, &KeyCombo::aboutToDropDown, this,
-            [this] { handle([](MainForm& f) { f.Combo1_DropDown(); }); });
-    connect(combo2_, &KeyCombo::aboutToDropDown, this,
-            [this] { handle([](MainForm& f) { f.Combo2_DropDown(); }); });
-    connect(combo1_, &QComboBox::activated, this, [this](int position) {
-        handle([position](MainForm& f) {
-            f.controls.Combo1.select(static_cast<std::int16_t>(position));
-            f.Combo1_Click();
-        });
-    });
-    connect(combo2_, &QComboBox::activated, this, [this](int position) {
-        handle([position](MainForm& f) {
-            f.controls.Combo2.select(static_cast<std::int16_t>(position));
-            f.Combo2_Click();
+    connectKeyList(combo1_, &FormControls::Combo1, &MainForm::Combo1_DropDown,
+                   &MainForm::Combo1_Click);
+    connectKeyList(combo2_, &FormControls::Combo2, &MainForm::Combo2_DropDown,
+                   &MainForm::Combo2_Click);
+}
+
+// A list fills as it is about to open; the user's pick is its Click.
+void MainWindow::connectKeyList(KeyCombo* combo, KeyList FormControls::*list,
+                                void (MainForm::*dropDown)(), void (MainForm::*click)()) {
+    connect(combo, &KeyCombo::aboutToDropDown, this,
+            [this, dropDown] { handle([dropDown](MainForm& f) { (f.*dropDown)(); }); });
+    connect(combo, &QComboBox::activated, this, [this, list, click](int position) {
+        handle([position, list, click](MainForm& f) {
+            (f.controls.*list).select(static_cast<std::int16_t>(position));
+            (f.*click)();
         });
     });
 }

@@ -46,6 +46,10 @@ class MainWindow : public QWidget {
     void buildTransposePanel();
     void buildWindowButtons();
     void setFocusOrder();
+    void connectSeventhOption(QRadioButton* button, SeventhOption option,
+                              void (MainForm::*click)());
+    void connectKeyList(KeyCombo* combo, KeyList FormControls::*list, void (MainForm::*dropDown)(),
+                        void (MainForm::*click)());
 
     // Runs a handler of the core, then shows its result.
     template <typename Handler> void handle(Handler handler) {
