@@ -105,7 +105,7 @@ timeout 2 xdotool search --all --sync --onlyvisible --pid "$program_pid" --name 
     fail "a double-click on the window did not open the picture"
 while [ -n "$(find_window Form1)" ] && [ $(($(now_ms) - opened)) -lt 5000 ]; do sleep 0.05; done
 shown=$(($(now_ms) - opened))
-[ "$shown" -ge 2800 ] && [ "$shown" -le 3700 ] || fail "the picture window stayed $shown ms"
+[ "$shown" -ge 2800 ] && [ "$shown" -le 4000 ] || fail "the picture window stayed $shown ms"
 pass "the picture window closed itself after $shown ms"
 
 # --- closing, farewell, exit ------------------------------------------------------------

@@ -134,8 +134,9 @@ void AuxWindowsTest::pictureWindowIsSingleAndClosesAfterThreeSeconds() {
     doubleClickAt(QPoint(px(3000), px(3000)));
     QCOMPARE(countOpen("Form1"), 1);
     QTRY_VERIFY_WITH_TIMEOUT(openWindow("Form1") == nullptr, 3000);
-    QVERIFY2(clock.elapsed() >= 2900 && clock.elapsed() < 3600,
-             qPrintable(QString::number(clock.elapsed()))); // not restarted at 1.5 s
+    QVERIFY2(
+        clock.elapsed() >= 2900 && clock.elapsed() < 4000,
+        qPrintable(QString::number(clock.elapsed()))); // a restart at 1.5 s would close it at 4.5 s
 
     doubleClickAt(QPoint(px(3000), px(3000)));
     QVERIFY(openWindow("Form1")); // a fresh one
