@@ -1,12 +1,11 @@
 // Random event sequences on the core: after every event the window's promises still hold.
-// TONALITH_EVENTS sets how many events run, TONALITH_SEED the seed; the seed is printed so
-// that any failure can be replayed from it alone.
+// Replayable from the printed seed (see RandomRun.h).
 
 #include "FormDriver.h"
+#include "RandomRun.h"
 
 #include <QTest>
 #include <functional>
-#include <random>
 
 using namespace tonalith;
 using namespace tonalith::test;
@@ -19,12 +18,6 @@ const QStringList kTransposedRoots = {"A",  "Bb", "B", "C",  "C#", "D",
 
 QString name(int index) {
     return kNames[index % 12];
-}
-
-unsigned long envNumber(const char* variable, unsigned long fallback) {
-    bool ok = false;
-    const unsigned long value = qEnvironmentVariable(variable).toULong(&ok);
-    return ok ? value : fallback;
 }
 
 // One user action: set the control as the user would, then raise its handler. `handler`
@@ -178,20 +171,12 @@ class RandomCoreTest : public QObject {
 };
 
 void RandomCoreTest::everyEventKeepsThePromises() {
-    const unsigned long seed = envNumber("TONALITH_SEED", 20261213);
-    const unsigned long events = envNumber("TONALITH_EVENTS", 20000);
-    qInfo("seed %lu, %lu events (replay with TONALITH_SEED=%lu)", seed, events, seed);
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-
+    RandomRun run(20000);
     MainForm form = loadedForm();
     bool built = false;
-    QStringList recent;
-    for (unsigned long n = 0; n < events; ++n) {
-        const Event event = randomEvent(random, form);
-        recent << event.what;
-        if (recent.size() > 8) {
-            recent.removeFirst();
-        }
+    for (unsigned long n = 0; n < run.events; ++n) {
+        const Event event = randomEvent(run.random, form);
+        run.happened(event.what);
         event.prepare(form);
         event.handler(form);
         built = built || event.what.startsWith("root") || event.what.contains("Minor") ||
@@ -210,10 +195,7 @@ void RandomCoreTest::everyEventKeepsThePromises() {
             }
         }
         if (!problem.isEmpty()) {
-            QFAIL(qPrintable(QString("seed %1, event %2: %3\n  last events: %4")
-                                 .arg(seed)
-                                 .arg(n)
-                                 .arg(problem, recent.join(" | "))));
+            QFAIL(qPrintable(run.failure(n, problem)));
         }
     }
 }

@@ -1,8 +1,8 @@
 // Random clicks and key presses on the real widgets, offscreen: after each one, every
-// widget shows exactly what the core holds. TONALITH_EVENTS and TONALITH_SEED as for the
-// core's random test.
+// widget shows exactly what the core holds. Replayable from the printed seed (RandomRun.h).
 
 #include "MainWindow.h"
+#include "RandomRun.h"
 #include "Twips.h"
 #include "WidgetTestSupport.h"
 
@@ -25,12 +25,6 @@ const char* const kRootNames[12] = {"A",   "ABb", "B", "C",   "CDb", "D",
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-unsigned long envNumber(const char* variable, unsigned long fallback) {
-    bool ok = false;
-    const unsigned long value = qEnvironmentVariable(variable).toULong(&ok);
-    return ok ? value : fallback;
 }
 
 } // namespace
@@ -161,29 +155,18 @@ QString RandomWidgetsTest::mismatch() const {
 }
 
 void RandomWidgetsTest::everyWidgetShowsTheCore() {
-    const unsigned long seed = envNumber("TONALITH_SEED", 20261213);
-    const unsigned long events = envNumber("TONALITH_EVENTS", 5000);
-    qInfo("seed %lu, %lu events (replay with TONALITH_SEED=%lu)", seed, events, seed);
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-
+    test::RandomRun run(5000);
     MainWindow main;
     window = &main;
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    QStringList recent;
-    for (unsigned long n = 0; n < events; ++n) {
-        recent << act(random);
-        if (recent.size() > 8) {
-            recent.removeFirst();
-        }
+    for (unsigned long n = 0; n < run.events; ++n) {
+        run.happened(act(run.random));
         QCoreApplication::processEvents();
         const QString problem = mismatch();
         if (!problem.isEmpty()) {
-            QFAIL(qPrintable(QString("seed %1, event %2: %3\n  last events: %4")
-                                 .arg(seed)
-                                 .arg(n)
-                                 .arg(problem, recent.join(" | "))));
+            QFAIL(qPrintable(run.failure(n, problem)));
         }
     }
 }
