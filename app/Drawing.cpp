@@ -17,14 +17,6 @@ QRect lineGeometry(const Line& line) {
     return line.x1 == line.x2 ? QRect(x, y, 1, length) : QRect(x, y, length, 1);
 }
 
-} // namespace
-
-DrawingItem::DrawingItem(std::string_view name, const QRect& geometry, QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    setGeometry(geometry);
-}
-
 QColor inkColor(Ink ink, const QWidget* widget) {
     switch (ink) {
     case Ink::WindowText:
@@ -37,6 +29,14 @@ QColor inkColor(Ink ink, const QWidget* widget) {
         return QColor(0, 0, 255);
     }
     return {};
+}
+
+} // namespace
+
+DrawingItem::DrawingItem(std::string_view name, const QRect& geometry, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    setGeometry(geometry);
 }
 
 ShapeItem::ShapeItem(const Shape& shape, QWidget* parent)

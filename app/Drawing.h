@@ -35,6 +35,4 @@ class LineItem : public DrawingItem {
     Ink ink_;
 };
 
-QColor inkColor(Ink ink, const QWidget* widget);
-
 } // namespace tonalith
