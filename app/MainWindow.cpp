@@ -425,11 +425,15 @@ void MainWindow::showCore() {
     label2_->setText(qs(c.Label2));
     label5_->setText(qs(c.Label5));
     label6_->setText(qs(c.Label6));
-    for (int i = 0; i < kMarkCount; ++i) {
-        marks_[static_cast<std::size_t>(i)]->setVisible(c.marks.isVisible(static_cast<Mark>(i)));
+    if (c.marks.bits() != shownMarks_) { // most clicks outside the chord leave the marks be
+        shownMarks_ = c.marks.bits();
+        for (int i = 0; i < kMarkCount; ++i) {
+            marks_[static_cast<std::size_t>(i)]->setVisible(
+                c.marks.isVisible(static_cast<Mark>(i)));
+        }
+        keyboard_->setAccessibleDescription(qs(describeKeyboard(c.marks)));
+        staff_->setAccessibleDescription(qs(describeStaff(c.marks)));
     }
-    keyboard_->setAccessibleDescription(qs(describeKeyboard(c.marks)));
-    staff_->setAccessibleDescription(qs(describeStaff(c.marks)));
     frame2_->setVisible(c.Frame2Visible);
     if (c.sevenths != SeventhOption::None) {
         const QSignalBlocker quietSeventh(seventh_);

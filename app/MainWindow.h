@@ -64,6 +64,7 @@ class MainWindow : public QWidget {
     MainForm core_;
     std::array<QPushButton*, 12> rootButtons_{};
     std::array<QWidget*, kMarkCount> marks_{};
+    std::uint32_t shownMarks_ = ~0U; // none shown yet: the first showing sets them all
     std::vector<QWidget*> focusOrder_;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
