@@ -66,14 +66,22 @@ def press():
     return False
 
 
-def stop():
-    pyatspi.Registry.stop()
-    return False
+started = time.time()
+
+
+def stop_when_heard():
+    """Ends the wait once both changes were announced, or after ten seconds."""
+    kinds = {kind.rsplit("-", 1)[-1] for kind, _ in heard}
+    if {"name", "description"} <= kinds or time.time() - started > 10:
+        pyatspi.Registry.stop()
+        return False
+    return True
 
 
 GLib.timeout_add(300, press)
-GLib.timeout_add(2500, stop)
+GLib.timeout_add(100, stop_when_heard)
 pyatspi.Registry.start()
+time.sleep(0.3)  # let the last of the changes land before reading them
 
 chord_name = caption_in(find(app, "panel", "Chord Name"))
 notes = caption_in(find(app, "panel", "Notes of Chord"))
