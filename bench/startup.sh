@@ -17,10 +17,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" DBUS_SESSION_BUS_ADDRESS=disabled:
+# shellcheck source=tests/xvfb.sh
+. "$(dirname "$0")/../tests/xvfb.sh"
+start_xvfb "$work"
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 export XDG_RUNTIME_DIR="$work/runtime" TONALITH_BENCH_FIRST_PAINT=1
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 

@@ -6,26 +6,42 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${TONALITH_INSIDE_BUS:-}" ]; then
-    exec env TONALITH_INSIDE_BUS=1 dbus-run-session -- bash "$0" "$@" 2>&1 |
-        grep -v 'Failed to set fd limit'
+    # exec cannot replace a shell that feeds a pipeline, so this outer run ends here with
+    # the status of the run on the private bus; going on would run every check again
+    # without a bus. The filter drops the bus's own chatter and the AT-SPI registry's
+    # complaint when the X server stops under it at the end.
+    set +e
+    env TONALITH_INSIDE_BUS=1 dbus-run-session -- bash "$0" "$@" 2>&1 |
+        grep -Ev 'Failed to set fd limit|^X connection to :[0-9]+ broken'
+    exit "${PIPESTATUS[0]}"
 fi
 
+# shellcheck source=tests/xvfb.sh
+. "$here/xvfb.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local status=$?
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do # clients first, the X server last
+        kill "${pids[i]}" 2>/dev/null || true
+    done
+    if [ "$status" -ne 0 ] && [ -s "$work/program.log" ]; then
+        echo "--- the program's output:"
+        cat "$work/program.log"
+    fi
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime"
+start_xvfb "$work"
+pids+=("$xvfb_pid")
+export XDG_RUNTIME_DIR="$work/runtime"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>/dev/null &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 /usr/bin/python3 "$here/read_aloud.py"

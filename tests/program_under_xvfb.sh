@@ -5,6 +5,9 @@
 # closing -> farewell -> exit status 0 about three seconds later.
 set -euo pipefail
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/xvfb.sh
+. "$here/xvfb.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -18,6 +21,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
+    if [ -s "$work/program.log" ]; then
+        echo "--- the program's output:"
+        cat "$work/program.log"
+    fi
     echo "$passed passed, 1 failed"
     exit 1
 }
@@ -29,15 +36,11 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 px() { echo $((($1 + 7) / 15)); } # twips to pixels
 
 # --- the X server and the program ---------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work" || fail "Xvfb did not start"
 export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
-"$program" &
+"$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 find_window() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null | head -n 1; }
 window=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$program_pid" --name '^Tonalith$' | head -n 1)
