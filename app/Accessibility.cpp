@@ -1,6 +1,6 @@
-#include "Accessibility.h"
+#include "app/Accessibility.h"
 
-#include "Drawing.h"
+#include "app/Drawing.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>

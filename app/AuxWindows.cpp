@@ -1,9 +1,9 @@
-#include "AuxWindows.h"
+#include "app/AuxWindows.h"
 
-#include "Controls.h"
-#include "Fonts.h"
-#include "Pictures.h"
-#include "Twips.h"
+#include "app/Controls.h"
+#include "app/Fonts.h"
+#include "app/Pictures.h"
+#include "app/Twips.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

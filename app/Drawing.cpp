@@ -1,6 +1,6 @@
-#include "Drawing.h"
+#include "app/Drawing.h"
 
-#include "Twips.h"
+#include "app/Twips.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "FirstPaint.h"
+#include "app/FirstPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,14 +1,14 @@
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
-#include "Accessibility.h"
-#include "AuxWindows.h"
-#include "Controls.h"
-#include "Descriptions.h"
-#include "Drawing.h"
-#include "Fonts.h"
-#include "KeyCombo.h"
-#include "Pictures.h"
-#include "Twips.h"
+#include "app/Accessibility.h"
+#include "app/AuxWindows.h"
+#include "app/Controls.h"
+#include "app/Drawing.h"
+#include "app/Fonts.h"
+#include "app/KeyCombo.h"
+#include "app/Pictures.h"
+#include "app/Twips.h"
+#include "notation/Descriptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -175,8 +175,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     buildWindowButtons();
     setFocusOrder();
 
-    core_.Form_Load();
-    showCore();
+    showChords();
     fitTexts(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -200,7 +199,7 @@ void MainWindow::buildRootButtons() {
         // Toggled, not clicked: a screen reader's "toggle" action changes the button without
         // a click. Pressing the chosen root again builds its chord again.
         connect(rootButton, &QPushButton::toggled, this, [this, value = root.root] {
-            handle([value](MainForm& f) { f.Root_Click(value); });
+            handle([value](ChordExplorer& c) { c.chooseRoot(value); });
         });
     }
 }
@@ -221,31 +220,20 @@ void MainWindow::buildChordOptions() {
     maj7_->setText(QStringLiteral("Major 7th"));
     focusOrder_.insert(focusOrder_.end(), {enable7_, seventh_, maj7_, minor_});
 
-    connect(minor_, &QCheckBox::toggled, this, [this](bool ticked) {
-        handle([ticked](MainForm& f) {
-            f.controls.Minor = ticked;
-            f.Minor_Click();
-        });
-    });
+    connect(minor_, &QCheckBox::toggled, this,
+            [this](bool ticked) { handle([ticked](ChordExplorer& c) { c.setMinor(ticked); }); });
     connect(enable7_, &QCheckBox::toggled, this, [this](bool ticked) {
-        handle([ticked](MainForm& f) {
-            f.controls.Enable7 = ticked;
-            f.Enable7_Click();
-        });
+        handle([ticked](ChordExplorer& c) { c.setSeventhsEnabled(ticked); });
     });
-    connectSeventhOption(seventh_, SeventhOption::Seventh, &MainForm::Seventh_Click);
-    connectSeventhOption(maj7_, SeventhOption::Maj7, &MainForm::Maj7_Click);
+    connectSeventhOption(seventh_, SeventhOption::Seventh);
+    connectSeventhOption(maj7_, SeventhOption::Maj7);
 }
 
 // An option's handler runs when the option becomes the selected one.
-void MainWindow::connectSeventhOption(QRadioButton* button, SeventhOption option,
-                                      void (MainForm::*click)()) {
-    connect(button, &QRadioButton::toggled, this, [this, option, click](bool selected) {
+void MainWindow::connectSeventhOption(QRadioButton* button, SeventhOption option) {
+    connect(button, &QRadioButton::toggled, this, [this, option](bool selected) {
         if (selected) {
-            handle([option, click](MainForm& f) {
-                f.controls.sevenths = option;
-                (f.*click)();
-            });
+            handle([option](ChordExplorer& c) { c.chooseSeventh(option); });
         }
     });
 }
@@ -306,7 +294,7 @@ void MainWindow::buildStaff() {
     }
     new LineItem(staff::kTopLine, this);
     for (const staff::Sign& sign : staff::kSigns) {
-        const std::string_view name = markName(sign.mark);
+        const std::string_view name = markObjectName(sign.mark);
         auto* signLabel = label(this, name.data(), qs(sign.text), twipsRect(sign.rect));
         signLabel->setFont(faceFont({Face::MsSansSerif, 18, false, sign.italic}));
         signLabel->setAccessibleName(sign.italic ? QStringLiteral("flat")
@@ -375,26 +363,20 @@ void MainWindow::buildTransposePanel() {
         // The button is reached from the keyboard only; its access key takes the focus to
         // it, so the key lists are the next Tab stops.
         command1_->setFocus(Qt::ShortcutFocusReason);
-        handle([](MainForm& f) { f.Command1_Click(); });
+        handle([](ChordExplorer& c) { c.togglePanel(); });
     });
     connect(command2, &QPushButton::clicked, this,
-            [this] { handle([](MainForm& f) { f.Command2_Click(); }); });
-    connectKeyList(combo1_, &FormControls::Combo1, &MainForm::Combo1_DropDown,
-                   &MainForm::Combo1_Click);
-    connectKeyList(combo2_, &FormControls::Combo2, &MainForm::Combo2_DropDown,
-                   &MainForm::Combo2_Click);
+            [this] { handle([](ChordExplorer& c) { c.transpose(); }); });
+    connectKeyList(combo1_, KeySide::From);
+    connectKeyList(combo2_, KeySide::To);
 }
 
-// A list fills as it is about to open; the user's pick is its Click.
-void MainWindow::connectKeyList(KeyCombo* combo, KeyList FormControls::*list,
-                                void (MainForm::*dropDown)(), void (MainForm::*click)()) {
+// A list fills as it is about to open.
+void MainWindow::connectKeyList(KeyCombo* combo, KeySide side) {
     connect(combo, &KeyCombo::aboutToDropDown, this,
-            [this, dropDown] { handle([dropDown](MainForm& f) { (f.*dropDown)(); }); });
-    connect(combo, &QComboBox::activated, this, [this, list, click](int position) {
-        handle([position, list, click](MainForm& f) {
-            (f.controls.*list).select(static_cast<std::int16_t>(position));
-            (f.*click)();
-        });
+            [this, side] { handle([side](ChordExplorer& c) { c.openKeyList(side); }); });
+    connect(combo, &QComboBox::activated, this, [this, side](int position) {
+        handle([side, position](ChordExplorer& c) { c.pickKey(side, position); });
     });
 }
 
@@ -414,17 +396,16 @@ void MainWindow::setFocusOrder() {
     }
 }
 
-void MainWindow::showCore() {
-    const FormControls& c = core_.controls;
-    const bool rootChosen = !core_.chord.RootName.empty();
+void MainWindow::showChords() {
+    const ChordDisplay& c = chords_.display();
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         const QSignalBlocker quiet(rootButtons_[i]); // showing is not the user's choice
-        rootButtons_[i]->setChecked(rootChosen && core_.chord.RootIndex == static_cast<int>(i));
+        rootButtons_[i]->setChecked(c.chosenRoot == static_cast<Root>(i));
     }
-    label1_->setText(qs(c.Label1));
-    label2_->setText(qs(c.Label2));
-    label5_->setText(qs(c.Label5));
-    label6_->setText(qs(c.Label6));
+    label1_->setText(qs(c.chordNotes));
+    label2_->setText(qs(c.chordName));
+    label5_->setText(qs(c.transposedName));
+    label6_->setText(qs(c.transposedNotes));
     if (c.marks.bits() != shownMarks_) { // most clicks outside the chord leave the marks be
         shownMarks_ = c.marks.bits();
         for (int i = 0; i < kMarkCount; ++i) {
@@ -434,13 +415,13 @@ void MainWindow::showCore() {
         keyboard_->setAccessibleDescription(qs(describeKeyboard(c.marks)));
         staff_->setAccessibleDescription(qs(describeStaff(c.marks)));
     }
-    frame2_->setVisible(c.Frame2Visible);
-    if (c.sevenths != SeventhOption::None) {
+    frame2_->setVisible(c.seventhChoiceShown);
+    if (c.seventh != SeventhOption::None) {
         const QSignalBlocker quietSeventh(seventh_);
         const QSignalBlocker quietMaj7(maj7_);
-        (c.sevenths == SeventhOption::Seventh ? seventh_ : maj7_)->setChecked(true);
+        (c.seventh == SeventhOption::Seventh ? seventh_ : maj7_)->setChecked(true);
     }
-    for (auto [combo, list] : {std::pair{combo1_, &c.Combo1}, std::pair{combo2_, &c.Combo2}}) {
+    for (auto [combo, list] : {std::pair{combo1_, &c.fromKeys}, std::pair{combo2_, &c.toKeys}}) {
         const QSignalBlocker quiet(combo);
         if (combo->count() != list->count()) {
             combo->clear();
@@ -450,7 +431,7 @@ void MainWindow::showCore() {
         }
         combo->setCurrentIndex(list->selected());
     }
-    command1_->setText(qs(c.panel.command1Caption()));
+    command1_->setText(qs(c.panel.caption()));
     applyWidth(c.panel.width());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainForm.h"
+#include "chords/ChordExplorer.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -26,7 +26,7 @@ class MainWindow : public QWidget {
   public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    const MainForm& core() const { return core_; }
+    const ChordExplorer& chords() const { return chords_; }
 
   protected:
     // A double-click on the window's own surface or its drawings, not on a control, shows
@@ -46,22 +46,20 @@ class MainWindow : public QWidget {
     void buildTransposePanel();
     void buildWindowButtons();
     void setFocusOrder();
-    void connectSeventhOption(QRadioButton* button, SeventhOption option,
-                              void (MainForm::*click)());
-    void connectKeyList(KeyCombo* combo, KeyList FormControls::*list, void (MainForm::*dropDown)(),
-                        void (MainForm::*click)());
+    void connectSeventhOption(QRadioButton* button, SeventhOption option);
+    void connectKeyList(KeyCombo* combo, KeySide side);
 
-    // Runs a handler of the core, then shows its result.
-    template <typename Handler> void handle(Handler handler) {
-        handler(core_);
-        showCore();
+    // Hands a user's action to the chords, then shows the result.
+    template <typename Action> void handle(Action action) {
+        action(chords_);
+        showChords();
     }
-    void showCore();
+    void showChords();
     void applyWidth(WindowWidth width);
     void showPictureWindow();
     void showAboutWindow();
 
-    MainForm core_;
+    ChordExplorer chords_;
     std::array<QPushButton*, 12> rootButtons_{};
     std::array<QWidget*, kMarkCount> marks_{};
     std::uint32_t shownMarks_ = ~0U; // none shown yet: the first showing sets them all

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawingLayout.h"
+#include "app/DrawingLayout.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,5 +1,5 @@
-#include "FirstPaint.h"
-#include "MainWindow.h"
+#include "app/FirstPaint.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-// The handler chains of the chord engine, timed, with the heap allocations each one makes.
+// The action chains of the chord engine, timed, with the heap allocations each one makes.
 
-#include "MainForm.h"
+#include "chords/ChordExplorer.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -34,36 +34,36 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 namespace {
 
-using tonalith::MainForm;
+using tonalith::ChordExplorer;
+using tonalith::KeySide;
 using tonalith::Root;
 using tonalith::SeventhOption;
 
-MainForm loaded(bool sevenths, bool bothKeys) {
-    MainForm form;
-    form.Form_Load();
+ChordExplorer prepared(bool sevenths, bool bothKeys) {
+    ChordExplorer explorer;
     if (sevenths) {
-        form.controls.Enable7 = true;
-        form.Enable7_Click();
+        explorer.setSeventhsEnabled(true);
     }
     if (bothKeys) {
-        form.Combo1_DropDown();
-        form.Combo2_DropDown();
-        form.controls.Combo1.select(3);
-        form.controls.Combo2.select(5);
+        explorer.openKeyList(KeySide::From);
+        explorer.openKeyList(KeySide::To);
+        explorer.pickKey(KeySide::From, 3);
+        explorer.pickKey(KeySide::To, 5);
     }
     // Every caption has held its longest text once.
     for (int root = 0; root < 12; ++root) {
-        form.Root_Click(static_cast<Root>(root));
+        explorer.chooseRoot(static_cast<Root>(root));
     }
-    return form;
+    return explorer;
 }
 
-template <typename Click> void clicks(benchmark::State& state, MainForm form, Click click) {
+template <typename Action>
+void clicks(benchmark::State& state, ChordExplorer explorer, Action action) {
     std::size_t before = allocations;
     int n = 0;
     for (auto _ : state) {
-        click(form, n++ % 12);
-        benchmark::DoNotOptimize(form.controls.Label1.data());
+        action(explorer, n++ % 12);
+        benchmark::DoNotOptimize(explorer.display().chordNotes.data());
     }
     state.counters["allocs/click"] = benchmark::Counter(static_cast<double>(allocations - before),
                                                         benchmark::Counter::kAvgIterations);
@@ -72,59 +72,47 @@ template <typename Click> void clicks(benchmark::State& state, MainForm form, Cl
 // The longest chain: a root click with sevenths enabled and both keys chosen builds twice,
 // transposes twice, and clears and sets every mark twice.
 void RootClickSeventhsAndKeys(benchmark::State& state) {
-    clicks(state, loaded(true, true),
-           [](MainForm& f, int root) { f.Root_Click(static_cast<Root>(root)); });
+    clicks(state, prepared(true, true),
+           [](ChordExplorer& e, int root) { e.chooseRoot(static_cast<Root>(root)); });
 }
 BENCHMARK(RootClickSeventhsAndKeys);
 
 void RootClickTriad(benchmark::State& state) {
-    clicks(state, loaded(false, false),
-           [](MainForm& f, int root) { f.Root_Click(static_cast<Root>(root)); });
+    clicks(state, prepared(false, false),
+           [](ChordExplorer& e, int root) { e.chooseRoot(static_cast<Root>(root)); });
 }
 BENCHMARK(RootClickTriad);
 
 void MinorClickWithKeys(benchmark::State& state) {
-    clicks(state, loaded(true, true), [](MainForm& f, int n) {
-        f.controls.Minor = n % 2 == 0;
-        f.Minor_Click();
-    });
+    clicks(state, prepared(true, true), [](ChordExplorer& e, int n) { e.setMinor(n % 2 == 0); });
 }
 BENCHMARK(MinorClickWithKeys);
 
-void Enable7ClickWithKeys(benchmark::State& state) {
-    clicks(state, loaded(false, true), [](MainForm& f, int n) {
-        f.controls.Enable7 = n % 2 == 0;
-        f.Enable7_Click();
-    });
+void EnableSeventhsClickWithKeys(benchmark::State& state) {
+    clicks(state, prepared(false, true),
+           [](ChordExplorer& e, int n) { e.setSeventhsEnabled(n % 2 == 0); });
 }
-BENCHMARK(Enable7ClickWithKeys);
+BENCHMARK(EnableSeventhsClickWithKeys);
 
 void SeventhOptionClickWithKeys(benchmark::State& state) {
-    clicks(state, loaded(true, true), [](MainForm& f, int n) {
-        if (n % 2 == 0) {
-            f.controls.sevenths = SeventhOption::Maj7;
-            f.Maj7_Click();
-        } else {
-            f.controls.sevenths = SeventhOption::Seventh;
-            f.Seventh_Click();
-        }
+    clicks(state, prepared(true, true), [](ChordExplorer& e, int n) {
+        e.chooseSeventh(n % 2 == 0 ? SeventhOption::Maj7 : SeventhOption::Seventh);
     });
 }
 BENCHMARK(SeventhOptionClickWithKeys);
 
-void KeyListClick(benchmark::State& state) {
-    clicks(state, loaded(true, true), [](MainForm& f, int n) {
-        f.Combo2_DropDown();
-        f.controls.Combo2.select(static_cast<std::int16_t>(n));
-        f.Combo2_Click();
+void KeyListPick(benchmark::State& state) {
+    clicks(state, prepared(true, true), [](ChordExplorer& e, int n) {
+        e.openKeyList(KeySide::To);
+        e.pickKey(KeySide::To, n);
     });
 }
-BENCHMARK(KeyListClick);
+BENCHMARK(KeyListPick);
 
-void Command1Click(benchmark::State& state) {
-    clicks(state, loaded(false, false), [](MainForm& f, int) { f.Command1_Click(); });
+void PanelToggle(benchmark::State& state) {
+    clicks(state, prepared(false, false), [](ChordExplorer& e, int) { e.togglePanel(); });
 }
-BENCHMARK(Command1Click);
+BENCHMARK(PanelToggle);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // paint that follows, offscreen, for the longest handler chain; and how much of the window
 // that paint covers. Prints one line per measure.
 
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "Descriptions.h"
+#include "notation/Descriptions.h"
 
 #include <array>
 #include <optional>
@@ -14,18 +14,18 @@ struct Spoken {
 };
 
 constexpr std::array<Spoken, 12> kKeys = {{
-    {Mark::Cnote, "C"},
-    {Mark::CsharpNote, "C sharp"},
-    {Mark::Dnote, "D"},
-    {Mark::DsharpNote, "E flat"},
-    {Mark::Enote, "E"},
-    {Mark::FNote, "F"},
-    {Mark::FsharpNote, "F sharp"},
-    {Mark::GNote, "G"},
-    {Mark::Gsharpnote, "G sharp"},
-    {Mark::ANote, "A"},
-    {Mark::AsharpNote, "B flat"},
-    {Mark::BNote, "B"},
+    {Mark::KeyC, "C"},
+    {Mark::KeyCSharp, "C sharp"},
+    {Mark::KeyD, "D"},
+    {Mark::KeyEFlat, "E flat"},
+    {Mark::KeyE, "E"},
+    {Mark::KeyF, "F"},
+    {Mark::KeyFSharp, "F sharp"},
+    {Mark::KeyG, "G"},
+    {Mark::KeyGSharp, "G sharp"},
+    {Mark::KeyA, "A"},
+    {Mark::KeyBFlat, "B flat"},
+    {Mark::KeyB, "B"},
 }};
 
 struct Head {
@@ -36,13 +36,13 @@ struct Head {
 };
 
 constexpr std::array<Head, 7> kHeadsUpwards = {{
-    {Mark::Dstaff, "D", Mark::DS, " sharp"},
-    {Mark::EStaff, "E", std::nullopt, ""},
-    {Mark::FStaff, "F", Mark::FS, " sharp"},
-    {Mark::GStaff, "G", Mark::GS, " sharp"},
-    {Mark::AStaff, "A", std::nullopt, ""},
-    {Mark::BStaff, "B", Mark::BF, " flat"},
-    {Mark::CStaff, "C", Mark::CS, " sharp"},
+    {Mark::HeadD, "D", Mark::SharpOnD, " sharp"},
+    {Mark::HeadE, "E", std::nullopt, ""},
+    {Mark::HeadF, "F", Mark::SharpOnF, " sharp"},
+    {Mark::HeadG, "G", Mark::SharpOnG, " sharp"},
+    {Mark::HeadA, "A", std::nullopt, ""},
+    {Mark::HeadB, "B", Mark::FlatOnB, " flat"},
+    {Mark::HeadC, "C", Mark::SharpOnC, " sharp"},
 }};
 
 void appendItem(std::string& list, std::string_view item) {

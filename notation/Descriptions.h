@@ -2,7 +2,7 @@
 
 // What the keyboard and the staff show, in words a screen reader can say.
 
-#include "NotationMarks.h"
+#include "notation/NotationMarks.h"
 
 #include <string>
 

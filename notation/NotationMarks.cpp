@@ -1,4 +1,4 @@
-#include "NotationMarks.h"
+#include "notation/NotationMarks.h"
 
 namespace tonalith {
 

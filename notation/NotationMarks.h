@@ -7,51 +7,40 @@
 
 namespace tonalith {
 
-// The twenty-four elements that mark a chord: twelve keyboard markers, seven staff heads
-// and five accidental signs. The enumerator names are the controls' object names.
+// The twenty-four elements that mark a chord: a marker on each of the twelve keys, the
+// seven staff heads from C down to D, and the five accidental signs, each named after the
+// head it stands beside.
 enum class Mark : std::uint8_t {
     // keyboard markers, left to right
-    Cnote,
-    CsharpNote,
-    Dnote,
-    DsharpNote,
-    Enote,
-    FNote,
-    FsharpNote,
-    GNote,
-    Gsharpnote,
-    ANote,
-    AsharpNote,
-    BNote,
-    // staff heads, top to bottom
-    CStaff,
-    BStaff,
-    AStaff,
-    GStaff,
-    FStaff,
-    EStaff,
-    Dstaff,
+    KeyC,
+    KeyCSharp,
+    KeyD,
+    KeyEFlat,
+    KeyE,
+    KeyF,
+    KeyFSharp,
+    KeyG,
+    KeyGSharp,
+    KeyA,
+    KeyBFlat,
+    KeyB,
+    // staff heads, top to bottom: C in the third space down to D below the staff
+    HeadC,
+    HeadB,
+    HeadA,
+    HeadG,
+    HeadF,
+    HeadE,
+    HeadD,
     // accidental signs
-    CS,
-    BF,
-    GS,
-    FS,
-    DS,
+    SharpOnC,
+    FlatOnB,
+    SharpOnG,
+    SharpOnF,
+    SharpOnD,
 };
 
 inline constexpr int kMarkCount = 24;
-
-// The object name of each element, in the order of Mark.
-inline constexpr std::array<std::string_view, kMarkCount> kMarkNames = {
-    "Cnote",      "CsharpNote", "Dnote",      "DsharpNote", "Enote",      "FNote",
-    "FsharpNote", "GNote",      "Gsharpnote", "ANote",      "AsharpNote", "BNote",
-    "CStaff",     "BStaff",     "AStaff",     "GStaff",     "FStaff",     "EStaff",
-    "Dstaff",     "CS",         "BF",         "GS",         "FS",         "DS",
-};
-
-constexpr std::string_view markName(Mark mark) {
-    return kMarkNames[static_cast<std::size_t>(mark)];
-}
 
 // What one note name puts on screen.
 struct NoteMarks {
@@ -64,18 +53,18 @@ struct NoteMarks {
 // The note-name table. The staff has one head per letter and a single flat sign, so
 // "Eb" is written as D with a sharp and "Bb" as B with a flat.
 inline constexpr std::array<NoteMarks, 12> kNoteMarks = {{
-    {"A", Mark::ANote, Mark::AStaff, std::nullopt},
-    {"Bb", Mark::AsharpNote, Mark::BStaff, Mark::BF},
-    {"B", Mark::BNote, Mark::BStaff, std::nullopt},
-    {"C", Mark::Cnote, Mark::CStaff, std::nullopt},
-    {"C#", Mark::CsharpNote, Mark::CStaff, Mark::CS},
-    {"D", Mark::Dnote, Mark::Dstaff, std::nullopt},
-    {"Eb", Mark::DsharpNote, Mark::Dstaff, Mark::DS},
-    {"E", Mark::Enote, Mark::EStaff, std::nullopt},
-    {"F", Mark::FNote, Mark::FStaff, std::nullopt},
-    {"F#", Mark::FsharpNote, Mark::FStaff, Mark::FS},
-    {"G", Mark::GNote, Mark::GStaff, std::nullopt},
-    {"G#", Mark::Gsharpnote, Mark::GStaff, Mark::GS},
+    {"A", Mark::KeyA, Mark::HeadA, std::nullopt},
+    {"Bb", Mark::KeyBFlat, Mark::HeadB, Mark::FlatOnB},
+    {"B", Mark::KeyB, Mark::HeadB, std::nullopt},
+    {"C", Mark::KeyC, Mark::HeadC, std::nullopt},
+    {"C#", Mark::KeyCSharp, Mark::HeadC, Mark::SharpOnC},
+    {"D", Mark::KeyD, Mark::HeadD, std::nullopt},
+    {"Eb", Mark::KeyEFlat, Mark::HeadD, Mark::SharpOnD},
+    {"E", Mark::KeyE, Mark::HeadE, std::nullopt},
+    {"F", Mark::KeyF, Mark::HeadF, std::nullopt},
+    {"F#", Mark::KeyFSharp, Mark::HeadF, Mark::SharpOnF},
+    {"G", Mark::KeyG, Mark::HeadG, std::nullopt},
+    {"G#", Mark::KeyGSharp, Mark::HeadG, Mark::SharpOnG},
 }};
 
 // Which notation elements are visible, one bit per Mark.

@@ -1,4 +1,4 @@
-#include "NoteNames.h"
+#include "notation/NoteNames.h"
 
 namespace tonalith {
 

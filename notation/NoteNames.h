@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Checked16.h"
+#include "notation/Checked16.h"
 
 #include <array>
 #include <cstdint>

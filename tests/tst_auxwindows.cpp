@@ -1,9 +1,9 @@
 // The picture, farewell and About windows, offscreen.
 
-#include "AuxWindows.h"
-#include "MainWindow.h"
-#include "Twips.h"
-#include "WidgetTestSupport.h"
+#include "app/AuxWindows.h"
+#include "app/MainWindow.h"
+#include "app/Twips.h"
+#include "tests/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

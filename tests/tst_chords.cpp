@@ -1,7 +1,7 @@
 // The chord engine: names, notes and marks of every chord the window can build.
 
-#include "Descriptions.h"
-#include "FormDriver.h"
+#include "notation/Descriptions.h"
+#include "tests/CoreSupport.h"
 
 #include <QMap>
 #include <QTest>
@@ -57,15 +57,17 @@ class ChordsTest : public QObject {
 };
 
 void ChordsTest::startsEmpty() {
-    const MainForm form = loadedForm();
-    QCOMPARE(form.chord.ThirdInterval, 4);
-    QCOMPARE(form.chord.RootIndex, 0);
-    QVERIFY(form.chord.RootName.empty());
-    QVERIFY(form.controls.Label1.empty() && form.controls.Label2.empty());
-    QVERIFY(form.controls.Label5.empty() && form.controls.Label6.empty());
-    QVERIFY(!form.controls.Frame2Visible);
-    QCOMPARE(form.controls.sevenths, SeventhOption::None);
-    QVERIFY(visibleMarks(form).isEmpty());
+    const ChordExplorer explorer;
+    QCOMPARE(explorer.chord().thirdInterval, 4);
+    QCOMPARE(explorer.chord().rootIndex, 0);
+    QVERIFY(explorer.chord().rootName.empty());
+    QVERIFY(!explorer.display().chosenRoot);
+    QVERIFY(explorer.display().chordNotes.empty() && explorer.display().chordName.empty());
+    QVERIFY(explorer.display().transposedName.empty() &&
+            explorer.display().transposedNotes.empty());
+    QVERIFY(!explorer.display().seventhChoiceShown);
+    QCOMPARE(explorer.display().seventh, SeventhOption::None);
+    QVERIFY(visibleMarks(explorer).isEmpty());
 }
 
 // All 72 chords, chosen in the order a pupil might: options first, then the root, so the
@@ -99,20 +101,20 @@ void ChordsTest::everyChord() {
     QFETCH(QString, name);
     QFETCH(QStringList, notes);
 
-    MainForm form = loadedForm();
-    setMinor(form, minor);
+    ChordExplorer explorer;
+    explorer.setMinor(minor);
     if (seventh > 0) {
-        setSevenths(form, true);
-        selectSeventh(form, seventh == 1 ? SeventhOption::Seventh : SeventhOption::Maj7);
+        explorer.setSeventhsEnabled(true);
+        explorer.chooseSeventh(seventh == 1 ? SeventhOption::Seventh : SeventhOption::Maj7);
     }
-    form.Root_Click(static_cast<Root>(root));
+    explorer.chooseRoot(static_cast<Root>(root));
 
-    QCOMPARE(qs(form.controls.Label2), name);
-    QCOMPARE(qs(form.controls.Label1), notes.join("   "));
-    QCOMPARE(visibleMarks(form), drawn(notes));
-    QCOMPARE(qs(form.chord.ThirdName), notes[1]);
-    QCOMPARE(qs(form.chord.FifthName), notes[2]);
-    QCOMPARE(qs(form.chord.SeventhText), notes[3]);
+    QCOMPARE(qs(explorer.display().chordName), name);
+    QCOMPARE(qs(explorer.display().chordNotes), notes.join("   "));
+    QCOMPARE(visibleMarks(explorer), drawn(notes));
+    QCOMPARE(qs(explorer.chord().thirdName), notes[1]);
+    QCOMPARE(qs(explorer.chord().fifthName), notes[2]);
+    QCOMPARE(qs(explorer.chord().seventhName), notes[3]);
 }
 
 // A major seventh one semitone below the root shares the root's head: three heads, four
@@ -121,95 +123,95 @@ void ChordsTest::sharedHeads_data() {
     QTest::addColumn<int>("root");
     QTest::addColumn<QStringList>("marks");
     QTest::newRow("G#Maj7") << int(Root::GAb)
-                            << QStringList{"Gsharpnote", "Cnote",  "DsharpNote", "GNote", "GStaff",
-                                           "GS",         "CStaff", "Dstaff",     "DS"};
+                            << QStringList{"KeyGSharp", "KeyC",  "KeyEFlat", "KeyG",    "HeadG",
+                                           "SharpOnG",  "HeadC", "HeadD",    "SharpOnD"};
     QTest::newRow("BMaj7") << int(Root::B)
-                           << QStringList{"BNote",  "DsharpNote", "FsharpNote", "AsharpNote",
-                                          "BStaff", "BF",         "Dstaff",     "DS",
-                                          "FStaff", "FS"};
+                           << QStringList{"KeyB",  "KeyEFlat", "KeyFSharp", "KeyBFlat",
+                                          "HeadB", "FlatOnB",  "HeadD",     "SharpOnD",
+                                          "HeadF", "SharpOnF"};
 }
 
 void ChordsTest::sharedHeads() {
     QFETCH(int, root);
     QFETCH(QStringList, marks);
-    MainForm form = loadedForm();
-    setSevenths(form, true);
-    selectSeventh(form, SeventhOption::Maj7);
-    form.Root_Click(static_cast<Root>(root));
+    ChordExplorer explorer;
+    explorer.setSeventhsEnabled(true);
+    explorer.chooseSeventh(SeventhOption::Maj7);
+    explorer.chooseRoot(static_cast<Root>(root));
     marks.sort();
-    QCOMPARE(visibleMarks(form), marks);
+    QCOMPARE(visibleMarks(explorer), marks);
 }
 
 void ChordsTest::noRootChosenYet() {
-    MainForm form = loadedForm();
-    setMinor(form, true);
-    QCOMPARE(qs(form.controls.Label1), spaced(" C E "));
-    QCOMPARE(qs(form.controls.Label2), "m");
-    setMinor(form, false);
-    QCOMPARE(qs(form.controls.Label1), spaced(" C# E "));
-    QCOMPARE(qs(form.controls.Label2), "");
+    ChordExplorer explorer;
+    explorer.setMinor(true);
+    QCOMPARE(qs(explorer.display().chordNotes), spaced(" C E "));
+    QCOMPARE(qs(explorer.display().chordName), "m");
+    explorer.setMinor(false);
+    QCOMPARE(qs(explorer.display().chordNotes), spaced(" C# E "));
+    QCOMPARE(qs(explorer.display().chordName), "");
 
-    setSevenths(form, true);
-    QCOMPARE(qs(form.controls.Label2), "7");
-    QCOMPARE(qs(form.controls.Label1), spaced(" C# E G"));
-    QCOMPARE(visibleMarks(form), drawn({"C#", "E", "G"}));
-    selectSeventh(form, SeventhOption::Maj7);
-    QCOMPARE(qs(form.controls.Label2), "Maj7");
-    QCOMPARE(qs(form.controls.Label1), spaced(" C# E G#"));
+    explorer.setSeventhsEnabled(true);
+    QCOMPARE(qs(explorer.display().chordName), "7");
+    QCOMPARE(qs(explorer.display().chordNotes), spaced(" C# E G"));
+    QCOMPARE(visibleMarks(explorer), drawn({"C#", "E", "G"}));
+    explorer.chooseSeventh(SeventhOption::Maj7);
+    QCOMPARE(qs(explorer.display().chordName), "Maj7");
+    QCOMPARE(qs(explorer.display().chordNotes), spaced(" C# E G#"));
 }
 
 void ChordsTest::enablingSeventhsStartsWith7th() {
-    MainForm form = loadedForm();
-    form.Root_Click(Root::C);
-    setSevenths(form, true);
-    selectSeventh(form, SeventhOption::Maj7);
-    QCOMPARE(qs(form.controls.Label2), "CMaj7");
-    setSevenths(form, false);
-    setSevenths(form, true);
-    QVERIFY(form.controls.Frame2Visible);
-    QCOMPARE(form.controls.sevenths, SeventhOption::Seventh);
-    QCOMPARE(qs(form.controls.Label2), "C7");
-    QCOMPARE(qs(form.controls.Label1), spaced("C E G Bb"));
+    ChordExplorer explorer;
+    explorer.chooseRoot(Root::C);
+    explorer.setSeventhsEnabled(true);
+    explorer.chooseSeventh(SeventhOption::Maj7);
+    QCOMPARE(qs(explorer.display().chordName), "CMaj7");
+    explorer.setSeventhsEnabled(false);
+    explorer.setSeventhsEnabled(true);
+    QVERIFY(explorer.display().seventhChoiceShown);
+    QCOMPARE(explorer.display().seventh, SeventhOption::Seventh);
+    QCOMPARE(qs(explorer.display().chordName), "C7");
+    QCOMPARE(qs(explorer.display().chordNotes), spaced("C E G Bb"));
 }
 
 void ChordsTest::disablingSeventhsDropsTheSeventh() {
-    MainForm form = loadedForm();
-    setSevenths(form, true);
-    selectSeventh(form, SeventhOption::Maj7);
-    form.Root_Click(Root::GAb);
-    setSevenths(form, false);
-    QVERIFY(!form.controls.Frame2Visible);
-    QCOMPARE(qs(form.controls.Label2), "G#");
-    QCOMPARE(qs(form.controls.Label1), spaced("G# C Eb "));
-    QCOMPARE(visibleMarks(form), drawn({"G#", "C", "Eb"}));
-    QCOMPARE(form.controls.sevenths, SeventhOption::Maj7); // kept for next time
+    ChordExplorer explorer;
+    explorer.setSeventhsEnabled(true);
+    explorer.chooseSeventh(SeventhOption::Maj7);
+    explorer.chooseRoot(Root::GAb);
+    explorer.setSeventhsEnabled(false);
+    QVERIFY(!explorer.display().seventhChoiceShown);
+    QCOMPARE(qs(explorer.display().chordName), "G#");
+    QCOMPARE(qs(explorer.display().chordNotes), spaced("G# C Eb "));
+    QCOMPARE(visibleMarks(explorer), drawn({"G#", "C", "Eb"}));
+    QCOMPARE(explorer.display().seventh, SeventhOption::Maj7); // kept for next time
 }
 
 void ChordsTest::switchingSeventhReplacesItsMarks() {
-    MainForm form = loadedForm();
-    form.Root_Click(Root::A);
-    setSevenths(form, true);
-    QVERIFY(form.controls.marks.isVisible(Mark::GNote));
-    selectSeventh(form, SeventhOption::Maj7);
-    QCOMPARE(qs(form.controls.Label2), "AMaj7");
-    QVERIFY(!form.controls.marks.isVisible(Mark::GNote));
-    QVERIFY(form.controls.marks.isVisible(Mark::Gsharpnote));
-    QVERIFY(form.controls.marks.isVisible(Mark::GS));
-    QVERIFY(form.controls.marks.isVisible(Mark::GStaff));
+    ChordExplorer explorer;
+    explorer.chooseRoot(Root::A);
+    explorer.setSeventhsEnabled(true);
+    QVERIFY(explorer.display().marks.isVisible(Mark::KeyG));
+    explorer.chooseSeventh(SeventhOption::Maj7);
+    QCOMPARE(qs(explorer.display().chordName), "AMaj7");
+    QVERIFY(!explorer.display().marks.isVisible(Mark::KeyG));
+    QVERIFY(explorer.display().marks.isVisible(Mark::KeyGSharp));
+    QVERIFY(explorer.display().marks.isVisible(Mark::SharpOnG));
+    QVERIFY(explorer.display().marks.isVisible(Mark::HeadG));
 }
 
 void ChordsTest::minorKeepsTheChosenSeventh() {
-    MainForm form = loadedForm();
-    form.Root_Click(Root::C);
-    setSevenths(form, true);
-    setMinor(form, true);
-    QCOMPARE(qs(form.controls.Label2), "Cm7");
-    QCOMPARE(qs(form.controls.Label1), spaced("C Eb G Bb"));
-    QCOMPARE(visibleMarks(form), drawn({"C", "Eb", "G", "Bb"}));
+    ChordExplorer explorer;
+    explorer.chooseRoot(Root::C);
+    explorer.setSeventhsEnabled(true);
+    explorer.setMinor(true);
+    QCOMPARE(qs(explorer.display().chordName), "Cm7");
+    QCOMPARE(qs(explorer.display().chordNotes), spaced("C Eb G Bb"));
+    QCOMPARE(visibleMarks(explorer), drawn({"C", "Eb", "G", "Bb"}));
 }
 
 void ChordsTest::handlersAreIdempotent_data() {
-    QTest::addColumn<int>("handler");
+    QTest::addColumn<int>("action");
     QTest::newRow("root") << 0;
     QTest::newRow("Minor") << 1;
     QTest::newRow("Seventh") << 2;
@@ -217,45 +219,44 @@ void ChordsTest::handlersAreIdempotent_data() {
     QTest::newRow("Enable7") << 4;
 }
 
+// Doing the same thing twice shows the same as doing it once.
 void ChordsTest::handlersAreIdempotent() {
-    QFETCH(int, handler);
-    MainForm form = loadedForm();
-    chooseFromKey(form, 3);
-    chooseToKey(form, 5);
-    form.controls.Enable7 = true;
-    form.controls.Minor = true;
-    form.controls.Frame2Visible = true;
-    form.controls.sevenths = handler == 3 ? SeventhOption::Maj7 : SeventhOption::Seventh;
+    QFETCH(int, action);
+    ChordExplorer explorer;
+    chooseFromKey(explorer, 3);
+    chooseToKey(explorer, 5);
+    explorer.setSeventhsEnabled(true);
+    explorer.setMinor(true);
     const auto run = [&] {
-        switch (handler) {
+        switch (action) {
         case 0:
-            form.Root_Click(Root::E);
+            explorer.chooseRoot(Root::E);
             break;
         case 1:
-            form.Minor_Click();
+            explorer.setMinor(true);
             break;
         case 2:
-            form.Seventh_Click();
+            explorer.chooseSeventh(SeventhOption::Seventh);
             break;
         case 3:
-            form.Maj7_Click();
+            explorer.chooseSeventh(SeventhOption::Maj7);
             break;
         default:
-            form.Enable7_Click();
+            explorer.setSeventhsEnabled(true);
             break;
         }
     };
     run();
-    const FormControls once = form.controls;
-    const ChordState chordOnce = form.chord;
+    const ChordDisplay once = explorer.display();
+    const ChordState chordOnce = explorer.chord();
     run();
-    QCOMPARE(qs(form.controls.Label1), qs(once.Label1));
-    QCOMPARE(qs(form.controls.Label2), qs(once.Label2));
-    QCOMPARE(qs(form.controls.Label5), qs(once.Label5));
-    QCOMPARE(qs(form.controls.Label6), qs(once.Label6));
-    QCOMPARE(form.controls.marks.bits(), once.marks.bits());
-    QCOMPARE(form.chord.RootIndex, chordOnce.RootIndex);
-    QVERIFY(!form.controls.Label5.empty());
+    QCOMPARE(qs(explorer.display().chordNotes), qs(once.chordNotes));
+    QCOMPARE(qs(explorer.display().chordName), qs(once.chordName));
+    QCOMPARE(qs(explorer.display().transposedName), qs(once.transposedName));
+    QCOMPARE(qs(explorer.display().transposedNotes), qs(once.transposedNotes));
+    QCOMPARE(explorer.display().marks.bits(), once.marks.bits());
+    QCOMPARE(explorer.chord().rootIndex, chordOnce.rootIndex);
+    QVERIFY(!explorer.display().transposedName.empty());
 }
 
 void ChordsTest::onlyExactNoteNamesAreDrawn_data() {
@@ -288,11 +289,9 @@ void ChordsTest::indexArithmeticIsChecked() {
     QVERIFY_THROWS_EXCEPTION(std::overflow_error, add16(32767, 1));
     QVERIFY_THROWS_EXCEPTION(std::overflow_error, sub16(-32768, 1));
 
-    // A chord built from a state outside the tables fails loudly, never reads past them.
-    MainForm form = loadedForm();
-    form.chord.RootIndex = 115;
-    form.controls.Minor = true;
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form.Minor_Click());
+    // A chord built on a root outside the twelve fails loudly, never reads past the tables.
+    ChordExplorer explorer;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, explorer.chooseRoot(static_cast<Root>(115)));
 }
 
 void ChordsTest::marksInWords_data() {
@@ -314,16 +313,16 @@ void ChordsTest::marksInWords() {
     QFETCH(int, seventh);
     QFETCH(QString, keyboard);
     QFETCH(QString, staff);
-    MainForm form = loadedForm();
-    QCOMPARE(qs(describeKeyboard(form.controls.marks)), "no keys marked");
-    QCOMPARE(qs(describeStaff(form.controls.marks)), "no notes");
+    ChordExplorer explorer;
+    QCOMPARE(qs(describeKeyboard(explorer.display().marks)), "no keys marked");
+    QCOMPARE(qs(describeStaff(explorer.display().marks)), "no notes");
     if (seventh > 0) {
-        setSevenths(form, true);
-        selectSeventh(form, seventh == 1 ? SeventhOption::Seventh : SeventhOption::Maj7);
+        explorer.setSeventhsEnabled(true);
+        explorer.chooseSeventh(seventh == 1 ? SeventhOption::Seventh : SeventhOption::Maj7);
     }
-    form.Root_Click(static_cast<Root>(root));
-    QCOMPARE(qs(describeKeyboard(form.controls.marks)), keyboard);
-    QCOMPARE(qs(describeStaff(form.controls.marks)), staff);
+    explorer.chooseRoot(static_cast<Root>(root));
+    QCOMPARE(qs(describeKeyboard(explorer.display().marks)), keyboard);
+    QCOMPARE(qs(describeStaff(explorer.display().marks)), staff);
 }
 
 QTEST_APPLESS_MAIN(ChordsTest)

@@ -1,9 +1,9 @@
 // The main window through its real widgets, offscreen.
 
-#include "DrawingLayout.h"
-#include "MainWindow.h"
-#include "Twips.h"
-#include "WidgetTestSupport.h"
+#include "app/DrawingLayout.h"
+#include "app/MainWindow.h"
+#include "app/Twips.h"
+#include "tests/WidgetTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -55,7 +55,7 @@ class MainWindowTest : public QObject {
     }
     QStringList visibleMarks() const {
         QStringList names;
-        for (const std::string_view name : kMarkNames) {
+        for (const std::string_view name : kMarkObjectNames) {
             if (find(name.data())->isVisible()) {
                 names << QString::fromLatin1(name.data());
             }

@@ -1,8 +1,8 @@
 // Random event sequences on the core: after every event the window's promises still hold.
 // Replayable from the printed seed (see RandomRun.h).
 
-#include "FormDriver.h"
-#include "RandomRun.h"
+#include "tests/CoreSupport.h"
+#include "tests/RandomRun.h"
 
 #include <QTest>
 #include <functional>
@@ -20,145 +20,145 @@ QString name(int index) {
     return kNames[index % 12];
 }
 
-// One user action: set the control as the user would, then raise its handler. `handler`
-// alone is what runs again to show that a second run changes nothing.
+// One user action. Doing it a second time shows that a repeat changes nothing.
 struct Event {
     QString what;
-    std::function<void(MainForm&)> prepare;
-    std::function<void(MainForm&)> handler;
+    std::function<void(ChordExplorer&)> action;
     bool repeatable = true;
 };
 
-Event randomEvent(std::mt19937& random, const MainForm& form) {
+Event randomEvent(std::mt19937& random, const ChordExplorer& explorer) {
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const ChordDisplay& shown = explorer.display();
     for (;;) {
         switch (pick(21)) {
         case 12: {
-            const bool ticked = !form.controls.Minor;
+            const bool ticked = !explorer.chord().minor;
             return {ticked ? "tick Minor" : "untick Minor",
-                    [ticked](MainForm& f) { f.controls.Minor = ticked; },
-                    [](MainForm& f) { f.Minor_Click(); }};
+                    [ticked](ChordExplorer& e) { e.setMinor(ticked); }};
         }
         case 13: {
-            const bool ticked = !form.controls.Enable7;
+            const bool ticked = !explorer.chord().seventhsEnabled;
             return {ticked ? "tick Enable7" : "untick Enable7",
-                    [ticked](MainForm& f) { f.controls.Enable7 = ticked; },
-                    [](MainForm& f) { f.Enable7_Click(); }};
+                    [ticked](ChordExplorer& e) { e.setSeventhsEnabled(ticked); }};
         }
         case 14:
         case 15: {
-            if (!form.controls.Frame2Visible) {
+            if (!shown.seventhChoiceShown) {
                 continue; // the user cannot click a hidden button
             }
             const bool major = random() % 2 == 1;
             const SeventhOption option = major ? SeventhOption::Maj7 : SeventhOption::Seventh;
             return {major ? "Maj7" : "Seventh",
-                    [option](MainForm& f) { f.controls.sevenths = option; },
-                    [major](MainForm& f) { major ? f.Maj7_Click() : f.Seventh_Click(); }};
+                    [option](ChordExplorer& e) { e.chooseSeventh(option); }};
         }
         case 16:
-            return {"Combo1 drop down", [](MainForm&) {}, [](MainForm& f) { f.Combo1_DropDown(); }};
+            return {"Combo1 drop down", [](ChordExplorer& e) { e.openKeyList(KeySide::From); }};
         case 17:
-            return {"Combo2 drop down", [](MainForm&) {}, [](MainForm& f) { f.Combo2_DropDown(); }};
+            return {"Combo2 drop down", [](ChordExplorer& e) { e.openKeyList(KeySide::To); }};
         case 18:
         case 19: {
-            const bool first = pick(2) == 0;
-            const KeyList& list = first ? form.controls.Combo1 : form.controls.Combo2;
+            const KeySide side = pick(2) == 0 ? KeySide::From : KeySide::To;
+            const KeyList& list = side == KeySide::From ? shown.fromKeys : shown.toKeys;
             if (list.count() == 0) {
                 continue; // nothing to pick from yet
             }
-            const auto position = static_cast<std::int16_t>(pick(12));
-            return {QString("Combo%1 picks %2").arg(first ? 1 : 2).arg(position),
-                    [first, position](MainForm& f) {
-                        (first ? f.controls.Combo1 : f.controls.Combo2).select(position);
-                    },
-                    [first](MainForm& f) { first ? f.Combo1_Click() : f.Combo2_Click(); }};
+            const int position = pick(12);
+            return {QString("Combo%1 picks %2").arg(side == KeySide::From ? 1 : 2).arg(position),
+                    [side, position](ChordExplorer& e) { e.pickKey(side, position); }};
         }
         case 20:
-            return {"Command1", [](MainForm&) {}, [](MainForm& f) { f.Command1_Click(); }, false};
+            return {"Command1", [](ChordExplorer& e) { e.togglePanel(); }, false};
         default: {
             const auto root = static_cast<Root>(pick(12));
-            return {"root " + name(static_cast<int>(root)), [](MainForm&) {},
-                    [root](MainForm& f) { f.Root_Click(root); }};
+            return {"root " + name(static_cast<int>(root)),
+                    [root](ChordExplorer& e) { e.chooseRoot(root); }};
         }
         }
     }
 }
 
-QString suffixes(const MainForm& form) {
-    const FormControls& c = form.controls;
-    return QString(c.Minor ? "m" : "") +
-           (c.Enable7 ? (c.sevenths == SeventhOption::Seventh ? "7" : "Maj7") : "");
+QString suffixes(const ChordExplorer& explorer) {
+    const ChordState& s = explorer.chord();
+    return QString(s.minor ? "m" : "") +
+           (s.seventhsEnabled
+                ? (explorer.display().seventh == SeventhOption::Seventh ? "7" : "Maj7")
+                : "");
 }
 
-// Returns what is wrong with the form, or nothing.
-QString brokenPromise(const MainForm& form, bool built) {
-    const ChordState& s = form.chord;
-    const FormControls& c = form.controls;
-    if (s.RootIndex < 0 || s.RootIndex > 11) {
-        return "RootIndex out of 0..11";
+// Returns what is wrong with the explorer, or nothing.
+QString brokenPromise(const ChordExplorer& explorer, bool built) {
+    const ChordState& s = explorer.chord();
+    const ChordDisplay& c = explorer.display();
+    if (s.rootIndex < 0 || s.rootIndex > 11) {
+        return "root index out of 0..11";
     }
-    if (s.ThirdInterval != (c.Minor ? 3 : 4)) {
-        return "ThirdInterval does not follow Minor";
+    if (s.thirdInterval != (s.minor ? 3 : 4)) {
+        return "third does not follow Minor";
     }
-    if (c.Frame2Visible != c.Enable7) {
-        return "Frame2 visible while Enable7 is not ticked, or hidden while it is";
+    if (c.seventhChoiceShown != s.seventhsEnabled) {
+        return "seventh choice shown while sevenths are off, or hidden while they are on";
     }
     if (!built) {
-        return c.Label1.empty() && c.Label2.empty() && c.marks.bits() == 0
+        return c.chordNotes.empty() && c.chordName.empty() && c.marks.bits() == 0
                    ? QString()
                    : "something shown before any chord was built";
     }
     const QString seventh =
-        c.Enable7 ? name(s.RootIndex + (c.sevenths == SeventhOption::Seventh ? 10 : 11)) : "";
-    const QStringList notes = {qs(s.RootName), name(s.RootIndex + s.ThirdInterval),
-                               name(s.RootIndex + 7), seventh};
-    if (!s.RootName.empty() && qs(s.RootName) != name(s.RootIndex)) {
-        return "RootName is not the name of RootIndex";
+        s.seventhsEnabled ? name(s.rootIndex + (c.seventh == SeventhOption::Seventh ? 10 : 11))
+                          : "";
+    const QStringList notes = {qs(s.rootName), name(s.rootIndex + s.thirdInterval),
+                               name(s.rootIndex + 7), seventh};
+    if (!s.rootName.empty() && qs(s.rootName) != name(s.rootIndex)) {
+        return "root name is not the name of its index";
     }
-    if (qs(c.Label1) != notes.join("   ")) {
-        return "Label1 is " + qs(c.Label1) + ", not the chord's notes " + notes.join(' ');
+    if (qs(c.chordNotes) != notes.join("   ")) {
+        return "notes are " + qs(c.chordNotes) + ", not the chord's notes " + notes.join(' ');
     }
-    if (qs(c.Label2) != qs(s.RootName) + suffixes(form)) {
-        return "Label2 is " + qs(c.Label2) + ", not the chord's name";
+    if (qs(c.chordName) != qs(s.rootName) + suffixes(explorer)) {
+        return "name is " + qs(c.chordName) + ", not the chord's name";
     }
-    if (visibleMarks(form) != drawn(notes)) {
-        return "marks " + visibleMarks(form).join(',') + " instead of " + drawn(notes).join(',');
+    if (visibleMarks(explorer) != drawn(notes)) {
+        return "marks " + visibleMarks(explorer).join(',') + " instead of " +
+               drawn(notes).join(',');
     }
     return {};
 }
 
-QString brokenPanel(const MainForm& form) {
-    const FormControls& c = form.controls;
-    if (!c.Combo1.showsKey() || !c.Combo2.showsKey()) {
-        return c.Label5.empty() && c.Label6.empty() ? QString() : "panel filled with one key";
+QString brokenPanel(const ChordExplorer& explorer) {
+    const ChordState& s = explorer.chord();
+    const ChordDisplay& c = explorer.display();
+    if (!c.fromKeys.showsKey() || !c.toKeys.showsKey()) {
+        return c.transposedName.empty() && c.transposedNotes.empty() ? QString()
+                                                                     : "panel filled with one key";
     }
-    if (c.Combo1.selected() == c.Combo2.selected() || c.Label1.empty()) {
+    if (c.fromKeys.selected() == c.toKeys.selected() || c.chordNotes.empty()) {
         return {};
     }
-    const int t = form.chord.RootIndex + c.Combo2.selected() - c.Combo1.selected() + 12;
-    const int seventh = c.Enable7 ? (c.sevenths == SeventhOption::Seventh ? 10
-                                     : c.sevenths == SeventhOption::Maj7  ? 11
-                                                                          : -1)
-                                  : -1;
-    const QStringList notes = {kTransposedRoots[t % 12], name(t + form.chord.ThirdInterval),
+    const int t = explorer.chord().rootIndex + c.toKeys.selected() - c.fromKeys.selected() + 12;
+    const int seventh = s.seventhsEnabled ? (c.seventh == SeventhOption::Seventh ? 10
+                                             : c.seventh == SeventhOption::Maj7  ? 11
+                                                                                 : -1)
+                                          : -1;
+    const QStringList notes = {kTransposedRoots[t % 12], name(t + explorer.chord().thirdInterval),
                                name(t + 7), seventh < 0 ? QString() : name(t + seventh)};
-    if (qs(c.Label6) != notes.join("   ")) {
-        return "Label6 is " + qs(c.Label6) + ", not " + notes.join(' ');
+    if (qs(c.transposedNotes) != notes.join("   ")) {
+        return "transposed notes are " + qs(c.transposedNotes) + ", not " + notes.join(' ');
     }
-    if (qs(c.Label5) != kTransposedRoots[t % 12] + suffixes(form)) {
-        return "Label5 is " + qs(c.Label5);
+    if (qs(c.transposedName) != kTransposedRoots[t % 12] + suffixes(explorer)) {
+        return "transposed name is " + qs(c.transposedName);
     }
     return {};
 }
 
-bool sameDisplay(const MainForm& a, const MainForm& b) {
-    const FormControls& x = a.controls;
-    const FormControls& y = b.controls;
-    return x.Label1 == y.Label1 && x.Label2 == y.Label2 && x.Label5 == y.Label5 &&
-           x.Label6 == y.Label6 && x.marks.bits() == y.marks.bits() &&
-           x.Frame2Visible == y.Frame2Visible && x.sevenths == y.sevenths &&
-           a.chord.RootIndex == b.chord.RootIndex && a.chord.SeventhText == b.chord.SeventhText;
+bool sameDisplay(const ChordExplorer& a, const ChordExplorer& b) {
+    const ChordDisplay& x = a.display();
+    const ChordDisplay& y = b.display();
+    return x.chordNotes == y.chordNotes && x.chordName == y.chordName &&
+           x.transposedName == y.transposedName && x.transposedNotes == y.transposedNotes &&
+           x.marks.bits() == y.marks.bits() && x.seventhChoiceShown == y.seventhChoiceShown &&
+           x.seventh == y.seventh && a.chord().rootIndex == b.chord().rootIndex &&
+           a.chord().seventhName == b.chord().seventhName;
 }
 
 } // namespace
@@ -172,26 +172,25 @@ class RandomCoreTest : public QObject {
 
 void RandomCoreTest::everyEventKeepsThePromises() {
     RandomRun run(20000);
-    MainForm form = loadedForm();
+    ChordExplorer explorer;
     bool built = false;
     for (unsigned long n = 0; n < run.events; ++n) {
-        const Event event = randomEvent(run.random, form);
+        const Event event = randomEvent(run.random, explorer);
         run.happened(event.what);
-        event.prepare(form);
-        event.handler(form);
+        event.action(explorer);
         built = built || event.what.startsWith("root") || event.what.contains("Minor") ||
                 event.what.contains("Enable7") || event.what.contains("Seventh") ||
                 event.what.contains("Maj7");
 
-        QString problem = brokenPromise(form, built);
+        QString problem = brokenPromise(explorer, built);
         if (problem.isEmpty()) {
-            problem = brokenPanel(form);
+            problem = brokenPanel(explorer);
         }
         if (problem.isEmpty() && event.repeatable) {
-            MainForm again = form;
-            event.handler(again);
-            if (!sameDisplay(form, again)) {
-                problem = "running the handler again changed the display";
+            ChordExplorer again = explorer;
+            event.action(again);
+            if (!sameDisplay(explorer, again)) {
+                problem = "doing it again changed the display";
             }
         }
         if (!problem.isEmpty()) {

@@ -1,10 +1,10 @@
 // Random clicks and key presses on the real widgets, offscreen: after each one, every
 // widget shows exactly what the core holds. Replayable from the printed seed (RandomRun.h).
 
-#include "MainWindow.h"
-#include "RandomRun.h"
-#include "Twips.h"
-#include "WidgetTestSupport.h"
+#include "app/MainWindow.h"
+#include "app/Twips.h"
+#include "tests/RandomRun.h"
+#include "tests/WidgetTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -107,10 +107,12 @@ QString RandomWidgetsTest::act(std::mt19937& random) {
 }
 
 QString RandomWidgetsTest::mismatch() const {
-    const MainForm& core = window->core();
-    const FormControls& c = core.controls;
-    const std::pair<const char*, const std::string*> captions[] = {
-        {"Label1", &c.Label1}, {"Label2", &c.Label2}, {"Label5", &c.Label5}, {"Label6", &c.Label6}};
+    const ChordExplorer& core = window->chords();
+    const ChordDisplay& c = core.display();
+    const std::pair<const char*, const std::string*> captions[] = {{"Label1", &c.chordNotes},
+                                                                   {"Label2", &c.chordName},
+                                                                   {"Label5", &c.transposedName},
+                                                                   {"Label6", &c.transposedNotes}};
     for (const auto& [name, text] : captions) {
         if (find<QLabel>(name)->text() != qs(*text)) {
             return QString("%1 shows %2, the core %3")
@@ -119,32 +121,32 @@ QString RandomWidgetsTest::mismatch() const {
     }
     for (int i = 0; i < kMarkCount; ++i) {
         const auto mark = static_cast<Mark>(i);
-        if (find(markName(mark).data())->isVisible() != c.marks.isVisible(mark)) {
-            return QString("%1 visibility differs").arg(markName(mark).data());
+        if (find(markObjectName(mark).data())->isVisible() != c.marks.isVisible(mark)) {
+            return QString("%1 visibility differs").arg(markObjectName(mark).data());
         }
     }
     for (int i = 0; i < 12; ++i) {
-        const bool chosen = !core.chord.RootName.empty() && core.chord.RootIndex == i;
+        const bool chosen = c.chosenRoot == static_cast<Root>(i);
         if (find<QPushButton>(kRootNames[i])->isChecked() != chosen) {
             return QString("root button %1 pressed state differs").arg(kRootNames[i]);
         }
     }
-    if (find("Frame2")->isVisible() != c.Frame2Visible ||
-        find<QCheckBox>("Minor")->isChecked() != c.Minor ||
-        find<QCheckBox>("Enable7")->isChecked() != c.Enable7) {
+    if (find("Frame2")->isVisible() != c.seventhChoiceShown ||
+        find<QCheckBox>("Minor")->isChecked() != core.chord().minor ||
+        find<QCheckBox>("Enable7")->isChecked() != core.chord().seventhsEnabled) {
         return "an option differs";
     }
-    if (c.sevenths != SeventhOption::None &&
-        find<QRadioButton>("Seventh")->isChecked() != (c.sevenths == SeventhOption::Seventh)) {
+    if (c.seventh != SeventhOption::None &&
+        find<QRadioButton>("Seventh")->isChecked() != (c.seventh == SeventhOption::Seventh)) {
         return "the seventh option differs";
     }
-    for (auto [name, list] : {std::pair{"Combo1", &c.Combo1}, std::pair{"Combo2", &c.Combo2}}) {
+    for (auto [name, list] : {std::pair{"Combo1", &c.fromKeys}, std::pair{"Combo2", &c.toKeys}}) {
         auto* combo = find<QComboBox>(name);
         if (combo->count() != list->count() || combo->currentIndex() != list->selected()) {
             return QString("%1 differs").arg(name);
         }
     }
-    if (find<QPushButton>("Command1")->text() != qs(c.panel.command1Caption())) {
+    if (find<QPushButton>("Command1")->text() != qs(c.panel.caption())) {
         return "Command1's caption differs";
     }
     const bool wide = c.panel.width() == kWidenedWidth;

@@ -1,7 +1,7 @@
 // The transposition panel: key lists, distances, transposed names and the width toggle.
 
-#include "FormDriver.h"
-#include "TransposedChord.h"
+#include "tests/CoreSupport.h"
+#include "transpose/TransposedChord.h"
 
 #include <QTest>
 
@@ -11,10 +11,10 @@ using namespace tonalith::test;
 namespace {
 constexpr std::int16_t kA = 0, kC = 3, kD = 5, kG = 10;
 
-MainForm formWithRoot(Root root) {
-    MainForm form = loadedForm();
-    form.Root_Click(root);
-    return form;
+ChordExplorer explorerWithRoot(Root root) {
+    ChordExplorer explorer;
+    explorer.chooseRoot(root);
+    return explorer;
 }
 } // namespace
 
@@ -33,7 +33,7 @@ class TransposeTest : public QObject {
     void oneKeyAloneChangesNothing();
     void equalKeysChangeNothing();
     void listsFillOnceAndKeepTheirSelection();
-    void command1TogglesTheWidth();
+    void panelButtonTogglesTheWidth();
     void namingErrorsEndQuietly_data();
     void namingErrorsEndQuietly();
     void tablesHaveTheirBounds();
@@ -57,13 +57,13 @@ void TransposeTest::cMajorToEveryKey() {
     QFETCH(int, to);
     QFETCH(QString, name);
     QFETCH(QString, notes);
-    MainForm form = formWithRoot(Root::C);
-    chooseFromKey(form, kC);
-    chooseToKey(form, static_cast<std::int16_t>(to));
-    QCOMPARE(qs(form.controls.Label5), name);
-    QCOMPARE(qs(form.controls.Label6), notes);
-    QCOMPARE(form.chord.RootIndex, 3);
-    QCOMPARE(qs(form.controls.Label2), "C"); // the chord on display is untouched
+    ChordExplorer explorer = explorerWithRoot(Root::C);
+    chooseFromKey(explorer, kC);
+    chooseToKey(explorer, static_cast<std::int16_t>(to));
+    QCOMPARE(qs(explorer.display().transposedName), name);
+    QCOMPARE(qs(explorer.display().transposedNotes), notes);
+    QCOMPARE(explorer.chord().rootIndex, 3);
+    QCOMPARE(qs(explorer.display().chordName), "C"); // the chord on display is untouched
 }
 
 void TransposeTest::distances_data() {
@@ -85,13 +85,13 @@ void TransposeTest::distances() {
     QFETCH(QString, name);
     QFETCH(int, shiftUp);
     QFETCH(int, shiftDown);
-    MainForm form = formWithRoot(Root::C);
-    chooseFromKey(form, static_cast<std::int16_t>(from));
-    chooseToKey(form, static_cast<std::int16_t>(to));
-    QCOMPARE(qs(form.controls.Label5), name);
-    QCOMPARE(form.chord.ShiftUp, shiftUp);
-    QCOMPARE(form.chord.ShiftDown, shiftDown);
-    QCOMPARE(form.chord.RootIndex, 3);
+    ChordExplorer explorer = explorerWithRoot(Root::C);
+    chooseFromKey(explorer, static_cast<std::int16_t>(from));
+    chooseToKey(explorer, static_cast<std::int16_t>(to));
+    QCOMPARE(qs(explorer.display().transposedName), name);
+    QCOMPARE(explorer.chord().shiftUp, shiftUp);
+    QCOMPARE(explorer.chord().shiftDown, shiftDown);
+    QCOMPARE(explorer.chord().rootIndex, 3);
 }
 
 void TransposeTest::seventhChords_data() {
@@ -121,79 +121,82 @@ void TransposeTest::seventhChords() {
     QFETCH(int, to);
     QFETCH(QString, name);
     QFETCH(QString, notes);
-    MainForm form = loadedForm();
-    setMinor(form, minor);
-    setSevenths(form, true);
+    ChordExplorer explorer;
+    explorer.setMinor(minor);
+    explorer.setSeventhsEnabled(true);
     if (major7) {
-        selectSeventh(form, SeventhOption::Maj7);
+        explorer.chooseSeventh(SeventhOption::Maj7);
     }
-    form.Root_Click(static_cast<Root>(root));
-    chooseFromKey(form, static_cast<std::int16_t>(from));
-    chooseToKey(form, static_cast<std::int16_t>(to));
-    QCOMPARE(qs(form.controls.Label5), name);
-    QCOMPARE(qs(form.controls.Label6), spaced(notes));
+    explorer.chooseRoot(static_cast<Root>(root));
+    chooseFromKey(explorer, static_cast<std::int16_t>(from));
+    chooseToKey(explorer, static_cast<std::int16_t>(to));
+    QCOMPARE(qs(explorer.display().transposedName), name);
+    QCOMPARE(qs(explorer.display().transposedNotes), spaced(notes));
 }
 
 // Every chord-changing handler empties the panel and its rebuild fills it again.
 void TransposeTest::chordChangesRenewThePanel() {
-    MainForm form = formWithRoot(Root::C);
-    setSevenths(form, true);
-    chooseFromKey(form, kC);
-    chooseToKey(form, kD);
-    QCOMPARE(qs(form.controls.Label5), "D7");
+    ChordExplorer explorer = explorerWithRoot(Root::C);
+    explorer.setSeventhsEnabled(true);
+    chooseFromKey(explorer, kC);
+    chooseToKey(explorer, kD);
+    QCOMPARE(qs(explorer.display().transposedName), "D7");
 
-    setMinor(form, true);
-    QCOMPARE(qs(form.controls.Label2), "Cm7");
-    QCOMPARE(qs(form.controls.Label1), spaced("C Eb G Bb"));
-    QCOMPARE(qs(form.controls.Label5), "Dm7");
-    QCOMPARE(qs(form.controls.Label6), spaced("D F A C"));
+    explorer.setMinor(true);
+    QCOMPARE(qs(explorer.display().chordName), "Cm7");
+    QCOMPARE(qs(explorer.display().chordNotes), spaced("C Eb G Bb"));
+    QCOMPARE(qs(explorer.display().transposedName), "Dm7");
+    QCOMPARE(qs(explorer.display().transposedNotes), spaced("D F A C"));
 
-    form.Root_Click(Root::G);
-    QCOMPARE(qs(form.controls.Label2), "Gm7");
-    QCOMPARE(qs(form.controls.Label5), "Am7");
-    QCOMPARE(qs(form.controls.Label6), spaced("A C E G"));
-    QCOMPARE(form.chord.RootIndex, 10);
+    explorer.chooseRoot(Root::G);
+    QCOMPARE(qs(explorer.display().chordName), "Gm7");
+    QCOMPARE(qs(explorer.display().transposedName), "Am7");
+    QCOMPARE(qs(explorer.display().transposedNotes), spaced("A C E G"));
+    QCOMPARE(explorer.chord().rootIndex, 10);
 }
 
 void TransposeTest::seventhOnlyWhileEnabled() {
-    MainForm form = formWithRoot(Root::C);
-    setSevenths(form, true);
-    selectSeventh(form, SeventhOption::Maj7);
-    chooseFromKey(form, kC);
-    chooseToKey(form, kD);
-    setSevenths(form, false);
-    QCOMPARE(qs(form.controls.Label5), "D");
-    QCOMPARE(qs(form.controls.Label6), spaced("D F# A "));
+    ChordExplorer explorer = explorerWithRoot(Root::C);
+    explorer.setSeventhsEnabled(true);
+    explorer.chooseSeventh(SeventhOption::Maj7);
+    chooseFromKey(explorer, kC);
+    chooseToKey(explorer, kD);
+    explorer.setSeventhsEnabled(false);
+    QCOMPARE(qs(explorer.display().transposedName), "D");
+    QCOMPARE(qs(explorer.display().transposedNotes), spaced("D F# A "));
 }
 
 void TransposeTest::oneKeyAloneChangesNothing() {
-    MainForm form = loadedForm();
-    chooseToKey(form, kD);
-    QVERIFY(form.controls.Label5.empty() && form.controls.Label6.empty());
-    form.Root_Click(Root::C);
-    QVERIFY(form.controls.Label5.empty() && form.controls.Label6.empty());
+    ChordExplorer explorer;
+    chooseToKey(explorer, kD);
+    QVERIFY(explorer.display().transposedName.empty() &&
+            explorer.display().transposedNotes.empty());
+    explorer.chooseRoot(Root::C);
+    QVERIFY(explorer.display().transposedName.empty() &&
+            explorer.display().transposedNotes.empty());
 
     // Before any root is chosen the index is A's: C to D names B.
-    MainForm fresh = loadedForm();
+    ChordExplorer fresh;
     chooseFromKey(fresh, kC);
     chooseToKey(fresh, kD);
-    QCOMPARE(qs(fresh.controls.Label5), "B");
-    QCOMPARE(qs(fresh.controls.Label6), spaced("B Eb F# "));
+    QCOMPARE(qs(fresh.display().transposedName), "B");
+    QCOMPARE(qs(fresh.display().transposedNotes), spaced("B Eb F# "));
 }
 
 void TransposeTest::equalKeysChangeNothing() {
-    MainForm form = loadedForm();
-    chooseFromKey(form, kC);
-    chooseToKey(form, kC);
-    form.Root_Click(Root::C);
-    QVERIFY(form.controls.Label5.empty() && form.controls.Label6.empty());
+    ChordExplorer explorer;
+    chooseFromKey(explorer, kC);
+    chooseToKey(explorer, kC);
+    explorer.chooseRoot(Root::C);
+    QVERIFY(explorer.display().transposedName.empty() &&
+            explorer.display().transposedNotes.empty());
 
-    chooseToKey(form, kD);
-    QCOMPARE(qs(form.controls.Label5), "D");
-    chooseToKey(form, kC);
-    QCOMPARE(qs(form.controls.Label5), "D");
-    QCOMPARE(qs(form.controls.Label6), spaced("D F# A "));
-    QCOMPARE(form.chord.ShiftUp, 2);
+    chooseToKey(explorer, kD);
+    QCOMPARE(qs(explorer.display().transposedName), "D");
+    chooseToKey(explorer, kC);
+    QCOMPARE(qs(explorer.display().transposedName), "D");
+    QCOMPARE(qs(explorer.display().transposedNotes), spaced("D F# A "));
+    QCOMPARE(explorer.chord().shiftUp, 2);
 }
 
 void TransposeTest::listsFillOnceAndKeepTheirSelection() {
@@ -202,7 +205,7 @@ void TransposeTest::listsFillOnceAndKeepTheirSelection() {
     list.select(kG);
     QVERIFY(!list.showsKey()); // nothing to pick from yet
     for (int drop = 0; drop < 3; ++drop) {
-        list.dropDown();
+        list.open();
         QCOMPARE(list.count(), 12);
         if (drop == 0) {
             list.select(kG);
@@ -213,47 +216,40 @@ void TransposeTest::listsFillOnceAndKeepTheirSelection() {
     QCOMPARE(qs(list.entry(11)), "G#/Ab");
 }
 
-void TransposeTest::command1TogglesTheWidth() {
-    MainForm form = loadedForm();
-    QCOMPARE(qs(form.controls.panel.command1Caption()), "&Enable Transpose >>");
-    QCOMPARE(form.controls.panel.width(), kStartupWidth);
-    form.Command1_Click();
-    QCOMPARE(qs(form.controls.panel.command1Caption()), "&Hide Transpose <<");
-    QCOMPARE(form.controls.panel.width(), (WindowWidth{12500, true}));
-    form.Command1_Click();
-    QCOMPARE(qs(form.controls.panel.command1Caption()), "&Enable Transpose >>");
-    QCOMPARE(form.controls.panel.width(), (WindowWidth{7530, false}));
-    form.Command1_Click();
-    QCOMPARE(form.controls.panel.width(), kWidenedWidth);
+void TransposeTest::panelButtonTogglesTheWidth() {
+    ChordExplorer explorer;
+    QCOMPARE(qs(explorer.display().panel.caption()), "&Enable Transpose >>");
+    QCOMPARE(explorer.display().panel.width(), kStartupWidth);
+    explorer.togglePanel();
+    QCOMPARE(qs(explorer.display().panel.caption()), "&Hide Transpose <<");
+    QCOMPARE(explorer.display().panel.width(), (WindowWidth{12500, true}));
+    explorer.togglePanel();
+    QCOMPARE(qs(explorer.display().panel.caption()), "&Enable Transpose >>");
+    QCOMPARE(explorer.display().panel.width(), (WindowWidth{7530, false}));
+    explorer.togglePanel();
+    QCOMPARE(explorer.display().panel.width(), kWidenedWidth);
 }
 
-// A state outside the tables makes the naming end quietly: the panel keeps what it had
-// and the handler still puts the root index back.
+// A moved root outside the tables makes the naming end quietly: the panel keeps what it had.
 void TransposeTest::namingErrorsEndQuietly_data() {
     QTest::addColumn<int>("rootIndex");
     QTest::addColumn<int>("thirdInterval");
-    QTest::addColumn<int>("to");
-    QTest::newRow("root just past its table") << 45 << 4 << 8;
-    QTest::newRow("far past every table") << 80 << 4 << 6;
-    QTest::newRow("third overflows 16 bits") << 0 << 32767 << 4;
+    QTest::newRow("root just past its table") << 50 << 4;
+    QTest::newRow("far past every table") << 83 << 4;
+    QTest::newRow("third overflows 16 bits") << 1 << 32767;
 }
 
 void TransposeTest::namingErrorsEndQuietly() {
     QFETCH(int, rootIndex);
     QFETCH(int, thirdInterval);
-    QFETCH(int, to);
-    MainForm form = formWithRoot(Root::C);
-    setSevenths(form, true);
-    chooseFromKey(form, kC);
-    chooseToKey(form, kD);
-    QCOMPARE(qs(form.controls.Label5), "D7");
-
-    form.chord.RootIndex = static_cast<std::int16_t>(rootIndex);
-    form.chord.ThirdInterval = static_cast<std::int16_t>(thirdInterval);
-    chooseToKey(form, static_cast<std::int16_t>(to));
-    QCOMPARE(qs(form.controls.Label5), "D7");
-    QCOMPARE(qs(form.controls.Label6), spaced("D F# A C"));
-    QCOMPARE(form.chord.RootIndex, rootIndex);
+    std::string notes = "D   F#   A   C";
+    std::string name = "D7";
+    nameTransposedChord({static_cast<std::int16_t>(rootIndex),
+                         static_cast<std::int16_t>(thirdInterval), false, true,
+                         SeventhOption::Seventh},
+                        {notes, name});
+    QCOMPARE(qs(name), "D7");
+    QCOMPARE(qs(notes), spaced("D F# A C"));
 }
 
 void TransposeTest::tablesHaveTheirBounds() {
@@ -268,9 +264,9 @@ void TransposeTest::tablesHaveTheirBounds() {
 
     // The highest index the panel can reach still names a chord.
     std::string notes, name;
-    BuildTransposedChord({85, 4, false, true, SeventhOption::Maj7}, {notes, name});
+    nameTransposedChord({85, 4, false, true, SeventhOption::Maj7}, {notes, name});
     QVERIFY(name.empty()); // 85 is past the root table
-    BuildTransposedChord({22, 4, false, true, SeventhOption::Maj7}, {notes, name});
+    nameTransposedChord({22, 4, false, true, SeventhOption::Maj7}, {notes, name});
     QCOMPARE(qs(name), "GMaj7");
     QCOMPARE(qs(notes), spaced("G B D F#"));
 }

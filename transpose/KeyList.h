@@ -16,16 +16,16 @@ class KeyList {
   public:
     static constexpr std::int16_t kNoSelection = -1;
 
-    // Fills the list; a list that is full already keeps its entries and its selection.
-    void dropDown() { filled_ = true; }
+    // Fills the list as it drops down; a full list keeps its entries and its selection.
+    void open() { filled_ = true; }
 
     int count() const { return filled_ ? static_cast<int>(kKeyEntries.size()) : 0; }
     std::string_view entry(int position) const { return kKeyEntries.at(position); }
 
     // The user's choice; positions outside the list are ignored, as a list does.
-    void select(std::int16_t position) {
+    void select(int position) {
         if (position >= 0 && position < count()) {
-            selected_ = position;
+            selected_ = static_cast<std::int16_t>(position);
         }
     }
     std::int16_t selected() const { return selected_; }

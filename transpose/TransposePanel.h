@@ -25,7 +25,7 @@ class TransposePanel {
   public:
     // Narrowing goes back to the start-up width, so the window never ends up narrower
     // than it started and cutting off its own Close button.
-    void Command1_Click() {
+    void toggle() {
         if (caption_ == kEnableTransposeCaption) {
             width_ = kWidenedWidth;
             caption_ = kHideTransposeCaption;
@@ -35,7 +35,7 @@ class TransposePanel {
         }
     }
 
-    std::string_view command1Caption() const { return caption_; }
+    std::string_view caption() const { return caption_; }
     WindowWidth width() const { return width_; }
 
   private:

@@ -1,4 +1,4 @@
-#include "TransposedChord.h"
+#include "transpose/TransposedChord.h"
 
 #include <stdexcept>
 
@@ -7,13 +7,13 @@ namespace tonalith {
 namespace {
 
 std::string_view transposedSeventh(const TransposeInputs& in) {
-    if (!in.sevenths) {
+    if (!in.seventhsEnabled) {
         return {};
     }
-    if (in.option == SeventhOption::Maj7) {
+    if (in.seventh == SeventhOption::Maj7) {
         return kTransposedNoteTable.at(add16(in.rootIndex, 11));
     }
-    if (in.option == SeventhOption::Seventh) {
+    if (in.seventh == SeventhOption::Seventh) {
         return kTransposedNoteTable.at(add16(in.rootIndex, 10));
     }
     return {};
@@ -21,7 +21,7 @@ std::string_view transposedSeventh(const TransposeInputs& in) {
 
 } // namespace
 
-void BuildTransposedChord(const TransposeInputs& in, TransposedCaptions out) noexcept {
+void nameTransposedChord(const TransposeInputs& in, TransposedCaptions out) noexcept {
     try {
         const std::string_view root = kTransposedRootTable.at(in.rootIndex);
         const std::string_view third =
@@ -29,7 +29,7 @@ void BuildTransposedChord(const TransposeInputs& in, TransposedCaptions out) noe
         const std::string_view fifth = kTransposedNoteTable.at(add16(in.rootIndex, 7));
         const std::string_view seventh = transposedSeventh(in);
         writeNotesCaption(out.notes, root, third, fifth, seventh);
-        writeChordName(out.name, root, in.minor, in.sevenths, in.option);
+        writeChordName(out.name, root, in.minor, in.seventhsEnabled, in.seventh);
     } catch (const std::exception&) {
         // The naming has no error path of its own to show: it ends where it failed.
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NoteNames.h"
+#include "notation/NoteNames.h"
 
 #include <cstdint>
 #include <string>
@@ -18,8 +18,8 @@ struct TransposeInputs {
     std::int16_t rootIndex;
     std::int16_t thirdInterval;
     bool minor;
-    bool sevenths;
-    SeventhOption option;
+    bool seventhsEnabled;
+    SeventhOption seventh;
 };
 
 // The captions the naming writes: the transposed notes and the transposed name.
@@ -31,6 +31,6 @@ struct TransposedCaptions {
 // Names the chord moved to `in.rootIndex`: writes the notes, then the name. An index
 // outside a table or an overflowing sum ends it quietly: a caption already written keeps
 // its new text, one not yet written keeps its old one.
-void BuildTransposedChord(const TransposeInputs& in, TransposedCaptions out) noexcept;
+void nameTransposedChord(const TransposeInputs& in, TransposedCaptions out) noexcept;
 
 } // namespace tonalith

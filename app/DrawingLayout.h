@@ -4,13 +4,25 @@
 // and how each element looks. The elements are listed in drawing order: each one lies
 // over those before it.
 
-#include "NotationMarks.h"
+#include "notation/NotationMarks.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
 namespace tonalith {
+
+// The object name of each chord mark's element, in the order of Mark.
+inline constexpr std::array<std::string_view, kMarkCount> kMarkObjectNames = {
+    "Cnote",      "CsharpNote", "Dnote",      "DsharpNote", "Enote",      "FNote",
+    "FsharpNote", "GNote",      "Gsharpnote", "ANote",      "AsharpNote", "BNote",
+    "CStaff",     "BStaff",     "AStaff",     "GStaff",     "FStaff",     "EStaff",
+    "Dstaff",     "CS",         "BF",         "GS",         "FS",         "DS",
+};
+
+constexpr std::string_view markObjectName(Mark mark) {
+    return kMarkObjectNames[static_cast<std::size_t>(mark)];
+}
 
 // Colours of the drawings. WindowText is the desktop's text colour; the rest are fixed.
 enum class Ink : std::uint8_t { WindowText, Black, White, Blue };
@@ -73,22 +85,22 @@ inline constexpr std::array<Line, 7> kSeparators = {{
 }};
 
 constexpr Shape marker(Mark mark, int left, int top, ShapeLook look = kMarker) {
-    return {markName(mark), {left, top, 255, 315}, look, mark};
+    return {markObjectName(mark), {left, top, 255, 315}, look, mark};
 }
 
 inline constexpr std::array<Shape, 12> kMarkers = {{
-    marker(Mark::Cnote, 240, 5520),
-    marker(Mark::CsharpNote, 420, 4620, kOutlinedMarker),
-    marker(Mark::Dnote, 660, 5520),
-    marker(Mark::DsharpNote, 900, 4620),
-    marker(Mark::Enote, 1110, 5520),
-    marker(Mark::FNote, 1545, 5520),
-    marker(Mark::FsharpNote, 1740, 4620),
-    marker(Mark::GNote, 1980, 5520),
-    marker(Mark::Gsharpnote, 2220, 4620),
-    marker(Mark::ANote, 2460, 5520),
-    marker(Mark::AsharpNote, 2700, 4620),
-    marker(Mark::BNote, 2895, 5520),
+    marker(Mark::KeyC, 240, 5520),
+    marker(Mark::KeyCSharp, 420, 4620, kOutlinedMarker),
+    marker(Mark::KeyD, 660, 5520),
+    marker(Mark::KeyEFlat, 900, 4620),
+    marker(Mark::KeyE, 1110, 5520),
+    marker(Mark::KeyF, 1545, 5520),
+    marker(Mark::KeyFSharp, 1740, 4620),
+    marker(Mark::KeyG, 1980, 5520),
+    marker(Mark::KeyGSharp, 2220, 4620),
+    marker(Mark::KeyA, 2460, 5520),
+    marker(Mark::KeyBFlat, 2700, 4620),
+    marker(Mark::KeyB, 2895, 5520),
 }};
 
 } // namespace keyboard
@@ -111,19 +123,19 @@ inline constexpr std::array<Line, 4> kLinesUnderHeads = {{
 inline constexpr Line kTopLine = staffLine("Line17", 4380);
 
 constexpr Shape head(Mark mark, int left, int top, ShapeLook look) {
-    return {markName(mark), {left, top, 375, 255}, look, mark};
+    return {markObjectName(mark), {left, top, 375, 255}, look, mark};
 }
 
 // Heads in a space stand in the left column with a white interior; heads on a line stand
 // in the right column and let their line show through.
 inline constexpr std::array<Shape, 7> kHeads = {{
-    head(Mark::CStaff, 5220, 4740, kSpaceHead),
-    head(Mark::BStaff, 5700, 4860, kLineHead),
-    head(Mark::AStaff, 5220, 5040, kSpaceHead),
-    head(Mark::GStaff, 5700, 5160, kLineHead),
-    head(Mark::FStaff, 5220, 5325, kSpaceHead),
-    head(Mark::EStaff, 5700, 5460, kLineHead),
-    head(Mark::Dstaff, 5220, 5580, kSpaceHead),
+    head(Mark::HeadC, 5220, 4740, kSpaceHead),
+    head(Mark::HeadB, 5700, 4860, kLineHead),
+    head(Mark::HeadA, 5220, 5040, kSpaceHead),
+    head(Mark::HeadG, 5700, 5160, kLineHead),
+    head(Mark::HeadF, 5220, 5325, kSpaceHead),
+    head(Mark::HeadE, 5700, 5460, kLineHead),
+    head(Mark::HeadD, 5220, 5580, kSpaceHead),
 }};
 
 struct Sign {
@@ -134,11 +146,11 @@ struct Sign {
 };
 
 inline constexpr std::array<Sign, 5> kSigns = {{
-    {Mark::CS, "#", {4980, 4620, 195, 435}, false},
-    {Mark::BF, "b", {4680, 4740, 330, 375}, true},
-    {Mark::GS, "#", {4980, 5070, 195, 435}, false},
-    {Mark::FS, "#", {4740, 5220, 195, 435}, false},
-    {Mark::DS, "#", {4980, 5520, 195, 435}, false},
+    {Mark::SharpOnC, "#", {4980, 4620, 195, 435}, false},
+    {Mark::FlatOnB, "b", {4680, 4740, 330, 375}, true},
+    {Mark::SharpOnG, "#", {4980, 5070, 195, 435}, false},
+    {Mark::SharpOnF, "#", {4740, 5220, 195, 435}, false},
+    {Mark::SharpOnD, "#", {4980, 5520, 195, 435}, false},
 }};
 
 } // namespace staff

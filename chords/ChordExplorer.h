@@ -1,0 +1,79 @@
+#pragma once
+
+#include "chords/ChordState.h"
+#include "notation/NotationMarks.h"
+#include "transpose/KeyList.h"
+#include "transpose/TransposePanel.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tonalith {
+
+// The twelve roots, each worth its index: semitones above A.
+enum class Root : std::int16_t { A, ABb, B, C, CDb, D, DEb, E, F, FGb, G, GAb };
+
+// The two key lists of the transposition panel.
+enum class KeySide : std::uint8_t { From, To };
+
+// Everything the main window shows.
+struct ChordDisplay {
+    std::optional<Root> chosenRoot;
+    std::string chordName;
+    std::string chordNotes;
+    std::string transposedName;
+    std::string transposedNotes;
+    bool seventhChoiceShown = false;
+    SeventhOption seventh = SeventhOption::None;
+    KeyList fromKeys;
+    KeyList toKeys;
+    NotationMarks marks;
+    TransposePanel panel;
+};
+
+// The chord a pupil is exploring, with no user interface: each operation answers one user
+// action and rebuilds the whole display, so the last build is what stays. Operations call
+// on one another in a fixed order, and that order is part of what the pupil sees.
+class ChordExplorer {
+  public:
+    ChordExplorer();
+
+    // A root button was pressed.
+    void chooseRoot(Root root);
+    // "Minor" was ticked or cleared.
+    void setMinor(bool minor);
+    // "Enable Sevenths" was ticked or cleared.
+    void setSeventhsEnabled(bool enabled);
+    // "7th" or "Major 7th" became the selected seventh.
+    void chooseSeventh(SeventhOption seventh);
+    // A key list is about to drop down.
+    void openKeyList(KeySide side);
+    // A key was picked from a key list.
+    void pickKey(KeySide side, int position);
+    // The panel's show/hide button was pressed.
+    void togglePanel();
+    // The panel's Transpose button was pressed.
+    void transpose();
+
+    const ChordDisplay& display() const { return display_; }
+    // The chord as built, for inspection: the view shows display() alone.
+    const ChordState& chord() const { return chord_; }
+
+  private:
+    void buildChord();
+    void refreshSeventh();
+    void buildTransposedChord();
+    void clearNotation();
+    void showChordOnStaff();
+
+    void blankTransposedCaptions();
+    void applySeventh(std::int16_t interval);
+    void transposeIfBothKeysShown();
+    KeyList& keyList(KeySide side);
+
+    ChordState chord_;
+    ChordDisplay display_;
+};
+
+} // namespace tonalith
