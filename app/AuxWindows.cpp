@@ -1,5 +1,7 @@
 #include "app/AuxWindows.h"
 
+#include "app/AboutWindowLayout.h"
+#include "app/ControlTable.h"
 #include "app/Controls.h"
 #include "app/Fonts.h"
 #include "app/Pictures.h"
@@ -65,13 +67,13 @@ PictureWindow::PictureWindow(const char* name, const QSize& client, const QStrin
 
 PictureWindow* PictureWindow::portrait() {
     static const QColor black(0, 0, 0);
-    return new PictureWindow("Form1", twipsRect(0, 0, 6000, 5895).size(),
+    return new PictureWindow("Form1", twipsRect(picture_windows::kPortraitClientArea).size(),
                              QStringLiteral("portrait"), &black);
 }
 
 PictureWindow* PictureWindow::farewell() {
-    return new PictureWindow("Form2", twipsRect(0, 0, 5565, 5700).size(), QStringLiteral("logo"),
-                             nullptr);
+    return new PictureWindow("Form2", twipsRect(picture_windows::kFarewellClientArea).size(),
+                             QStringLiteral("logo"), nullptr);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -88,57 +90,13 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 const QString AboutWindow::kWebSite = QStringLiteral("https://www.quillmere.example/");
-const QString AboutWindow::kEmail = QStringLiteral("lessons@quillmere.example");
-const QString AboutWindow::kDonationDomain = QStringLiteral("tipjar.example");
+const QString AboutWindow::kEmail = qs(about_window::kEmail);
+const QString AboutWindow::kDonationDomain = qs(about_window::kDonationDomain);
 const QString AboutWindow::kDonationPage = QStringLiteral("https://www.tipjar.example/");
 
 namespace {
 
-const QString kMaker = QStringLiteral("Quillmere");
-
-const QString kAuthorNote = QStringLiteral(
-    "Hello, and thank you for trying this program. It is free of charge: I wrote it for music "
-    "teachers and their students, because I believe that learning music should be free for "
-    "everyone who wants to learn. One day I may enable the transposition commands that are "
-    "hidden in the program, and add sound, a second staff and a second keyboard. If the "
-    "program helps you, please consider a donation of any amount through the links below, or "
-    "simply send me an e-mail to say thanks; either one keeps me writing programs like this.");
-
-const QString kLesson = QStringLiteral(
-    "(Remember: All major chords start at the root note, count 4 for the 2nd note of the "
-    "chord, then count 3 from there for the 3rd note of the chord. Minor chords are the "
-    "opposite; start at the root note, count 3 for the 2nd note of the chord, then count 4 "
-    "from there for the 3rd note. There, I just taught you how to teach yourself every major "
-    "and minor chord in the world).");
-
-enum class Sizing { Fixed, ToText, WordWrap };
-
-QLabel* aboutLabel(QWidget* parent, QLabel* label, const char* name, const QString& text,
-                   const QRect& geometry, Sizing sizing) {
-    label->setParent(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(text);
-    label->setGeometry(geometry);
-    label->setWordWrap(sizing == Sizing::WordWrap);
-    if (sizing == Sizing::ToText) {
-        label->adjustSize();
-    }
-    return label;
-}
-
-QLabel* plainLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                   Sizing sizing) {
-    return aboutLabel(parent, new QLabel, name, text, geometry, sizing);
-}
-
-// Plain blue text, not underlined, with the ordinary pointer: a click opens the address.
-void linkLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-               const QUrl& address) {
-    auto* link = new LinkLabel;
-    setTextColor(link, QColor(0, 0, 255));
-    aboutLabel(parent, link, name, text, geometry, Sizing::ToText);
+void openOnClick(LinkLabel* link, const QUrl& address) {
     QObject::connect(link, &LinkLabel::clicked, link,
                      [address] { QDesktopServices::openUrl(address); });
 }
@@ -153,40 +111,14 @@ AboutWindow::AboutWindow(const QIcon& icon)
     setWindowIcon(icon);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(defaultFont());
-    setFixedSize(twipsRect(0, 0, 7560, 4455).size());
+    setFixedSize(twipsRect(about_window::kClientArea).size());
 
-    plainLabel(this, "Label1", kAuthorNote, twipsRect(120, 180, 7335, 1515), Sizing::WordWrap);
-    plainLabel(this, "Label2", kLesson, twipsRect(120, 1500, 7335, 915), Sizing::WordWrap);
-    QLabel* maker =
-        plainLabel(this, "Label5", kMaker, twipsRect(120, 2400, 2550, 420), Sizing::Fixed);
-    maker->setFont(faceFont({Face::Exotic350DemiBold, 18, true}));
-    maker->adjustSize(); // to its text in its own face
-    plainLabel(this, "Label3", QStringLiteral("Copyright \u00a9 2026"),
-               twipsRect(120, 2760, 1065, 195), Sizing::ToText);
-    plainLabel(this, "Label4", QStringLiteral("All Rights Reserved"),
-               twipsRect(1440, 2760, 1275, 255), Sizing::Fixed);
+    const ControlSet controls(this, about_window::kControls);
+    openOnClick(controls.get<LinkLabel>("Label6"), QUrl(QStringLiteral("mailto:") + kEmail));
+    openOnClick(controls.get<LinkLabel>("Label7"), QUrl(kDonationPage));
+    openOnClick(controls.get<LinkLabel>("Label11"), QUrl(kWebSite));
 
-    auto* banner = new QLabel(this);
-    banner->setObjectName(QStringLiteral("Image1"));
-    banner->setPixmap(picture(QStringLiteral("banner")));
-    banner->setScaledContents(true);
-    banner->setGeometry(twipsRect(120, 3060, 3900, 1365));
-
-    plainLabel(this, "Label8", QStringLiteral("Email me here:"), twipsRect(4080, 2700, 1035, 195),
-               Sizing::ToText);
-    linkLabel(this, "Label6", kEmail, twipsRect(4080, 2880, 1530, 195),
-              QUrl(QStringLiteral("mailto:") + kEmail));
-    plainLabel(this, "Label9", QStringLiteral("Make donations to the above email address, here:"),
-               twipsRect(4080, 3240, 2055, 435), Sizing::WordWrap);
-    linkLabel(this, "Label7", kDonationDomain, twipsRect(4080, 3660, 825, 195),
-              QUrl(kDonationPage));
-    plainLabel(this, "Label10", QStringLiteral("Website:"), twipsRect(4080, 4020, 630, 195),
-               Sizing::ToText);
-    linkLabel(this, "Label11", kMaker, twipsRect(4080, 4200, 1305, 195), QUrl(kWebSite));
-
-    auto* done = new QPushButton(QStringLiteral("&Done"), this);
-    done->setObjectName(QStringLiteral("cmdDone"));
-    done->setGeometry(twipsRect(6540, 4020, 915, 375));
+    auto* done = controls.get<QPushButton>("cmdDone");
     done->setAutoDefault(false);
     done->setFocus();
     connect(done, &QPushButton::clicked, this, &QWidget::close);

@@ -4,6 +4,8 @@
 // and how each element looks. The elements are listed in drawing order: each one lies
 // over those before it.
 
+#include "app/Fonts.h"
+#include "app/Twips.h"
 #include "notation/NotationMarks.h"
 
 #include <array>
@@ -28,10 +30,6 @@ constexpr std::string_view markObjectName(Mark mark) {
 enum class Ink : std::uint8_t { WindowText, Black, White, Blue };
 
 enum class ShapeKind : std::uint8_t { Rectangle, Oval };
-
-struct TwipsRect {
-    int left, top, width, height;
-};
 
 struct ShapeLook {
     ShapeKind kind;
@@ -138,21 +136,48 @@ inline constexpr std::array<Shape, 7> kHeads = {{
     head(Mark::HeadD, 5220, 5580, kSpaceHead),
 }};
 
+// An accidental sign: a character in a large font, left of its head's columns.
 struct Sign {
     Mark mark;
     std::string_view text;
     TwipsRect rect;
-    bool italic;
+    FontStyle font;
+    std::string_view spoken;
 };
 
+inline constexpr FontStyle kSharpFont{Face::MsSansSerif, 18};
+inline constexpr FontStyle kFlatFont{Face::MsSansSerif, 18, false, true};
+
 inline constexpr std::array<Sign, 5> kSigns = {{
-    {Mark::SharpOnC, "#", {4980, 4620, 195, 435}, false},
-    {Mark::FlatOnB, "b", {4680, 4740, 330, 375}, true},
-    {Mark::SharpOnG, "#", {4980, 5070, 195, 435}, false},
-    {Mark::SharpOnF, "#", {4740, 5220, 195, 435}, false},
-    {Mark::SharpOnD, "#", {4980, 5520, 195, 435}, false},
+    {Mark::SharpOnC, "#", {4980, 4620, 195, 435}, kSharpFont, "sharp"},
+    {Mark::FlatOnB, "b", {4680, 4740, 330, 375}, kFlatFont, "flat"},
+    {Mark::SharpOnG, "#", {4980, 5070, 195, 435}, kSharpFont, "sharp"},
+    {Mark::SharpOnF, "#", {4740, 5220, 195, 435}, kSharpFont, "sharp"},
+    {Mark::SharpOnD, "#", {4980, 5520, 195, 435}, kSharpFont, "sharp"},
 }};
 
 } // namespace staff
+
+// The pointers of the black keys' names (in Frame8) and the miniature staff of the staff
+// legend (in Frame9), drawn over the legends' letters. In frame coordinates.
+namespace legend {
+
+inline constexpr std::array<Line, 5> kBlackKeyPointers = {{
+    {"Line8", 420, 360, 420, 600, Ink::WindowText},
+    {"Line9", 900, 480, 900, 600, Ink::WindowText},
+    {"Line10", 1740, 360, 1740, 600, Ink::WindowText},
+    {"Line11", 2220, 480, 2220, 600, Ink::WindowText},
+    {"Line12", 2700, 360, 2700, 600, Ink::WindowText},
+}};
+
+inline constexpr std::array<Line, 5> kStaffLines = {{
+    {"Line18", 0, 420, 660, 420, Ink::Black},
+    {"Line19", 0, 720, 660, 720, Ink::Black},
+    {"Line20", 0, 1020, 660, 1020, Ink::Black},
+    {"Line21", 0, 1320, 660, 1320, Ink::Black},
+    {"Line22", 0, 1620, 660, 1620, Ink::Black},
+}};
+
+} // namespace legend
 
 } // namespace tonalith

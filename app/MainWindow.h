@@ -5,9 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <vector>
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -15,11 +13,12 @@ class QRadioButton;
 
 namespace tonalith {
 
+class ControlSet;
 class DrawingSummary;
 class KeyCombo;
 
-// The main window: it lays out the controls, hands every event to the core's handler and
-// then shows what the core says.
+// The main window: it makes its controls from its layout table, hands every user action
+// to the chord explorer and then shows what the explorer says.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -36,18 +35,16 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void buildRootButtons();
-    void buildChordOptions();
-    void buildChordCaptions();
-    void buildNotePanel();
+    void keepControls(const ControlSet& controls);
     void buildKeyboard();
     void buildStaff();
-    void buildLegends();
-    void buildTransposePanel();
-    void buildWindowButtons();
-    void setFocusOrder();
+    void buildLegendLines(const ControlSet& controls);
+    void connectRootButtons();
+    void connectChordOptions(const ControlSet& controls);
     void connectSeventhOption(QRadioButton* button, SeventhOption option);
-    void connectKeyList(KeyCombo* combo, KeySide side);
+    void connectTransposePanel(const ControlSet& controls);
+    void connectKeyList(KeyCombo* list, KeySide side);
+    void connectWindowButtons(const ControlSet& controls);
 
     // Hands a user's action to the chords, then shows the result.
     template <typename Action> void handle(Action action) {
@@ -55,27 +52,26 @@ class MainWindow : public QWidget {
         showChords();
     }
     void showChords();
+    void showMarks(const NotationMarks& marks);
+    void showKeyLists(const ChordDisplay& shown);
     void applyWidth(WindowWidth width);
     void showPictureWindow();
     void showAboutWindow();
 
     ChordExplorer chords_;
-    std::array<QPushButton*, 12> rootButtons_{};
+    std::array<QPushButton*, 12> rootButtons_{}; // in the order of Root
     std::array<QWidget*, kMarkCount> marks_{};
     std::uint32_t shownMarks_ = ~0U; // none shown yet: the first showing sets them all
-    std::vector<QWidget*> focusOrder_;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* label6_ = nullptr;
-    QCheckBox* minor_ = nullptr;
-    QCheckBox* enable7_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    QLabel* chordName_ = nullptr;
+    QLabel* chordNotes_ = nullptr;
+    QLabel* transposedName_ = nullptr;
+    QLabel* transposedNotes_ = nullptr;
+    QGroupBox* seventhChoice_ = nullptr;
     QRadioButton* seventh_ = nullptr;
-    QRadioButton* maj7_ = nullptr;
-    KeyCombo* combo1_ = nullptr;
-    KeyCombo* combo2_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QRadioButton* majorSeventh_ = nullptr;
+    KeyCombo* fromKeys_ = nullptr;
+    KeyCombo* toKeys_ = nullptr;
+    QPushButton* panelToggle_ = nullptr;
     DrawingSummary* keyboard_ = nullptr;
     DrawingSummary* staff_ = nullptr;
     QPointer<QWidget> pictureWindow_;

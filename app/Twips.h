@@ -1,11 +1,14 @@
 #pragma once
 
-#include "app/DrawingLayout.h"
-
 #include <QPoint>
 #include <QRect>
 
 namespace tonalith {
+
+// A rectangle of a layout, in twips from the top-left corner of its window or frame.
+struct TwipsRect {
+    int left, top, width, height;
+};
 
 // Layouts are written in twips; Qt scales logical pixels for the screen, so one logical
 // pixel stands for 15 twips (96 dots to the inch).

@@ -25,6 +25,24 @@ inline void quietOffscreenPlugin() {
         });
 }
 
+// Where a control laid out at `layout` (in pixels) should be: there, except that a one-line
+// text, or a check box's or option's caption, that a stand-in font makes wider than its box
+// widens the box to it.
+inline QRect laidOutAt(const QWidget* control, const QRect& layout) {
+    if (control->width() <= layout.width()) {
+        return layout;
+    }
+    int needed = layout.width();
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && !label->wordWrap()) {
+        needed = label->fontMetrics().horizontalAdvance(label->text()) + label->width() -
+                 label->contentsRect().width();
+    } else if (qobject_cast<const QAbstractButton*>(control) &&
+               !qobject_cast<const QPushButton*>(control)) {
+        needed = control->sizeHint().width();
+    }
+    return {layout.topLeft(), QSize(needed, layout.height())};
+}
+
 // Names the shown controls of a window whose text does not fit in them.
 inline QStringList clippedTexts(const QWidget* window) {
     QStringList clipped;

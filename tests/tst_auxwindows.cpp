@@ -43,6 +43,8 @@ class AuxWindowsTest : public QObject {
     void pictureWindowIsSingleAndClosesAfterThreeSeconds();
     void fiftyQuickDoubleClicksOpenOnePicture();
     void aboutWindowIsSingleAndShowsItsTexts();
+    void aboutLayout_data();
+    void aboutLayout();
     void linksOpenTheirFixedAddresses_data();
     void linksOpenTheirFixedAddresses();
     void closingTheMainWindowEndsTheProgramThreeSecondsLater_data();
@@ -185,6 +187,46 @@ void AuxWindowsTest::aboutWindowIsSingleAndShowsItsTexts() {
     QTRY_VERIFY(openWindow("Form3") == nullptr);
     about->click();
     QVERIFY(openWindow("Form3"));
+}
+
+// Every control of the About window where the layout puts it, in twips; a text sized to
+// itself keeps only its top-left corner.
+void AuxWindowsTest::aboutLayout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<bool>("sizedToText");
+    const struct {
+        const char* name;
+        QRect twips;
+        bool sizedToText;
+    } rows[] = {
+        {"Label1", {120, 180, 7335, 1515}, false},  {"Label2", {120, 1500, 7335, 915}, false},
+        {"Label5", {120, 2400, 2550, 420}, true},   {"Label3", {120, 2760, 1065, 195}, true},
+        {"Label4", {1440, 2760, 1275, 255}, false}, {"Image1", {120, 3060, 3900, 1365}, false},
+        {"Label8", {4080, 2700, 1035, 195}, true},  {"Label6", {4080, 2880, 1530, 195}, true},
+        {"Label9", {4080, 3240, 2055, 435}, false}, {"Label7", {4080, 3660, 825, 195}, true},
+        {"Label10", {4080, 4020, 630, 195}, true},  {"Label11", {4080, 4200, 1305, 195}, true},
+        {"cmdDone", {6540, 4020, 915, 375}, false},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.name) << row.name << row.twips << row.sizedToText;
+    }
+}
+
+void AuxWindowsTest::aboutLayout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(bool, sizedToText);
+    main->findChild<QPushButton*>("cmdAbout")->click();
+    QWidget* control = openWindow("Form3")->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    if (sizedToText) {
+        QCOMPARE(control->pos(), expected.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), test::laidOutAt(control, expected));
+    }
 }
 
 void AuxWindowsTest::linksOpenTheirFixedAddresses_data() {

@@ -1,6 +1,7 @@
 // Random clicks and key presses on the real widgets, offscreen: after each one, every
 // widget shows exactly what the core holds. Replayable from the printed seed (RandomRun.h).
 
+#include "app/DrawingLayout.h"
 #include "app/MainWindow.h"
 #include "app/Twips.h"
 #include "tests/RandomRun.h"

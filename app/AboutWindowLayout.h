@@ -1,0 +1,62 @@
+#pragma once
+
+// The About window's controls, one row each, and the picture windows' sizes.
+
+#include "app/ControlTable.h"
+
+namespace tonalith::about_window {
+
+inline constexpr TwipsRect kClientArea{0, 0, 7560, 4455};
+
+inline constexpr std::string_view kMaker = "Quillmere";
+inline constexpr std::string_view kEmail = "lessons@quillmere.example";
+inline constexpr std::string_view kDonationDomain = "tipjar.example";
+
+inline constexpr std::string_view kAuthorNote =
+    "Hello, and thank you for trying this program. It is free of charge: I wrote it for music "
+    "teachers and their students, because I believe that learning music should be free for "
+    "everyone who wants to learn. One day I may enable the transposition commands that are "
+    "hidden in the program, and add sound, a second staff and a second keyboard. If the "
+    "program helps you, please consider a donation of any amount through the links below, or "
+    "simply send me an e-mail to say thanks; either one keeps me writing programs like this.";
+
+inline constexpr std::string_view kLesson =
+    "(Remember: All major chords start at the root note, count 4 for the 2nd note of the "
+    "chord, then count 3 from there for the 3rd note of the chord. Minor chords are the "
+    "opposite; start at the root note, count 3 for the 2nd note of the chord, then count 4 "
+    "from there for the 3rd note. There, I just taught you how to teach yourself every major "
+    "and minor chord in the world).";
+
+inline constexpr FontStyle kMakerFont{Face::Exotic350DemiBold, 18, true};
+
+using K = ControlKind;
+
+// One row a control: the formatter would spread a long row over a dozen lines.
+// clang-format off
+inline constexpr ControlRow kControls[] = {
+    // kind, name, parent, {left, top, width, height}, caption, font, tab index
+    {K::WrappedLabel, "Label1", "", {120, 180, 7335, 1515}, kAuthorNote},
+    {K::WrappedLabel, "Label2", "", {120, 1500, 7335, 915}, kLesson},
+    {K::SizedLabel, "Label5", "", {120, 2400, 2550, 420}, kMaker, kMakerFont},
+    {K::SizedLabel, "Label3", "", {120, 2760, 1065, 195}, "Copyright \u00a9 2026"},
+    {K::Label, "Label4", "", {1440, 2760, 1275, 255}, "All Rights Reserved"},
+    {K::Picture, "Image1", "", {120, 3060, 3900, 1365}, "banner"},
+    {K::SizedLabel, "Label8", "", {4080, 2700, 1035, 195}, "Email me here:"},
+    {K::Link, "Label6", "", {4080, 2880, 1530, 195}, kEmail},
+    {K::WrappedLabel, "Label9", "", {4080, 3240, 2055, 435},
+     "Make donations to the above email address, here:"},
+    {K::Link, "Label7", "", {4080, 3660, 825, 195}, kDonationDomain},
+    {K::SizedLabel, "Label10", "", {4080, 4020, 630, 195}, "Website:"},
+    {K::Link, "Label11", "", {4080, 4200, 1305, 195}, kMaker},
+    {K::PushButton, "cmdDone", "", {6540, 4020, 915, 375}, "&Done", {}, 0},
+};
+// clang-format on
+
+} // namespace tonalith::about_window
+
+namespace tonalith::picture_windows {
+
+inline constexpr TwipsRect kPortraitClientArea{0, 0, 6000, 5895};
+inline constexpr TwipsRect kFarewellClientArea{0, 0, 5565, 5700};
+
+} // namespace tonalith::picture_windows

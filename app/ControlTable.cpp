@@ -1,0 +1,144 @@
+#include "app/ControlTable.h"
+
+#include "app/AuxWindows.h"
+#include "app/Controls.h"
+#include "app/KeyCombo.h"
+#include "app/Pictures.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <vector>
+
+namespace tonalith {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+namespace {
+
+QLabel* plainText(QLabel* label, ControlKind kind) {
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(kind == ControlKind::WrappedLabel);
+    return label;
+}
+
+QWidget* create(ControlKind kind, QWidget* parent) {
+    switch (kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(parent);
+    case ControlKind::Label:
+    case ControlKind::SizedLabel:
+    case ControlKind::WrappedLabel:
+        return plainText(new QLabel(parent), kind);
+    case ControlKind::Link:
+        return plainText(new LinkLabel(parent), kind);
+    case ControlKind::PushButton:
+        return new QPushButton(parent);
+    case ControlKind::RootButton: {
+        auto* button = new QPushButton(parent);
+        button->setCheckable(true);
+        return button;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(parent);
+    case ControlKind::OptionButton:
+        return new QRadioButton(parent);
+    case ControlKind::KeyList:
+        return new KeyCombo(parent);
+    case ControlKind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setScaledContents(true);
+        return picture;
+    }
+    }
+    return nullptr;
+}
+
+void setCaption(QWidget* control, ControlKind kind, const QString& caption) {
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(caption);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (kind == ControlKind::Picture) {
+            label->setPixmap(picture(caption));
+        } else {
+            label->setText(caption);
+        }
+    }
+}
+
+QColor colourOf(TextColour colour, const QWidget* window) {
+    switch (colour) {
+    case TextColour::Highlight:
+        return window->palette().color(QPalette::Highlight);
+    case TextColour::DarkRed:
+        return {128, 0, 0};
+    case TextColour::Default:
+        break;
+    }
+    return window->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+ControlSet::ControlSet(QWidget* window, std::span<const ControlRow> rows) {
+    for (const ControlRow& row : rows) {
+        controls_.insert(qs(row.name), make(row, window));
+    }
+    setFocusOrder(rows);
+}
+
+QWidget* ControlSet::make(const ControlRow& row, QWidget* window) {
+    QWidget* control = create(row.kind, row.parent.empty() ? window : at(row.parent));
+    control->setObjectName(qs(row.name));
+    if (row.font) {
+        control->setFont(faceFont(*row.font));
+    }
+    setCaption(control, row.kind, qs(row.caption));
+    control->setGeometry(twipsRect(row.rect));
+    if (row.kind == ControlKind::SizedLabel || row.kind == ControlKind::Link) {
+        control->adjustSize();
+    }
+    if (row.colour != TextColour::Default) {
+        setTextColor(control, colourOf(row.colour, window));
+    }
+    if (row.kind == ControlKind::Link) {
+        setTextColor(control, QColor(0, 0, 255));
+    }
+    control->setToolTip(qs(row.toolTip));
+    control->setAccessibleName(qs(row.accessibleName));
+    control->setAccessibleDescription(qs(row.accessibleDescription));
+    if (!row.visibleAtStart) {
+        control->hide();
+    }
+    return control;
+}
+
+QWidget* ControlSet::at(std::string_view name) const {
+    QWidget* control = controls_.value(qs(name));
+    Q_ASSERT_X(control != nullptr, "ControlSet", "a row names a control that is not (yet) made");
+    return control;
+}
+
+// Frames and labels have tab indices too, but take no focus, so they drop out here.
+void ControlSet::setFocusOrder(std::span<const ControlRow> rows) const {
+    std::vector<const ControlRow*> byTabIndex;
+    for (const ControlRow& row : rows) {
+        if (row.tabIndex != kNoTabIndex && (at(row.name)->focusPolicy() & Qt::TabFocus) != 0) {
+            byTabIndex.push_back(&row);
+        }
+    }
+    std::ranges::sort(byTabIndex, {}, &ControlRow::tabIndex);
+    for (std::size_t i = 1; i < byTabIndex.size(); ++i) {
+        QWidget::setTabOrder(at(byTabIndex[i - 1]->name), at(byTabIndex[i]->name));
+    }
+}
+
+} // namespace tonalith
