@@ -5,26 +5,47 @@ SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test deps build build-sanitize test-release test-sanitizers \
-        test-core test-widgets test-e2e test-memcheck soak bench clean
+.PHONY: run test deps deps-run build build-sanitize lint lint-style lint-tidy format \
+        test-release test-sanitizers test-core test-widgets test-e2e test-memcheck soak bench clean
 
-run: build
+# Builds only what running needs; a build folder that `make test` set up is reused as it is.
+run: deps-run
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || \
+	    cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tonalith
 	$(BUILD_DIR)/app/tonalith
 
-# Every tier: core, widgets, end to end and memcheck in Release, then the whole suite again
-# built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test: test-release test-sanitizers
+# The style checks first, then every tier: core, widgets, end to end and memcheck in
+# Release, then the whole suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test: lint test-release test-sanitizers
 
 deps:
 	@scripts/install-deps
 
+deps-run:
+	@scripts/install-deps run
+
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DTONALITH_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+# Formatting, shell scripts and the desktop files take seconds and go first; clang-tidy
+# reads the build's compile commands and generated files, so it follows the build.
+lint: lint-style lint-tidy
+
+lint-style: deps
+	scripts/lint style
+
+lint-tidy: build
+	scripts/lint tidy $(BUILD_DIR)
+
+format: deps
+	git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
 
 test-release: build
 	cd $(BUILD_DIR) && $(CTEST)

@@ -4,6 +4,8 @@
 
 #include "app/ControlTable.h"
 
+#include <array>
+
 namespace tonalith::about_window {
 
 inline constexpr TwipsRect kClientArea{0, 0, 7560, 4455};
@@ -33,7 +35,7 @@ using K = ControlKind;
 
 // One row a control: the formatter would spread a long row over a dozen lines.
 // clang-format off
-inline constexpr ControlRow kControls[] = {
+inline constexpr auto kControls = std::to_array<ControlRow>({
     // kind, name, parent, {left, top, width, height}, caption, font, tab index
     {K::WrappedLabel, "Label1", "", {120, 180, 7335, 1515}, kAuthorNote},
     {K::WrappedLabel, "Label2", "", {120, 1500, 7335, 915}, kLesson},
@@ -49,7 +51,7 @@ inline constexpr ControlRow kControls[] = {
     {K::SizedLabel, "Label10", "", {4080, 4020, 630, 195}, "Website:"},
     {K::Link, "Label11", "", {4080, 4200, 1305, 195}, kMaker},
     {K::PushButton, "cmdDone", "", {6540, 4020, 915, 375}, "&Done", {}, 0},
-};
+});
 // clang-format on
 
 } // namespace tonalith::about_window

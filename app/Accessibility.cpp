@@ -28,9 +28,9 @@ class WithoutDecorations : public QAccessibleWidget {
   public:
     using QAccessibleWidget::QAccessibleWidget;
 
-    int childCount() const override { return static_cast<int>(children().size()); }
+    [[nodiscard]] int childCount() const override { return static_cast<int>(children().size()); }
 
-    QAccessibleInterface* child(int index) const override {
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> shown = children();
         return index >= 0 && index < shown.size()
                    ? QAccessible::queryAccessibleInterface(shown[index])
@@ -42,7 +42,7 @@ class WithoutDecorations : public QAccessibleWidget {
     }
 
   private:
-    QList<QWidget*> children() const {
+    [[nodiscard]] QList<QWidget*> children() const {
         QList<QWidget*> controls;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
@@ -59,7 +59,7 @@ bool holdsDecorations(const QWidget* widget) {
     return std::any_of(children.begin(), children.end(), isDecoration);
 }
 
-QAccessibleInterface* drawingInterface(const QString&, QObject* object) {
+QAccessibleInterface* drawingInterface(const QString& /*unused*/, QObject* object) {
     if (auto* summary = qobject_cast<DrawingSummary*>(object)) {
         return new QAccessibleWidget(summary, QAccessible::Graphic);
     }

@@ -21,6 +21,9 @@ QString qs(std::string_view text) {
 
 namespace {
 
+const QColor kDarkRed(128, 0, 0);
+const QColor kLinkBlue(0, 0, 255);
+
 QLabel* plainText(QLabel* label, ControlKind kind) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -79,7 +82,7 @@ QColor colourOf(TextColour colour, const QWidget* window) {
     case TextColour::Highlight:
         return window->palette().color(QPalette::Highlight);
     case TextColour::DarkRed:
-        return {128, 0, 0};
+        return kDarkRed;
     case TextColour::Default:
         break;
     }
@@ -110,7 +113,7 @@ QWidget* ControlSet::make(const ControlRow& row, QWidget* window) {
         setTextColor(control, colourOf(row.colour, window));
     }
     if (row.kind == ControlKind::Link) {
-        setTextColor(control, QColor(0, 0, 255));
+        setTextColor(control, kLinkBlue);
     }
     control->setToolTip(qs(row.toolTip));
     control->setAccessibleName(qs(row.accessibleName));

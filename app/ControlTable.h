@@ -56,12 +56,12 @@ class ControlSet {
     ControlSet(QWidget* window, std::span<const ControlRow> rows);
 
     // The control a row named; it must exist.
-    template <typename Widget = QWidget> Widget* get(std::string_view name) const {
+    template <typename Widget = QWidget> [[nodiscard]] Widget* get(std::string_view name) const {
         return static_cast<Widget*>(at(name));
     }
 
   private:
-    QWidget* at(std::string_view name) const;
+    [[nodiscard]] QWidget* at(std::string_view name) const;
     QWidget* make(const ControlRow& row, QWidget* window);
     void setFocusOrder(std::span<const ControlRow> rows) const;
 

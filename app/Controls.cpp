@@ -11,12 +11,13 @@ namespace tonalith {
 namespace {
 
 constexpr qreal kSmallestPoints = 6.0;
+constexpr qreal kShrinkStep = 0.25;
 constexpr int kButtonPadding = 8;
 
 template <typename Fits> void shrinkUntil(QWidget* control, Fits fits) {
     QFont font = control->font();
     while (!fits() && font.pointSizeF() > kSmallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+        font.setPointSizeF(font.pointSizeF() - kShrinkStep);
         control->setFont(font);
     }
 }

@@ -26,7 +26,7 @@ QColor inkColor(Ink ink, const QWidget* widget) {
     case Ink::White:
         return Qt::white;
     case Ink::Blue:
-        return QColor(0, 0, 255);
+        return Qt::blue;
     }
     return {};
 }
@@ -42,7 +42,7 @@ DrawingItem::DrawingItem(std::string_view name, const QRect& geometry, QWidget* 
 ShapeItem::ShapeItem(const Shape& shape, QWidget* parent)
     : DrawingItem(shape.name, twipsRect(shape.rect), parent), look_(shape.look) {}
 
-void ShapeItem::paintEvent(QPaintEvent*) {
+void ShapeItem::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, look_.kind == ShapeKind::Oval);
     // The outline lies inside the shape's box, as wide as it says.
@@ -61,7 +61,7 @@ void ShapeItem::paintEvent(QPaintEvent*) {
 LineItem::LineItem(const Line& line, QWidget* parent)
     : DrawingItem(line.name, lineGeometry(line), parent), ink_(line.ink) {}
 
-void LineItem::paintEvent(QPaintEvent*) {
+void LineItem::paintEvent(QPaintEvent* /*event*/) {
     QPainter(this).fillRect(rect(), inkColor(ink_, this));
 }
 

@@ -82,8 +82,11 @@ inline constexpr std::array<Line, 7> kSeparators = {{
     {"Line7", 3240, 4020, 3240, 6120, Ink::WindowText},
 }};
 
+inline constexpr int kMarkerWidth = 255;
+inline constexpr int kMarkerHeight = 315;
+
 constexpr Shape marker(Mark mark, int left, int top, ShapeLook look = kMarker) {
-    return {markObjectName(mark), {left, top, 255, 315}, look, mark};
+    return {markObjectName(mark), {left, top, kMarkerWidth, kMarkerHeight}, look, mark};
 }
 
 inline constexpr std::array<Shape, 12> kMarkers = {{
@@ -107,8 +110,11 @@ namespace staff {
 
 inline constexpr TwipsRect kClef{3840, 4020, 2370, 2160};
 
+inline constexpr int kLinesLeft = 3840;
+inline constexpr int kLinesRight = 6180;
+
 constexpr Line staffLine(std::string_view name, int y) {
-    return {name, 3840, y, 6180, y, Ink::WindowText};
+    return {name, kLinesLeft, y, kLinesRight, y, Ink::WindowText};
 }
 
 // The top line is drawn over the heads, the other four under them.
@@ -120,8 +126,11 @@ inline constexpr std::array<Line, 4> kLinesUnderHeads = {{
 }};
 inline constexpr Line kTopLine = staffLine("Line17", 4380);
 
+inline constexpr int kHeadWidth = 375;
+inline constexpr int kHeadHeight = 255;
+
 constexpr Shape head(Mark mark, int left, int top, ShapeLook look) {
-    return {markObjectName(mark), {left, top, 375, 255}, look, mark};
+    return {markObjectName(mark), {left, top, kHeadWidth, kHeadHeight}, look, mark};
 }
 
 // Heads in a space stand in the left column with a white interior; heads on a line stand

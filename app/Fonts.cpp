@@ -50,7 +50,7 @@ QString resolveFamily(Face face) {
 
 // Looked up once per face: the font database is slow to ask.
 const QString& family(Face face) {
-    static std::array<QString, 5> families;
+    static std::array<QString, kFaceCount> families;
     QString& resolved = families[static_cast<std::size_t>(face)];
     if (resolved.isEmpty()) {
         resolved = resolveFamily(face);
@@ -61,15 +61,15 @@ const QString& family(Face face) {
 } // namespace
 
 QFont faceFont(const FontStyle& style) {
-    QFont f(family(style.face));
-    f.setPointSizeF(style.points);
-    f.setBold(style.bold);
-    f.setItalic(style.italic);
-    return f;
+    QFont font(family(style.face));
+    font.setPointSizeF(style.points);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    return font;
 }
 
 QFont defaultFont() {
-    return faceFont({Face::MsSansSerif, 8.25});
+    return faceFont(kDefaultStyle);
 }
 
 } // namespace tonalith

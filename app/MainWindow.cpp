@@ -48,6 +48,11 @@ void addLines(QWidget* parent, std::span<const Line> lines) {
     }
 }
 
+void addLegendLines(const ControlSet& controls) {
+    addLines(controls.get("Frame8"), legend::kBlackKeyPointers);
+    addLines(controls.get("Frame9"), legend::kStaffLines);
+}
+
 // A root button's caption is its key's name, so its place among the keys is its root.
 Root rootCaptioned(std::string_view caption) {
     const auto* key = std::ranges::find(kKeyEntries, caption);
@@ -72,7 +77,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     keepControls(controls);
     buildKeyboard();
     buildStaff();
-    buildLegendLines(controls);
+    addLegendLines(controls);
 
     connectRootButtons();
     connectChordOptions(controls);
@@ -147,31 +152,28 @@ void MainWindow::buildStaff() {
     }
 }
 
-void MainWindow::buildLegendLines(const ControlSet& controls) {
-    addLines(controls.get("Frame8"), legend::kBlackKeyPointers);
-    addLines(controls.get("Frame9"), legend::kStaffLines);
-}
-
 void MainWindow::connectRootButtons() {
     // The buttons stay pressed while their root is the chord's; which one that is, the
     // explorer says. (An exclusive button group would also make the twelve a single tab
     // stop.)
-    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
-        QPushButton* rootButton = rootButtons_.at(i);
+    for (std::size_t index = 0; index < rootButtons_.size(); ++index) {
+        const auto root = static_cast<Root>(index);
+        QPushButton* rootButton = rootButtons_.at(index);
         rootButton->setAccessibleDescription(QStringLiteral("Root note of the chord"));
         // Toggled, not clicked: a screen reader's "toggle" action changes the button without
         // a click. Pressing the chosen root again builds its chord again.
-        connect(rootButton, &QPushButton::toggled, this, [this, root = static_cast<Root>(i)] {
-            handle([root](ChordExplorer& c) { c.chooseRoot(root); });
+        connect(rootButton, &QPushButton::toggled, this, [this, root] {
+            handle([root](ChordExplorer& chords) { chords.chooseRoot(root); });
         });
     }
 }
 
 void MainWindow::connectChordOptions(const ControlSet& controls) {
-    connect(controls.get<QCheckBox>("Minor"), &QCheckBox::toggled, this,
-            [this](bool ticked) { handle([ticked](ChordExplorer& c) { c.setMinor(ticked); }); });
+    connect(controls.get<QCheckBox>("Minor"), &QCheckBox::toggled, this, [this](bool ticked) {
+        handle([ticked](ChordExplorer& chords) { chords.setMinor(ticked); });
+    });
     connect(controls.get<QCheckBox>("Enable7"), &QCheckBox::toggled, this, [this](bool ticked) {
-        handle([ticked](ChordExplorer& c) { c.setSeventhsEnabled(ticked); });
+        handle([ticked](ChordExplorer& chords) { chords.setSeventhsEnabled(ticked); });
     });
     connectSeventhOption(seventh_, SeventhOption::Seventh);
     connectSeventhOption(majorSeventh_, SeventhOption::Maj7);
@@ -181,7 +183,7 @@ void MainWindow::connectChordOptions(const ControlSet& controls) {
 void MainWindow::connectSeventhOption(QRadioButton* button, SeventhOption option) {
     connect(button, &QRadioButton::toggled, this, [this, option](bool selected) {
         if (selected) {
-            handle([option](ChordExplorer& c) { c.chooseSeventh(option); });
+            handle([option](ChordExplorer& chords) { chords.chooseSeventh(option); });
         }
     });
 }
@@ -191,10 +193,10 @@ void MainWindow::connectTransposePanel(const ControlSet& controls) {
         // The button is reached from the keyboard only; its access key takes the focus to
         // it, so the key lists are the next Tab stops.
         panelToggle_->setFocus(Qt::ShortcutFocusReason);
-        handle([](ChordExplorer& c) { c.togglePanel(); });
+        handle([](ChordExplorer& chords) { chords.togglePanel(); });
     });
     connect(controls.get<QPushButton>("Command2"), &QPushButton::clicked, this,
-            [this] { handle([](ChordExplorer& c) { c.transpose(); }); });
+            [this] { handle([](ChordExplorer& chords) { chords.transpose(); }); });
     connectKeyList(fromKeys_, KeySide::From);
     connectKeyList(toKeys_, KeySide::To);
 }
@@ -202,9 +204,9 @@ void MainWindow::connectTransposePanel(const ControlSet& controls) {
 // A list fills as it is about to open.
 void MainWindow::connectKeyList(KeyCombo* list, KeySide side) {
     connect(list, &KeyCombo::aboutToDropDown, this,
-            [this, side] { handle([side](ChordExplorer& c) { c.openKeyList(side); }); });
+            [this, side] { handle([side](ChordExplorer& chords) { chords.openKeyList(side); }); });
     connect(list, &QComboBox::activated, this, [this, side](int position) {
-        handle([side, position](ChordExplorer& c) { c.pickKey(side, position); });
+        handle([side, position](ChordExplorer& chords) { chords.pickKey(side, position); });
     });
 }
 
@@ -255,7 +257,7 @@ void MainWindow::showKeyLists(const ChordDisplay& shown) {
         if (combo->count() != list->count()) {
             combo->clear();
             for (int i = 0; i < list->count(); ++i) {
-                combo->addItem(qs(list->entry(i)));
+                combo->addItem(qs(KeyList::entry(i)));
             }
         }
         combo->setCurrentIndex(list->selected());

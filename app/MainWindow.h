@@ -25,7 +25,7 @@ class MainWindow : public QWidget {
   public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    const ChordExplorer& chords() const { return chords_; }
+    [[nodiscard]] const ChordExplorer& chords() const { return chords_; }
 
   protected:
     // A double-click on the window's own surface or its drawings, not on a control, shows
@@ -38,7 +38,6 @@ class MainWindow : public QWidget {
     void keepControls(const ControlSet& controls);
     void buildKeyboard();
     void buildStaff();
-    void buildLegendLines(const ControlSet& controls);
     void connectRootButtons();
     void connectChordOptions(const ControlSet& controls);
     void connectSeventhOption(QRadioButton* button, SeventhOption option);
@@ -59,7 +58,7 @@ class MainWindow : public QWidget {
     void showAboutWindow();
 
     ChordExplorer chords_;
-    std::array<QPushButton*, 12> rootButtons_{}; // in the order of Root
+    std::array<QPushButton*, kKeyEntries.size()> rootButtons_{}; // in the order of Root
     std::array<QWidget*, kMarkCount> marks_{};
     std::uint32_t shownMarks_ = ~0U; // none shown yet: the first showing sets them all
     QLabel* chordName_ = nullptr;

@@ -5,6 +5,8 @@
 
 #include "app/ControlTable.h"
 
+#include <array>
+
 namespace tonalith::main_window {
 
 inline constexpr TwipsRect kClientArea{0, 0, 7530, 6750};
@@ -34,7 +36,7 @@ constexpr bool kHidden = false;
 // tab order visits B last.
 // One row a control: the formatter would spread a long row over a dozen lines.
 // clang-format off
-inline constexpr ControlRow kControls[] = {
+inline constexpr auto kControls = std::to_array<ControlRow>({
     // kind, name, parent, {left, top, width, height}, caption, font, tab index, visible,
     // colour, tooltip, accessible name, accessible description
     {K::Frame, "Frame1", "", {120, 120, 3555, 1740}, "Root Note", {}, 0, true, C::Default,
@@ -117,7 +119,7 @@ inline constexpr ControlRow kControls[] = {
 
     {K::PushButton, "cmdAbout", "", {5100, 6300, 1095, 375}, "&About", {}, 58},
     {K::PushButton, "cmdclose", "", {6360, 6300, 1095, 375}, "&Close", {}, 59},
-};
+});
 // clang-format on
 
 } // namespace tonalith::main_window

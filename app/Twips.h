@@ -22,8 +22,8 @@ constexpr QRect twipsRect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
 
-constexpr QRect twipsRect(const TwipsRect& r) {
-    return twipsRect(r.left, r.top, r.width, r.height);
+constexpr QRect twipsRect(const TwipsRect& rect) {
+    return twipsRect(rect.left, rect.top, rect.width, rect.height);
 }
 
 } // namespace tonalith

@@ -1,17 +1,9 @@
 #include "chords/ChordExplorer.h"
 
+#include "notation/Intervals.h"
 #include "transpose/TransposedChord.h"
 
 namespace tonalith {
-
-namespace {
-constexpr std::int16_t kMajorThird = 4;
-constexpr std::int16_t kMinorThird = 3;
-constexpr std::int16_t kFifth = 7;
-constexpr std::int16_t kMinorSeventh = 10;
-constexpr std::int16_t kMajorSeventh = 11;
-constexpr std::int16_t kOctave = 12;
-} // namespace
 
 ChordExplorer::ChordExplorer() {
     chord_.thirdInterval = kMajorThird;
@@ -98,15 +90,15 @@ void ChordExplorer::togglePanel() {
 // Moving down by d semitones names the same chord as moving up by 12 - d; the added
 // octave keeps the index positive.
 void ChordExplorer::transpose() {
-    const std::int16_t from = display_.fromKeys.selected();
-    const std::int16_t to = display_.toKeys.selected();
-    if (from < to) {
-        chord_.shiftUp = sub16(to, from);
+    const std::int16_t fromKey = display_.fromKeys.selected();
+    const std::int16_t toKey = display_.toKeys.selected();
+    if (fromKey < toKey) {
+        chord_.shiftUp = sub16(toKey, fromKey);
         chord_.rootIndex = add16(chord_.rootIndex, chord_.shiftUp);
         buildTransposedChord();
         chord_.rootIndex = sub16(chord_.rootIndex, chord_.shiftUp);
-    } else if (from > to) {
-        chord_.shiftDown = sub16(from, to);
+    } else if (fromKey > toKey) {
+        chord_.shiftDown = sub16(fromKey, toKey);
         chord_.rootIndex = add16(sub16(chord_.rootIndex, chord_.shiftDown), kOctave);
         buildTransposedChord();
         chord_.rootIndex = sub16(add16(chord_.rootIndex, chord_.shiftDown), kOctave);
@@ -116,8 +108,10 @@ void ChordExplorer::transpose() {
 void ChordExplorer::buildChord() {
     chord_.thirdName = kChromaticTable.at(add16(chord_.rootIndex, chord_.thirdInterval));
     chord_.fifthName = kChromaticTable.at(add16(chord_.rootIndex, kFifth));
-    writeNotesCaption(display_.chordNotes, chord_.rootName, chord_.thirdName, chord_.fifthName,
-                      chord_.seventhName);
+    writeNotesCaption(display_.chordNotes, {.root = chord_.rootName,
+                                            .third = chord_.thirdName,
+                                            .fifth = chord_.fifthName,
+                                            .seventh = chord_.seventhName});
     writeChordName(display_.chordName, chord_.rootName, chord_.minor, chord_.seventhsEnabled,
                    display_.seventh);
     showChordOnStaff();

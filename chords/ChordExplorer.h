@@ -56,9 +56,9 @@ class ChordExplorer {
     // The panel's Transpose button was pressed.
     void transpose();
 
-    const ChordDisplay& display() const { return display_; }
+    [[nodiscard]] const ChordDisplay& display() const { return display_; }
     // The chord as built, for inspection: the view shows display() alone.
-    const ChordState& chord() const { return chord_; }
+    [[nodiscard]] const ChordState& chord() const { return chord_; }
 
   private:
     void buildChord();

@@ -76,8 +76,8 @@ class NotationMarks {
     // names; any other text (empty, "Ab", "c#", " C") shows nothing. Never hides.
     void showNote(std::string_view name);
 
-    bool isVisible(Mark mark) const { return (visible_ & bit(mark)) != 0; }
-    std::uint32_t bits() const { return visible_; }
+    [[nodiscard]] bool isVisible(Mark mark) const { return (visible_ & bit(mark)) != 0; }
+    [[nodiscard]] std::uint32_t bits() const { return visible_; }
 
   private:
     static constexpr std::uint32_t bit(Mark mark) { return 1U << static_cast<unsigned>(mark); }

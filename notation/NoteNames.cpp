@@ -2,13 +2,12 @@
 
 namespace tonalith {
 
-void writeNotesCaption(std::string& caption, std::string_view root, std::string_view third,
-                       std::string_view fifth, std::string_view seventh) {
+void writeNotesCaption(std::string& caption, const ChordNoteNames& notes) {
     caption.clear();
-    for (std::string_view note : {root, third, fifth}) {
+    for (std::string_view note : {notes.root, notes.third, notes.fifth}) {
         caption.append(note).append(kNoteSeparator);
     }
-    caption.append(seventh);
+    caption.append(notes.seventh);
 }
 
 void writeChordName(std::string& name, std::string_view root, bool minor, bool sevenths,

@@ -10,7 +10,9 @@
 
 namespace tonalith {
 
-using NoteCycle = std::array<std::string_view, 12>;
+inline constexpr std::int16_t kNamesPerOctave = 12;
+
+using NoteCycle = std::array<std::string_view, kNamesPerOctave>;
 
 // The twelve names every pitch is given, in semitones above A. There is no enharmonic
 // choice: a pitch always gets this name, whatever the key.
@@ -25,13 +27,13 @@ class NameTable {
   public:
     constexpr NameTable(const NoteCycle& cycle, std::int16_t size) : cycle_(cycle), size_(size) {}
 
-    std::string_view at(std::int16_t index) const {
+    [[nodiscard]] std::string_view at(std::int16_t index) const {
         if (index < 0 || index >= size_) {
             throw std::out_of_range("note table index " + std::to_string(index));
         }
-        return cycle_[static_cast<std::size_t>(index % 12)];
+        return cycle_[static_cast<std::size_t>(index % kNamesPerOctave)];
     }
-    constexpr std::int16_t size() const { return size_; }
+    [[nodiscard]] constexpr std::int16_t size() const { return size_; }
 
   private:
     const NoteCycle& cycle_;
@@ -44,10 +46,17 @@ enum class SeventhOption : std::uint8_t { None, Seventh, Maj7 };
 // Both captions are written over the text they replace, so that once a caption has held a
 // long chord, naming another allocates nothing.
 
+// The names of a chord's notes; a missing seventh is empty.
+struct ChordNoteNames {
+    std::string_view root;
+    std::string_view third;
+    std::string_view fifth;
+    std::string_view seventh;
+};
+
 // Root, third, fifth and seventh joined by the note separator. All three separators are
 // always written, so a chord without a seventh ends in one.
-void writeNotesCaption(std::string& caption, std::string_view root, std::string_view third,
-                       std::string_view fifth, std::string_view seventh);
+void writeNotesCaption(std::string& caption, const ChordNoteNames& notes);
 
 // Root name, "m" when minor, then "7" or "Maj7" when sevenths are enabled: with sevenths
 // enabled the suffix follows the buttons, "Maj7" whenever "7th" is not the one selected.

@@ -27,7 +27,7 @@ class RandomRun {
         }
     }
 
-    QString failure(unsigned long n, const QString& problem) const {
+    [[nodiscard]] QString failure(unsigned long n, const QString& problem) const {
         return QString("seed %1, event %2: %3\n  last events: %4")
             .arg(seed)
             .arg(n)

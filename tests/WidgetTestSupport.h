@@ -33,11 +33,12 @@ inline QRect laidOutAt(const QWidget* control, const QRect& layout) {
         return layout;
     }
     int needed = layout.width();
-    if (const auto* label = qobject_cast<const QLabel*>(control); label && !label->wordWrap()) {
+    if (const auto* label = qobject_cast<const QLabel*>(control);
+        label != nullptr && !label->wordWrap()) {
         needed = label->fontMetrics().horizontalAdvance(label->text()) + label->width() -
                  label->contentsRect().width();
-    } else if (qobject_cast<const QAbstractButton*>(control) &&
-               !qobject_cast<const QPushButton*>(control)) {
+    } else if (qobject_cast<const QAbstractButton*>(control) != nullptr &&
+               qobject_cast<const QPushButton*>(control) == nullptr) {
         needed = control->sizeHint().width();
     }
     return {layout.topLeft(), QSize(needed, layout.height())};

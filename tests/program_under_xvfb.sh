@@ -14,8 +14,8 @@ xvfb_pid=
 program_pid=
 passed=0
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,9 +49,10 @@ window=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$program_pi
 # --- size and centring (no window manager centres it for the program) ----------------
 eval "$(xdotool getwindowgeometry --shell "$window")"
 origin_x=$X origin_y=$Y
-[ "$WIDTH" -eq 502 ] && [ "$HEIGHT" -eq 450 ] || fail "window is ${WIDTH}x$HEIGHT, not 502x450"
-[ "$X" -eq $(((1280 - WIDTH) / 2)) ] && [ "$Y" -eq $(((1024 - HEIGHT) / 2)) ] ||
-    fail "window at $X,$Y is not centred"
+[ "$WIDTH" -eq 502 ] || fail "window is ${WIDTH}x$HEIGHT, not 502x450"
+[ "$HEIGHT" -eq 450 ] || fail "window is ${WIDTH}x$HEIGHT, not 502x450"
+[ "$X" -eq $(((1280 - WIDTH) / 2)) ] || fail "window at $X,$Y is not centred"
+[ "$Y" -eq $(((1024 - HEIGHT) / 2)) ] || fail "window at $X,$Y is not centred"
 pass "502x450 window centred at $X,$Y"
 xdotool windowfocus --sync "$window"
 
@@ -70,9 +71,9 @@ click_at $((8 + $(px 1320) + 32)) $((8 + $(px 615) + 11)) # root button D
 click_at $(($(px 180) + 6)) $(($(px 2640) + 6))         # Enable Sevenths
 shoot
 for marker in "Dnote 660 5520" "FsharpNote 1740 4620" "ANote 2460 5520" "Cnote 240 5520"; do
-    set -- $marker
-    colour=$(colour_at $(($(px "$2") + 8)) $(($(px "$3") + 10)))
-    [ "$colour" = "0,0,255" ] || fail "keyboard marker $1 is $colour, not blue"
+    read -r name left top <<<"$marker"
+    colour=$(colour_at $(($(px "$left") + 8)) $(($(px "$top") + 10)))
+    [ "$colour" = "0,0,255" ] || fail "keyboard marker $name is $colour, not blue"
 done
 colour=$(colour_at $(($(px 1110) + 8)) $(($(px 5520) + 10)))
 [ "$colour" = "255,255,255" ] || fail "E is marked ($colour) though D7 has no E"
@@ -108,7 +109,7 @@ timeout 2 xdotool search --all --sync --onlyvisible --pid "$program_pid" --name 
     fail "a double-click on the window did not open the picture"
 while [ -n "$(find_window Form1)" ] && [ $(($(now_ms) - opened)) -lt 5000 ]; do sleep 0.05; done
 shown=$(($(now_ms) - opened))
-[ "$shown" -ge 2800 ] && [ "$shown" -le 4000 ] || fail "the picture window stayed $shown ms"
+if [ "$shown" -lt 2800 ] || [ "$shown" -gt 4000 ]; then fail "the picture window stayed $shown ms"; fi
 pass "the picture window closed itself after $shown ms"
 
 # --- closing, farewell, exit ------------------------------------------------------------

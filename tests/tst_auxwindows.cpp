@@ -62,7 +62,7 @@ class AuxWindowsTest : public QObject {
     static int countOpen(const char* name) {
         int count = 0;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            count += window->objectName() == QLatin1String(name) && window->isVisible();
+            count += window->objectName() == QLatin1String(name) && window->isVisible() ? 1 : 0;
         }
         return count;
     }
@@ -70,7 +70,7 @@ class AuxWindowsTest : public QObject {
         QTest::mouseDClick(main->windowHandle(), Qt::LeftButton, {}, point);
     }
     QPoint centreOf(const char* name) const {
-        QWidget* control = main->findChild<QWidget*>(QString::fromLatin1(name));
+        auto* control = main->findChild<QWidget*>(QString::fromLatin1(name));
         return control->mapTo(main.get(), control->rect().center());
     }
 
@@ -173,7 +173,7 @@ void AuxWindowsTest::aboutWindowIsSingleAndShowsItsTexts() {
              "yourself every major and minor chord in the world).");
     QCOMPARE(window->findChild<QLabel*>("Label9")->text(),
              "Make donations to the above email address, here:");
-    const int noteLength = window->findChild<QLabel*>("Label1")->text().size();
+    const qsizetype noteLength = window->findChild<QLabel*>("Label1")->text().size();
     QVERIFY(noteLength > 500 && noteLength < 700);
     const QStringList clipped = test::clippedTexts(window);
     QVERIFY2(clipped.isEmpty(), qPrintable("clipped: " + clipped.join(", ")));
@@ -218,7 +218,7 @@ void AuxWindowsTest::aboutLayout() {
     QFETCH(QRect, twips);
     QFETCH(bool, sizedToText);
     main->findChild<QPushButton*>("cmdAbout")->click();
-    QWidget* control = openWindow("Form3")->findChild<QWidget*>(name);
+    auto* control = openWindow("Form3")->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
     if (sizedToText) {
@@ -285,8 +285,8 @@ void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater() {
             main->findChild<QPushButton*>("cmdclose")->click();
         }
         QWidget* farewell = openWindow("Form2");
-        farewellShown = farewell != nullptr && !main->isVisible() && openWindow("Form3") &&
-                        farewell->size() == QSize(371, 380);
+        farewellShown = farewell != nullptr && !main->isVisible() &&
+                        openWindow("Form3") != nullptr && farewell->size() == QSize(371, 380);
     });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(farewellShown);

@@ -282,8 +282,8 @@ void ChordsTest::onlyExactNoteNamesAreDrawn() {
 }
 
 void ChordsTest::indexArithmeticIsChecked() {
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, kChromaticTable.at(121));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, kChromaticTable.at(-1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)kChromaticTable.at(121));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)kChromaticTable.at(-1));
     QCOMPARE(qs(kChromaticTable.at(120)), "A");
     QCOMPARE(qs(kChromaticTable.at(119)), "G#");
     QVERIFY_THROWS_EXCEPTION(std::overflow_error, add16(32767, 1));

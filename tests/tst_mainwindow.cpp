@@ -53,7 +53,7 @@ class MainWindowTest : public QObject {
         }
         return widget;
     }
-    QStringList visibleMarks() const {
+    [[nodiscard]] QStringList visibleMarks() const {
         QStringList names;
         for (const std::string_view name : kMarkObjectNames) {
             if (find(name.data())->isVisible()) {

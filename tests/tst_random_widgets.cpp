@@ -44,7 +44,7 @@ class RandomWidgetsTest : public QObject {
     }
     QString act(std::mt19937& random);
     void pickFromList(QComboBox* combo, int rows, bool confirm);
-    QString mismatch() const;
+    [[nodiscard]] QString mismatch() const;
 
     MainWindow* window = nullptr;
 };
@@ -96,7 +96,8 @@ QString RandomWidgetsTest::act(std::mt19937& random) {
         return "click Command1";
     }
     if (choice < 197) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                               : window,
                         Qt::Key_Tab);
         return "Tab";
     }

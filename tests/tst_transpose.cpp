@@ -48,7 +48,8 @@ void TransposeTest::cMajorToEveryKey_data() {
                                {"Eb", "Eb G Bb"},  {"E", "E G# B"},   {"F", "F A C"},
                                {"F#", "F# Bb C#"}, {"G", "G B D"},    {"Ab", "Ab C Eb"}};
     for (int to = 0; to < 12; ++to) {
-        const QString notes = rows[to][1][0] ? spaced(QString(rows[to][1]) + ' ') : QString();
+        const QString notes =
+            rows[to][1][0] != '\0' ? spaced(QString(rows[to][1]) + ' ') : QString();
         QTest::addRow("to %s", qPrintable(qs(kKeyEntries[to]))) << to << rows[to][0] << notes;
     }
 }
@@ -256,14 +257,15 @@ void TransposeTest::tablesHaveTheirBounds() {
     QCOMPARE(kTransposedRootTable.size(), 48);
     QCOMPARE(qs(kTransposedRootTable.at(11)), "Ab");
     QCOMPARE(qs(kTransposedRootTable.at(47)), "Ab");
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, kTransposedRootTable.at(48));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)kTransposedRootTable.at(48));
     QCOMPARE(kTransposedNoteTable.size(), 97);
     QCOMPARE(qs(kTransposedNoteTable.at(11)), "G#");
     QCOMPARE(qs(kTransposedNoteTable.at(96)), "A");
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, kTransposedNoteTable.at(97));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)kTransposedNoteTable.at(97));
 
     // The highest index the panel can reach still names a chord.
-    std::string notes, name;
+    std::string notes;
+    std::string name;
     nameTransposedChord({85, 4, false, true, SeventhOption::Maj7}, {notes, name});
     QVERIFY(name.empty()); // 85 is past the root table
     nameTransposedChord({22, 4, false, true, SeventhOption::Maj7}, {notes, name});

@@ -19,8 +19,8 @@ class KeyList {
     // Fills the list as it drops down; a full list keeps its entries and its selection.
     void open() { filled_ = true; }
 
-    int count() const { return filled_ ? static_cast<int>(kKeyEntries.size()) : 0; }
-    std::string_view entry(int position) const { return kKeyEntries.at(position); }
+    [[nodiscard]] int count() const { return filled_ ? static_cast<int>(kKeyEntries.size()) : 0; }
+    [[nodiscard]] static std::string_view entry(int position) { return kKeyEntries.at(position); }
 
     // The user's choice; positions outside the list are ignored, as a list does.
     void select(int position) {
@@ -28,9 +28,11 @@ class KeyList {
             selected_ = static_cast<std::int16_t>(position);
         }
     }
-    std::int16_t selected() const { return selected_; }
-    bool showsKey() const { return selected_ != kNoSelection; }
-    std::string_view text() const { return showsKey() ? entry(selected_) : std::string_view{}; }
+    [[nodiscard]] std::int16_t selected() const { return selected_; }
+    [[nodiscard]] bool showsKey() const { return selected_ != kNoSelection; }
+    [[nodiscard]] std::string_view text() const {
+        return showsKey() ? entry(selected_) : std::string_view{};
+    }
 
   private:
     bool filled_ = false;

@@ -35,8 +35,8 @@ class TransposePanel {
         }
     }
 
-    std::string_view caption() const { return caption_; }
-    WindowWidth width() const { return width_; }
+    [[nodiscard]] std::string_view caption() const { return caption_; }
+    [[nodiscard]] WindowWidth width() const { return width_; }
 
   private:
     std::string_view caption_ = kEnableTransposeCaption;

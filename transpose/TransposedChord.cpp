@@ -1,35 +1,38 @@
 #include "transpose/TransposedChord.h"
 
+#include "notation/Intervals.h"
+
 #include <stdexcept>
 
 namespace tonalith {
 
 namespace {
 
-std::string_view transposedSeventh(const TransposeInputs& in) {
-    if (!in.seventhsEnabled) {
+std::string_view transposedSeventh(const TransposeInputs& inputs) {
+    if (!inputs.seventhsEnabled) {
         return {};
     }
-    if (in.seventh == SeventhOption::Maj7) {
-        return kTransposedNoteTable.at(add16(in.rootIndex, 11));
+    if (inputs.seventh == SeventhOption::Maj7) {
+        return kTransposedNoteTable.at(add16(inputs.rootIndex, kMajorSeventh));
     }
-    if (in.seventh == SeventhOption::Seventh) {
-        return kTransposedNoteTable.at(add16(in.rootIndex, 10));
+    if (inputs.seventh == SeventhOption::Seventh) {
+        return kTransposedNoteTable.at(add16(inputs.rootIndex, kMinorSeventh));
     }
     return {};
 }
 
 } // namespace
 
-void nameTransposedChord(const TransposeInputs& in, TransposedCaptions out) noexcept {
+void nameTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) noexcept {
     try {
-        const std::string_view root = kTransposedRootTable.at(in.rootIndex);
+        const std::string_view root = kTransposedRootTable.at(inputs.rootIndex);
         const std::string_view third =
-            kTransposedNoteTable.at(add16(in.rootIndex, in.thirdInterval));
-        const std::string_view fifth = kTransposedNoteTable.at(add16(in.rootIndex, 7));
-        const std::string_view seventh = transposedSeventh(in);
-        writeNotesCaption(out.notes, root, third, fifth, seventh);
-        writeChordName(out.name, root, in.minor, in.seventhsEnabled, in.seventh);
+            kTransposedNoteTable.at(add16(inputs.rootIndex, inputs.thirdInterval));
+        const std::string_view fifth = kTransposedNoteTable.at(add16(inputs.rootIndex, kFifth));
+        const std::string_view seventh = transposedSeventh(inputs);
+        writeNotesCaption(out.notes,
+                          {.root = root, .third = third, .fifth = fifth, .seventh = seventh});
+        writeChordName(out.name, root, inputs.minor, inputs.seventhsEnabled, inputs.seventh);
     } catch (const std::exception&) {
         // The naming has no error path of its own to show: it ends where it failed.
     }

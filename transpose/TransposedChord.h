@@ -28,9 +28,9 @@ struct TransposedCaptions {
     std::string& name;
 };
 
-// Names the chord moved to `in.rootIndex`: writes the notes, then the name. An index
+// Names the chord moved to `inputs.rootIndex`: writes the notes, then the name. An index
 // outside a table or an overflowing sum ends it quietly: a caption already written keeps
 // its new text, one not yet written keeps its old one.
-void nameTransposedChord(const TransposeInputs& in, TransposedCaptions out) noexcept;
+void nameTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) noexcept;
 
 } // namespace tonalith
