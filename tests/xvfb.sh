@@ -1,36 +1,56 @@
 # shellcheck shell=bash
 # Sourced by the scripts that need a real X server.
 #
-# start_xvfb WORK: starts a private Xvfb on a free display, logging to WORK/xvfb.log, sets
-# xvfb_pid and exports DISPLAY once a client's connection is really answered.
+# start_xvfb WORK: starts a private Xvfb, logging to WORK/xvfb.log, sets xvfb_pid and
+# exports DISPLAY once the server answers a client, and answers it as the only server of
+# that display.
 #
-# The server listens on its socket file alone. By default it also listens on an abstract
-# socket, which belongs to the network namespace rather than to /tmp: a second root with its
-# own /tmp (a fresh-machine run, a container) then picks the same display number, and its
-# clients, which try the abstract socket first, reach the other root's server, or find it
-# gone ("could not connect to display :0").
+# Xvfb's own choice of a free display (-displayfd) tries displays that are taken and, on the
+# way, unlinks their servers' socket files: a test then lost its display when another test
+# started beside it. A display named up front is locked before any socket is touched. The
+# abstract socket that clients try first belongs to the network namespace, not to /tmp, so
+# a second root (a fresh-machine run) can hold the same display number; such a display is
+# passed over, and so is one whose abstract socket turns out not to be this server's.
 start_xvfb() {
-    local work=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local \
-        3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 200); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
+    local work=$1 display
+    for _ in $(seq 20); do
+        display=$((20 + RANDOM % 900))
+        [ ! -e "/tmp/.X$display-lock" ] || continue
+        ! abstract_socket_inode "$display" >/dev/null || continue
+        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        if xvfb_answers ":$display" && xvfb_owns_display "$display"; then
+            DISPLAY=":$display"
+            export DISPLAY
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
     done
-    if [ ! -s "$work/display" ]; then
-        echo "Xvfb gave no display number; its log:" >&2
-        cat "$work/xvfb.log" >&2
-        return 1
-    fi
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-    for _ in $(seq 200); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    echo "Xvfb on $DISPLAY does not accept connections; its log:" >&2
+    echo "no private X server could be started; Xvfb's last log:" >&2
     cat "$work/xvfb.log" >&2
     return 1
+}
+
+# The inode of the abstract socket of display $1, if any process listens on it.
+abstract_socket_inode() {
+    awk -v name="@/tmp/.X11-unix/X$1" '$8 == name {print $7; found = 1; exit} END {exit !found}' \
+        /proc/net/unix
+}
+
+# Whether the server just started answers clients of display $1, for up to ten seconds.
+xvfb_answers() {
+    for _ in $(seq 200); do
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
+        DISPLAY=$1 xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Whether the abstract socket of display $1 is the one the server just started holds.
+xvfb_owns_display() {
+    local inode
+    inode=$(abstract_socket_inode "$1") || return 1
+    find "/proc/$xvfb_pid/fd" -lname "socket:\[$inode\]" 2>/dev/null | grep -q .
 }
