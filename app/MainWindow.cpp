@@ -175,8 +175,8 @@ void MainWindow::connectChordOptions(const ControlSet& controls) {
     connect(controls.get<QCheckBox>("Enable7"), &QCheckBox::toggled, this, [this](bool ticked) {
         handle([ticked](ChordExplorer& chords) { chords.setSeventhsEnabled(ticked); });
     });
-    connectSeventhOption(seventh_, SeventhOption::Seventh);
-    connectSeventhOption(majorSeventh_, SeventhOption::Maj7);
+    connectSeventhOption(seventh_, SeventhOption::MinorSeventh);
+    connectSeventhOption(majorSeventh_, SeventhOption::MajorSeventh);
 }
 
 // An option answers when it becomes the selected one.
@@ -231,7 +231,7 @@ void MainWindow::showChords() {
     if (shown.seventh != SeventhOption::None) {
         const QSignalBlocker quietSeventh(seventh_);
         const QSignalBlocker quietMajorSeventh(majorSeventh_);
-        (shown.seventh == SeventhOption::Seventh ? seventh_ : majorSeventh_)->setChecked(true);
+        (shown.seventh == SeventhOption::MinorSeventh ? seventh_ : majorSeventh_)->setChecked(true);
     }
     showKeyLists(shown);
     panelToggle_->setText(qs(shown.panel.caption()));

@@ -96,7 +96,7 @@ BENCHMARK(EnableSeventhsClickWithKeys);
 
 void SeventhOptionClickWithKeys(benchmark::State& state) {
     clicks(state, prepared(true, true), [](ChordExplorer& e, int n) {
-        e.chooseSeventh(n % 2 == 0 ? SeventhOption::Maj7 : SeventhOption::Seventh);
+        e.chooseSeventh(n % 2 == 0 ? SeventhOption::MajorSeventh : SeventhOption::MinorSeventh);
     });
 }
 BENCHMARK(SeventhOptionClickWithKeys);

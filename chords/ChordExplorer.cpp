@@ -36,7 +36,7 @@ void ChordExplorer::setSeventhsEnabled(bool enabled) {
     blankTransposedCaptions();
     display_.seventhChoiceShown = enabled;
     if (enabled) {
-        chooseSeventh(SeventhOption::Seventh);
+        chooseSeventh(SeventhOption::MinorSeventh);
     } else {
         chord_.seventhName = {};
         buildChord();
@@ -46,10 +46,10 @@ void ChordExplorer::setSeventhsEnabled(bool enabled) {
 void ChordExplorer::chooseSeventh(SeventhOption seventh) {
     display_.seventh = seventh;
     switch (seventh) {
-    case SeventhOption::Seventh:
+    case SeventhOption::MinorSeventh:
         applySeventh(kMinorSeventh);
         break;
-    case SeventhOption::Maj7:
+    case SeventhOption::MajorSeventh:
         applySeventh(kMajorSeventh);
         break;
     case SeventhOption::None:

@@ -17,7 +17,7 @@ void writeChordName(std::string& name, std::string_view root, bool minor, bool s
         name += 'm';
     }
     if (sevenths) {
-        name += option == SeventhOption::Seventh ? "7" : "Maj7";
+        name += option == SeventhOption::MinorSeventh ? "7" : "Maj7";
     }
 }
 

@@ -40,8 +40,9 @@ class NameTable {
     std::int16_t size_;
 };
 
-// The selected button of the seventh group ("7th" or "Major 7th"), if any.
-enum class SeventhOption : std::uint8_t { None, Seventh, Maj7 };
+// The seventh the chord adds when sevenths are enabled: a minor seventh ("7th") or a major
+// seventh ("Major 7th"); none before either was chosen.
+enum class SeventhOption : std::uint8_t { None, MinorSeventh, MajorSeventh };
 
 // Both captions are written over the text they replace, so that once a caption has held a
 // long chord, naming another allocates nothing.

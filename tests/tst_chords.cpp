@@ -105,7 +105,8 @@ void ChordsTest::everyChord() {
     explorer.setMinor(minor);
     if (seventh > 0) {
         explorer.setSeventhsEnabled(true);
-        explorer.chooseSeventh(seventh == 1 ? SeventhOption::Seventh : SeventhOption::Maj7);
+        explorer.chooseSeventh(seventh == 1 ? SeventhOption::MinorSeventh
+                                            : SeventhOption::MajorSeventh);
     }
     explorer.chooseRoot(static_cast<Root>(root));
 
@@ -136,7 +137,7 @@ void ChordsTest::sharedHeads() {
     QFETCH(QStringList, marks);
     ChordExplorer explorer;
     explorer.setSeventhsEnabled(true);
-    explorer.chooseSeventh(SeventhOption::Maj7);
+    explorer.chooseSeventh(SeventhOption::MajorSeventh);
     explorer.chooseRoot(static_cast<Root>(root));
     marks.sort();
     QCOMPARE(visibleMarks(explorer), marks);
@@ -155,7 +156,7 @@ void ChordsTest::noRootChosenYet() {
     QCOMPARE(qs(explorer.display().chordName), "7");
     QCOMPARE(qs(explorer.display().chordNotes), spaced(" C# E G"));
     QCOMPARE(visibleMarks(explorer), drawn({"C#", "E", "G"}));
-    explorer.chooseSeventh(SeventhOption::Maj7);
+    explorer.chooseSeventh(SeventhOption::MajorSeventh);
     QCOMPARE(qs(explorer.display().chordName), "Maj7");
     QCOMPARE(qs(explorer.display().chordNotes), spaced(" C# E G#"));
 }
@@ -164,12 +165,12 @@ void ChordsTest::enablingSeventhsStartsWith7th() {
     ChordExplorer explorer;
     explorer.chooseRoot(Root::C);
     explorer.setSeventhsEnabled(true);
-    explorer.chooseSeventh(SeventhOption::Maj7);
+    explorer.chooseSeventh(SeventhOption::MajorSeventh);
     QCOMPARE(qs(explorer.display().chordName), "CMaj7");
     explorer.setSeventhsEnabled(false);
     explorer.setSeventhsEnabled(true);
     QVERIFY(explorer.display().seventhChoiceShown);
-    QCOMPARE(explorer.display().seventh, SeventhOption::Seventh);
+    QCOMPARE(explorer.display().seventh, SeventhOption::MinorSeventh);
     QCOMPARE(qs(explorer.display().chordName), "C7");
     QCOMPARE(qs(explorer.display().chordNotes), spaced("C E G Bb"));
 }
@@ -177,14 +178,14 @@ void ChordsTest::enablingSeventhsStartsWith7th() {
 void ChordsTest::disablingSeventhsDropsTheSeventh() {
     ChordExplorer explorer;
     explorer.setSeventhsEnabled(true);
-    explorer.chooseSeventh(SeventhOption::Maj7);
+    explorer.chooseSeventh(SeventhOption::MajorSeventh);
     explorer.chooseRoot(Root::GAb);
     explorer.setSeventhsEnabled(false);
     QVERIFY(!explorer.display().seventhChoiceShown);
     QCOMPARE(qs(explorer.display().chordName), "G#");
     QCOMPARE(qs(explorer.display().chordNotes), spaced("G# C Eb "));
     QCOMPARE(visibleMarks(explorer), drawn({"G#", "C", "Eb"}));
-    QCOMPARE(explorer.display().seventh, SeventhOption::Maj7); // kept for next time
+    QCOMPARE(explorer.display().seventh, SeventhOption::MajorSeventh); // kept for next time
 }
 
 void ChordsTest::switchingSeventhReplacesItsMarks() {
@@ -192,7 +193,7 @@ void ChordsTest::switchingSeventhReplacesItsMarks() {
     explorer.chooseRoot(Root::A);
     explorer.setSeventhsEnabled(true);
     QVERIFY(explorer.display().marks.isVisible(Mark::KeyG));
-    explorer.chooseSeventh(SeventhOption::Maj7);
+    explorer.chooseSeventh(SeventhOption::MajorSeventh);
     QCOMPARE(qs(explorer.display().chordName), "AMaj7");
     QVERIFY(!explorer.display().marks.isVisible(Mark::KeyG));
     QVERIFY(explorer.display().marks.isVisible(Mark::KeyGSharp));
@@ -236,10 +237,10 @@ void ChordsTest::handlersAreIdempotent() {
             explorer.setMinor(true);
             break;
         case 2:
-            explorer.chooseSeventh(SeventhOption::Seventh);
+            explorer.chooseSeventh(SeventhOption::MinorSeventh);
             break;
         case 3:
-            explorer.chooseSeventh(SeventhOption::Maj7);
+            explorer.chooseSeventh(SeventhOption::MajorSeventh);
             break;
         default:
             explorer.setSeventhsEnabled(true);
@@ -318,7 +319,8 @@ void ChordsTest::marksInWords() {
     QCOMPARE(qs(describeStaff(explorer.display().marks)), "no notes");
     if (seventh > 0) {
         explorer.setSeventhsEnabled(true);
-        explorer.chooseSeventh(seventh == 1 ? SeventhOption::Seventh : SeventhOption::Maj7);
+        explorer.chooseSeventh(seventh == 1 ? SeventhOption::MinorSeventh
+                                            : SeventhOption::MajorSeventh);
     }
     explorer.chooseRoot(static_cast<Root>(root));
     QCOMPARE(qs(describeKeyboard(explorer.display().marks)), keyboard);

@@ -48,7 +48,8 @@ Event randomEvent(std::mt19937& random, const ChordExplorer& explorer) {
                 continue; // the user cannot click a hidden button
             }
             const bool major = random() % 2 == 1;
-            const SeventhOption option = major ? SeventhOption::Maj7 : SeventhOption::Seventh;
+            const SeventhOption option =
+                major ? SeventhOption::MajorSeventh : SeventhOption::MinorSeventh;
             return {major ? "Maj7" : "Seventh",
                     [option](ChordExplorer& e) { e.chooseSeventh(option); }};
         }
@@ -82,7 +83,7 @@ QString suffixes(const ChordExplorer& explorer) {
     const ChordState& s = explorer.chord();
     return QString(s.minor ? "m" : "") +
            (s.seventhsEnabled
-                ? (explorer.display().seventh == SeventhOption::Seventh ? "7" : "Maj7")
+                ? (explorer.display().seventh == SeventhOption::MinorSeventh ? "7" : "Maj7")
                 : "");
 }
 
@@ -105,7 +106,7 @@ QString brokenPromise(const ChordExplorer& explorer, bool built) {
                    : "something shown before any chord was built";
     }
     const QString seventh =
-        s.seventhsEnabled ? name(s.rootIndex + (c.seventh == SeventhOption::Seventh ? 10 : 11))
+        s.seventhsEnabled ? name(s.rootIndex + (c.seventh == SeventhOption::MinorSeventh ? 10 : 11))
                           : "";
     const QStringList notes = {qs(s.rootName), name(s.rootIndex + s.thirdInterval),
                                name(s.rootIndex + 7), seventh};
@@ -136,9 +137,9 @@ QString brokenPanel(const ChordExplorer& explorer) {
         return {};
     }
     const int t = explorer.chord().rootIndex + c.toKeys.selected() - c.fromKeys.selected() + 12;
-    const int seventh = s.seventhsEnabled ? (c.seventh == SeventhOption::Seventh ? 10
-                                             : c.seventh == SeventhOption::Maj7  ? 11
-                                                                                 : -1)
+    const int seventh = s.seventhsEnabled ? (c.seventh == SeventhOption::MinorSeventh   ? 10
+                                             : c.seventh == SeventhOption::MajorSeventh ? 11
+                                                                                        : -1)
                                           : -1;
     const QStringList notes = {kTransposedRoots[t % 12], name(t + explorer.chord().thirdInterval),
                                name(t + 7), seventh < 0 ? QString() : name(t + seventh)};

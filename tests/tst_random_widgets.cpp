@@ -139,7 +139,7 @@ QString RandomWidgetsTest::mismatch() const {
         return "an option differs";
     }
     if (c.seventh != SeventhOption::None &&
-        find<QRadioButton>("Seventh")->isChecked() != (c.seventh == SeventhOption::Seventh)) {
+        find<QRadioButton>("Seventh")->isChecked() != (c.seventh == SeventhOption::MinorSeventh)) {
         return "the seventh option differs";
     }
     for (auto [name, list] : {std::pair{"Combo1", &c.fromKeys}, std::pair{"Combo2", &c.toKeys}}) {

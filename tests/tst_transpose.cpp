@@ -126,7 +126,7 @@ void TransposeTest::seventhChords() {
     explorer.setMinor(minor);
     explorer.setSeventhsEnabled(true);
     if (major7) {
-        explorer.chooseSeventh(SeventhOption::Maj7);
+        explorer.chooseSeventh(SeventhOption::MajorSeventh);
     }
     explorer.chooseRoot(static_cast<Root>(root));
     chooseFromKey(explorer, static_cast<std::int16_t>(from));
@@ -159,7 +159,7 @@ void TransposeTest::chordChangesRenewThePanel() {
 void TransposeTest::seventhOnlyWhileEnabled() {
     ChordExplorer explorer = explorerWithRoot(Root::C);
     explorer.setSeventhsEnabled(true);
-    explorer.chooseSeventh(SeventhOption::Maj7);
+    explorer.chooseSeventh(SeventhOption::MajorSeventh);
     chooseFromKey(explorer, kC);
     chooseToKey(explorer, kD);
     explorer.setSeventhsEnabled(false);
@@ -247,7 +247,7 @@ void TransposeTest::namingErrorsEndQuietly() {
     std::string name = "D7";
     nameTransposedChord({static_cast<std::int16_t>(rootIndex),
                          static_cast<std::int16_t>(thirdInterval), false, true,
-                         SeventhOption::Seventh},
+                         SeventhOption::MinorSeventh},
                         {notes, name});
     QCOMPARE(qs(name), "D7");
     QCOMPARE(qs(notes), spaced("D F# A C"));
@@ -266,9 +266,9 @@ void TransposeTest::tablesHaveTheirBounds() {
     // The highest index the panel can reach still names a chord.
     std::string notes;
     std::string name;
-    nameTransposedChord({85, 4, false, true, SeventhOption::Maj7}, {notes, name});
+    nameTransposedChord({85, 4, false, true, SeventhOption::MajorSeventh}, {notes, name});
     QVERIFY(name.empty()); // 85 is past the root table
-    nameTransposedChord({22, 4, false, true, SeventhOption::Maj7}, {notes, name});
+    nameTransposedChord({22, 4, false, true, SeventhOption::MajorSeventh}, {notes, name});
     QCOMPARE(qs(name), "GMaj7");
     QCOMPARE(qs(notes), spaced("G B D F#"));
 }

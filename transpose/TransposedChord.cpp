@@ -12,10 +12,10 @@ std::string_view transposedSeventh(const TransposeInputs& inputs) {
     if (!inputs.seventhsEnabled) {
         return {};
     }
-    if (inputs.seventh == SeventhOption::Maj7) {
+    if (inputs.seventh == SeventhOption::MajorSeventh) {
         return kTransposedNoteTable.at(add16(inputs.rootIndex, kMajorSeventh));
     }
-    if (inputs.seventh == SeventhOption::Seventh) {
+    if (inputs.seventh == SeventhOption::MinorSeventh) {
         return kTransposedNoteTable.at(add16(inputs.rootIndex, kMinorSeventh));
     }
     return {};
