@@ -33,8 +33,8 @@ class MainWindowTest : public QObject {
     void rootButtonShowsItsChord();
     void optionsThroughTheirWidgets();
     void transposeWithTheKeyboardAlone();
-    void command1RestoresTheStartupWidth();
-    void command1PressedOddTimesLeavesItWide();
+    void panelButtonRestoresTheStartupWidth();
+    void panelButtonPressedOddTimesLeavesItWide();
     void focusOrder();
     void geometry_data();
     void geometry();
@@ -193,23 +193,23 @@ void MainWindowTest::transposeWithTheKeyboardAlone() {
     QCOMPARE(text("Label6"), "D   F#   A   ");
 }
 
-void MainWindowTest::command1RestoresTheStartupWidth() {
-    auto* command1 = find<QPushButton>("Command1");
-    command1->click();
+void MainWindowTest::panelButtonRestoresTheStartupWidth() {
+    auto* panelButton = find<QPushButton>("Command1");
+    panelButton->click();
     const int borders = window->frameGeometry().width() - window->width();
     QCOMPARE(window->width() + borders, px(12500));
-    QCOMPARE(command1->text(), "&Hide Transpose <<");
-    command1->click();
+    QCOMPARE(panelButton->text(), "&Hide Transpose <<");
+    panelButton->click();
     QCOMPARE(window->width(), 502);
-    QCOMPARE(command1->text(), "&Enable Transpose >>");
+    QCOMPARE(panelButton->text(), "&Enable Transpose >>");
 }
 
-void MainWindowTest::command1PressedOddTimesLeavesItWide() {
-    auto* command1 = find<QPushButton>("Command1");
+void MainWindowTest::panelButtonPressedOddTimesLeavesItWide() {
+    auto* panelButton = find<QPushButton>("Command1");
     for (int i = 0; i < 101; ++i) {
-        QTest::mouseClick(command1, Qt::LeftButton);
+        QTest::mouseClick(panelButton, Qt::LeftButton);
     }
-    QCOMPARE(command1->text(), "&Hide Transpose <<");
+    QCOMPARE(panelButton->text(), "&Hide Transpose <<");
     QVERIFY(window->width() > px(7530));
 }
 
