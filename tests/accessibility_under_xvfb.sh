@@ -26,9 +26,8 @@ cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do # clients first, the X server last
         kill "${pids[i]}" 2>/dev/null || true
     done
-    if [ "$status" -ne 0 ] && [ -s "$work/program.log" ]; then
-        echo "--- the program's output:"
-        cat "$work/program.log"
+    if [ "$status" -ne 0 ]; then
+        show_logs "$work"
     fi
     rm -rf "$work"
     exit "$status"

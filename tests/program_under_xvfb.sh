@@ -21,10 +21,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
-    if [ -s "$work/program.log" ]; then
-        echo "--- the program's output:"
-        cat "$work/program.log"
-    fi
+    show_logs "$work"
     echo "$passed passed, 1 failed"
     exit 1
 }

@@ -32,6 +32,18 @@ start_xvfb() {
     return 1
 }
 
+# show_logs WORK: prints what the program under test and the X server said, for a failure.
+show_logs() {
+    local log
+    for log in "$1/program.log" "$1/xvfb.log"; do
+        if [ -s "$log" ]; then
+            echo "--- $(basename "$log"):"
+            cat "$log"
+        fi
+    done
+    echo "--- display ${DISPLAY:-none}; X sockets:" /tmp/.X11-unix/*
+}
+
 # The inode of the abstract socket of display $1, if any process listens on it.
 abstract_socket_inode() {
     awk -v name="@/tmp/.X11-unix/X$1" '$8 == name {print $7; found = 1; exit} END {exit !found}' \
