@@ -5,6 +5,10 @@
 # exports DISPLAY once the server answers a client, and answers it as the only server of
 # that display.
 #
+# -noreset: by default the server resets whenever its last client leaves, and a client that
+# connects during the reset is turned away ("could not connect to display"). Checking that
+# the server answers, or a helper that looks in briefly, leaves it without clients.
+#
 # Xvfb's own choice of a free display (-displayfd) tries displays that are taken and, on the
 # way, unlinks their servers' socket files: a test then lost its display when another test
 # started beside it. A display named up front is locked before any socket is touched. The
@@ -17,7 +21,7 @@ start_xvfb() {
         display=$((20 + RANDOM % 900))
         [ ! -e "/tmp/.X$display-lock" ] || continue
         ! abstract_socket_inode "$display" >/dev/null || continue
-        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+        Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
         xvfb_pid=$!
         if xvfb_answers ":$display" && xvfb_owns_display "$display"; then
             DISPLAY=":$display"
@@ -41,7 +45,6 @@ show_logs() {
             cat "$log"
         fi
     done
-    echo "--- display ${DISPLAY:-none}; X sockets:" /tmp/.X11-unix/*
 }
 
 # The inode of the abstract socket of display $1, if any process listens on it.
