@@ -11,8 +11,8 @@
 
 namespace tonalith {
 
-// The twelve roots, each worth its index: semitones above A.
-enum class Root : std::int16_t { A, ABb, B, C, CDb, D, DEb, E, F, FGb, G, GAb };
+// The twelve roots, named as the chord names them; each is worth its semitones above A.
+enum class Root : std::int16_t { A, BFlat, B, C, CSharp, D, EFlat, E, F, FSharp, G, GSharp };
 
 // The two key lists of the transposition panel.
 enum class KeySide : std::uint8_t { From, To };

@@ -123,7 +123,7 @@ void ChordsTest::everyChord() {
 void ChordsTest::sharedHeads_data() {
     QTest::addColumn<int>("root");
     QTest::addColumn<QStringList>("marks");
-    QTest::newRow("G#Maj7") << int(Root::GAb)
+    QTest::newRow("G#Maj7") << int(Root::GSharp)
                             << QStringList{"KeyGSharp", "KeyC",  "KeyEFlat", "KeyG",    "HeadG",
                                            "SharpOnG",  "HeadC", "HeadD",    "SharpOnD"};
     QTest::newRow("BMaj7") << int(Root::B)
@@ -179,7 +179,7 @@ void ChordsTest::disablingSeventhsDropsTheSeventh() {
     ChordExplorer explorer;
     explorer.setSeventhsEnabled(true);
     explorer.chooseSeventh(SeventhOption::MajorSeventh);
-    explorer.chooseRoot(Root::GAb);
+    explorer.chooseRoot(Root::GSharp);
     explorer.setSeventhsEnabled(false);
     QVERIFY(!explorer.display().seventhChoiceShown);
     QCOMPARE(qs(explorer.display().chordName), "G#");
@@ -302,10 +302,11 @@ void ChordsTest::marksInWords_data() {
     QTest::addColumn<QString>("staff");
     QTest::newRow("C") << int(Root::C) << 0 << "C, E, G marked"
                        << "E, G, C";
-    QTest::newRow("Eb") << int(Root::DEb) << 0 << "E flat, G, B flat marked"
+    QTest::newRow("Eb") << int(Root::EFlat) << 0 << "E flat, G, B flat marked"
                         << "D sharp, G, B flat";
-    QTest::newRow("G#Maj7 shares a head") << int(Root::GAb) << 2 << "C, E flat, G, G sharp marked"
-                                          << "D sharp, G sharp, C";
+    QTest::newRow("G#Maj7 shares a head")
+        << int(Root::GSharp) << 2 << "C, E flat, G, G sharp marked"
+        << "D sharp, G sharp, C";
 }
 
 // What a screen reader says for the keyboard and the staff.

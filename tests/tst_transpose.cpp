@@ -110,7 +110,7 @@ void TransposeTest::seventhChords_data() {
     QTest::newRow("Gm7 from D to C") << int(Root::G) << true << false << 5 << 3 << "Fm7"
                                      << "F G# C Eb";
     QTest::newRow("G#Maj7 up 10, root index 21")
-        << int(Root::GAb) << false << true << 1 << 11 << "F#Maj7"
+        << int(Root::GSharp) << false << true << 1 << 11 << "F#Maj7"
         << "F# Bb C# F";
 }
 
