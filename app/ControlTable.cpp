@@ -2,8 +2,10 @@
 
 #include "app/AuxWindows.h"
 #include "app/Controls.h"
+#include "app/FrameStyle.h"
 #include "app/KeyCombo.h"
 #include "app/Pictures.h"
+#include "app/RootButton.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,8 +35,11 @@ QLabel* plainText(QLabel* label, ControlKind kind) {
 
 QWidget* create(ControlKind kind, QWidget* parent) {
     switch (kind) {
-    case ControlKind::Frame:
-        return new QGroupBox(parent);
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(parent);
+        frame->setStyle(FrameStyle::instance());
+        return frame;
+    }
     case ControlKind::Label:
     case ControlKind::SizedLabel:
     case ControlKind::WrappedLabel:
@@ -43,11 +48,8 @@ QWidget* create(ControlKind kind, QWidget* parent) {
         return plainText(new LinkLabel(parent), kind);
     case ControlKind::PushButton:
         return new QPushButton(parent);
-    case ControlKind::RootButton: {
-        auto* button = new QPushButton(parent);
-        button->setCheckable(true);
-        return button;
-    }
+    case ControlKind::RootButton:
+        return new RootButton(parent);
     case ControlKind::CheckBox:
         return new QCheckBox(parent);
     case ControlKind::OptionButton:

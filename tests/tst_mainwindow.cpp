@@ -41,6 +41,8 @@ class MainWindowTest : public QObject {
     void drawingOrder();
     void drawingsPaintTheirColours();
     void noTextIsClipped();
+    void framesKeepTheirBorderClearOfTheirContents();
+    void chosenRootStandsOut();
     void fontsResolveToTheirStandIns();
     void screenReadersHearTheChord();
     void closeButtonClosesTheWindow();
@@ -410,6 +412,91 @@ void MainWindowTest::drawingsPaintTheirColours() {
 }
 
 // With every sign, the widest chord, both panels and whatever fonts stand in.
+// The top row of a frame's border as drawn: the first row that holds an unbroken line over
+// a quarter of the frame's width at least, in a colour other than the window's behind the
+// frame's top-left corner. Text never draws such a line; a caption breaks the border but
+// leaves most of it.
+int borderRow(const QImage& frame) {
+    const QRgb background = frame.pixel(0, 0);
+    for (int y = 0; y < frame.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < frame.width(); ++x) {
+            run = frame.pixel(x, y) != background ? run + 1 : 0;
+            if (run >= frame.width() / 4) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+// Nothing a frame holds may draw on its border: drawn with its contents and without, the
+// border's rows come out the same.
+void MainWindowTest::framesKeepTheirBorderClearOfTheirContents() {
+    click("A");
+    click("Enable7");
+    find<QPushButton>("Command1")->click();
+    for (auto* frame : window->findChildren<QGroupBox*>()) {
+        const QImage withContents = frame->grab().toImage();
+        QList<QWidget*> shown;
+        for (auto* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                shown << child;
+                child->hide();
+            }
+        }
+        const QImage bare = frame->grab().toImage();
+        for (auto* child : shown) {
+            child->show();
+        }
+        QVERIFY2(!shown.isEmpty(), qPrintable(frame->objectName()));
+        const int border = borderRow(bare);
+        QVERIFY2(border >= 0, qPrintable(frame->objectName() + " has no border"));
+        // The border is a groove two pixels deep.
+        const int depth = qCeil(2 * bare.devicePixelRatio());
+        for (int y = border; y < border + depth; ++y) {
+            for (int x = 0; x < bare.width(); ++x) {
+                QVERIFY2(withContents.pixel(x, y) == bare.pixel(x, y),
+                         qPrintable(QString("%1: its contents draw on its border at %2,%3")
+                                        .arg(frame->objectName())
+                                        .arg(x)
+                                        .arg(y)));
+            }
+        }
+    }
+}
+
+// The pressed root button's face against the others', as the contrast ratio of their
+// median luminance (1 for the same, 21 for black against white): the fill, not the caption
+// or a gradient's edge, makes up most of a face.
+void MainWindowTest::chosenRootStandsOut() {
+    const auto medianLuminance = [](QWidget* button) {
+        const QImage face = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto linear = [](qreal c) {
+            return c <= 0.03928 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4);
+        };
+        QList<qreal> luminances;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor colour = face.pixelColor(x, y);
+                luminances << 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+                                  0.0722 * linear(colour.blueF());
+            }
+        }
+        std::nth_element(luminances.begin(), luminances.begin() + luminances.size() / 2,
+                         luminances.end());
+        return luminances[luminances.size() / 2];
+    };
+    click("E");
+    const qreal chosen = medianLuminance(find("E"));
+    for (const char* other : {"A", "D", "GAb"}) {
+        const qreal unchosen = medianLuminance(find(other));
+        const qreal contrast = (qMax(chosen, unchosen) + 0.05) / (qMin(chosen, unchosen) + 0.05);
+        QVERIFY2(contrast >= 2.0,
+                 qPrintable(QString("pressed E against %1: contrast %2").arg(other).arg(contrast)));
+    }
+}
+
 void MainWindowTest::noTextIsClipped() {
     for (const char* root : {"A", "DEb", "FGb", "GAb", "ABb"}) { // C#, D#, F#, G# and B flat
         click(root);

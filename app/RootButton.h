@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace tonalith {
+
+// A root button. While pressed it is filled with the highlight colour the chord captions
+// are written in, so the chosen root stands out in any style, not only as a shade darker.
+class RootButton : public QPushButton {
+    Q_OBJECT
+
+  public:
+    explicit RootButton(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tonalith
