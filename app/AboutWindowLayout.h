@@ -29,6 +29,8 @@ inline constexpr std::string_view kLesson =
     "from there for the 3rd note. There, I just taught you how to teach yourself every major "
     "and minor chord in the world).";
 
+inline constexpr std::string_view kBannerName = "Tonalith banner";
+
 inline constexpr FontStyle kMakerFont{Face::Exotic350DemiBold, 18, true};
 
 using K = ControlKind;
@@ -36,20 +38,22 @@ using K = ControlKind;
 // One row a control: the formatter would spread a long row over a dozen lines.
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlRow>({
-    // kind, name, parent, {left, top, width, height}, caption, font, tab index
+    // kind, name, parent, {left, top, width, height}, caption, font, tab index, visible,
+    // colour, tooltip, accessible name
     {K::WrappedLabel, "Label1", "", {120, 180, 7335, 1515}, kAuthorNote},
     {K::WrappedLabel, "Label2", "", {120, 1500, 7335, 915}, kLesson},
     {K::SizedLabel, "Label5", "", {120, 2400, 2550, 420}, kMaker, kMakerFont},
     {K::SizedLabel, "Label3", "", {120, 2760, 1065, 195}, "Copyright \u00a9 2026"},
     {K::Label, "Label4", "", {1440, 2760, 1275, 255}, "All Rights Reserved"},
-    {K::Picture, "Image1", "", {120, 3060, 3900, 1365}, "banner"},
+    {K::Picture, "Image1", "", {120, 3060, 3900, 1365}, "banner", {}, kNoTabIndex, true,
+     TextColour::Default, "", kBannerName},
     {K::SizedLabel, "Label8", "", {4080, 2700, 1035, 195}, "Email me here:"},
-    {K::Link, "Label6", "", {4080, 2880, 1530, 195}, kEmail},
+    {K::Link, "Label6", "", {4080, 2880, 1530, 195}, kEmail, {}, 1},
     {K::WrappedLabel, "Label9", "", {4080, 3240, 2055, 435},
      "Make donations to the above email address, here:"},
-    {K::Link, "Label7", "", {4080, 3660, 825, 195}, kDonationDomain},
+    {K::Link, "Label7", "", {4080, 3660, 825, 195}, kDonationDomain, {}, 2},
     {K::SizedLabel, "Label10", "", {4080, 4020, 630, 195}, "Website:"},
-    {K::Link, "Label11", "", {4080, 4200, 1305, 195}, kMaker},
+    {K::Link, "Label11", "", {4080, 4200, 1305, 195}, kMaker, {}, 3},
     {K::PushButton, "cmdDone", "", {6540, 4020, 915, 375}, "&Done", {}, 0},
 });
 // clang-format on

@@ -9,10 +9,12 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QUrl>
 
@@ -76,6 +78,33 @@ PictureWindow* PictureWindow::farewell() {
                              QStringLiteral("logo"), nullptr);
 }
 
+LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit clicked();
+        break;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
@@ -114,6 +143,8 @@ AboutWindow::AboutWindow(const QIcon& icon)
     setFixedSize(twipsRect(about_window::kClientArea).size());
 
     const ControlSet controls(this, about_window::kControls);
+    auto* maker = controls.get("Label5");
+    sizeToText(maker, controls.get("Label3")->y() - maker->y());
     openOnClick(controls.get<LinkLabel>("Label6"), QUrl(QStringLiteral("mailto:") + kEmail));
     openOnClick(controls.get<LinkLabel>("Label7"), QUrl(kDonationPage));
     openOnClick(controls.get<LinkLabel>("Label11"), QUrl(kWebSite));

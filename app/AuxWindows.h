@@ -26,12 +26,13 @@ class PictureWindow : public QWidget {
                   const QColor* background);
 };
 
-// A label that reads as plain blue text and reports a click on it.
+// A label that reads as plain blue text and reports a click on it. The Tab key reaches it,
+// a focus frame shows it has the focus, and Enter or Space then count as a click.
 class LinkLabel : public QLabel {
     Q_OBJECT
 
   public:
-    using QLabel::QLabel;
+    explicit LinkLabel(QWidget* parent);
 
   signals:
     void clicked();
@@ -39,6 +40,8 @@ class LinkLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool pressed_ = false;

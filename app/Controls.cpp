@@ -84,6 +84,14 @@ bool hasText(const QWidget* control) {
 
 } // namespace
 
+void sizeToText(QWidget* label, int height) {
+    label->adjustSize();
+    shrinkUntil(label, [label, height] {
+        label->adjustSize();
+        return label->height() <= height;
+    });
+}
+
 void fitTexts(QWidget* window) {
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!hasText(control)) {

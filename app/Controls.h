@@ -17,4 +17,8 @@ inline void setTextColor(QWidget* widget, const QColor& color) {
 // are fitted when they are first shown, so that their fonts load only when needed.
 void fitTexts(QWidget* window);
 
+// Sizes a one-line label to its text, shrinking its font until the label is no taller than
+// `height`: a tall stand-in face would otherwise run into the line below.
+void sizeToText(QWidget* label, int height);
+
 } // namespace tonalith

@@ -47,6 +47,7 @@ class AuxWindowsTest : public QObject {
     void aboutLayout();
     void linksOpenTheirFixedAddresses_data();
     void linksOpenTheirFixedAddresses();
+    void linksOpenFromTheKeyboard();
     void closingTheMainWindowEndsTheProgramThreeSecondsLater_data();
     void closingTheMainWindowEndsTheProgramThreeSecondsLater();
 
@@ -177,6 +178,11 @@ void AuxWindowsTest::aboutWindowIsSingleAndShowsItsTexts() {
     QVERIFY(noteLength > 500 && noteLength < 700);
     const QStringList clipped = test::clippedTexts(window);
     QVERIFY2(clipped.isEmpty(), qPrintable("clipped: " + clipped.join(", ")));
+    // The maker's name, in a display face, keeps above the notice of rights.
+    const QRect maker = window->findChild<QLabel*>("Label5")->geometry();
+    for (const char* notice : {"Label3", "Label4"}) {
+        QVERIFY2(!maker.intersects(window->findChild<QLabel*>(notice)->geometry()), notice);
+    }
 
     // Escape does nothing; Done closes, and the next click opens it again.
     window->activateWindow();
@@ -256,6 +262,41 @@ void AuxWindowsTest::linksOpenTheirFixedAddresses() {
     if (link == "Label6") {
         QCOMPARE(address.toString(), "mailto:" + label->text());
     }
+}
+
+// After Done, Tab visits the links in the order they stand; each shows its focus, and Enter
+// or Space opens its address once, as a click does.
+void AuxWindowsTest::linksOpenFromTheKeyboard() {
+    OpenedUrls opened;
+    for (const char* scheme : {"http", "https", "mailto"}) {
+        QDesktopServices::setUrlHandler(scheme, &opened, "open");
+    }
+    main->findChild<QPushButton*>("cmdAbout")->click();
+    QWidget* about = openWindow("Form3");
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(QApplication::focusWidget()->objectName(), "cmdDone");
+    const struct {
+        const char* link;
+        Qt::Key key;
+    } steps[] = {{"Label6", Qt::Key_Return}, {"Label7", Qt::Key_Space}, {"Label11", Qt::Key_Enter}};
+    for (const auto& step : steps) {
+        auto* link = about->findChild<QLabel*>(step.link);
+        const QImage unfocused = link->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QVERIFY2(link->grab().toImage() != unfocused, "the focus does not show");
+        QTest::keyClick(link, step.key);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "cmdDone");
+    for (const char* scheme : {"http", "https", "mailto"}) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QCOMPARE(opened.urls,
+             (QList<QUrl>{QUrl("mailto:" + AboutWindow::kEmail), QUrl(AboutWindow::kDonationPage),
+                          QUrl(AboutWindow::kWebSite)}));
+    QCOMPARE(about->findChild<QLabel*>("Image1")->accessibleName(), "Tonalith banner");
 }
 
 void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater_data() {
