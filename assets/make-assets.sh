@@ -18,22 +18,13 @@ clef() {
         -colorspace Gray -depth 8 -strip "$(name clef "$s")"
 }
 
-# Portrait for the picture window: 393 x 385 greyscale, a head and shoulders in soft light
-# against a dark, grainy backdrop, drawn from shapes and blurred like a photograph.
+# Portrait for the picture window: 393 x 385 greyscale, a pianist at an upright piano, drawn
+# in portrait.svg and rendered at each size, so both are sharp.
 portrait() {
     local s=$1
-    convert -size $((393 * s))x$((385 * s)) radial-gradient:'#8a8a8a'-'#1c1c1c' \
-        -draw "scale $s,$s
-               fill '#2e2e2e' ellipse 196,400 150,120 180,360
-               fill '#3a3a3a' rectangle 172,230 220,300
-               fill '#b4b4b4' ellipse 196,170 62,80 0,360
-               fill '#303030' ellipse 196,118 66,46 180,360
-               fill '#9a9a9a' ellipse 174,170 9,5 0,360 ellipse 218,170 9,5 0,360
-               fill '#5a5a5a' ellipse 174,170 4,4 0,360 ellipse 218,170 4,4 0,360
-               fill '#8c8c8c' ellipse 196,205 5,12 0,360
-               fill '#707070' ellipse 196,226 18,4 0,360" \
-        -blur 0x$((3 * s)) -seed 7 -attenuate 0.4 +noise Gaussian -colorspace Gray -depth 8 \
-        -strip "$(name portrait "$s")"
+    rsvg-convert -w $((393 * s)) -h $((385 * s)) portrait.svg |
+        convert - -background white -flatten -colorspace Gray -depth 8 -strip \
+            "$(name portrait "$s")"
 }
 
 # The maker's logo for the farewell window: 371 x 381, a quill in a ring above the name.
