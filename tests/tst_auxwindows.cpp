@@ -5,6 +5,7 @@
 #include "app/Twips.h"
 #include "tests/WidgetTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -296,7 +297,11 @@ void AuxWindowsTest::linksOpenFromTheKeyboard() {
     QCOMPARE(opened.urls,
              (QList<QUrl>{QUrl("mailto:" + AboutWindow::kEmail), QUrl(AboutWindow::kDonationPage),
                           QUrl(AboutWindow::kWebSite)}));
-    QCOMPARE(about->findChild<QLabel*>("Image1")->accessibleName(), "Tonalith banner");
+    // The banner reads as an image named after what it shows.
+    QAccessibleInterface* banner =
+        QAccessible::queryAccessibleInterface(about->findChild<QLabel*>("Image1"));
+    QCOMPARE(banner->role(), QAccessible::Graphic);
+    QCOMPARE(banner->text(QAccessible::Name), "Tonalith banner");
 }
 
 void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater_data() {
