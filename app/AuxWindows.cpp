@@ -1,10 +1,9 @@
 #include "app/AuxWindows.h"
 
-#include "app/AboutWindowLayout.h"
+#include "app/AuxWindowsLayout.h"
 #include "app/ControlTable.h"
 #include "app/Controls.h"
 #include "app/Fonts.h"
-#include "app/Pictures.h"
 #include "app/Twips.h"
 
 #include <QDesktopServices>
@@ -28,31 +27,22 @@ void centreOnScreen(QWidget* window) {
     }
 }
 
-// The picture goes on a label of its own size, so it is drawn unscaled and cropped by the
-// window's edges where it is larger.
-void showPicture(QWidget* window, const QString& name) {
-    auto* label = new QLabel(window);
-    label->setObjectName(QStringLiteral("Picture"));
-    label->setPixmap(picture(name));
-    label->adjustSize();
-}
-
 } // namespace
 
-PictureWindow::PictureWindow(const char* name, const QSize& client, const QString& pictureName,
-                             const QColor* background)
+PictureWindow::PictureWindow(const char* name, const TwipsRect& client,
+                             std::span<const ControlRow> controls, const QColor* background)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(objectName());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(client);
+    setFixedSize(twipsRect(client).size());
     if (background != nullptr) {
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, *background);
         setPalette(palette);
         setAutoFillBackground(true);
     }
-    showPicture(this, pictureName);
+    const ControlSet made(this, controls);
     centreOnScreen(this);
 
     // The timer starts when the window is made, fires once and dies with the window.
@@ -69,13 +59,13 @@ PictureWindow::PictureWindow(const char* name, const QSize& client, const QStrin
 
 PictureWindow* PictureWindow::portrait() {
     static const QColor black(0, 0, 0);
-    return new PictureWindow("Form1", twipsRect(picture_windows::kPortraitClientArea).size(),
-                             QStringLiteral("portrait"), &black);
+    return new PictureWindow("Form1", picture_windows::kPortraitClientArea,
+                             picture_windows::kPortraitControls, &black);
 }
 
 PictureWindow* PictureWindow::farewell() {
-    return new PictureWindow("Form2", twipsRect(picture_windows::kFarewellClientArea).size(),
-                             QStringLiteral("logo"), nullptr);
+    return new PictureWindow("Form2", picture_windows::kFarewellClientArea,
+                             picture_windows::kFarewellControls, nullptr);
 }
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {

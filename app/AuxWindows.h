@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ControlTable.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -22,7 +24,7 @@ class PictureWindow : public QWidget {
     void timedOut();
 
   private:
-    PictureWindow(const char* name, const QSize& client, const QString& pictureName,
+    PictureWindow(const char* name, const TwipsRect& client, std::span<const ControlRow> controls,
                   const QColor* background);
 };
 

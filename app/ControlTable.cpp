@@ -61,6 +61,8 @@ QWidget* create(ControlKind kind, QWidget* parent) {
         picture->setScaledContents(true);
         return picture;
     }
+    case ControlKind::PictureAsIs:
+        return new QLabel(parent);
     }
     return nullptr;
 }
@@ -71,7 +73,7 @@ void setCaption(QWidget* control, ControlKind kind, const QString& caption) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(caption);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        if (kind == ControlKind::Picture) {
+        if (kind == ControlKind::Picture || kind == ControlKind::PictureAsIs) {
             label->setPixmap(picture(caption));
         } else {
             label->setText(caption);
@@ -108,7 +110,8 @@ QWidget* ControlSet::make(const ControlRow& row, QWidget* window) {
     }
     setCaption(control, row.kind, qs(row.caption));
     control->setGeometry(twipsRect(row.rect));
-    if (row.kind == ControlKind::SizedLabel || row.kind == ControlKind::Link) {
+    if (row.kind == ControlKind::SizedLabel || row.kind == ControlKind::Link ||
+        row.kind == ControlKind::PictureAsIs) {
         control->adjustSize();
     }
     if (row.colour != TextColour::Default) {

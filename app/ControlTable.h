@@ -27,6 +27,8 @@ enum class ControlKind : std::uint8_t {
     OptionButton, // one of the options of its frame
     KeyList,      // a list-only drop-down that fills as it opens (a KeyCombo)
     Picture,      // a built-in picture stretched into the box; the caption names it
+    PictureAsIs,  // a built-in picture at its own size from the box's top-left corner,
+                  // cropped by the window's edges where it is larger
 };
 
 enum class TextColour : std::uint8_t { Default, Highlight, DarkRed };

@@ -1,6 +1,6 @@
 #pragma once
 
-// The About window's controls, one row each, and the picture windows' sizes.
+// The controls of the About window and of the two picture windows, one row each.
 
 #include "app/ControlTable.h"
 
@@ -62,7 +62,16 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
 
 namespace tonalith::picture_windows {
 
+using K = ControlKind;
+
 inline constexpr TwipsRect kPortraitClientArea{0, 0, 6000, 5895};
+inline constexpr auto kPortraitControls = std::to_array<ControlRow>({
+    {K::PictureAsIs, "Picture", "", kPortraitClientArea, "portrait"},
+});
+
 inline constexpr TwipsRect kFarewellClientArea{0, 0, 5565, 5700};
+inline constexpr auto kFarewellControls = std::to_array<ControlRow>({
+    {K::PictureAsIs, "Picture", "", kFarewellClientArea, "logo"},
+});
 
 } // namespace tonalith::picture_windows
