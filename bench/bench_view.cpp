@@ -1,5 +1,5 @@
 // The view's cost of a click: from a root click through the real button to the end of the
-// paint that follows, offscreen, for the longest handler chain; and how much of the window
+// paint that follows, offscreen, for the longest chain of actions; and how much of the window
 // that paint covers. Prints one line per measure.
 
 #include "app/MainWindow.h"

@@ -47,8 +47,8 @@ class ChordsTest : public QObject {
     void disablingSeventhsDropsTheSeventh();
     void switchingSeventhReplacesItsMarks();
     void minorKeepsTheChosenSeventh();
-    void handlersAreIdempotent_data();
-    void handlersAreIdempotent();
+    void actionsAreIdempotent_data();
+    void actionsAreIdempotent();
     void onlyExactNoteNamesAreDrawn_data();
     void onlyExactNoteNamesAreDrawn();
     void indexArithmeticIsChecked();
@@ -211,7 +211,7 @@ void ChordsTest::minorKeepsTheChosenSeventh() {
     QCOMPARE(visibleMarks(explorer), drawn({"C", "Eb", "G", "Bb"}));
 }
 
-void ChordsTest::handlersAreIdempotent_data() {
+void ChordsTest::actionsAreIdempotent_data() {
     QTest::addColumn<int>("action");
     QTest::newRow("root") << 0;
     QTest::newRow("Minor") << 1;
@@ -221,7 +221,7 @@ void ChordsTest::handlersAreIdempotent_data() {
 }
 
 // Doing the same thing twice shows the same as doing it once.
-void ChordsTest::handlersAreIdempotent() {
+void ChordsTest::actionsAreIdempotent() {
     QFETCH(int, action);
     ChordExplorer explorer;
     chooseFromKey(explorer, 3);

@@ -135,7 +135,7 @@ void TransposeTest::seventhChords() {
     QCOMPARE(qs(explorer.display().transposedNotes), spaced(notes));
 }
 
-// Every chord-changing handler empties the panel and its rebuild fills it again.
+// Every chord-changing action empties the panel and its rebuild fills it again.
 void TransposeTest::chordChangesRenewThePanel() {
     ChordExplorer explorer = explorerWithRoot(Root::C);
     explorer.setSeventhsEnabled(true);
