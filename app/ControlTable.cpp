@@ -24,7 +24,6 @@ QString qs(std::string_view text) {
 namespace {
 
 const QColor kDarkRed(128, 0, 0);
-const QColor kLinkBlue(0, 0, 255);
 
 QLabel* plainText(QLabel* label, ControlKind kind) {
     label->setTextFormat(Qt::PlainText);
@@ -116,9 +115,6 @@ QWidget* ControlSet::make(const ControlRow& row, QWidget* window) {
     }
     if (row.colour != TextColour::Default) {
         setTextColor(control, colourOf(row.colour, window));
-    }
-    if (row.kind == ControlKind::Link) {
-        setTextColor(control, kLinkBlue);
     }
     control->setToolTip(qs(row.toolTip));
     control->setAccessibleName(qs(row.accessibleName));

@@ -85,7 +85,6 @@ bool hasText(const QWidget* control) {
 } // namespace
 
 void sizeToText(QWidget* label, int height) {
-    label->adjustSize();
     shrinkUntil(label, [label, height] {
         label->adjustSize();
         return label->height() <= height;

@@ -48,9 +48,10 @@ void addLines(QWidget* parent, std::span<const Line> lines) {
     }
 }
 
-void addLegendLines(const ControlSet& controls) {
+void finishLegends(const ControlSet& controls) {
     addLines(controls.get("Frame8"), legend::kBlackKeyPointers);
     addLines(controls.get("Frame9"), legend::kStaffLines);
+    spreadUnderKeys(controls.get<QLabel>("Label7"), px(main_window::kWhiteKeyLegendLastCentre));
 }
 
 // A root button's caption is its key's name, so its place among the keys is its root.
@@ -77,7 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     keepControls(controls);
     buildKeyboard();
     buildStaff();
-    addLegendLines(controls);
+    finishLegends(controls);
 
     connectRootButtons();
     connectChordOptions(controls);
@@ -108,10 +109,6 @@ void MainWindow::keepControls(const ControlSet& controls) {
     fromKeys_ = controls.get<KeyCombo>("Combo1");
     toKeys_ = controls.get<KeyCombo>("Combo2");
     panelToggle_ = controls.get<QPushButton>("Command1");
-    spreadUnderKeys(controls.get<QLabel>("Label7"), px(main_window::kWhiteKeyLegendLastCentre));
-    // A list is named by its label.
-    controls.get<QLabel>("Label3")->setBuddy(fromKeys_);
-    controls.get<QLabel>("Label4")->setBuddy(toKeys_);
 }
 
 void MainWindow::buildKeyboard() {
@@ -189,6 +186,9 @@ void MainWindow::connectSeventhOption(QRadioButton* button, SeventhOption option
 }
 
 void MainWindow::connectTransposePanel(const ControlSet& controls) {
+    // A list is named by its label.
+    controls.get<QLabel>("Label3")->setBuddy(fromKeys_);
+    controls.get<QLabel>("Label4")->setBuddy(toKeys_);
     connect(panelToggle_, &QPushButton::clicked, this, [this] {
         // The button is reached from the keyboard only; its access key takes the focus to
         // it, so the key lists are the next Tab stops.
