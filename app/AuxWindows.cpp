@@ -69,7 +69,7 @@ PictureWindow* PictureWindow::farewell() {
 }
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
-    setTextColor(this, QColor(0, 0, 255));
+    setTextColor(this, Qt::blue);
     setFocusPolicy(Qt::TabFocus);
 }
 
