@@ -127,6 +127,7 @@ void ChordExplorer::refreshSeventh() {
 }
 
 void ChordExplorer::buildTransposedChord() {
+    transposedRoot_ = chord_.rootIndex;
     const TransposeInputs inputs{chord_.rootIndex, chord_.thirdInterval, chord_.minor,
                                  chord_.seventhsEnabled, display_.seventh};
     nameTransposedChord(inputs,
@@ -147,6 +148,27 @@ void ChordExplorer::showChordOnStaff() {
 void ChordExplorer::blankTransposedCaptions() {
     display_.transposedName.clear();
     display_.transposedNotes.clear();
+}
+
+std::optional<std::int16_t> ChordExplorer::seventhInterval() const {
+    if (!chord_.seventhsEnabled || display_.seventh == SeventhOption::None) {
+        return std::nullopt;
+    }
+    return display_.seventh == SeventhOption::MajorSeventh ? kMajorSeventh : kMinorSeventh;
+}
+
+std::optional<ChordPitches> ChordExplorer::chordPitches() const {
+    if (!display_.chosenRoot) {
+        return std::nullopt;
+    }
+    return voiceChord(chord_.rootIndex, chord_.thirdInterval, seventhInterval());
+}
+
+std::optional<ChordPitches> ChordExplorer::transposedPitches() const {
+    if (display_.transposedName.empty()) {
+        return std::nullopt;
+    }
+    return voiceChord(transposedRoot_, chord_.thirdInterval, seventhInterval());
 }
 
 } // namespace tonalith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chords/ChordState.h"
+#include "chords/Voicing.h"
 #include "notation/NotationMarks.h"
 #include "transpose/KeyList.h"
 #include "transpose/TransposePanel.h"
@@ -57,6 +58,10 @@ class ChordExplorer {
     void transpose();
 
     [[nodiscard]] const ChordDisplay& display() const { return display_; }
+    // What the chord on display sounds as; nothing before a root is chosen.
+    [[nodiscard]] std::optional<ChordPitches> chordPitches() const;
+    // What the chord the panel names sounds as; nothing while the panel names none.
+    [[nodiscard]] std::optional<ChordPitches> transposedPitches() const;
     // The chord as built, for inspection: the view shows display() alone.
     [[nodiscard]] const ChordState& chord() const { return chord_; }
 
@@ -71,9 +76,11 @@ class ChordExplorer {
     void applySeventh(std::int16_t interval);
     void transposeIfBothKeysShown();
     KeyList& keyList(KeySide side);
+    [[nodiscard]] std::optional<std::int16_t> seventhInterval() const;
 
     ChordState chord_;
     ChordDisplay display_;
+    std::int16_t transposedRoot_ = 0; // semitones above A of the chord the panel last named
 };
 
 } // namespace tonalith
