@@ -1,0 +1,45 @@
+#pragma once
+
+#include "chords/Voicing.h"
+
+#include <string>
+
+namespace tonalith::sound {
+
+// How a chord is played: all at once, or its notes one after another from the lowest, each
+// held once it has sounded.
+struct Performance {
+    ChordPitches pitches;
+    int stepMilliseconds = 0; // 0 for a block chord
+};
+
+// A piano that plays one performance at a time: the newest cuts off whatever sounds. All
+// calls come from one thread; the audio output renders on a thread of its own.
+class Instrument {
+  public:
+    Instrument() = default;
+    Instrument(const Instrument&) = delete;
+    Instrument& operator=(const Instrument&) = delete;
+    Instrument(Instrument&&) = delete;
+    Instrument& operator=(Instrument&&) = delete;
+    virtual ~Instrument() = default;
+
+    // Why the piano cannot be heard, in a few words; empty while it can.
+    [[nodiscard]] virtual std::string problem() const = 0;
+    // Opens the audio output unless it is open; false, with a problem, if there is none.
+    virtual bool openOutput() = 0;
+    virtual void closeOutput() = 0;
+    [[nodiscard]] virtual bool outputOpen() const = 0;
+    // The open output has stopped working (its server went away): close it.
+    [[nodiscard]] virtual bool outputFailed() const = 0;
+    virtual void perform(const Performance& performance) = 0;
+    // Nothing sounds and nothing is about to.
+    [[nodiscard]] virtual bool silent() const = 0;
+};
+
+// The sound library's one entry point, looked up by this name. The caller owns the piano;
+// it always gets one, which may have a problem from the start.
+inline constexpr char kCreatePianoSymbol[] = "tonalith_create_piano";
+using CreatePiano = Instrument* (*)();
+
+} // namespace tonalith::sound

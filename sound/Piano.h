@@ -1,0 +1,75 @@
+#pragma once
+
+#include "sound/Instrument.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+using fluid_settings_t = struct _fluid_hashtable_t;
+using fluid_synth_t = struct _fluid_synth_t;
+using fluid_audio_driver_t = struct _fluid_audio_driver_t;
+
+namespace tonalith::sound {
+
+struct PianoOptions {
+    std::string soundFont; // empty: none was found
+    bool roomSound = true; // reverb; offline checks of pitch leave it out
+};
+
+// FluidSynth's General MIDI piano with its own PulseAudio output (PipeWire serves it too).
+// Notes start at the exact frame they are due, so an arpeggio keeps its beat whatever the
+// output's period.
+class Piano final : public Instrument {
+  public:
+    static constexpr int kSampleRate = 48000;
+
+    explicit Piano(const PianoOptions& options);
+    ~Piano() override;
+    Piano(const Piano&) = delete;
+    Piano& operator=(const Piano&) = delete;
+    Piano(Piano&&) = delete;
+    Piano& operator=(Piano&&) = delete;
+
+    [[nodiscard]] std::string problem() const override;
+    bool openOutput() override;
+    void closeOutput() override;
+    [[nodiscard]] bool outputOpen() const override { return output_ != nullptr; }
+    [[nodiscard]] bool outputFailed() const override;
+    void perform(const Performance& performance) override;
+    [[nodiscard]] bool silent() const override { return !sounding_; }
+
+    // Renders the next `frames` frames into the two channels, adding to what they hold.
+    // The output calls it on its own thread; offline checks call it directly.
+    void render(int frames, float* left, float* right);
+
+  private:
+    static int renderForOutput(void* piano, int frames, int effectsCount, float* effects[],
+                               int outputsCount, float* outputs[]);
+    void takeNewest();
+    [[nodiscard]] std::int64_t nextEventFrame() const;
+    void playDueEvent();
+    void synthesize(int frames, float* left, float* right);
+
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_audio_driver_t* output_ = nullptr;
+    std::string problem_;
+    std::uint64_t errorsBeforeOpen_ = 0;
+
+    std::mutex newestLock_;
+    std::optional<Performance> newest_; // waiting for the render thread
+    std::atomic<bool> sounding_ = false;
+
+    // The render thread's own: the performance under way.
+    Performance current_;
+    int channel_ = 0;
+    std::int64_t frame_ = 0; // frames since it began
+    std::int64_t stepFrames_ = 0;
+    int notesStarted_ = 0;
+    bool released_ = true;
+};
+
+} // namespace tonalith::sound

@@ -1,0 +1,206 @@
+// The piano, rendered offline with no audio device: every chord sounds its own pitches, as
+// a block and as an arpeggio, and the newest chord cuts off the one before.
+
+#include "chords/Voicing.h"
+#include "sound/Piano.h"
+#include "sound/SoundFonts.h"
+#include "tests/sound/PitchCheck.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace tonalith;
+using namespace tonalith::sound;
+using namespace tonalith::test;
+
+namespace {
+
+// A clean chord stands this far above every other semitone of its octave.
+constexpr double kClearDb = 10.0;
+constexpr int kStepMs = 250;
+
+ChordPitches pitchesOf(const std::vector<int>& notes) {
+    ChordPitches pitches;
+    for (int note : notes) {
+        pitches.notes.at(pitches.count++) = static_cast<std::uint8_t>(note);
+    }
+    return pitches;
+}
+
+} // namespace
+
+class PianoTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void everyChord_data();
+    void everyChord();
+    void aWrongChordIsCaught();
+    void arpeggioKeepsItsBeat();
+    void theNewestChordCutsOffTheOld();
+    void fallsSilentAfterItsChord();
+    void soundFontChoice();
+    void brokenSoundFont();
+
+  private:
+    // Renders this long from where the piano stands.
+    StereoSound render(double seconds);
+    void settle(); // cuts off whatever sounds and waits out its fade
+
+    std::unique_ptr<Piano> piano_;
+};
+
+void PianoTest::initTestCase() {
+    piano_ = std::make_unique<Piano>(
+        PianoOptions{.soundFont = chooseSoundFont(kSoundFonts), .roomSound = false});
+    QVERIFY2(piano_->problem().empty(), piano_->problem().c_str());
+}
+
+StereoSound PianoTest::render(double seconds) {
+    StereoSound sound;
+    const auto frames = static_cast<std::size_t>(seconds * sound.rate);
+    sound.left.assign(frames, 0.0F);
+    sound.right.assign(frames, 0.0F);
+    constexpr std::size_t kPeriod = 512; // as the output asks for them
+    for (std::size_t at = 0; at < frames; at += kPeriod) {
+        const auto count = static_cast<int>(std::min(kPeriod, frames - at));
+        piano_->render(count, sound.left.data() + at, sound.right.data() + at);
+    }
+    return sound;
+}
+
+void PianoTest::settle() {
+    piano_->perform({});
+    render(0.1);
+}
+
+void PianoTest::everyChord_data() {
+    QTest::addColumn<std::vector<int>>("notes");
+    QTest::addColumn<int>("step");
+    const char* const kinds[] = {"major", "minor", "7th", "m7th", "Maj7", "mMaj7"};
+    const std::optional<std::int16_t> sevenths[] = {std::nullopt, std::nullopt, 10, 10, 11, 11};
+    for (std::int16_t root = 0; root < 12; ++root) {
+        for (int kind = 0; kind < 6; ++kind) {
+            const auto third = static_cast<std::int16_t>(kind % 2 == 0 ? 4 : 3);
+            const ChordPitches pitches = voiceChord(root, third, sevenths[kind]);
+            for (int step : {0, kStepMs}) {
+                QTest::addRow("%d %s %s", pitches.notes[0], kinds[kind],
+                              step == 0 ? "block" : "arpeggio")
+                    << std::vector<int>(pitches.notes.begin(),
+                                        pitches.notes.begin() + pitches.count)
+                    << step;
+            }
+        }
+    }
+}
+
+// A block chord is clean over its first half second. In an arpeggio, after each note the
+// notes struck so far stand clear of every other semitone, the notes still to come among them.
+void PianoTest::everyChord() {
+    QFETCH(std::vector<int>, notes);
+    QFETCH(int, step);
+    settle();
+    piano_->perform({.pitches = pitchesOf(notes), .stepMilliseconds = step});
+    if (step == 0) {
+        const StereoSound sound = render(0.6);
+        QVERIFY(chordClearance(sound, 0.05, 0.5, notes) > kClearDb);
+        return;
+    }
+    const StereoSound sound = render(static_cast<double>(notes.size()) * step / 1000.0);
+    for (std::size_t struck = 0; struck < notes.size(); ++struck) {
+        const double from = static_cast<double>(struck) * step / 1000.0 + 0.03;
+        const std::span<const int> sounding(notes.data(), struck + 1);
+        QVERIFY2(chordClearance(sound, from, 0.2, sounding) > kClearDb,
+                 qPrintable(QString("after note %1").arg(struck + 1)));
+    }
+}
+
+// The check itself: C E G# is not C E G.
+void PianoTest::aWrongChordIsCaught() {
+    settle();
+    piano_->perform({.pitches = {{60, 64, 68}, 3}});
+    const StereoSound sound = render(0.6);
+    const std::vector<int> expected = {60, 64, 67};
+    QVERIFY(chordClearance(sound, 0.05, 0.5, expected) < 0.0);
+    const std::vector<int> played = {60, 64, 68};
+    QVERIFY(chordClearance(sound, 0.05, 0.5, played) > kClearDb);
+}
+
+void PianoTest::arpeggioKeepsItsBeat() {
+    settle();
+    piano_->perform({.pitches = {{60, 63, 67, 70}, 4}, .stepMilliseconds = kStepMs});
+    const StereoSound sound = render(1.5);
+    for (int i = 1; i < 4; ++i) {
+        const double gap = toneOnset(sound, std::array{60, 63, 67, 70}.at(i)) -
+                           toneOnset(sound, std::array{60, 63, 67, 70}.at(i - 1));
+        QVERIFY2(std::abs(gap - 0.25) < 0.015, qPrintable(QString::number(gap)));
+    }
+    QCOMPARE(longestDropout(sound), 0U);
+}
+
+// C major, then C minor half a second later: from 50 ms after the change on, the old third
+// is gone and the new one stands clear.
+void PianoTest::theNewestChordCutsOffTheOld() {
+    settle();
+    piano_->perform({.pitches = {{60, 64, 67}, 3}});
+    render(0.5);
+    piano_->perform({.pitches = {{60, 63, 67}, 3}});
+    const StereoSound sound = render(0.6);
+    const std::vector<int> minor = {60, 63, 67};
+    QVERIFY(chordClearance(sound, 0.05, 0.5, minor) > kClearDb);
+}
+
+// A chord is let go after a few seconds and then fades out; an empty performance silences
+// at once.
+void PianoTest::fallsSilentAfterItsChord() {
+    settle();
+    piano_->perform({.pitches = {{60, 64, 67}, 3}});
+    render(0.1);
+    QVERIFY(!piano_->silent());
+    double waited = 0.1;
+    while (!piano_->silent() && waited < 10.0) {
+        render(0.5);
+        waited += 0.5;
+    }
+    QVERIFY2(piano_->silent(), "still sounding after 10 s");
+    QVERIFY(waited > 3.0);
+    piano_->perform({.pitches = {{60, 64, 67}, 3}});
+    render(0.1);
+    settle();
+    render(0.05);
+    QVERIFY(piano_->silent());
+}
+
+void PianoTest::soundFontChoice() {
+    QTemporaryDir dir;
+    const std::string fuller = dir.filePath("FluidR3_GM.sf2").toStdString();
+    const std::string basic = dir.filePath("TimGM6mb.sf2").toStdString();
+    const std::vector<std::string_view> candidates = {fuller, basic};
+    QCOMPARE(chooseSoundFont(candidates), std::string());
+    QFile(QString::fromStdString(basic)).open(QIODevice::WriteOnly);
+    QCOMPARE(chooseSoundFont(candidates), basic);
+    QFile(QString::fromStdString(fuller)).open(QIODevice::WriteOnly);
+    QCOMPARE(chooseSoundFont(candidates), fuller);
+    QCOMPARE(chooseSoundFont(candidates, "/mine.sf2"), std::string("/mine.sf2"));
+}
+
+// A broken or missing font leaves a piano that says why and never opens an output.
+void PianoTest::brokenSoundFont() {
+    QTemporaryDir dir;
+    QFile broken(dir.filePath("broken.sf2"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("RIFF\x10\0\0\0sfbkLIST", 16);
+    broken.close();
+    for (const std::string& font : {broken.fileName().toStdString(), std::string()}) {
+        Piano piano({.soundFont = font, .roomSound = false});
+        QVERIFY(!piano.problem().empty());
+        QVERIFY(!piano.openOutput());
+        QVERIFY(!piano.outputOpen());
+        piano.perform({.pitches = {{60, 64, 67}, 3}});
+    }
+}
+
+QTEST_APPLESS_MAIN(PianoTest)
+#include "tst_piano.moc"
