@@ -2,6 +2,7 @@
 
 #include "app/Accessibility.h"
 #include "app/AuxWindows.h"
+#include "app/ChordPlayer.h"
 #include "app/ControlTable.h"
 #include "app/Controls.h"
 #include "app/Drawing.h"
@@ -14,20 +15,27 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <span>
 
 namespace tonalith {
 
 namespace {
+
+constexpr int kArpeggioStepMs = 250;
 
 // The legend spaces its letters with runs of blanks. Whatever font stands in for the one it
 // was written for, widen or narrow each run so that the last letter falls under its key.
@@ -84,6 +92,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     connectChordOptions(controls);
     connectTransposePanel(controls);
     connectWindowButtons(controls);
+    player_ = new ChordPlayer(this);
+    buildChordMenu();
 
     showChords();
     fitTexts(this);
@@ -114,6 +124,7 @@ void MainWindow::keepControls(const ControlSet& controls) {
 void MainWindow::buildKeyboard() {
     keyboard_ =
         new DrawingSummary(QStringLiteral("Keyboard"), twipsRect(keyboard::kKeys[0].rect), this);
+    keyboard_->setToolTip(qs(main_window::kKeyboardToolTip));
     for (const Shape& key : keyboard::kKeys) {
         new ShapeItem(key, this);
     }
@@ -160,17 +171,17 @@ void MainWindow::connectRootButtons() {
         // Toggled, not clicked: a screen reader's "toggle" action changes the button without
         // a click. Pressing the chosen root again builds its chord again.
         connect(rootButton, &QPushButton::toggled, this, [this, root] {
-            handle([root](ChordExplorer& chords) { chords.chooseRoot(root); });
+            changeChord([root](ChordExplorer& chords) { chords.chooseRoot(root); });
         });
     }
 }
 
 void MainWindow::connectChordOptions(const ControlSet& controls) {
     connect(controls.get<QCheckBox>("Minor"), &QCheckBox::toggled, this, [this](bool ticked) {
-        handle([ticked](ChordExplorer& chords) { chords.setMinor(ticked); });
+        changeChord([ticked](ChordExplorer& chords) { chords.setMinor(ticked); });
     });
     connect(controls.get<QCheckBox>("Enable7"), &QCheckBox::toggled, this, [this](bool ticked) {
-        handle([ticked](ChordExplorer& chords) { chords.setSeventhsEnabled(ticked); });
+        changeChord([ticked](ChordExplorer& chords) { chords.setSeventhsEnabled(ticked); });
     });
     connectSeventhOption(seventh_, SeventhOption::MinorSeventh);
     connectSeventhOption(majorSeventh_, SeventhOption::MajorSeventh);
@@ -180,7 +191,7 @@ void MainWindow::connectChordOptions(const ControlSet& controls) {
 void MainWindow::connectSeventhOption(QRadioButton* button, SeventhOption option) {
     connect(button, &QRadioButton::toggled, this, [this, option](bool selected) {
         if (selected) {
-            handle([option](ChordExplorer& chords) { chords.chooseSeventh(option); });
+            changeChord([option](ChordExplorer& chords) { chords.chooseSeventh(option); });
         }
     });
 }
@@ -216,8 +227,60 @@ void MainWindow::connectWindowButtons(const ControlSet& controls) {
     connect(controls.get<QPushButton>("cmdclose"), &QPushButton::clicked, this, &QWidget::close);
 }
 
+// The items act from the keyboard too: they belong to the window, whose shortcuts work
+// whether or not the menu is open.
+void MainWindow::buildChordMenu() {
+    chordMenu_ = new QMenu(this);
+    chordMenu_->setObjectName(QStringLiteral("ChordMenu"));
+    for (const main_window::MenuRow& row : main_window::kChordMenu) {
+        if (row.name.empty()) {
+            chordMenu_->addSeparator();
+            continue;
+        }
+        QAction* item = chordMenu_->addAction(qs(row.text));
+        item->setObjectName(qs(row.name));
+        item->setShortcut(QKeySequence(qs(row.shortcut)));
+        item->setCheckable(row.checkable);
+        item->setChecked(row.checkable);
+        addAction(item);
+    }
+    soundStatus_ = chordMenu_->findChild<QAction*>(QStringLiteral("SoundStatus"));
+    soundStatus_->setEnabled(false);
+    soundStatus_->setVisible(false);
+    playChord_ = chordMenu_->findChild<QAction*>(QStringLiteral("PlayChord"));
+    playNotes_ = chordMenu_->findChild<QAction*>(QStringLiteral("PlayNotes"));
+    playTransposed_ = chordMenu_->findChild<QAction*>(QStringLiteral("PlayTransposed"));
+    soundOnChange_ = chordMenu_->findChild<QAction*>(QStringLiteral("SoundOnChange"));
+    connect(playChord_, &QAction::triggered, this, [this] { playChord(0); });
+    connect(playNotes_, &QAction::triggered, this, [this] { playChord(kArpeggioStepMs); });
+    connect(playTransposed_, &QAction::triggered, this, &MainWindow::playTransposedChord);
+    connect(player_, &ChordPlayer::statusChanged, this, [this] {
+        soundStatus_->setText(QStringLiteral("Sound is off: ") + player_->problem());
+        soundStatus_->setVisible(!player_->problem().isEmpty());
+    });
+}
+
+void MainWindow::showChordMenu(const QPoint& globalPosition) {
+    chordMenu_->popup(globalPosition);
+}
+
+void MainWindow::playChord(int stepMilliseconds) {
+    if (const std::optional<ChordPitches> pitches = chords_.chordPitches()) {
+        player_->play({.pitches = *pitches, .stepMilliseconds = stepMilliseconds});
+    }
+}
+
+void MainWindow::playTransposedChord() {
+    if (const std::optional<ChordPitches> pitches = chords_.transposedPitches()) {
+        player_->play({.pitches = *pitches});
+    }
+}
+
 void MainWindow::showChords() {
     const ChordDisplay& shown = chords_.display();
+    playChord_->setEnabled(shown.chosenRoot.has_value());
+    playNotes_->setEnabled(shown.chosenRoot.has_value());
+    playTransposed_->setEnabled(!shown.transposedName.empty());
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         const QSignalBlocker quiet(rootButtons_.at(i)); // showing is not the user's choice
         rootButtons_.at(i)->setChecked(shown.chosenRoot == static_cast<Root>(i));
@@ -267,6 +330,49 @@ void MainWindow::showKeyLists(const ChordDisplay& shown) {
 void MainWindow::applyWidth(WindowWidth width) {
     const int borders = width.includesBorders ? frameGeometry().width() - geometry().width() : 0;
     setFixedWidth(px(width.twips) - borders);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton &&
+        keyboard_->geometry().contains(event->position().toPoint())) {
+        playChord(0);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    showChordMenu(event->globalPos());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QWidget* at = focusWidget() != nullptr ? focusWidget() : this;
+        showChordMenu(at->mapToGlobal(at->rect().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The drawn keyboard takes no mouse input of its own, so the window shows its tooltip.
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (keyboard_->geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), keyboard_->toolTip(), this,
+                               keyboard_->geometry());
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    if (!soundRequested_) {
+        soundRequested_ = true;
+        QTimer::singleShot(0, player_, &ChordPlayer::load);
+    }
+    QWidget::paintEvent(event);
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {

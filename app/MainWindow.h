@@ -6,13 +6,16 @@
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
 namespace tonalith {
 
+class ChordPlayer;
 class ControlSet;
 class DrawingSummary;
 class KeyCombo;
@@ -26,13 +29,22 @@ class MainWindow : public QWidget {
     explicit MainWindow(QWidget* parent = nullptr);
 
     [[nodiscard]] const ChordExplorer& chords() const { return chords_; }
+    [[nodiscard]] ChordPlayer* player() const { return player_; }
 
   protected:
     // A double-click on the window's own surface or its drawings, not on a control, shows
     // the picture window.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A click on the drawn keyboard plays the chord.
+    void mousePressEvent(QMouseEvent* event) override;
     // Closing never is cancelled: the window goes and the farewell window ends the program.
     void closeEvent(QCloseEvent* event) override;
+    // The sound library is opened once the window has first been painted.
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Shift+F10 opens the context menu at the focused control.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void keepControls(const ControlSet& controls);
@@ -44,12 +56,23 @@ class MainWindow : public QWidget {
     void connectTransposePanel(const ControlSet& controls);
     void connectKeyList(KeyCombo* list, KeySide side);
     void connectWindowButtons(const ControlSet& controls);
+    void buildChordMenu();
+    void showChordMenu(const QPoint& globalPosition);
 
     // Hands a user's action to the chords, then shows the result.
     template <typename Action> void handle(Action action) {
         action(chords_);
         showChords();
     }
+    // The same for an action that changes the chord on display, which is then heard.
+    template <typename Action> void changeChord(Action action) {
+        handle(action);
+        if (soundOnChange_->isChecked()) {
+            playChord(0);
+        }
+    }
+    void playChord(int stepMilliseconds);
+    void playTransposedChord();
     void showChords();
     void showMarks(const NotationMarks& marks);
     void showKeyLists(const ChordDisplay& shown);
@@ -73,6 +96,14 @@ class MainWindow : public QWidget {
     QPushButton* panelToggle_ = nullptr;
     DrawingSummary* keyboard_ = nullptr;
     DrawingSummary* staff_ = nullptr;
+    ChordPlayer* player_ = nullptr;
+    bool soundRequested_ = false;
+    QMenu* chordMenu_ = nullptr;
+    QAction* soundStatus_ = nullptr;
+    QAction* playChord_ = nullptr;
+    QAction* playNotes_ = nullptr;
+    QAction* playTransposed_ = nullptr;
+    QAction* soundOnChange_ = nullptr;
     QPointer<QWidget> pictureWindow_;
     QPointer<QWidget> aboutWindow_;
 };

@@ -122,4 +122,25 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
 });
 // clang-format on
 
+// The window's context menu, one row an item; a row without a name is a separator.
+struct MenuRow {
+    std::string_view name;
+    std::string_view text;
+    std::string_view shortcut{};
+    bool checkable = false;
+};
+
+// "Play Chord"'s shortcut takes no access key of the window (those are Alt and a letter)
+// and no key that a focused button, check box or key list answers to.
+inline constexpr auto kChordMenu = std::to_array<MenuRow>({
+    {"SoundStatus", ""}, // says why sound is off, while it is
+    {"PlayChord", "Play Chord", "Ctrl+P"},
+    {"PlayNotes", "Play Notes One by One"},
+    {"PlayTransposed", "Play Transposed Chord"},
+    {"", ""},
+    {"SoundOnChange", "Sound on Chord Change", "", true},
+});
+
+inline constexpr std::string_view kKeyboardToolTip = "Click to play the chord";
+
 } // namespace tonalith::main_window

@@ -27,3 +27,4 @@ echo "| view: root click to painted, longest chain | $latency | | | under 2 ms |
 echo "| view: paint events per click | $paints | | | small |"
 echo "| view: area painted per click | $area | | | small |"
 "$here/startup.sh" "$build" "${RUNS:-15}"
+"$here/sound.sh" "$build"

@@ -24,6 +24,8 @@ class Instrument {
     Instrument& operator=(Instrument&&) = delete;
     virtual ~Instrument() = default;
 
+    // The synthesizer and its SoundFont are ready; if not, problem() says why.
+    [[nodiscard]] virtual bool loaded() const = 0;
     // Why the piano cannot be heard, in a few words; empty while it can.
     [[nodiscard]] virtual std::string problem() const = 0;
     // Opens the audio output unless it is open; false, with a problem, if there is none.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fluidsynth.h>
+#include <fstream>
 #include <glib.h>
 #include <limits>
+#include <sched.h>
 
 namespace tonalith::sound {
 
@@ -44,9 +47,10 @@ bool loadSoundFont(fluid_synth_t* synth, const std::string& file) {
 constexpr double kGain = 0.6;   // a chord peaks near -15 dBFS
 constexpr int kVelocity = 90;   // mezzo forte
 constexpr int kHoldSeconds = 3; // after its last note starts, a chord is let go
-// At 48 kHz: a period of about 11 ms, small enough for a prompt start, large enough that
-// PulseAudio never runs dry.
-constexpr int kPeriodFrames = 512;
+// At 48 kHz a period of 16 ms: a chord is heard 12 to 29 ms after it is asked for while the
+// output is open, 3 to 6 ms after when it opens for it (measured). With 11 ms periods the
+// server ran dry more often on a busy machine; with 21 ms the delay passed 30 ms.
+constexpr int kPeriodFrames = 768;
 // A chord cut off by the next fades in about 10 ms: quick, yet without a click.
 constexpr int kQuickReleaseTimecents = -8000;
 constexpr int kChannels = 2;
@@ -54,6 +58,23 @@ constexpr int kChannels = 2;
 std::int64_t framesOf(int milliseconds) {
     constexpr int kMillisecondsPerSecond = 1000;
     return std::int64_t{milliseconds} * Piano::kSampleRate / kMillisecondsPerSecond;
+}
+
+// FluidSynth renders on a thread it raises to real-time priority, where the system lets it;
+// but PulseAudio's client library sends the data to the server from a thread of its own
+// ("threaded-ml"), left at normal priority. When the window redraws on a busy machine,
+// that thread waited and the server ran dry. It is given the same priority, where allowed.
+void raiseOutputThreads() {
+    constexpr int kAudioPriority = 60; // FluidSynth's own
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name == "threaded-ml") {
+            const sched_param priority{.sched_priority = kAudioPriority};
+            sched_setscheduler(std::stoi(task.path().filename().string()), SCHED_FIFO, &priority);
+        }
+    }
 }
 
 } // namespace
@@ -75,6 +96,8 @@ Piano::Piano(const PianoOptions& options) {
         problem_ = "no SoundFont was found";
     } else if (!loadSoundFont(synth_, options.soundFont)) {
         problem_ = "the SoundFont could not be read";
+    } else {
+        loaded_ = true;
     }
 }
 
@@ -94,12 +117,13 @@ bool Piano::openOutput() {
     if (output_ != nullptr) {
         return true;
     }
-    if (synth_ == nullptr || problem_ == "no SoundFont was found" ||
-        problem_ == "the SoundFont could not be read") {
+    if (!loaded_) {
         return false;
     }
     errorsBeforeOpen_ = fluidErrors;
+    leadIn_ = true;
     output_ = new_fluid_audio_driver2(settings_, &Piano::renderForOutput, this);
+    raiseOutputThreads();
     problem_ = output_ == nullptr ? "no audio output was found" : "";
     return output_ != nullptr;
 }
@@ -125,7 +149,7 @@ bool Piano::outputFailed() const {
 }
 
 void Piano::perform(const Performance& performance) {
-    if (synth_ == nullptr) {
+    if (!loaded_) {
         return;
     }
     const std::scoped_lock lock(newestLock_);
@@ -175,7 +199,9 @@ void Piano::takeNewest() {
     fluid_synth_set_gen(synth_, channel_, GEN_VOLENVRELEASE, 0);
     current_ = *newest_;
     newest_.reset();
-    frame_ = 0;
+    // A stream that has just started may stall once in its first periods: it starts on
+    // silence, so that a stall never breaks into the chord.
+    frame_ = leadIn_.exchange(false) ? -kPeriodFrames : 0;
     stepFrames_ = framesOf(current_.stepMilliseconds);
     notesStarted_ = 0;
     released_ = current_.pitches.count == 0; // an empty performance is silence

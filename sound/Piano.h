@@ -33,6 +33,7 @@ class Piano final : public Instrument {
     Piano(Piano&&) = delete;
     Piano& operator=(Piano&&) = delete;
 
+    [[nodiscard]] bool loaded() const override { return loaded_; }
     [[nodiscard]] std::string problem() const override;
     bool openOutput() override;
     void closeOutput() override;
@@ -56,12 +57,14 @@ class Piano final : public Instrument {
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_audio_driver_t* output_ = nullptr;
+    bool loaded_ = false;
     std::string problem_;
     std::uint64_t errorsBeforeOpen_ = 0;
 
     std::mutex newestLock_;
     std::optional<Performance> newest_; // waiting for the render thread
     std::atomic<bool> sounding_ = false;
+    std::atomic<bool> leadIn_ = false; // the output has just opened
 
     // The render thread's own: the performance under way.
     Performance current_;

@@ -6,8 +6,13 @@
 # socket, runtime folder and log live in WORK, so tests beside each other never meet.
 # Sets pulse_pid; stop_pulse ends it.
 #
-# parec_to FILE: records the sink's monitor as raw 32-bit float stereo until killed, with
-# a 2 ms latency of its own; sets parec_pid.
+# start_recording FILE [LATENCY_MS]: records the sink's monitor as raw 32-bit float stereo
+# until stop_recording. The recorder's latency (20 ms unless given) sets the sink's: a
+# desktop's sound card runs at 20 ms or more, and 2 ms, for timing the sound to the
+# millisecond, makes any player run dry now and then. The sink is kept busy with a stream of silence,
+# as a desktop's sink is with other programs' sound: an idle sink records nothing, so the
+# recording would not keep time, and a recorder that attaches while a program plays makes
+# the sink change its latency mid-stream, which drops audio. Sets parec_pid, silence_pid.
 start_pulse() {
     local work=$1
     mkdir -p "$work/pulse-home" "$work/pulse-runtime"
@@ -38,8 +43,28 @@ stop_pulse() {
     wait "$pulse_pid" 2>/dev/null || true
 }
 
-parec_to() {
+start_recording() {
+    pacat --raw --format=float32le --rate=48000 --channels=2 </dev/zero &
+    silence_pid=$!
     parec --device=null.monitor --raw --format=float32le --rate=48000 --channels=2 \
-        --latency-msec=2 >"$1" &
+        --latency-msec="${2:-20}" >"$1" &
     parec_pid=$!
+    sleep 0.5
+}
+
+stop_recording() {
+    kill "$parec_pid" "$silence_pid" 2>/dev/null || true
+    wait "$parec_pid" "$silence_pid" 2>/dev/null || true
+}
+
+# recorded_bytes FILE: how much has been recorded, in whole frames.
+recorded_bytes() {
+    local size
+    size=$(stat -c %s "$1")
+    echo $((size / 8 * 8))
+}
+
+# cut_recording FILE FROM TO OUT: the frames recorded between two recorded_bytes readings.
+cut_recording() {
+    dd if="$1" of="$4" bs=64K iflag=skip_bytes,count_bytes skip="$2" count=$(($3 - $2)) status=none
 }

@@ -132,12 +132,13 @@ void PianoTest::arpeggioKeepsItsBeat() {
     settle();
     piano_->perform({.pitches = {{60, 63, 67, 70}, 4}, .stepMilliseconds = kStepMs});
     const StereoSound sound = render(1.5);
-    for (int i = 1; i < 4; ++i) {
-        const double gap = toneOnset(sound, std::array{60, 63, 67, 70}.at(i)) -
-                           toneOnset(sound, std::array{60, 63, 67, 70}.at(i - 1));
+    const std::vector<double> onsets = noteOnsets(sound);
+    QCOMPARE(onsets.size(), 4U);
+    for (std::size_t i = 1; i < onsets.size(); ++i) {
+        const double gap = onsets[i] - onsets[i - 1];
         QVERIFY2(std::abs(gap - 0.25) < 0.015, qPrintable(QString::number(gap)));
     }
-    QCOMPARE(longestDropout(sound), 0U);
+    QCOMPARE(longestDropout(sound).frames, 0U);
 }
 
 // C major, then C minor half a second later: from 50 ms after the change on, the old third
@@ -150,6 +151,7 @@ void PianoTest::theNewestChordCutsOffTheOld() {
     const StereoSound sound = render(0.6);
     const std::vector<int> minor = {60, 63, 67};
     QVERIFY(chordClearance(sound, 0.05, 0.5, minor) > kClearDb);
+    QCOMPARE(noteOnsets(sound).size(), 1U);
 }
 
 // A chord is let go after a few seconds and then fades out; an empty performance silences

@@ -75,34 +75,55 @@ inline double chordClearance(const StereoSound& sound, double from, double lengt
     return weakestWanted - strongestOther;
 }
 
-// When a note begins, in seconds: the middle of the first 30 ms stretch in which its pitch
-// comes within 6 dB of the loudest it gets. Every note's attack is measured the same way,
-// so the gaps between onsets are exact to a few milliseconds.
-inline double toneOnset(const StereoSound& sound, int note) {
-    constexpr double kWindow = 0.03;
-    constexpr double kStep = 0.002;
-    std::vector<double> levels;
-    for (double at = 0.0; at + kWindow <= sound.seconds(); at += kStep) {
-        levels.push_back(toneLevelDb(sound, at, kWindow, note));
+// Where notes begin, in seconds. A hammer's strike is a burst of high frequencies, so the
+// signal's change from sample to sample is measured over 4 ms frames: a note begins where
+// that energy grows by half over the loudest of the 20 ms before it, 100 ms or more after
+// the note before. (With a chord's notes sounding, a new note's strike measured 1.7 to 4
+// times what came before; within a note, less than 1.2 times after its first 10 ms.)
+inline std::vector<double> noteOnsets(const StereoSound& sound) {
+    constexpr std::size_t kFrame = 192;
+    constexpr std::size_t kLookBack = 5;
+    constexpr double kFloor = 1e-6;
+    constexpr double kMinimumGap = 0.1;
+    std::vector<double> change;
+    for (std::size_t start = 1; start + kFrame <= sound.left.size(); start += kFrame) {
+        double energy = 0.0;
+        for (std::size_t i = start; i < start + kFrame; ++i) {
+            const double left = sound.left[i] - sound.left[i - 1];
+            const double right = sound.right[i] - sound.right[i - 1];
+            energy += left * left + right * right;
+        }
+        change.push_back(energy);
     }
-    if (levels.empty()) {
-        return -1.0;
+    std::vector<double> onsets;
+    for (std::size_t i = 0; i < change.size(); ++i) {
+        double before = 0.0;
+        for (std::size_t j = i >= kLookBack ? i - kLookBack : 0; j < i; ++j) {
+            before = std::max(before, change[j]);
+        }
+        const double at = static_cast<double>(i * kFrame) / sound.rate;
+        if (change[i] > kFloor && change[i] > 1.5 * before &&
+            (onsets.empty() || at - onsets.back() >= kMinimumGap)) {
+            onsets.push_back(at);
+        }
     }
-    const double loudest = *std::ranges::max_element(levels);
-    const auto first =
-        std::ranges::find_if(levels, [loudest](double level) { return level > loudest - 6.0; });
-    return static_cast<double>(first - levels.begin()) * kStep + kWindow / 2;
+    return onsets;
 }
 
-// The longest run of exact silence, in frames, while the sound is still loud (above -60
-// dBFS on either side of the run): an output that runs dry writes zeros mid-chord, while
-// a chord that has faded out ends in zeros of its own.
-inline std::size_t longestDropout(const StereoSound& sound) {
+struct Dropout {
+    std::size_t frames = 0;
+    double at = 0.0; // seconds
+};
+
+// The longest run of exact silence while the sound is still loud (above -60 dBFS on either
+// side of the run): an output that runs dry writes zeros mid-chord, while a chord that has
+// faded out ends in zeros of its own.
+inline Dropout longestDropout(const StereoSound& sound) {
     constexpr float kLoud = 1e-3F;
     const auto loud = [&sound](std::size_t i) {
         return std::abs(sound.left[i]) >= kLoud || std::abs(sound.right[i]) >= kLoud;
     };
-    std::size_t longest = 0;
+    Dropout longest;
     std::size_t run = 0;
     bool heard = false;
     for (std::size_t i = 0; i < sound.left.size(); ++i) {
@@ -110,8 +131,8 @@ inline std::size_t longestDropout(const StereoSound& sound) {
             ++run;
             continue;
         }
-        if (heard && loud(i)) {
-            longest = std::max(longest, run);
+        if (heard && loud(i) && run > longest.frames) {
+            longest = {run, static_cast<double>(i - run) / sound.rate};
         }
         heard = heard || loud(i);
         run = 0;

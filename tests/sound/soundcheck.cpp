@@ -3,11 +3,13 @@
 //
 //   soundcheck FILE chord NOTE...     the chord that sounds last: its notes stand clear of
 //                                     every other semitone over the last stretch of sound
-//   soundcheck FILE arpeggio NOTE...  the notes begin 250 +- 15 ms apart, in this order
+//   soundcheck FILE arpeggio NOTE...  as many notes begin as are given, 250 +- 15 ms apart,
+//                                     and then sound together as the chord
 //   soundcheck FILE starts            when the first sound begins, in seconds
 //
-// Every check also fails on a dropout: a run of silence between the first and last sound.
-// It prints what it measured and exits 1 when a check fails.
+// Every check also fails on a dropout: a run of silence while the sound is loud.
+// It prints what it measured and exits 1 when the sound is wrong, 3 when it is right but
+// drops out.
 
 #include "tests/sound/PitchCheck.h"
 
@@ -63,17 +65,16 @@ bool checkChord(const StereoSound& sound, const std::vector<int>& notes) {
 }
 
 bool checkArpeggio(const StereoSound& sound, const std::vector<int>& notes) {
-    bool steady = true;
-    double previous = toneOnset(sound, notes.front());
-    std::printf("onsets: %.3f", previous);
-    for (std::size_t i = 1; i < notes.size(); ++i) {
-        const double onset = toneOnset(sound, notes[i]);
-        std::printf(" %.3f", onset);
-        steady = steady && std::abs(onset - previous - kStep) <= kStepTolerance;
-        previous = onset;
+    const std::vector<double> onsets = noteOnsets(sound);
+    bool steady = onsets.size() == notes.size();
+    std::printf("onsets:");
+    for (std::size_t i = 0; i < onsets.size(); ++i) {
+        std::printf(" %.3f", onsets[i]);
+        steady =
+            steady && (i == 0 || std::abs(onsets[i] - onsets[i - 1] - kStep) <= kStepTolerance);
     }
     std::printf(" s\n");
-    return steady;
+    return checkChord(sound, notes) && steady;
 }
 
 } // namespace
@@ -89,17 +90,22 @@ int main(int argc, char* argv[]) {
     for (int i = 3; i < argc; ++i) {
         notes.push_back(std::atoi(argv[i]));
     }
-    const std::size_t dropout = longestDropout(sound);
-    std::printf("recorded %.2f s, sound from %.3f s, longest dropout %zu frames\n", sound.seconds(),
-                firstSound(sound), dropout);
-    bool passed = dropout < kDropoutFrames && firstSound(sound) >= 0.0;
+    const Dropout dropout = longestDropout(sound);
+    std::printf("recorded %.2f s, sound from %.3f s, longest dropout %zu frames at %.3f s\n",
+                sound.seconds(), firstSound(sound), dropout.frames, dropout.at);
+    bool right = firstSound(sound) >= 0.0;
     if (check == "chord" && !notes.empty()) {
-        passed = checkChord(sound, notes) && passed;
+        right = checkChord(sound, notes) && right;
     } else if (check == "arpeggio" && notes.size() > 1) {
-        passed = checkArpeggio(sound, notes) && passed;
+        right = checkArpeggio(sound, notes) && right;
     } else if (check != "starts") {
         std::fputs("unknown check or notes missing\n", stderr);
         return 2;
     }
-    return passed ? 0 : 1;
+    constexpr int kWrong = 1;
+    constexpr int kDropsOut = 3;
+    if (!right) {
+        return kWrong;
+    }
+    return dropout.frames < kDropoutFrames ? 0 : kDropsOut;
 }

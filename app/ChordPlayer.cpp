@@ -1,0 +1,207 @@
+#include "app/ChordPlayer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QTimer>
+#include <cstdio>
+
+namespace tonalith {
+
+namespace {
+
+// An open output costs a few per cent of a core even when silent: it closes after this
+// many checks in a row have found the piano silent.
+constexpr int kSilentChecksBeforeClosing = 2;
+constexpr int kCheckIntervalMs = 1000;
+
+// The library sits beside the program in the build tree and under the library folder once
+// installed.
+QStringList soundLibraryPlaces() {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return {programDir.filePath(QStringLiteral(TONALITH_SOUND_LIBRARY_INSTALLED)),
+            programDir.filePath(QStringLiteral("../sound/libtonalith-sound.so"))};
+}
+
+sound::CreatePiano resolvePianoFactory() {
+    for (const QString& place : soundLibraryPlaces()) {
+        QLibrary library(place);
+        // Never unloaded: the synthesizer's own libraries keep threads of their own.
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (auto* create =
+                reinterpret_cast<sound::CreatePiano>(library.resolve(sound::kCreatePianoSymbol))) {
+            return create;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Everything that touches the sound library, on the sound thread.
+class SoundWorker : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit SoundWorker(std::shared_ptr<NewestPerformance> newest) : newest_(std::move(newest)) {}
+
+    void load();
+    void playNewest();
+    void shutDown();
+
+  signals:
+    void loaded(const QString& problem);
+    void statusChanged(const QString& problem);
+
+  private:
+    bool ensurePiano();
+    void checkOutput();
+    void report(const QString& problem);
+
+    std::shared_ptr<NewestPerformance> newest_;
+    sound::CreatePiano create_ = nullptr;
+    std::unique_ptr<sound::Instrument> piano_;
+    QTimer* outputCheck_ = nullptr;
+    int silentChecks_ = 0;
+    QString problem_;
+};
+
+void SoundWorker::load() {
+    const bool ready = ensurePiano();
+    emit loaded(ready ? QString() : problem_);
+}
+
+// A piano that could not load is made again, in case its SoundFont has since been
+// installed or mended.
+bool SoundWorker::ensurePiano() {
+    if (piano_ && piano_->loaded()) {
+        return true;
+    }
+    if (create_ == nullptr) {
+        create_ = resolvePianoFactory();
+    }
+    if (create_ == nullptr) {
+        report(QStringLiteral("the sound library could not be opened"));
+        return false;
+    }
+    piano_.reset(create_());
+    if (!piano_->loaded()) {
+        report(QString::fromStdString(piano_->problem()));
+        return false;
+    }
+    return true;
+}
+
+void SoundWorker::playNewest() {
+    const std::optional<sound::Performance> performance = newest_->take();
+    if (!performance || !ensurePiano()) {
+        return;
+    }
+    if (!piano_->openOutput()) {
+        report(QString::fromStdString(piano_->problem()));
+        return;
+    }
+    piano_->perform(*performance);
+    report({});
+    silentChecks_ = 0;
+    if (outputCheck_ == nullptr) {
+        outputCheck_ = new QTimer(this);
+        outputCheck_->setInterval(kCheckIntervalMs);
+        connect(outputCheck_, &QTimer::timeout, this, &SoundWorker::checkOutput);
+    }
+    outputCheck_->start();
+}
+
+void SoundWorker::checkOutput() {
+    if (piano_->outputFailed()) {
+        piano_->closeOutput();
+        outputCheck_->stop();
+        report(QStringLiteral("the audio output was lost"));
+        return;
+    }
+    silentChecks_ = piano_->silent() ? silentChecks_ + 1 : 0;
+    if (silentChecks_ >= kSilentChecksBeforeClosing) {
+        piano_->closeOutput();
+        outputCheck_->stop();
+    }
+}
+
+void SoundWorker::shutDown() {
+    if (outputCheck_ != nullptr) {
+        outputCheck_->stop();
+    }
+    piano_.reset();
+}
+
+void SoundWorker::report(const QString& problem) {
+    if (problem != problem_) {
+        problem_ = problem;
+        emit statusChanged(problem);
+    }
+}
+
+bool NewestPerformance::put(const sound::Performance& performance) {
+    const std::scoped_lock lock(lock_);
+    const bool wasEmpty = !newest_;
+    newest_ = performance;
+    return wasEmpty;
+}
+
+std::optional<sound::Performance> NewestPerformance::take() {
+    const std::scoped_lock lock(lock_);
+    return std::exchange(newest_, std::nullopt);
+}
+
+ChordPlayer::ChordPlayer(QObject* parent)
+    : QObject(parent), newest_(std::make_shared<NewestPerformance>()) {
+    thread_.setObjectName(QStringLiteral("Sound"));
+}
+
+ChordPlayer::~ChordPlayer() {
+    if (worker_ != nullptr) {
+        QMetaObject::invokeMethod(worker_, &SoundWorker::shutDown, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+        delete worker_;
+    }
+}
+
+void ChordPlayer::load() {
+    if (worker_ != nullptr) {
+        return;
+    }
+    worker_ = new SoundWorker(newest_);
+    worker_->moveToThread(&thread_);
+    connect(worker_, &SoundWorker::loaded, this, [this](const QString& problem) {
+        takeStatus(problem);
+        emit loaded();
+    });
+    connect(worker_, &SoundWorker::statusChanged, this, &ChordPlayer::takeStatus);
+    thread_.start();
+    QMetaObject::invokeMethod(worker_, &SoundWorker::load, Qt::QueuedConnection);
+}
+
+void ChordPlayer::play(const sound::Performance& performance) {
+    load();
+    if (newest_->put(performance)) {
+        QMetaObject::invokeMethod(worker_, &SoundWorker::playNewest, Qt::QueuedConnection);
+    }
+    emit playRequested(performance);
+}
+
+// The terminal hears of it once: the window's menu keeps saying it while it lasts.
+void ChordPlayer::takeStatus(const QString& problem) {
+    if (problem == problem_) {
+        return;
+    }
+    problem_ = problem;
+    if (!problem_.isEmpty() && !said_) {
+        said_ = true;
+        std::fprintf(stderr, "tonalith: sound is off: %s\n", qPrintable(problem_));
+    }
+    emit statusChanged();
+}
+
+} // namespace tonalith
+
+#include "ChordPlayer.moc"

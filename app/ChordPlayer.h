@@ -1,0 +1,69 @@
+#pragma once
+
+#include "sound/Instrument.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace tonalith {
+
+class SoundWorker;
+
+// The newest performance asked for and not yet taken by the sound thread. Asking again
+// before it is taken replaces it: clicks never queue up behind one another.
+class NewestPerformance {
+  public:
+    // True when the slot was empty, so the sound thread needs waking.
+    bool put(const sound::Performance& performance);
+    std::optional<sound::Performance> take();
+
+  private:
+    std::mutex lock_;
+    std::optional<sound::Performance> newest_;
+};
+
+// Plays chords on the sound library's piano. The library, the synthesizer and the audio
+// output live on a thread of their own: the library is opened there when load() is called
+// (after the window's first paint), or at the first play, which then waits for it.
+class ChordPlayer : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit ChordPlayer(QObject* parent = nullptr);
+    ~ChordPlayer() override;
+    ChordPlayer(const ChordPlayer&) = delete;
+    ChordPlayer& operator=(const ChordPlayer&) = delete;
+    ChordPlayer(ChordPlayer&&) = delete;
+    ChordPlayer& operator=(ChordPlayer&&) = delete;
+
+    // Opens the sound library on the sound thread, once.
+    void load();
+    void play(const sound::Performance& performance);
+    // Why sound is off, in a few words; empty while it works or has not been tried.
+    [[nodiscard]] QString problem() const { return problem_; }
+
+  signals:
+    // A performance was handed to the sound thread.
+    void playRequested(const tonalith::sound::Performance& performance);
+    // The piano has loaded and can play, or failed to and says why.
+    void loaded();
+    // Sound went off, or came back on; problem() says which.
+    void statusChanged();
+
+  private:
+    void takeStatus(const QString& problem);
+
+    QThread thread_;
+    SoundWorker* worker_ = nullptr; // lives on thread_
+    std::shared_ptr<NewestPerformance> newest_;
+    QString problem_;
+    bool said_ = false; // the terminal has been told once
+};
+
+} // namespace tonalith
+
+Q_DECLARE_METATYPE(tonalith::sound::Performance)

@@ -1,0 +1,189 @@
+// The sound's cost: from a root click's event to the first sound recorded from the audio
+// server, with the output already open and with it closed; memory once the piano has
+// loaded; and the CPU the program uses once the sound has stopped. Run with PULSE_SERVER
+// set to a server whose null sink is recorded by `parec` (bench/sound.sh sets that up).
+// Prints one line per measure.
+
+#include "app/ChordPlayer.h"
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kRate = 48000;
+
+// Reads the recorder's output as it comes and keeps when each frame arrived, so that the
+// time of any sound can be told to the frame.
+class Recorder {
+  public:
+    Recorder()
+        : pipe_(popen("parec --device=null.monitor --raw --format=float32le "
+                      "--rate=48000 --channels=2 --latency-msec=2",
+                      "r")),
+          reader_([this] { read(); }) {}
+    ~Recorder() {
+        stop_ = true;
+        std::system("pkill -x parec");
+        reader_.join();
+        pclose(pipe_);
+    }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // When the first frame louder than `floor` arrived after `from`, if one has.
+    std::optional<Clock::time_point> firstSoundAfter(Clock::time_point from, float floor) {
+        const std::scoped_lock lock(lock_);
+        for (const auto& [arrival, level] : frames_) {
+            if (arrival > from && level > floor) {
+                return arrival;
+            }
+        }
+        return std::nullopt;
+    }
+    // The loudest frame of the last `span`.
+    float loudestOfLast(Clock::duration span) {
+        const std::scoped_lock lock(lock_);
+        const Clock::time_point since = Clock::now() - span;
+        float loudest = 0.0F;
+        for (auto it = frames_.rbegin(); it != frames_.rend() && it->first > since; ++it) {
+            loudest = std::max(loudest, it->second);
+        }
+        return loudest;
+    }
+
+  private:
+    // A chunk's last frame arrived as it was read; each earlier frame one frame's time before.
+    void read() {
+        std::vector<float> chunk(2048);
+        while (!stop_) {
+            const ssize_t bytes = ::read(fileno(pipe_), chunk.data(), chunk.size() * sizeof(float));
+            if (bytes <= 0) {
+                return;
+            }
+            const Clock::time_point now = Clock::now();
+            const auto frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
+            const std::scoped_lock lock(lock_);
+            for (std::size_t i = 0; i < frames; ++i) {
+                const auto before =
+                    std::chrono::nanoseconds((frames - 1 - i) * 1'000'000'000LL / kRate);
+                frames_.emplace_back(now - before,
+                                     std::max(std::abs(chunk[2 * i]), std::abs(chunk[2 * i + 1])));
+            }
+        }
+    }
+
+    FILE* pipe_;
+    std::atomic<bool> stop_ = false;
+    std::mutex lock_;
+    std::vector<std::pair<Clock::time_point, float>> frames_;
+    std::thread reader_;
+};
+
+void waitFor(Clock::duration span) {
+    const Clock::time_point until = Clock::now() + span;
+    while (Clock::now() < until) {
+        QTest::qWait(10);
+    }
+}
+
+// Milliseconds from the click's event to the first sound, the click given while what
+// sounded before has been silenced for `quiet`.
+double clickToSound(Recorder& recorder, tonalith::MainWindow& window, QPushButton* root,
+                    Clock::duration quiet) {
+    window.player()->play({}); // silence, as a stop
+    waitFor(quiet);
+    const float floor = std::max(1e-4F, 10.0F * recorder.loudestOfLast(50ms));
+    const Clock::time_point clicked = Clock::now();
+    QTest::mouseClick(root, Qt::LeftButton);
+    for (int i = 0; i < 100; ++i) {
+        QTest::qWait(5);
+        if (const auto heard = recorder.firstSoundAfter(clicked, floor)) {
+            return std::chrono::duration<double, std::milli>(*heard - clicked).count();
+        }
+    }
+    return 1e9;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1)));
+}
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+double cpuSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int clicks = argc > 1 ? std::atoi(argv[1]) : 50;
+    const int coldClicks = argc > 2 ? std::atoi(argv[2]) : 5;
+    Recorder recorder;
+    tonalith::MainWindow window;
+    QSignalSpy loaded(window.player(), &tonalith::ChordPlayer::loaded);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !loaded.wait(10000)) {
+        std::fputs("the piano did not load\n", stderr);
+        return 1;
+    }
+    if (!window.player()->problem().isEmpty()) {
+        std::fprintf(stderr, "no sound: %s\n", qPrintable(window.player()->problem()));
+        return 1;
+    }
+    std::printf("resident memory with the piano loaded: %.1f MB\n", residentMegabytes());
+
+    const QList<QPushButton*> roots =
+        window.findChild<QWidget*>("Frame1")->findChildren<QPushButton*>();
+    std::vector<double> open;
+    for (int i = 0; i < clicks; ++i) {
+        open.push_back(clickToSound(recorder, window, roots.at(i % roots.size()), 400ms));
+    }
+    std::vector<double> closed;
+    for (int i = 0; i < coldClicks; ++i) { // the output closes after a few seconds of silence
+        closed.push_back(clickToSound(recorder, window, roots.at(i % roots.size()), 5s));
+    }
+    std::printf(
+        "click to sound, output open: %.1f ms median, %.1f ms 95th percentile, %zu clicks\n",
+        percentile(open, 0.5), percentile(open, 0.95), open.size());
+    std::printf("click to sound, output closed: %.1f ms median, %.1f ms worst, %zu clicks\n",
+                percentile(closed, 0.5), percentile(closed, 1.0), closed.size());
+
+    window.player()->play({});
+    waitFor(5s); // the output closes
+    const double before = cpuSeconds();
+    std::this_thread::sleep_for(5s); // the window has nothing to do: its loop would sleep too
+    std::printf("CPU once the sound has stopped: %.2f %% of a core\n",
+                (cpuSeconds() - before) / 5.0 * 100.0);
+    return 0;
+}

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The real program heard through a private PulseAudio server's null sink, whose monitor is
+# recorded: C major on a click of C, C minor once Minor is ticked, an arpeggio from the
+# context menu opened with the Menu key, "Play Chord" from its shortcut, each with its
+# pitches clear and no dropout. Then the same program with no audio server, and with one
+# that goes away mid-chord: it works on, says so in one line, and exits cleanly.
+set -euo pipefail
+program=$1
+soundcheck=$2
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/xvfb.sh
+. "$here/xvfb.sh"
+# shellcheck source=tests/pulse.sh
+. "$here/pulse.sh"
+
+work=$(mktemp -d)
+xvfb_pid=
+pulse_pid=
+parec_pid=
+silence_pid=
+program_pid=
+passed=0
+cleanup() {
+    for pid in "$program_pid" "$parec_pid" "$silence_pid" "$pulse_pid" "$xvfb_pid"; do
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    show_logs "$work"
+    [ ! -s "$work/pulse.log" ] || tail -n 20 "$work/pulse.log"
+    echo "$passed passed, 1 failed"
+    exit 1
+}
+pass() {
+    echo "PASS: $*"
+    passed=$((passed + 1))
+}
+px() { echo $((($1 + 7) / 15)); } # twips to pixels
+
+start_xvfb "$work" || fail "Xvfb did not start"
+export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+start_program() {
+    "$program" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    window=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$program_pid" \
+        --name '^Tonalith$' | head -n 1)
+    [ -n "$window" ] || fail "the main window did not show"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    origin_x=$X origin_y=$Y
+    xdotool windowfocus --sync "$window"
+}
+click_at() { xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1; }
+click_root_c() { click_at $((8 + $(px 120) + 32)) $((8 + $(px 1290) + 11)); }
+tick_minor() { click_at $(($(px 180) + 6)) $(($(px 2340) + 6)); }
+# A second try at ticking Minor first clears it.
+clear_minor_again() {
+    if [ -e "$work/minor-ticked" ]; then
+        tick_minor
+        sleep 0.5
+    fi
+    touch "$work/minor-ticked"
+}
+
+# record NAME SECONDS COMMAND...: keeps what is heard from the command on for SECONDS.
+record() {
+    local name=$1 seconds=$2 from
+    shift 2
+    from=$(recorded_bytes "$work/all.raw")
+    "$@"
+    sleep "$seconds"
+    cut_recording "$work/all.raw" "$from" "$(recorded_bytes "$work/all.raw")" "$work/$name.raw"
+}
+# hear NAME SECONDS "BEFORE" "COMMAND" CHECK NOTE...: after BEFORE, the sound of COMMAND,
+# recorded for SECONDS, is the expected one (soundcheck's CHECK of the NOTEs), with
+# no dropout. On this test machine the private audio server, which has none of the
+# real-time help a desktop's gets, runs dry now and then while the X server redraws (a
+# separate player process did too): a step whose sound is right but drops out is tried
+# again, and fails if it drops out three times.
+hear() {
+    local name=$1 seconds=$2 before=$3 command=$4 status
+    shift 4
+    for try in 1 2 3; do
+        # shellcheck disable=SC2086 # the commands are words to split
+        $before
+        # shellcheck disable=SC2086
+        record "$name" "$seconds" $command
+        status=0
+        "$soundcheck" "$work/$name.raw" "$@" >"$work/$name.txt" || status=$?
+        sed 's/^/    /' "$work/$name.txt"
+        [ "$status" -eq 3 ] && [ "$try" -lt 3 ] && echo "    dropped out: once more" && continue
+        [ "$status" -eq 0 ] || fail "$name: not the expected sound"
+        return 0
+    done
+}
+exits_cleanly() {
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+c
+    local status=
+    for _ in $(seq 100); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            set +e; wait "$program_pid"; status=$?; set -e
+            break
+        fi
+        sleep 0.05
+    done
+    program_pid=
+    [ "$status" = 0 ] || fail "the program did not exit with status 0 (${status:-still running})"
+}
+
+# --- with an audio server ---------------------------------------------------------------
+start_pulse "$work" || fail "PulseAudio did not start"
+start_recording "$work/all.raw"
+start_program
+hear c-major 1.5 : click_root_c chord 60 64 67
+pass "a click on C plays C major"
+hear c-minor 1.2 clear_minor_again tick_minor chord 60 63 67
+pass "ticking Minor plays C minor"
+# Once the chord has ended and the output has closed, the next play opens it again.
+hear arpeggio 1.5 "sleep 6" "xdotool key --delay 200 Menu Down Down Return" arpeggio 60 63 67
+pass "the Menu key's context menu plays the notes one by one, 250 ms apart"
+hear shortcut 1.2 : "xdotool key ctrl+p" chord 60 63 67
+pass "Ctrl+P plays the chord"
+[ ! -s "$work/program.log" ] || fail "the program printed: $(cat "$work/program.log")"
+
+# --- the server goes away mid-chord -----------------------------------------------------
+stop_recording
+parec_pid=
+click_root_c
+sleep 0.3
+stop_pulse
+pulse_pid=
+sleep 2.5
+tick_minor
+sleep 0.5
+[ "$(cat "$work/program.log")" = "tonalith: sound is off: the audio output was lost" ] ||
+    [ "$(cat "$work/program.log")" = "tonalith: sound is off: no audio output was found" ] ||
+    fail "the program said: $(cat "$work/program.log")"
+exits_cleanly
+pass "the server went away mid-chord: one line, and the program went on and exited cleanly"
+
+# --- no audio server at all -------------------------------------------------------------
+export PULSE_SERVER="unix:$work/no-such-socket"
+start_program
+click_root_c
+sleep 0.5
+tick_minor
+xdotool key ctrl+p
+sleep 0.5
+[ "$(cat "$work/program.log")" = "tonalith: sound is off: no audio output was found" ] ||
+    fail "with no server the program said: $(cat "$work/program.log")"
+exits_cleanly
+pass "with no audio server: one line, the program works and exits cleanly"
+
+echo "$passed passed, 0 failed"

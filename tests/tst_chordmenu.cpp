@@ -1,0 +1,281 @@
+// The window's context menu and the ways a chord is heard: the menu's items, how it opens,
+// its shortcut from every control, sound on each change of chord, and the drawn keyboard.
+// The piano has no SoundFont here, so nothing is heard: what the window asks to play is.
+
+#include "app/ChordPlayer.h"
+#include "app/DrawingLayout.h"
+#include "app/MainWindow.h"
+#include "app/Twips.h"
+#include "tests/WidgetTestSupport.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+
+using namespace tonalith;
+
+namespace {
+
+QList<int> notesOf(const QVariantList& arguments) {
+    const auto performance = arguments.at(0).value<sound::Performance>();
+    QList<int> notes;
+    for (int i = 0; i < performance.pitches.count; ++i) {
+        notes << performance.pitches.notes.at(i);
+    }
+    return notes;
+}
+
+int stepOf(const QVariantList& arguments) {
+    return arguments.at(0).value<sound::Performance>().stepMilliseconds;
+}
+
+} // namespace
+
+class ChordMenuTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensFromMouseAndKeyboard();
+    void itemsFollowTheChord();
+    void everyChangeOfChordIsHeard_data();
+    void everyChangeOfChordIsHeard();
+    void playItems();
+    void shortcutReachesTheWindowFromEveryControl();
+    void clickOnTheKeyboardPlays();
+    void saysWhySoundIsOff();
+
+  private:
+    template <typename W = QWidget> W* find(const char* name) const {
+        auto* found = window->findChild<W*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("nothing named %s", name);
+        }
+        return found;
+    }
+    QAction* item(const char* name) const { return find<QAction>(name); }
+    QMenu* menu() const { return find<QMenu>("ChordMenu"); }
+    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    QList<QVariantList> heardAfter(const std::function<void()>& action);
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QSignalSpy> requests;
+};
+
+void ChordMenuTest::initTestCase() {
+    test::quietOffscreenPlugin();
+    qputenv("TONALITH_SOUNDFONT", "/nonexistent/piano.sf2");
+}
+
+void ChordMenuTest::init() {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    requests = std::make_unique<QSignalSpy>(window->player(), &ChordPlayer::playRequested);
+}
+
+void ChordMenuTest::cleanup() {
+    requests.reset();
+    window.reset();
+}
+
+QList<QVariantList> ChordMenuTest::heardAfter(const std::function<void()>& action) {
+    requests->clear();
+    action();
+    return *requests;
+}
+
+// A right-click on the window's surface or on a control without a menu of its own, and
+// Shift+F10 or the Menu key from a focused control, open the menu where they happened.
+void ChordMenuTest::opensFromMouseAndKeyboard() {
+    const auto opensAt = [this](QWidget* target, const QPoint& at, auto&& open) {
+        open();
+        const bool opened = QTest::qWaitFor([this] { return menu()->isVisible(); });
+        const bool near = (menu()->pos() - target->mapToGlobal(at)).manhattanLength() < 3;
+        menu()->close();
+        return opened && near;
+    };
+    const QPoint surface(3, 3); // above the first frame
+    QVERIFY(opensAt(window.get(), surface, [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, surface, window->mapToGlobal(surface));
+        QApplication::sendEvent(window.get(), &event);
+    }));
+    auto* minor = find<QCheckBox>("Minor");
+    QVERIFY(opensAt(minor, QPoint(3, 3), [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                minor->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(minor, &event);
+    }));
+    minor->setFocus();
+    QVERIFY(opensAt(minor, minor->rect().center(),
+                    [&] { QTest::keyClick(minor, Qt::Key_F10, Qt::ShiftModifier); }));
+    // The desktop turns the Menu key into a keyboard context menu event for the focus.
+    QVERIFY(opensAt(minor, minor->rect().center(), [&] {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, minor->rect().center(),
+                                minor->mapToGlobal(minor->rect().center()));
+        QApplication::sendEvent(minor, &event);
+    }));
+}
+
+void ChordMenuTest::itemsFollowTheChord() {
+    QStringList texts;
+    for (QAction* action : menu()->actions()) {
+        if (action->isVisible()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+    }
+    QCOMPARE(texts, (QStringList{"Play Chord", "Play Notes One by One", "Play Transposed Chord",
+                                 "-", "Sound on Chord Change"}));
+    QCOMPARE(item("PlayChord")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(item("SoundOnChange")->isCheckable() && item("SoundOnChange")->isChecked());
+
+    // Nothing to play before a root; nothing transposed until the panel names a chord.
+    QVERIFY(!item("PlayChord")->isEnabled() && !item("PlayNotes")->isEnabled());
+    QVERIFY(!item("PlayTransposed")->isEnabled());
+    click("G");
+    QVERIFY(item("PlayChord")->isEnabled() && item("PlayNotes")->isEnabled());
+    QVERIFY(!item("PlayTransposed")->isEnabled());
+    find<QAbstractButton>("Command1")->click();
+    auto* from = find<QComboBox>("Combo1");
+    auto* to = find<QComboBox>("Combo2");
+    for (QComboBox* list : {from, to}) {
+        list->showPopup();
+        list->hidePopup();
+    }
+    from->activated(0);
+    to->activated(2);
+    QCOMPARE(find<QLabel>("Label5")->text(), "A");
+    QVERIFY(item("PlayTransposed")->isEnabled());
+}
+
+void ChordMenuTest::everyChangeOfChordIsHeard_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<int>>("notes");
+    QTest::newRow("root") << "C" << QList<int>{60, 64, 67};
+    QTest::newRow("minor") << "Minor" << QList<int>{60, 63, 67};
+    QTest::newRow("sevenths") << "Enable7" << QList<int>{60, 64, 67, 70};
+    QTest::newRow("major seventh") << "Maj7" << QList<int>{60, 64, 67, 71};
+}
+
+// Each action that changes the chord on display plays the new chord once, as a block; with
+// "Sound on Chord Change" cleared, none does.
+void ChordMenuTest::everyChangeOfChordIsHeard() {
+    QFETCH(QString, change);
+    QFETCH(QList<int>, notes);
+    QVERIFY(heardAfter([this] { click("Minor"); }).isEmpty()); // no root yet: no chord
+    click("Minor");
+    if (change != "C") {
+        click("C");
+    }
+    if (change == "Maj7") {
+        click("Enable7");
+    }
+    const QByteArray name = change.toLatin1();
+    const QList<QVariantList> heard = heardAfter([&] { click(name.constData()); });
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(notesOf(heard.first()), notes);
+    QCOMPARE(stepOf(heard.first()), 0);
+
+    item("SoundOnChange")->trigger();
+    QVERIFY(!item("SoundOnChange")->isChecked());
+    QVERIFY(heardAfter([this] { click("B"); }).isEmpty());
+}
+
+void ChordMenuTest::playItems() {
+    click("A");
+    const QList<QVariantList> chord = heardAfter([this] { item("PlayChord")->trigger(); });
+    QCOMPARE(chord.size(), 1);
+    QCOMPARE(notesOf(chord.first()), (QList<int>{69, 73, 76}));
+    const QList<QVariantList> notes = heardAfter([this] { item("PlayNotes")->trigger(); });
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notesOf(notes.first()), (QList<int>{69, 73, 76}));
+    QCOMPARE(stepOf(notes.first()), 250);
+
+    find<QAbstractButton>("Command1")->click();
+    for (const char* list : {"Combo1", "Combo2"}) {
+        find<QComboBox>(list)->showPopup();
+        find<QComboBox>(list)->hidePopup();
+    }
+    find<QComboBox>("Combo1")->activated(0);
+    find<QComboBox>("Combo2")->activated(1); // A up to A#/Bb
+    const QList<QVariantList> moved = heardAfter([this] { item("PlayTransposed")->trigger(); });
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(notesOf(moved.first()), (QList<int>{58, 62, 65}));
+}
+
+// Ctrl+P is none of the window's access keys (Alt and a letter), and no focused control
+// takes it for itself: from each, it plays the chord.
+void ChordMenuTest::shortcutReachesTheWindowFromEveryControl() {
+    const QKeySequence playChord = item("PlayChord")->shortcut();
+    for (const auto* button : window->findChildren<QAbstractButton*>()) {
+        const QKeySequence accessKey = QKeySequence::mnemonic(button->text());
+        QVERIFY2(accessKey.isEmpty() || accessKey[0].keyboardModifiers() == Qt::AltModifier,
+                 qPrintable(button->objectName()));
+        QVERIFY(accessKey != playChord);
+    }
+    click("E");
+    find<QAbstractButton>("Command1")->click();
+    window->activateWindow();
+    int controls = 0;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !(control->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        control->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        const QList<QVariantList> heard = heardAfter(
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); });
+        QVERIFY2(heard.size() == 1, qPrintable(control->objectName()));
+        QCOMPARE(notesOf(heard.first()), (QList<int>{64, 68, 71}));
+        ++controls;
+    }
+    QVERIFY(controls > 15);
+}
+
+// A single click on the drawn keys plays the chord; a double-click still opens the picture.
+void ChordMenuTest::clickOnTheKeyboardPlays() {
+    const QRect keys = twipsRect(keyboard::kKeys[0].rect);
+    QWidget* key = window->childAt(keys.center());
+    QVERIFY(key != nullptr);
+    QVERIFY(heardAfter([&] { QTest::mouseClick(key, Qt::LeftButton); }).isEmpty());
+    click("D");
+    const QList<QVariantList> heard = heardAfter([&] { QTest::mouseClick(key, Qt::LeftButton); });
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(notesOf(heard.first()), (QList<int>{62, 66, 69}));
+
+    QHelpEvent tip(QEvent::ToolTip, key->mapFrom(window.get(), keys.center()),
+                   window->mapToGlobal(keys.center()));
+    QApplication::sendEvent(key, &tip);
+    QTRY_COMPARE(QToolTip::text(), "Click to play the chord");
+
+    QTest::mouseDClick(key, Qt::LeftButton);
+    QTRY_VERIFY(QApplication::topLevelWidgets().size() > 2);
+    bool pictureShown = false;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        pictureShown = pictureShown || (top->objectName() == "Form1" && top->isVisible());
+    }
+    QVERIFY(pictureShown);
+}
+
+// With no way to sound, the menu says why, as an item that does nothing.
+void ChordMenuTest::saysWhySoundIsOff() {
+    click("C");
+    QAction* status = item("SoundStatus");
+    QTRY_VERIFY(status->isVisible());
+    QCOMPARE(status->text(), "Sound is off: the SoundFont could not be read");
+    QVERIFY(!status->isEnabled());
+    QCOMPARE(menu()->actions().first(), status);
+}
+
+QTEST_MAIN(ChordMenuTest)
+#include "tst_chordmenu.moc"
