@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -149,7 +150,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int clicks = argc > 1 ? std::atoi(argv[1]) : 50;
     const int coldClicks = argc > 2 ? std::atoi(argv[2]) : 5;
-    Recorder recorder;
+    std::optional<Recorder> recorder(std::in_place);
     tonalith::MainWindow window;
     QSignalSpy loaded(window.player(), &tonalith::ChordPlayer::loaded);
     window.show();
@@ -165,13 +166,15 @@ int main(int argc, char* argv[]) {
 
     const QList<QPushButton*> roots =
         window.findChild<QWidget*>("Frame1")->findChildren<QPushButton*>();
+    // The first sound after a recorder attaches reaches it a third of a second late.
+    clickToSound(*recorder, window, roots.at(0), 400ms);
     std::vector<double> open;
     for (int i = 0; i < clicks; ++i) {
-        open.push_back(clickToSound(recorder, window, roots.at(i % roots.size()), 400ms));
+        open.push_back(clickToSound(*recorder, window, roots.at(i % roots.size()), 400ms));
     }
     std::vector<double> closed;
     for (int i = 0; i < coldClicks; ++i) { // the output closes after a few seconds of silence
-        closed.push_back(clickToSound(recorder, window, roots.at(i % roots.size()), 5s));
+        closed.push_back(clickToSound(*recorder, window, roots.at(i % roots.size()), 5s));
     }
     std::printf(
         "click to sound, output open: %.1f ms median, %.1f ms 95th percentile, %zu clicks\n",
@@ -179,6 +182,7 @@ int main(int argc, char* argv[]) {
     std::printf("click to sound, output closed: %.1f ms median, %.1f ms worst, %zu clicks\n",
                 percentile(closed, 0.5), percentile(closed, 1.0), closed.size());
 
+    recorder.reset(); // its reading is no part of the program
     window.player()->play({});
     waitFor(5s); // the output closes
     const double before = cpuSeconds();

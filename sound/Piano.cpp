@@ -121,7 +121,6 @@ bool Piano::openOutput() {
         return false;
     }
     errorsBeforeOpen_ = fluidErrors;
-    leadIn_ = true;
     output_ = new_fluid_audio_driver2(settings_, &Piano::renderForOutput, this);
     raiseOutputThreads();
     problem_ = output_ == nullptr ? "no audio output was found" : "";
@@ -199,9 +198,7 @@ void Piano::takeNewest() {
     fluid_synth_set_gen(synth_, channel_, GEN_VOLENVRELEASE, 0);
     current_ = *newest_;
     newest_.reset();
-    // A stream that has just started may stall once in its first periods: it starts on
-    // silence, so that a stall never breaks into the chord.
-    frame_ = leadIn_.exchange(false) ? -kPeriodFrames : 0;
+    frame_ = 0;
     stepFrames_ = framesOf(current_.stepMilliseconds);
     notesStarted_ = 0;
     released_ = current_.pitches.count == 0; // an empty performance is silence

@@ -64,7 +64,6 @@ class Piano final : public Instrument {
     std::mutex newestLock_;
     std::optional<Performance> newest_; // waiting for the render thread
     std::atomic<bool> sounding_ = false;
-    std::atomic<bool> leadIn_ = false; // the output has just opened
 
     // The render thread's own: the performance under way.
     Performance current_;

@@ -1,6 +1,10 @@
 // Random clicks and key presses on the real widgets, offscreen: after each one, every
 // widget shows exactly what the core holds. Replayable from the printed seed (RandomRun.h).
+// Chords are played as they change and from the menu; with an audio server the sound ends
+// the run working, without one it ends off for want of an output
+// (TONALITH_TEST_SOUND_PROBLEM says which problem, empty for none).
 
+#include "app/ChordPlayer.h"
 #include "app/DrawingLayout.h"
 #include "app/MainWindow.h"
 #include "app/Twips.h"
@@ -8,12 +12,14 @@
 #include "tests/WidgetTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <random>
 
@@ -43,6 +49,7 @@ class RandomWidgetsTest : public QObject {
         return window->findChild<W*>(QString::fromLatin1(name));
     }
     QString act(std::mt19937& random);
+    QString playSomehow(int way);
     void pickFromList(QComboBox* combo, int rows, bool confirm);
     [[nodiscard]] QString mismatch() const;
 
@@ -95,17 +102,38 @@ QString RandomWidgetsTest::act(std::mt19937& random) {
         QTest::mouseClick(find("Command1"), Qt::LeftButton);
         return "click Command1";
     }
-    if (choice < 197) {
+    if (choice < 193) {
         QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
                                                                : window,
                         Qt::Key_Tab);
         return "Tab";
+    }
+    if (choice < 197) {
+        return playSomehow(pick(4));
     }
     // Access keys answer about 100 ms late, so they are rarer.
     const Qt::Key key = pick(2) == 0 ? Qt::Key_E : Qt::Key_H;
     QTest::keyClick(window, key, Qt::AltModifier);
     QTest::qWait(130);
     return QString("Alt+%1").arg(key == Qt::Key_E ? 'E' : 'H');
+}
+
+QString RandomWidgetsTest::playSomehow(int way) {
+    switch (way) {
+    case 0:
+        QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        return "Ctrl+P";
+    case 1:
+        QTest::mouseClick(window->childAt(twipsRect(keyboard::kKeys[0].rect).center()),
+                          Qt::LeftButton);
+        return "click the keyboard";
+    case 2:
+        find<QAction>("PlayNotes")->trigger();
+        return "Play Notes One by One";
+    default:
+        find<QAction>("PlayTransposed")->trigger();
+        return "Play Transposed Chord";
+    }
 }
 
 QString RandomWidgetsTest::mismatch() const {
@@ -165,6 +193,7 @@ void RandomWidgetsTest::everyWidgetShowsTheCore() {
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
+    QSignalSpy status(main.player(), &ChordPlayer::statusChanged);
     for (unsigned long n = 0; n < run.events; ++n) {
         run.happened(act(run.random));
         QCoreApplication::processEvents();
@@ -173,6 +202,12 @@ void RandomWidgetsTest::everyWidgetShowsTheCore() {
             QFAIL(qPrintable(run.failure(n, problem)));
         }
     }
+    main.player()->play({.pitches = {{60, 64, 67}, 3}});
+    const QString expected = qEnvironmentVariableIsSet("TONALITH_TEST_SOUND_PROBLEM")
+                                 ? qEnvironmentVariable("TONALITH_TEST_SOUND_PROBLEM")
+                                 : QStringLiteral("no audio output was found");
+    QTRY_COMPARE(main.player()->problem(), expected);
+    QVERIFY(expected.isEmpty() || !status.isEmpty());
 }
 
 QTEST_MAIN(RandomWidgetsTest)

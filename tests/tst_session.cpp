@@ -1,6 +1,7 @@
 // One whole session, from start-up through a few chords, the transposition panel and the
 // three auxiliary windows, to the end of the program. Run under valgrind's memcheck.
 
+#include "app/ChordPlayer.h"
 #include "app/MainWindow.h"
 #include "tests/WidgetTestSupport.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -39,7 +41,10 @@ void SessionTest::wholeSession() {
         QTest::keyClick(combo->view(), Qt::Key_Return);
     };
 
+    // The piano loads (slowly, under valgrind) and plays G major before the session goes on.
+    QSignalSpy loaded(main->player(), &ChordPlayer::loaded);
     click("G");
+    QVERIFY(!loaded.isEmpty() || loaded.wait(60000));
     click("Enable7");
     click("Maj7");
     click("Minor");
