@@ -50,8 +50,9 @@ class SoundWorker : public QObject {
     void shutDown();
 
   signals:
-    void loaded(const QString& problem);
-    void statusChanged(const QString& problem);
+    // The piano has loaded, or failed to: the problem says why, empty when it can play.
+    void loaded(const QString& /*problem*/);
+    void statusChanged(const QString& /*problem*/);
 
   private:
     bool ensurePiano();

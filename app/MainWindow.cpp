@@ -347,8 +347,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        const QWidget* at = focusWidget() != nullptr ? focusWidget() : this;
-        showChordMenu(at->mapToGlobal(at->rect().center()));
+        const QWidget* anchor = focusWidget() != nullptr ? focusWidget() : this;
+        showChordMenu(anchor->mapToGlobal(anchor->rect().center()));
         return;
     }
     QWidget::keyPressEvent(event);

@@ -169,10 +169,12 @@ int main(int argc, char* argv[]) {
     // The first sound after a recorder attaches reaches it a third of a second late.
     clickToSound(*recorder, window, roots.at(0), 400ms);
     std::vector<double> open;
+    open.reserve(static_cast<std::size_t>(clicks));
     for (int i = 0; i < clicks; ++i) {
         open.push_back(clickToSound(*recorder, window, roots.at(i % roots.size()), 400ms));
     }
     std::vector<double> closed;
+    closed.reserve(static_cast<std::size_t>(coldClicks));
     for (int i = 0; i < coldClicks; ++i) { // the output closes after a few seconds of silence
         closed.push_back(clickToSound(*recorder, window, roots.at(i % roots.size()), 5s));
     }

@@ -161,14 +161,14 @@ std::optional<ChordPitches> ChordExplorer::chordPitches() const {
     if (!display_.chosenRoot) {
         return std::nullopt;
     }
-    return voiceChord(chord_.rootIndex, chord_.thirdInterval, seventhInterval());
+    return voiceChord({chord_.rootIndex, chord_.thirdInterval, seventhInterval()});
 }
 
 std::optional<ChordPitches> ChordExplorer::transposedPitches() const {
     if (display_.transposedName.empty()) {
         return std::nullopt;
     }
-    return voiceChord(transposedRoot_, chord_.thirdInterval, seventhInterval());
+    return voiceChord({transposedRoot_, chord_.thirdInterval, seventhInterval()});
 }
 
 } // namespace tonalith

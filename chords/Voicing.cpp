@@ -4,18 +4,17 @@
 
 namespace tonalith {
 
-ChordPitches voiceChord(std::int16_t semitonesAboveA, std::int16_t thirdInterval,
-                        std::optional<std::int16_t> seventhInterval) {
+ChordPitches voiceChord(const ChordShape& shape) {
     ChordPitches pitches;
-    const int root = rootMidiNote(semitonesAboveA);
+    const int root = rootMidiNote(shape.root);
     const auto add = [&pitches, root](int interval) {
         pitches.notes.at(pitches.count++) = static_cast<std::uint8_t>(root + interval);
     };
     add(0);
-    add(thirdInterval);
+    add(shape.third);
     add(kFifth);
-    if (seventhInterval) {
-        add(*seventhInterval);
+    if (shape.seventh) {
+        add(*shape.seventh);
     }
     return pitches;
 }

@@ -23,9 +23,15 @@ struct ChordPitches {
     return static_cast<std::uint8_t>(step == 0 ? kA4 : kA4 - kSemitones + step);
 }
 
+// A chord as intervals: its root, in semitones above A, and what is stacked on it.
+struct ChordShape {
+    std::int16_t root = 0;
+    std::int16_t third = 0;
+    std::optional<std::int16_t> seventh;
+};
+
 // Root position, stacked on the root: the third, the fifth and the seventh, when there is
 // one, at their intervals above it.
-[[nodiscard]] ChordPitches voiceChord(std::int16_t semitonesAboveA, std::int16_t thirdInterval,
-                                      std::optional<std::int16_t> seventhInterval);
+[[nodiscard]] ChordPitches voiceChord(const ChordShape& shape);
 
 } // namespace tonalith

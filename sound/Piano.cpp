@@ -44,9 +44,9 @@ bool loadSoundFont(fluid_synth_t* synth, const std::string& file) {
     return loaded;
 }
 
-constexpr double kGain = 0.6;   // a chord peaks near -15 dBFS
-constexpr int kVelocity = 90;   // mezzo forte
-constexpr int kHoldSeconds = 3; // after its last note starts, a chord is let go
+constexpr double kGain = 0.6;           // a chord peaks near -15 dBFS
+constexpr int kVelocity = 90;           // mezzo forte
+constexpr int kHoldMilliseconds = 3000; // after its last note starts, a chord is let go
 // At 48 kHz a period of 16 ms: a chord is heard 12 to 29 ms after it is asked for while the
 // output is open, 3 to 6 ms after when it opens for it (measured). With 11 ms periods the
 // server ran dry more often on a busy machine; with 21 ms the delay passed 30 ms.
@@ -156,8 +156,8 @@ void Piano::perform(const Performance& performance) {
     sounding_ = true;
 }
 
-int Piano::renderForOutput(void* piano, int frames, int /*effectsCount*/, float* /*effects*/[],
-                           int outputsCount, float* outputs[]) {
+int Piano::renderForOutput(void* piano, int frames, int /*effectsCount*/, float** /*effects*/,
+                           int outputsCount, float** outputs) {
     if (outputsCount < kChannels) {
         return FLUID_FAILED;
     }
@@ -172,7 +172,7 @@ void Piano::render(int frames, float* left, float* right) {
         const std::int64_t due = nextEventFrame();
         const auto chunk = static_cast<int>(std::min<std::int64_t>(frames - done, due - frame_));
         if (chunk > 0) {
-            synthesize(chunk, left + done, right + done);
+            synthesize(chunk, {left + done, right + done});
             done += chunk;
             frame_ += chunk;
         }
@@ -210,7 +210,7 @@ std::int64_t Piano::nextEventFrame() const {
     }
     if (!released_) {
         return std::max<std::int64_t>(0, current_.pitches.count - 1) * stepFrames_ +
-               framesOf(kHoldSeconds * 1000);
+               framesOf(kHoldMilliseconds);
     }
     return std::numeric_limits<std::int64_t>::max();
 }
@@ -227,9 +227,8 @@ void Piano::playDueEvent() {
 }
 
 // The driver gives no buffers of its own to the effects: they are mixed into the two channels.
-void Piano::synthesize(int frames, float* left, float* right) {
-    std::array<float*, 4> effects = {left, right, left, right};
-    std::array<float*, 2> dry = {left, right};
+void Piano::synthesize(int frames, std::array<float*, 2> dry) {
+    std::array<float*, 4> effects = {dry[0], dry[1], dry[0], dry[1]};
     fluid_synth_process(synth_, frames, static_cast<int>(effects.size()), effects.data(),
                         static_cast<int>(dry.size()), dry.data());
 }

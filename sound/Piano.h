@@ -2,6 +2,7 @@
 
 #include "sound/Instrument.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -47,12 +48,12 @@ class Piano final : public Instrument {
     void render(int frames, float* left, float* right);
 
   private:
-    static int renderForOutput(void* piano, int frames, int effectsCount, float* effects[],
-                               int outputsCount, float* outputs[]);
+    static int renderForOutput(void* piano, int frames, int effectsCount, float** effects,
+                               int outputsCount, float** outputs);
     void takeNewest();
     [[nodiscard]] std::int64_t nextEventFrame() const;
     void playDueEvent();
-    void synthesize(int frames, float* left, float* right);
+    void synthesize(int frames, std::array<float*, 2> dry);
 
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;

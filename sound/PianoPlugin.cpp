@@ -10,5 +10,5 @@ extern "C" __attribute__((visibility("default"))) tonalith::sound::Instrument*
 tonalith_create_piano() {
     using namespace tonalith::sound;
     const char* chosen = std::getenv("TONALITH_SOUNDFONT");
-    return new Piano({.soundFont = chooseSoundFont(kSoundFonts, chosen ? chosen : "")});
+    return new Piano({.soundFont = chooseSoundFont(kSoundFonts, chosen != nullptr ? chosen : "")});
 }

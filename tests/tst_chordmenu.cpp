@@ -63,8 +63,8 @@ class ChordMenuTest : public QObject {
         }
         return found;
     }
-    QAction* item(const char* name) const { return find<QAction>(name); }
-    QMenu* menu() const { return find<QMenu>("ChordMenu"); }
+    [[nodiscard]] QAction* item(const char* name) const { return find<QAction>(name); }
+    [[nodiscard]] QMenu* menu() const { return find<QMenu>("ChordMenu"); }
     void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     QList<QVariantList> heardAfter(const std::function<void()>& action);
 
@@ -228,7 +228,7 @@ void ChordMenuTest::shortcutReachesTheWindowFromEveryControl() {
     window->activateWindow();
     int controls = 0;
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->isVisible() || !(control->focusPolicy() & Qt::TabFocus)) {
+        if (!control->isVisible() || (control->focusPolicy() & Qt::TabFocus) == 0) {
             continue;
         }
         control->setFocus();

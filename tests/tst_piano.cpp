@@ -84,7 +84,7 @@ void PianoTest::everyChord_data() {
     for (std::int16_t root = 0; root < 12; ++root) {
         for (int kind = 0; kind < 6; ++kind) {
             const auto third = static_cast<std::int16_t>(kind % 2 == 0 ? 4 : 3);
-            const ChordPitches pitches = voiceChord(root, third, sevenths[kind]);
+            const ChordPitches pitches = voiceChord({root, third, sevenths[kind]});
             for (int step : {0, kStepMs}) {
                 QTest::addRow("%d %s %s", pitches.notes[0], kinds[kind],
                               step == 0 ? "block" : "arpeggio")
