@@ -29,16 +29,14 @@ void keepLogQuiet() {
     }
 }
 
-void countGlibMessage(const gchar* /*domain*/, GLogLevelFlags /*level*/, const gchar* /*message*/,
-                      gpointer /*data*/) {
-    ++fluidErrors;
-}
+void dropGlibMessage(const gchar* /*domain*/, GLogLevelFlags /*level*/, const gchar* /*message*/,
+                     gpointer /*data*/) {}
 
 // A file that is no SoundFont is tried by the synthesizer's other loaders too, and the
 // library behind them complains through GLib straight to the terminal: while a font
-// loads, GLib's messages are counted instead.
+// loads, GLib's messages are dropped. The load's own result says whether it failed.
 bool loadSoundFont(fluid_synth_t* synth, const std::string& file) {
-    const GLogFunc previous = g_log_set_default_handler(countGlibMessage, nullptr);
+    const GLogFunc previous = g_log_set_default_handler(dropGlibMessage, nullptr);
     const bool loaded = fluid_synth_sfload(synth, file.c_str(), 1) != FLUID_FAILED;
     g_log_set_default_handler(previous, nullptr);
     return loaded;
@@ -51,7 +49,7 @@ constexpr int kHoldMilliseconds = 3000; // after its last note starts, a chord i
 // output is open, 3 to 6 ms after when it opens for it (measured). With 11 ms periods the
 // server ran dry more often on a busy machine; with 21 ms the delay passed 30 ms.
 constexpr int kPeriodFrames = 768;
-// A chord cut off by the next fades in about 10 ms: quick, yet without a click.
+// A chord cut off by the next fades out in about 10 ms rather than stopping dead.
 constexpr int kQuickReleaseTimecents = -8000;
 constexpr int kChannels = 2;
 
@@ -61,9 +59,9 @@ std::int64_t framesOf(int milliseconds) {
 }
 
 // FluidSynth renders on a thread it raises to real-time priority, where the system lets it;
-// but PulseAudio's client library sends the data to the server from a thread of its own
-// ("threaded-ml"), left at normal priority. When the window redraws on a busy machine,
-// that thread waited and the server ran dry. It is given the same priority, where allowed.
+// but PulseAudio's client library sends the data on to the server from a thread of its own
+// ("threaded-ml"), left at normal priority, where the window's redrawing can hold it up.
+// It is given the same priority, where the system lets it.
 void raiseOutputThreads() {
     constexpr int kAudioPriority = 60; // FluidSynth's own
     std::error_code error;

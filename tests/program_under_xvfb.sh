@@ -116,14 +116,8 @@ xdotool key alt+c
 timeout 2 xdotool search --all --sync --onlyvisible --pid "$program_pid" --name '^Form2$' >/dev/null ||
     fail "the farewell window did not show"
 [ -z "$(find_window Tonalith)" ] || fail "the main window stayed open beside the farewell"
-status=
-for _ in $(seq 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        set +e; wait "$program_pid"; status=$?; set -e
-        break
-    fi
-    sleep 0.05
-done
+await_exit "$program_pid"
+status=$exit_status
 elapsed=$(($(now_ms) - start))
 [ -n "$status" ] || fail "the program was still running $elapsed ms after its window closed"
 program_pid=

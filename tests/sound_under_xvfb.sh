@@ -102,16 +102,10 @@ hear() {
 exits_cleanly() {
     xdotool windowfocus --sync "$window"
     xdotool key alt+c
-    local status=
-    for _ in $(seq 100); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            set +e; wait "$program_pid"; status=$?; set -e
-            break
-        fi
-        sleep 0.05
-    done
+    await_exit "$program_pid"
     program_pid=
-    [ "$status" = 0 ] || fail "the program did not exit with status 0 (${status:-still running})"
+    [ "$exit_status" = 0 ] ||
+        fail "the program did not exit with status 0 (${exit_status:-still running})"
 }
 
 # --- with an audio server ---------------------------------------------------------------

@@ -47,6 +47,23 @@ show_logs() {
     done
 }
 
+# await_exit PID: waits up to five seconds for the program PID (a child of this shell) to
+# end, and sets exit_status to its status, or to nothing if it is still running.
+# shellcheck disable=SC2034 # exit_status is read by the scripts that source this one
+await_exit() {
+    exit_status=
+    for _ in $(seq 100); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            set +e
+            wait "$1"
+            exit_status=$?
+            set -e
+            return 0
+        fi
+        sleep 0.05
+    done
+}
+
 # The inode of the abstract socket of display $1, if any process listens on it.
 abstract_socket_inode() {
     awk -v name="@/tmp/.X11-unix/X$1" '$8 == name {print $7; found = 1; exit} END {exit !found}' \
