@@ -81,8 +81,8 @@ record() {
 # recorded for SECONDS, is the expected one (soundcheck's CHECK of the NOTEs), with
 # no dropout. On this test machine the private audio server, which has none of the
 # real-time help a desktop's gets, runs dry now and then while the X server redraws (a
-# separate player process did too): a step whose sound is right but drops out is tried
-# again, and fails if it drops out three times.
+# separate player process did too): a step whose sound drops out is tried again, and
+# fails if it drops out three times.
 hear() {
     local name=$1 seconds=$2 before=$3 command=$4 status
     shift 4

@@ -8,8 +8,9 @@
 //   soundcheck FILE starts            when the first sound begins, in seconds
 //
 // Every check also fails on a dropout: a run of silence while the sound is loud.
-// It prints what it measured and exits 1 when the sound is wrong, 3 when it is right but
-// drops out.
+// It prints what it measured and exits 3 when the sound drops out (a gap also shifts the
+// onsets after it and can look like a strike, so nothing else is judged), 1 when it is
+// wrong.
 
 #include "tests/sound/PitchCheck.h"
 
@@ -104,8 +105,8 @@ int main(int argc, char* argv[]) {
     }
     constexpr int kWrong = 1;
     constexpr int kDropsOut = 3;
-    if (!right) {
-        return kWrong;
+    if (dropout.frames >= kDropoutFrames) {
+        return kDropsOut;
     }
-    return dropout.frames < kDropoutFrames ? 0 : kDropsOut;
+    return right ? 0 : kWrong;
 }
