@@ -7,7 +7,7 @@
 namespace tonalith::sound {
 
 // How a chord is played: all at once, or its notes one after another from the lowest, each
-// held once it has sounded.
+// held once it has sounded. A performance of no notes silences the piano.
 struct Performance {
     ChordPitches pitches;
     int stepMilliseconds = 0; // 0 for a block chord
