@@ -41,6 +41,11 @@ pass() {
 px() { echo $((($1 + 7) / 15)); } # twips to pixels
 
 start_xvfb "$work" || fail "Xvfb did not start"
+# Built with the sanitizers, the program's exit status would also carry LeakSanitizer's
+# verdict, which once fell on a few hundred bytes inside Qt's D-Bus library at exit. What is
+# checked here is that the program goes on and ends by itself; leaks of the sound path are
+# checked by the memcheck session and the sanitized widget tests, which play too.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 mkdir -p "$XDG_RUNTIME_DIR"
