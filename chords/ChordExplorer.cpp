@@ -108,12 +108,8 @@ void ChordExplorer::transpose() {
 void ChordExplorer::buildChord() {
     chord_.thirdName = kChromaticTable.at(add16(chord_.rootIndex, chord_.thirdInterval));
     chord_.fifthName = kChromaticTable.at(add16(chord_.rootIndex, kFifth));
-    writeNotesCaption(display_.chordNotes, {.root = chord_.rootName,
-                                            .third = chord_.thirdName,
-                                            .fifth = chord_.fifthName,
-                                            .seventh = chord_.seventhName});
-    writeChordName(display_.chordName, chord_.rootName, chord_.minor, chord_.seventhsEnabled,
-                   display_.seventh);
+    chordBuilt_ = true;
+    writeChordCaptions();
     showChordOnStaff();
     if (!display_.fromKeys.text().empty() && !display_.toKeys.text().empty()) {
         transpose();
@@ -126,23 +122,78 @@ void ChordExplorer::refreshSeventh() {
     }
 }
 
+void ChordExplorer::writeChordCaptions() {
+    ChordNoteNames names{.root = chord_.rootName,
+                         .third = chord_.thirdName,
+                         .fifth = chord_.fifthName,
+                         .seventh = chord_.seventhName};
+    if (display_.theorySpelling) {
+        names = spelledNames(spelledChordOnDisplay());
+    }
+    writeNotesCaption(display_.chordNotes, names);
+    writeChordName(display_.chordName, names.root, chord_.minor, chord_.seventhsEnabled,
+                   display_.seventh);
+}
+
 void ChordExplorer::buildTransposedChord() {
     transposedRoot_ = chord_.rootIndex;
-    const TransposeInputs inputs{chord_.rootIndex, chord_.thirdInterval, chord_.minor,
+    writeTransposedCaptions();
+}
+
+void ChordExplorer::writeTransposedCaptions() {
+    const TransposeInputs inputs{transposedRoot_, chord_.thirdInterval, chord_.minor,
                                  chord_.seventhsEnabled, display_.seventh};
-    nameTransposedChord(inputs,
-                        {.notes = display_.transposedNotes, .name = display_.transposedName});
+    const TransposedCaptions captions{.notes = display_.transposedNotes,
+                                      .name = display_.transposedName};
+    if (display_.theorySpelling) {
+        spellTransposedChord(inputs, captions);
+    } else {
+        nameTransposedChord(inputs, captions);
+    }
+}
+
+void ChordExplorer::setTheorySpelling(bool enabled) {
+    display_.theorySpelling = enabled;
+    if (chordBuilt_) {
+        writeChordCaptions();
+        clearNotation();
+        showChordOnStaff();
+    }
+    if (!display_.transposedNotes.empty()) {
+        writeTransposedCaptions();
+    }
 }
 
 void ChordExplorer::clearNotation() {
     display_.marks.hideAll();
+    display_.spelledChord = {};
 }
 
+// The keyboard marks the same keys in both spellings.
 void ChordExplorer::showChordOnStaff() {
     for (std::string_view note :
          {chord_.rootName, chord_.thirdName, chord_.fifthName, chord_.seventhName}) {
         display_.marks.showNote(note);
     }
+    if (display_.theorySpelling) {
+        display_.marks.hideStaff();
+        display_.spelledChord = spelledChordOnDisplay();
+    }
+}
+
+// The notes the fixed names show, spelled by interval: the seventh is the one named, and
+// before a root is chosen the root stays unnamed and unwritten, as in the fixed names.
+SpelledChord ChordExplorer::spelledChordOnDisplay() const {
+    std::optional<std::int16_t> seventh;
+    if (const std::optional<std::int16_t> named = semitonesAboveA(chord_.seventhName)) {
+        seventh = static_cast<std::int16_t>((*named - chord_.rootIndex + kOctave) % kOctave);
+    }
+    SpelledChord chord =
+        spellChord({.root = chord_.rootIndex, .third = chord_.thirdInterval, .seventh = seventh});
+    if (chord_.rootName.empty()) {
+        chord.notes[0].reset();
+    }
+    return chord;
 }
 
 void ChordExplorer::blankTransposedCaptions() {

@@ -2,6 +2,7 @@
 
 #include "chords/ChordState.h"
 #include "chords/Voicing.h"
+#include "notation/ChordSpelling.h"
 #include "notation/NotationMarks.h"
 #include "transpose/KeyList.h"
 #include "transpose/TransposePanel.h"
@@ -31,6 +32,10 @@ struct ChordDisplay {
     KeyList toKeys;
     NotationMarks marks;
     TransposePanel panel;
+    // Spelled as in music theory: the captions spell by interval, and the staff shows
+    // `spelledChord` stacked in thirds in place of its fixed heads and signs.
+    bool theorySpelling = false;
+    SpelledChord spelledChord; // empty in the fixed spelling
 };
 
 // The chord a pupil is exploring, with no user interface: each operation answers one user
@@ -56,6 +61,9 @@ class ChordExplorer {
     void togglePanel();
     // The panel's Transpose button was pressed.
     void transpose();
+    // The spelling of music theory was switched on or off: the chord and the transposed
+    // chord on display are named and written again at once.
+    void setTheorySpelling(bool enabled);
 
     [[nodiscard]] const ChordDisplay& display() const { return display_; }
     // What the chord on display sounds as; nothing before a root is chosen.
@@ -71,6 +79,9 @@ class ChordExplorer {
     void buildTransposedChord();
     void clearNotation();
     void showChordOnStaff();
+    void writeChordCaptions();
+    void writeTransposedCaptions();
+    [[nodiscard]] SpelledChord spelledChordOnDisplay() const;
 
     void blankTransposedCaptions();
     void applySeventh(std::int16_t interval);
@@ -81,6 +92,7 @@ class ChordExplorer {
     ChordState chord_;
     ChordDisplay display_;
     std::int16_t transposedRoot_ = 0; // semitones above A of the chord the panel last named
+    bool chordBuilt_ = false;         // the captions and marks show a chord
 };
 
 } // namespace tonalith

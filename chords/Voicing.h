@@ -1,8 +1,9 @@
 #pragma once
 
+#include "notation/Intervals.h"
+
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace tonalith {
 
@@ -22,13 +23,6 @@ struct ChordPitches {
     const int step = ((semitonesAboveA % kSemitones) + kSemitones) % kSemitones;
     return static_cast<std::uint8_t>(step == 0 ? kA4 : kA4 - kSemitones + step);
 }
-
-// A chord as intervals: its root, in semitones above A, and what is stacked on it.
-struct ChordShape {
-    std::int16_t root = 0;
-    std::int16_t third = 0;
-    std::optional<std::int16_t> seventh;
-};
 
 // Root position, stacked on the root: the third, the fifth and the seventh, when there is
 // one, at their intervals above it.

@@ -52,6 +52,16 @@ void appendItem(std::string& list, std::string_view item) {
     list += item;
 }
 
+// Spoken accidentals, from a double flat up to a double sharp.
+constexpr std::array<std::string_view, 5> kSpokenAlterations = {" double flat", " flat", "",
+                                                                " sharp", " double sharp"};
+
+std::string spoken(SpelledNote note) {
+    std::string words(spelledName(note).substr(0, 1));
+    words += kSpokenAlterations.at(static_cast<std::size_t>(note.alteration + 2));
+    return words;
+}
+
 } // namespace
 
 std::string describeKeyboard(const NotationMarks& marks) {
@@ -77,6 +87,16 @@ std::string describeStaff(const NotationMarks& marks) {
         appendItem(heads, written);
     }
     return heads.empty() ? "no notes" : heads;
+}
+
+std::string describeSpelledChord(const SpelledChord& chord) {
+    std::string notes;
+    for (const std::optional<WrittenNote>& note : chord.notes) {
+        if (note) {
+            appendItem(notes, spoken(note->spelling));
+        }
+    }
+    return notes.empty() ? "no notes" : notes;
 }
 
 } // namespace tonalith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace tonalith {
 
@@ -11,5 +12,12 @@ inline constexpr std::int16_t kFifth = 7;
 inline constexpr std::int16_t kMinorSeventh = 10;
 inline constexpr std::int16_t kMajorSeventh = 11;
 inline constexpr std::int16_t kOctave = 12;
+
+// A chord as intervals: its root, in semitones above A, and what is stacked on it.
+struct ChordShape {
+    std::int16_t root = 0;
+    std::int16_t third = 0;
+    std::optional<std::int16_t> seventh;
+};
 
 } // namespace tonalith

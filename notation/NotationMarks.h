@@ -71,6 +71,8 @@ inline constexpr std::array<NoteMarks, 12> kNoteMarks = {{
 class NotationMarks {
   public:
     void hideAll() { visible_ = 0; }
+    // Hides the heads and signs of the staff, leaving the keyboard's markers.
+    void hideStaff() { visible_ &= bit(Mark::HeadC) - 1; }
 
     // Shows the marker, head and sign of a name that is exactly one of the twelve note
     // names; any other text (empty, "Ab", "c#", " C") shows nothing. Never hides.

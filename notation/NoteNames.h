@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,16 @@ inline constexpr NoteCycle kNoteCycle = {"A",  "Bb", "B", "C",  "C#", "D",
                                          "Eb", "E",  "F", "F#", "G",  "G#"};
 
 inline constexpr std::string_view kNoteSeparator = "   ";
+
+// The semitones above A of one of the twelve names; nothing for any other text.
+constexpr std::optional<std::int16_t> semitonesAboveA(std::string_view name) {
+    for (std::size_t i = 0; i < kNoteCycle.size(); ++i) {
+        if (kNoteCycle.at(i) == name) {
+            return static_cast<std::int16_t>(i);
+        }
+    }
+    return std::nullopt;
+}
 
 // A read-only table of note names whose entry i is cycle[i mod 12]. Its size is part of
 // its definition: reading past either end throws instead of wrapping around.

@@ -1,4 +1,5 @@
-// Random event sequences on the core: after every event the window's promises still hold.
+// Random event sequences on the core: after every event the window's promises still hold,
+// in the fixed spelling and in that of music theory.
 // Replayable from the printed seed (see RandomRun.h).
 
 #include "tests/CoreSupport.h"
@@ -159,7 +160,23 @@ bool sameDisplay(const ChordExplorer& a, const ChordExplorer& b) {
            x.transposedName == y.transposedName && x.transposedNotes == y.transposedNotes &&
            x.marks.bits() == y.marks.bits() && x.seventhChoiceShown == y.seventhChoiceShown &&
            x.seventh == y.seventh && a.chord().rootIndex == b.chord().rootIndex &&
-           a.chord().seventhName == b.chord().seventhName;
+           a.chord().seventhName == b.chord().seventhName && x.spelledChord == y.spelledChord &&
+           x.theorySpelling == y.theorySpelling;
+}
+
+// Switching the spelling of music theory on shows what having it on all along shows, and
+// switching it off again shows the fixed view as it was.
+QString brokenSwitch(const ChordExplorer& explorer, const ChordExplorer& spelledThroughout) {
+    ChordExplorer switched = explorer;
+    switched.setTheorySpelling(true);
+    if (!sameDisplay(switched, spelledThroughout)) {
+        return "switched on, it shows " + qs(switched.display().chordNotes) + " | " +
+               qs(switched.display().transposedNotes) + ", not " +
+               qs(spelledThroughout.display().chordNotes) + " | " +
+               qs(spelledThroughout.display().transposedNotes);
+    }
+    switched.setTheorySpelling(false);
+    return sameDisplay(switched, explorer) ? QString() : "switching back changed the display";
 }
 
 } // namespace
@@ -174,11 +191,14 @@ class RandomCoreTest : public QObject {
 void RandomCoreTest::everyEventKeepsThePromises() {
     RandomRun run(20000);
     ChordExplorer explorer;
+    ChordExplorer spelledThroughout;
+    spelledThroughout.setTheorySpelling(true);
     bool built = false;
     for (unsigned long n = 0; n < run.events; ++n) {
         const Event event = randomEvent(run.random, explorer);
         run.happened(event.what);
         event.action(explorer);
+        event.action(spelledThroughout);
         built = built || event.what.startsWith("root") || event.what.contains("Minor") ||
                 event.what.contains("Enable7") || event.what.contains("Seventh") ||
                 event.what.contains("Maj7");
@@ -186,6 +206,9 @@ void RandomCoreTest::everyEventKeepsThePromises() {
         QString problem = brokenPromise(explorer, built);
         if (problem.isEmpty()) {
             problem = brokenPanel(explorer);
+        }
+        if (problem.isEmpty()) {
+            problem = brokenSwitch(explorer, spelledThroughout);
         }
         if (problem.isEmpty() && event.repeatable) {
             ChordExplorer again = explorer;

@@ -1,5 +1,6 @@
 #include "transpose/TransposedChord.h"
 
+#include "notation/ChordSpelling.h"
 #include "notation/Intervals.h"
 
 #include <stdexcept>
@@ -8,17 +9,24 @@ namespace tonalith {
 
 namespace {
 
-std::string_view transposedSeventh(const TransposeInputs& inputs) {
+// The seventh the transposed chord adds: only with sevenths enabled and one selected.
+std::optional<std::int16_t> seventhInterval(const TransposeInputs& inputs) {
     if (!inputs.seventhsEnabled) {
-        return {};
+        return std::nullopt;
     }
     if (inputs.seventh == SeventhOption::MajorSeventh) {
-        return kTransposedNoteTable.at(add16(inputs.rootIndex, kMajorSeventh));
+        return kMajorSeventh;
     }
     if (inputs.seventh == SeventhOption::MinorSeventh) {
-        return kTransposedNoteTable.at(add16(inputs.rootIndex, kMinorSeventh));
+        return kMinorSeventh;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string_view transposedSeventh(const TransposeInputs& inputs) {
+    const std::optional<std::int16_t> interval = seventhInterval(inputs);
+    return interval ? kTransposedNoteTable.at(add16(inputs.rootIndex, *interval))
+                    : std::string_view{};
 }
 
 } // namespace
@@ -36,6 +44,14 @@ void nameTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) 
     } catch (const std::exception&) {
         // The naming has no error path of its own to show: it ends where it failed.
     }
+}
+
+void spellTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) {
+    const ChordNoteNames names = spelledNames(spellChord({.root = inputs.rootIndex,
+                                                          .third = inputs.thirdInterval,
+                                                          .seventh = seventhInterval(inputs)}));
+    writeNotesCaption(out.notes, names);
+    writeChordName(out.name, names.root, inputs.minor, inputs.seventhsEnabled, inputs.seventh);
 }
 
 } // namespace tonalith

@@ -33,4 +33,8 @@ struct TransposedCaptions {
 // its new text, one not yet written keeps its old one.
 void nameTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) noexcept;
 
+// Names the same chord as a theory book spells it: the root by the chord's third, the
+// notes by interval. The name's suffix follows the same rule as above.
+void spellTransposedChord(const TransposeInputs& inputs, TransposedCaptions out);
+
 } // namespace tonalith
