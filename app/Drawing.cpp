@@ -42,6 +42,11 @@ DrawingItem::DrawingItem(std::string_view name, const QRect& geometry, QWidget* 
 ShapeItem::ShapeItem(const Shape& shape, QWidget* parent)
     : DrawingItem(shape.name, twipsRect(shape.rect), parent), look_(shape.look) {}
 
+void ShapeItem::setLook(const ShapeLook& look) {
+    look_ = look;
+    update();
+}
+
 void ShapeItem::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, look_.kind == ShapeKind::Oval);
@@ -60,6 +65,10 @@ void ShapeItem::paintEvent(QPaintEvent* /*event*/) {
 
 LineItem::LineItem(const Line& line, QWidget* parent)
     : DrawingItem(line.name, lineGeometry(line), parent), ink_(line.ink) {}
+
+void LineItem::place(const Line& line) {
+    setGeometry(lineGeometry(line));
+}
 
 void LineItem::paintEvent(QPaintEvent* /*event*/) {
     QPainter(this).fillRect(rect(), inkColor(ink_, this));

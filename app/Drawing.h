@@ -16,6 +16,7 @@ class DrawingItem : public QWidget {
 class ShapeItem : public DrawingItem {
   public:
     ShapeItem(const Shape& shape, QWidget* parent);
+    void setLook(const ShapeLook& look);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +28,7 @@ class ShapeItem : public DrawingItem {
 class LineItem : public DrawingItem {
   public:
     LineItem(const Line& line, QWidget* parent);
+    void place(const Line& line);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -165,6 +165,46 @@ inline constexpr std::array<Sign, 5> kSigns = {{
     {Mark::SharpOnD, "#", {4980, 5520, 195, 435}, kSharpFont, "sharp"},
 }};
 
+// The chord as the spelling of music theory writes it: in root position, stacked in thirds
+// in one column of heads right of the fixed heads' columns, each accidental in a column of
+// signs left of the heads. Everything stays inside the staff's area.
+namespace stacked {
+
+inline constexpr TwipsRect kArea = kClef;
+
+// Steps count up from the bottom line, each a line or a space: half a line's distance.
+inline constexpr int kBottomLineY = 5580;
+inline constexpr int kStepHeight = 150;
+// A head's top lies this far above its line or its space's middle, as the fixed heads'.
+inline constexpr int kHeadAboveCentre = 120;
+// The middle of a head is half a pixel below its line's top edge.
+inline constexpr int kCentreBelowLine = 8;
+inline constexpr int kHeadLeft = 5580;
+inline constexpr int kLedgerOverhang = 75;
+// The right edge of the signs' first column, clear of a ledger line; each further column
+// stands left of the one before, this far from it.
+inline constexpr int kSignsRight = 5475;
+inline constexpr int kColumnGap = 45;
+
+// An accidental sign's box around its note's middle: its width, how far it reaches up
+// and how far down. A flat's stem rises well above its bowl.
+struct SignSize {
+    int width;
+    int up;
+    int down;
+};
+
+// From a double flat up to a double sharp; the middle entry stands for no sign.
+inline constexpr std::array<SignSize, 5> kSignSizes = {{
+    {315, 345, 135},
+    {150, 345, 135},
+    {0, 0, 0},
+    {165, 195, 195},
+    {165, 83, 83},
+}};
+
+} // namespace stacked
+
 } // namespace staff
 
 // The pointers of the black keys' names (in Frame8) and the miniature staff of the staff

@@ -158,6 +158,7 @@ void MainWindow::buildStaff() {
         signLabel->setAccessibleName(qs(sign.spoken));
         marks_.at(static_cast<std::size_t>(sign.mark)) = signLabel;
     }
+    stackedStaff_.emplace(this);
 }
 
 void MainWindow::connectRootButtons() {
@@ -241,7 +242,7 @@ void MainWindow::buildChordMenu() {
         item->setObjectName(qs(row.name));
         item->setShortcut(QKeySequence(qs(row.shortcut)));
         item->setCheckable(row.checkable);
-        item->setChecked(row.checkable);
+        item->setChecked(row.checkedAtStart);
         addAction(item);
     }
     soundStatus_ = chordMenu_->findChild<QAction*>(QStringLiteral("SoundStatus"));
@@ -251,9 +252,13 @@ void MainWindow::buildChordMenu() {
     playNotes_ = chordMenu_->findChild<QAction*>(QStringLiteral("PlayNotes"));
     playTransposed_ = chordMenu_->findChild<QAction*>(QStringLiteral("PlayTransposed"));
     soundOnChange_ = chordMenu_->findChild<QAction*>(QStringLiteral("SoundOnChange"));
+    theorySpelling_ = chordMenu_->findChild<QAction*>(QStringLiteral("TheorySpelling"));
     connect(playChord_, &QAction::triggered, this, [this] { playChord(0); });
     connect(playNotes_, &QAction::triggered, this, [this] { playChord(kArpeggioStepMs); });
     connect(playTransposed_, &QAction::triggered, this, &MainWindow::playTransposedChord);
+    connect(theorySpelling_, &QAction::toggled, this, [this](bool enabled) {
+        handle([enabled](ChordExplorer& chords) { chords.setTheorySpelling(enabled); });
+    });
     connect(player_, &ChordPlayer::statusChanged, this, [this] {
         soundStatus_->setText(QStringLiteral("Sound is off: ") + player_->problem());
         soundStatus_->setVisible(!player_->problem().isEmpty());
@@ -289,7 +294,7 @@ void MainWindow::showChords() {
     chordNotes_->setText(qs(shown.chordNotes));
     transposedName_->setText(qs(shown.transposedName));
     transposedNotes_->setText(qs(shown.transposedNotes));
-    showMarks(shown.marks);
+    showMarks(shown);
     seventhChoice_->setVisible(shown.seventhChoiceShown);
     if (shown.seventh != SeventhOption::None) {
         const QSignalBlocker quietSeventh(seventh_);
@@ -301,7 +306,14 @@ void MainWindow::showChords() {
     applyWidth(shown.panel.width());
 }
 
-void MainWindow::showMarks(const NotationMarks& marks) {
+void MainWindow::showMarks(const ChordDisplay& shown) {
+    stackedStaff_->show(shown.spelledChord);
+    const QString staffWords = qs(shown.theorySpelling ? describeSpelledChord(shown.spelledChord)
+                                                       : describeStaff(shown.marks));
+    if (staff_->accessibleDescription() != staffWords) {
+        staff_->setAccessibleDescription(staffWords);
+    }
+    const NotationMarks& marks = shown.marks;
     if (marks.bits() == shownMarks_) { // most clicks outside the chord leave the marks be
         return;
     }
@@ -310,7 +322,6 @@ void MainWindow::showMarks(const NotationMarks& marks) {
         marks_.at(static_cast<std::size_t>(i))->setVisible(marks.isVisible(static_cast<Mark>(i)));
     }
     keyboard_->setAccessibleDescription(qs(describeKeyboard(marks)));
-    staff_->setAccessibleDescription(qs(describeStaff(marks)));
 }
 
 void MainWindow::showKeyLists(const ChordDisplay& shown) {

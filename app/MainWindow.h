@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/StackedStaff.h"
 #include "chords/ChordExplorer.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -74,7 +76,7 @@ class MainWindow : public QWidget {
     void playChord(int stepMilliseconds);
     void playTransposedChord();
     void showChords();
-    void showMarks(const NotationMarks& marks);
+    void showMarks(const ChordDisplay& shown);
     void showKeyLists(const ChordDisplay& shown);
     void applyWidth(WindowWidth width);
     void showPictureWindow();
@@ -96,6 +98,7 @@ class MainWindow : public QWidget {
     QPushButton* panelToggle_ = nullptr;
     DrawingSummary* keyboard_ = nullptr;
     DrawingSummary* staff_ = nullptr;
+    std::optional<StackedStaff> stackedStaff_;
     ChordPlayer* player_ = nullptr;
     bool soundRequested_ = false;
     QMenu* chordMenu_ = nullptr;
@@ -104,6 +107,7 @@ class MainWindow : public QWidget {
     QAction* playNotes_ = nullptr;
     QAction* playTransposed_ = nullptr;
     QAction* soundOnChange_ = nullptr;
+    QAction* theorySpelling_ = nullptr;
     QPointer<QWidget> pictureWindow_;
     QPointer<QWidget> aboutWindow_;
 };

@@ -128,17 +128,20 @@ struct MenuRow {
     std::string_view text;
     std::string_view shortcut{};
     bool checkable = false;
+    bool checkedAtStart = false;
 };
 
-// "Play Chord"'s shortcut takes no access key of the window (those are Alt and a letter)
-// and no key that a focused button, check box or key list answers to.
+// The shortcuts take no access key of the window (those are Alt and a letter) and no key
+// that a focused button, check box or key list answers to.
 inline constexpr auto kChordMenu = std::to_array<MenuRow>({
     {"SoundStatus", ""}, // says why sound is off, while it is
     {"PlayChord", "Play Chord", "Ctrl+P"},
     {"PlayNotes", "Play Notes One by One"},
     {"PlayTransposed", "Play Transposed Chord"},
     {"", ""},
-    {"SoundOnChange", "Sound on Chord Change", "", true},
+    {"SoundOnChange", "Sound on Chord Change", "", true, true},
+    {"", ""},
+    {"TheorySpelling", "Spell as in Music Theory", "Ctrl+M", true, false},
 });
 
 inline constexpr std::string_view kKeyboardToolTip = "Click to play the chord";

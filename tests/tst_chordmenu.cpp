@@ -1,5 +1,6 @@
 // The window's context menu and the ways a chord is heard: the menu's items, how it opens,
-// its shortcut from every control, sound on each change of chord, and the drawn keyboard.
+// its shortcuts from every control, sound on each change of chord, the drawn keyboard, and
+// the switch to the spelling of music theory.
 // The piano has no SoundFont here, so nothing is heard: what the window asks to play is.
 
 #include "app/ChordPlayer.h"
@@ -51,7 +52,8 @@ class ChordMenuTest : public QObject {
     void everyChangeOfChordIsHeard_data();
     void everyChangeOfChordIsHeard();
     void playItems();
-    void shortcutReachesTheWindowFromEveryControl();
+    void shortcutsReachTheWindowFromEveryControl();
+    void spellingSwitchInTheMenu();
     void clickOnTheKeyboardPlays();
     void saysWhySoundIsOff();
 
@@ -135,9 +137,11 @@ void ChordMenuTest::itemsFollowTheChord() {
         }
     }
     QCOMPARE(texts, (QStringList{"Play Chord", "Play Notes One by One", "Play Transposed Chord",
-                                 "-", "Sound on Chord Change"}));
+                                 "-", "Sound on Chord Change", "-", "Spell as in Music Theory"}));
     QCOMPARE(item("PlayChord")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QVERIFY(item("SoundOnChange")->isCheckable() && item("SoundOnChange")->isChecked());
+    QCOMPARE(item("TheorySpelling")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QVERIFY(item("TheorySpelling")->isCheckable() && !item("TheorySpelling")->isChecked());
 
     // Nothing to play before a root; nothing transposed until the panel names a chord.
     QVERIFY(!item("PlayChord")->isEnabled() && !item("PlayNotes")->isEnabled());
@@ -213,15 +217,17 @@ void ChordMenuTest::playItems() {
     QCOMPARE(notesOf(moved.first()), (QList<int>{58, 62, 65}));
 }
 
-// Ctrl+P is none of the window's access keys (Alt and a letter), and no focused control
-// takes it for itself: from each, it plays the chord.
-void ChordMenuTest::shortcutReachesTheWindowFromEveryControl() {
+// Neither shortcut is one of the window's access keys (Alt and a letter), and no focused
+// control takes them for itself: from each, Ctrl+P plays the chord and Ctrl+M switches the
+// spelling.
+void ChordMenuTest::shortcutsReachTheWindowFromEveryControl() {
     const QKeySequence playChord = item("PlayChord")->shortcut();
+    const QKeySequence spelling = item("TheorySpelling")->shortcut();
     for (const auto* button : window->findChildren<QAbstractButton*>()) {
         const QKeySequence accessKey = QKeySequence::mnemonic(button->text());
         QVERIFY2(accessKey.isEmpty() || accessKey[0].keyboardModifiers() == Qt::AltModifier,
                  qPrintable(button->objectName()));
-        QVERIFY(accessKey != playChord);
+        QVERIFY(accessKey != playChord && accessKey != spelling);
     }
     click("E");
     find<QAbstractButton>("Command1")->click();
@@ -237,9 +243,82 @@ void ChordMenuTest::shortcutReachesTheWindowFromEveryControl() {
             [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier); });
         QVERIFY2(heard.size() == 1, qPrintable(control->objectName()));
         QCOMPARE(notesOf(heard.first()), (QList<int>{64, 68, 71}));
+        const bool spelled = item("TheorySpelling")->isChecked();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY2(item("TheorySpelling")->isChecked() != spelled, qPrintable(control->objectName()));
         ++controls;
     }
     QVERIFY(controls > 15);
+}
+
+// The switch, clicked in the real menu: Db7 and its transposition to Eb7 are spelled as in
+// music theory at once, the staff stacks them and says so in words, the keyboard and the
+// sound stay; switched off with its shortcut, the window is as it was.
+void ChordMenuTest::spellingSwitchInTheMenu() {
+    find<QAbstractButton>("Command1")->click();
+    for (const char* list : {"Combo1", "Combo2"}) {
+        find<QComboBox>(list)->showPopup();
+        find<QComboBox>(list)->hidePopup();
+    }
+    find<QComboBox>("Combo1")->activated(3); // C up to D
+    find<QComboBox>("Combo2")->activated(5);
+    click("CDb");
+    find<QAbstractButton>("Enable7")->click();
+    const QStringList captions = {"Label2", "Label1", "Label5", "Label6"};
+    const auto texts = [&] {
+        QStringList shown;
+        for (const QString& name : captions) {
+            shown << find<QLabel>(qPrintable(name))->text();
+        }
+        return shown;
+    };
+    const auto visibleDrawings = [this] {
+        QStringList visible;
+        for (const QWidget* drawing : window->findChildren<QWidget*>()) {
+            if (drawing->isVisible() && !drawing->objectName().isEmpty()) {
+                visible << drawing->objectName();
+            }
+        }
+        return visible;
+    };
+    const auto staffWords = [this] { return find("Staff")->accessibleDescription(); };
+    const QStringList fixedTexts = texts();
+    const QStringList fixedDrawings = visibleDrawings();
+    const QString fixedWords = staffWords();
+    QCOMPARE(fixedTexts, (QStringList{"C#7", "C#   F   G#   B", "Eb7", "Eb   G   Bb   C#"}));
+    const QList<int> fixedSound = notesOf(heardAfter([this] { item("PlayChord")->trigger(); })[0]);
+
+    const QPoint surface(3, 3);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, surface, window->mapToGlobal(surface));
+    QApplication::sendEvent(window.get(), &event);
+    QTRY_VERIFY(menu()->isVisible());
+    QTest::mouseClick(menu(), Qt::LeftButton, {},
+                      menu()->actionGeometry(item("TheorySpelling")).center());
+    QTRY_VERIFY(!menu()->isVisible());
+    QVERIFY(item("TheorySpelling")->isChecked());
+
+    QCOMPARE(texts(), (QStringList{"Db7", "Db   F   Ab   Cb", "Eb7", "Eb   G   Bb   Db"}));
+    QCOMPARE(staffWords(), "D flat, F, A flat, C flat");
+    const QStringList spelledDrawings = visibleDrawings();
+    for (const char* fixedHead : {"CStaff", "FStaff", "GStaff", "BStaff", "CS", "GS"}) {
+        QVERIFY2(fixedDrawings.contains(fixedHead) && !spelledDrawings.contains(fixedHead),
+                 fixedHead);
+    }
+    for (const char* stacked : {"TheoryRoot", "TheoryThird", "TheoryFifth", "TheorySeventh",
+                                "TheoryRootSign", "TheoryFifthSign", "TheorySeventhSign"}) {
+        QVERIFY2(spelledDrawings.contains(stacked), stacked);
+    }
+    QVERIFY(!spelledDrawings.contains("TheoryThirdSign"));
+    for (const char* marker : {"CsharpNote", "FNote", "Gsharpnote", "BNote"}) {
+        QVERIFY(spelledDrawings.contains(marker));
+    }
+    QCOMPARE(notesOf(heardAfter([this] { item("PlayChord")->trigger(); })[0]), fixedSound);
+
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(!item("TheorySpelling")->isChecked());
+    QCOMPARE(texts(), fixedTexts);
+    QCOMPARE(visibleDrawings(), fixedDrawings);
+    QCOMPARE(staffWords(), fixedWords);
 }
 
 // A single click on the drawn keys plays the chord; a double-click still opens the picture.
