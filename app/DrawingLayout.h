@@ -187,7 +187,8 @@ inline constexpr int kSignsRight = 5475;
 inline constexpr int kColumnGap = 45;
 
 // An accidental sign's box around its note's middle: its width, how far it reaches up
-// and how far down. A flat's stem rises well above its bowl.
+// and how far down. A flat's stem rises well above its bowl. The tallest reach no further
+// than a G sharp or G flat on the space above the staff allows.
 struct SignSize {
     int width;
     int up;
@@ -196,12 +197,56 @@ struct SignSize {
 
 // From a double flat up to a double sharp; the middle entry stands for no sign.
 inline constexpr std::array<SignSize, 5> kSignSizes = {{
-    {315, 345, 135},
-    {150, 345, 135},
+    {285, 215, 90},
+    {135, 215, 90},
     {0, 0, 0},
-    {165, 195, 195},
-    {165, 83, 83},
+    {150, 180, 180},
+    {150, 75, 75},
 }};
+
+// The signs' outlines, in fractions of their boxes: 0 at the left or top, 1 at the right
+// or bottom.
+struct Point {
+    double across;
+    double down;
+};
+struct Bar {
+    Point topLeft;
+    Point bottomRight;
+};
+struct Curve {
+    Point control1;
+    Point control2;
+    Point end;
+};
+
+// A sharp: two thin upright stems, the left one set a little lower, crossed by two thick
+// beams rising to the right.
+inline constexpr std::array<Bar, 2> kSharpStems = {{
+    {{0.26, 0.07}, {0.37, 1.0}},
+    {{0.62, 0.0}, {0.73, 0.93}},
+}};
+inline constexpr std::array<std::array<Point, 4>, 2> kSharpBeams = {{
+    {{{0.0, 0.345}, {1.0, 0.255}, {1.0, 0.375}, {0.0, 0.465}}},
+    {{{0.0, 0.645}, {1.0, 0.555}, {1.0, 0.675}, {0.0, 0.765}}},
+}};
+
+// A flat: a tall stem with a round bowl at its foot, hollow and heaviest on its right.
+inline constexpr Bar kFlatStem{{0.0, 0.0}, {0.17, 1.0}};
+inline constexpr Point kFlatBowlStart{0.17, 0.6};
+inline constexpr std::array<Curve, 2> kFlatBowlOutside = {{
+    {{0.5, 0.45}, {1.0, 0.5}, {0.98, 0.66}},
+    {{0.96, 0.8}, {0.5, 0.92}, {0.17, 1.0}},
+}};
+inline constexpr Point kFlatHollowStart{0.17, 0.9};
+inline constexpr std::array<Curve, 2> kFlatBowlInside = {{
+    {{0.5, 0.8}, {0.72, 0.7}, {0.64, 0.63}},
+    {{0.56, 0.56}, {0.35, 0.6}, {0.17, 0.7}},
+}};
+
+// A double sharp: an X whose four arms end in square heads.
+inline constexpr double kDoubleSharpHead = 0.34;
+inline constexpr double kDoubleSharpArm = 0.16;
 
 } // namespace stacked
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <span>
 #include <string>
 
 namespace tonalith {
@@ -21,7 +22,8 @@ constexpr int lineY(int step) {
 }
 
 const SignSize& signSize(int alteration) {
-    return kSignSizes.at(static_cast<std::size_t>(alteration + kMaxAlteration));
+    const int slot = alteration + kMaxAlteration;
+    return kSignSizes.at(static_cast<std::size_t>(slot));
 }
 
 TwipsRect headRect(int step) {
@@ -107,66 +109,67 @@ StackedLayout layOutStackedChord(const SpelledChord& chord) {
 namespace {
 
 // Each sign is drawn inside its box with a small margin, so that none is cut off.
-constexpr qreal kMargin = 0.75;
+constexpr qreal kMargin = 1.0;
 
 QRectF inner(const QRect& box) {
     return QRectF(box).adjusted(kMargin, kMargin, -kMargin, -kMargin);
 }
 
-// Two thin upright strokes, the left one set a little lower, crossed by two thick beams
-// rising to the right.
+QPointF pointIn(const QRectF& box, const Point& point) {
+    return {box.left() + box.width() * point.across, box.top() + box.height() * point.down};
+}
+
+QRectF barIn(const QRectF& box, const Bar& bar) {
+    return {pointIn(box, bar.topLeft), pointIn(box, bar.bottomRight)};
+}
+
 QPainterPath sharpSign(const QRectF& box) {
-    const qreal stem = std::max(1.0, box.width() * 0.11);
     QPainterPath path;
-    path.addRect(box.left() + box.width() * 0.26, box.top() + box.height() * 0.07, stem,
-                 box.height() * 0.93);
-    path.addRect(box.left() + box.width() * 0.62, box.top(), stem, box.height() * 0.93);
-    const qreal beam = box.height() * 0.12;
-    const qreal rise = box.height() * 0.09;
-    for (const qreal middle : {0.36, 0.66}) {
-        const qreal y = box.top() + box.height() * middle;
+    for (const Bar& stem : kSharpStems) {
+        path.addRect(barIn(box, stem));
+    }
+    for (const auto& beam : kSharpBeams) {
+        QPolygonF corners;
+        for (const Point& corner : beam) {
+            corners << pointIn(box, corner);
+        }
         QPainterPath slab;
-        slab.moveTo(box.left(), y + rise / 2 - beam / 2);
-        slab.lineTo(box.right(), y - rise / 2 - beam / 2);
-        slab.lineTo(box.right(), y - rise / 2 + beam / 2);
-        slab.lineTo(box.left(), y + rise / 2 + beam / 2);
+        slab.addPolygon(corners);
         slab.closeSubpath();
         path = path.united(slab);
     }
     return path;
 }
 
-// A tall stem with a round bowl at its foot, hollow inside and heaviest on its right.
+void addCurves(QPainterPath& path, const QRectF& box, std::span<const Curve> curves) {
+    for (const Curve& curve : curves) {
+        path.cubicTo(pointIn(box, curve.control1), pointIn(box, curve.control2),
+                     pointIn(box, curve.end));
+    }
+}
+
 QPainterPath flatSign(const QRectF& box) {
-    const auto at = [&box](qreal across, qreal down) {
-        return QPointF(box.left() + box.width() * across, box.top() + box.height() * down);
-    };
-    constexpr qreal kStem = 0.17;
     QPainterPath path;
-    path.addRect(QRectF(at(0, 0), at(kStem, 1)));
+    path.addRect(barIn(box, kFlatStem));
     QPainterPath bowl;
-    bowl.moveTo(at(kStem, 0.6));
-    bowl.cubicTo(at(0.5, 0.45), at(1.0, 0.5), at(0.98, 0.66));
-    bowl.cubicTo(at(0.96, 0.8), at(0.5, 0.92), at(kStem, 1));
-    bowl.lineTo(at(kStem, 0.9));
-    bowl.cubicTo(at(0.5, 0.8), at(0.72, 0.7), at(0.64, 0.63));
-    bowl.cubicTo(at(0.56, 0.56), at(0.35, 0.6), at(kStem, 0.7));
+    bowl.moveTo(pointIn(box, kFlatBowlStart));
+    addCurves(bowl, box, kFlatBowlOutside);
+    bowl.lineTo(pointIn(box, kFlatHollowStart));
+    addCurves(bowl, box, kFlatBowlInside);
     bowl.closeSubpath();
     return path.united(bowl);
 }
 
-// An X whose four arms end in square heads.
 QPainterPath doubleSharpSign(const QRectF& box) {
-    const qreal head = box.width() * 0.34;
+    const qreal head = box.width() * kDoubleSharpHead;
     QPainterPath path;
     for (const QPointF& corner :
          {box.topLeft(), box.topRight() - QPointF(head, 0), box.bottomLeft() - QPointF(0, head),
           box.bottomRight() - QPointF(head, head)}) {
         path.addRect(QRectF(corner, QSizeF(head, head)));
     }
-    const qreal arm = box.width() * 0.16;
     QPainterPathStroker stroker;
-    stroker.setWidth(arm);
+    stroker.setWidth(box.width() * kDoubleSharpArm);
     QPainterPath cross;
     const QPointF inset(head / 2, head / 2);
     cross.moveTo(box.topLeft() + inset);

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QtMath>
 #include <memory>
+#include <span>
+#include <tuple>
 
 using namespace tonalith;
 
@@ -40,6 +43,8 @@ class MainWindowTest : public QObject {
     void geometry();
     void drawingOrder();
     void drawingsPaintTheirColours();
+    void stackedChordsStayClearAndInsideTheStaff();
+    void stackedHeadsSitOnTheirPlaces();
     void noTextIsClipped();
     void framesKeepTheirBorderClearOfTheirContents();
     void chosenRootStandsOut();
@@ -409,6 +414,105 @@ void MainWindowTest::drawingsPaintTheirColours() {
              window->palette().color(QPalette::WindowText));
     // Pictures come at the screen's resolution, not blown up.
     QVERIFY(find<QLabel>("Image1")->pixmap().devicePixelRatio() >= std::min(scale, 2.0));
+}
+
+// Every one of the 72 chords stacked in thirds, at this run's scale: each element inside
+// the staff's area, no sign over another sign or a head, each sign drawn whole inside its
+// box (nothing painted on its edge), and the fixed heads and signs hidden.
+void MainWindowTest::stackedChordsStayClearAndInsideTheStaff() {
+    window->findChild<QAction*>(QStringLiteral("TheorySpelling"))->trigger();
+    const QRect area = twipsRect(staff::kClef);
+    const auto visibleNamed = [this](const QString& prefix, const QString& suffix) {
+        QList<QWidget*> found;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const QString name = widget->objectName();
+            if (widget->isVisible() && name.startsWith(prefix) && name.endsWith(suffix)) {
+                found << widget;
+            }
+        }
+        return found;
+    };
+    const auto drawnWhole = [](QWidget* sign) {
+        // The sign alone, at the screen's resolution, on nothing.
+        const qreal scale = sign->devicePixelRatioF();
+        QImage shot(sign->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        shot.setDevicePixelRatio(scale);
+        shot.fill(Qt::transparent);
+        sign->render(&shot, {}, {}, QWidget::RenderFlags());
+        int painted = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool edge =
+                    x == 0 || y == 0 || x == shot.width() - 1 || y == shot.height() - 1;
+                if (qAlpha(shot.pixel(x, y)) != 0) {
+                    ++painted;
+                    if (edge) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return painted > shot.width() * shot.height() / 8;
+    };
+    int signs = 0;
+    for (const auto& [minor, sevenths, seventh] :
+         {std::tuple{false, false, ""}, std::tuple{true, false, ""},
+          std::tuple{false, true, "Seventh"}, std::tuple{true, true, "Seventh"},
+          std::tuple{false, true, "Maj7"}, std::tuple{true, true, "Maj7"}}) {
+        find<QCheckBox>("Minor")->setChecked(minor);
+        find<QCheckBox>("Enable7")->setChecked(sevenths);
+        if (sevenths) {
+            click(seventh);
+        }
+        for (const char* root :
+             {"A", "ABb", "B", "C", "CDb", "D", "DEb", "E", "F", "FGb", "G", "GAb"}) {
+            click(root);
+            const QString chord = text("Label2");
+            const QList<QWidget*> heads = visibleNamed("Theory", "");
+            for (const QWidget* element : heads) {
+                QVERIFY2(area.contains(element->geometry()),
+                         qPrintable(chord + ": " + element->objectName() + " leaves the staff"));
+            }
+            const QList<QWidget*> placedSigns = visibleNamed("Theory", "Sign");
+            for (QWidget* sign : placedSigns) {
+                QVERIFY2(drawnWhole(sign), qPrintable(chord + ": " + sign->objectName()));
+                for (const QWidget* other : heads) {
+                    QVERIFY2(other == sign || other->objectName().startsWith("TheoryLedger") ||
+                                 !sign->geometry().intersects(other->geometry()),
+                             qPrintable(chord + ": " + sign->objectName() + " touches " +
+                                        other->objectName()));
+                }
+                ++signs;
+            }
+            for (const std::string_view fixed : std::span(kMarkObjectNames).subspan(12)) {
+                QVERIFY(!find(fixed.data())->isVisible());
+            }
+        }
+    }
+    QCOMPARE(signs, 115); // the accidentals of all 72 chords spelled by interval
+}
+
+// Db7 from D below the bottom line up to C in the third space, and B major from the B
+// under middle C's ledger line: half a line's distance, 10 pixels, a step.
+void MainWindowTest::stackedHeadsSitOnTheirPlaces() {
+    window->findChild<QAction*>(QStringLiteral("TheorySpelling"))->trigger();
+    const int bottomLine = find("Line14")->y();
+    const auto below = [&](const char* name) {
+        return find(name)->geometry().center().y() - bottomLine;
+    };
+    click("CDb");
+    click("Enable7");
+    QCOMPARE(QList<int>({below("TheoryRoot"), below("TheoryThird"), below("TheoryFifth"),
+                         below("TheorySeventh")}),
+             QList<int>({10, -10, -30, -50}));
+    click("Enable7");
+    click("B");
+    QCOMPARE(QList<int>({below("TheoryRoot"), below("TheoryThird"), below("TheoryFifth")}),
+             QList<int>({30, 10, -10}));
+    QCOMPARE(find("TheoryLedger1")->y() - bottomLine, 20);
+    QVERIFY(find("TheoryLedger1")->isVisible());
+    click("D");
+    QVERIFY(!find("TheoryLedger1")->isVisible());
 }
 
 // With every sign, the widest chord, both panels and whatever fonts stand in.
