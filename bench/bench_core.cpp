@@ -39,8 +39,9 @@ using tonalith::KeySide;
 using tonalith::Root;
 using tonalith::SeventhOption;
 
-ChordExplorer prepared(bool sevenths, bool bothKeys) {
+ChordExplorer prepared(bool sevenths, bool bothKeys, bool theorySpelling = false) {
     ChordExplorer explorer;
+    explorer.setTheorySpelling(theorySpelling);
     if (sevenths) {
         explorer.setSeventhsEnabled(true);
     }
@@ -76,6 +77,19 @@ void RootClickSeventhsAndKeys(benchmark::State& state) {
            [](ChordExplorer& e, int root) { e.chooseRoot(static_cast<Root>(root)); });
 }
 BENCHMARK(RootClickSeventhsAndKeys);
+
+// The same, spelled as in music theory: every name and the stacked chord spelled as well.
+void RootClickSeventhsAndKeysSpelled(benchmark::State& state) {
+    clicks(state, prepared(true, true, true),
+           [](ChordExplorer& e, int root) { e.chooseRoot(static_cast<Root>(root)); });
+}
+BENCHMARK(RootClickSeventhsAndKeysSpelled);
+
+void SpellingSwitchWithKeys(benchmark::State& state) {
+    clicks(state, prepared(true, true),
+           [](ChordExplorer& e, int n) { e.setTheorySpelling(n % 2 == 0); });
+}
+BENCHMARK(SpellingSwitchWithKeys);
 
 void RootClickTriad(benchmark::State& state) {
     clicks(state, prepared(false, false),

@@ -17,7 +17,7 @@ echo "|---|---|---|---|---|"
 tail -n +2 <<<"$core" | while IFS=, read -r name _ real _ unit _ _ _ _ _ allocs; do
     name=${name//\"/}
     target=""
-    [ "$name" = RootClickSeventhsAndKeys ] && target="under 2 us, no allocation"
+    case $name in RootClickSeventhsAndKeys*) target="under 2 us, no allocation" ;; esac
     printf '| core: %s | %.0f %s, %.2f allocations | | | %s |\n' "$name" "$real" "$unit" "${allocs:-0}" "$target"
 done
 latency=$(sed -n 's/.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$view")

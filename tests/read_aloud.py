@@ -1,6 +1,7 @@
 """Reads the running program through AT-SPI, as a screen reader does: presses the root
 button C, hears the changes announced, and reads the chord's name, its notes and what the
-keyboard and the staff show."""
+keyboard and the staff show; then C#7, spelled as in music theory and back."""
+import subprocess
 import sys
 import time
 
@@ -99,6 +100,53 @@ check("the new chord name was announced",
 check("the keyboard's change was announced",
       any(kind.endswith("accessible-description") and source == "Keyboard"
           for kind, source in heard), heard)
+
+
+
+def press_button(name):
+    for role in ("check box", "push button", "toggle button"):
+        node = find(app, role, name)
+        if node is not None:
+            node.queryAction().doAction(0)
+            return True
+    return False
+
+
+def staff_says(words, timeout=10.0):
+    """Waits until the staff describes itself so; returns what it last said."""
+    end = time.time() + timeout
+    said = None
+    while time.time() < end:
+        staff = find(app, "image", "Staff")
+        said = staff.description if staff is not None else None
+        if said == words:
+            break
+        time.sleep(0.2)
+    return said
+
+
+def press_spelling_shortcut():
+    subprocess.run(["xdotool", "search", "--name", "^Tonalith$", "windowfocus", "--sync",
+                    "key", "ctrl+m"], check=True, timeout=10)
+
+
+check("C#/Db and Enable Sevenths pressed",
+      press_button("C#/Db") and press_button("Enable Sevenths"))
+fixed = staff_says("F, G sharp, B, C sharp")
+check("the staff says F, G sharp, B, C sharp", fixed == "F, G sharp, B, C sharp", repr(fixed))
+press_spelling_shortcut()
+spelled = staff_says("D flat, F, A flat, C flat")
+check("spelled as in music theory, the staff says D flat, F, A flat, C flat",
+      spelled == "D flat, F, A flat, C flat", repr(spelled))
+chord_name = caption_in(find(app, "panel", "Chord Name"))
+notes = caption_in(find(app, "panel", "Notes of Chord"))
+check("the chord name reads Db7", chord_name == "Db7", repr(chord_name))
+check("the notes read Db, F, Ab, Cb",
+      notes is not None and notes.split() == ["Db", "F", "Ab", "Cb"], repr(notes))
+press_spelling_shortcut()
+fixed = staff_says("F, G sharp, B, C sharp")
+check("switched back, the staff says F, G sharp, B, C sharp again",
+      fixed == "F, G sharp, B, C sharp", repr(fixed))
 
 passed = sum(results)
 print(f"{passed} passed, {len(results) - passed} failed")
