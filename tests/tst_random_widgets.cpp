@@ -111,6 +111,10 @@ QString RandomWidgetsTest::act(std::mt19937& random) {
     if (choice < 197) {
         return playSomehow(pick(4));
     }
+    if (choice < 199) {
+        QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+        return "Ctrl+M";
+    }
     // Access keys answer about 100 ms late, so they are rarer.
     const Qt::Key key = pick(2) == 0 ? Qt::Key_E : Qt::Key_H;
     QTest::keyClick(window, key, Qt::AltModifier);
@@ -153,6 +157,14 @@ QString RandomWidgetsTest::mismatch() const {
         const auto mark = static_cast<Mark>(i);
         if (find(markObjectName(mark).data())->isVisible() != c.marks.isVisible(mark)) {
             return QString("%1 visibility differs").arg(markObjectName(mark).data());
+        }
+    }
+    const std::array<const char*, kDegreeCount> stackedHeads = {"TheoryRoot", "TheoryThird",
+                                                                "TheoryFifth", "TheorySeventh"};
+    for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
+        if (find(stackedHeads.at(degree))->isVisible() !=
+            c.spelledChord.notes.at(degree).has_value()) {
+            return QString("%1 visibility differs").arg(stackedHeads.at(degree));
         }
     }
     for (int i = 0; i < 12; ++i) {
