@@ -166,8 +166,8 @@ inline constexpr std::array<Sign, 5> kSigns = {{
 }};
 
 // The chord as the spelling of music theory writes it: in root position, stacked in thirds
-// in one column of heads right of the fixed heads' columns, each accidental in a column of
-// signs left of the heads. Everything stays inside the staff's area.
+// in one column of heads, each accidental in a column of signs left of the heads.
+// Everything stays inside the staff's area.
 namespace stacked {
 
 inline constexpr TwipsRect kArea = kClef;

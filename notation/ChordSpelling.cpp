@@ -50,8 +50,8 @@ constexpr std::array<SpelledNote, kOctave> kMinorThirdRoots = {
 // line) up to the A in the second space.
 constexpr std::array<std::int8_t, kLetterCount> kRootSteps = {-2, -1, 0, 1, 2, 3, -3};
 
-// E above middle C, the bottom line, counted in letters from the C five octaves below
-// middle C's octave, as MIDI counts.
+// The bottom line's E counted in letters up from C0, with octaves numbered so that middle
+// C is C4; MIDI numbers C0 as 12, one octave up.
 constexpr int kBottomLineLetters = 4 * kLetterCount + 2;
 constexpr int kMidiOctaveOffset = 1;
 
