@@ -86,12 +86,12 @@ record() {
 # recorded for SECONDS, is the expected one (soundcheck's CHECK of the NOTEs), with
 # no dropout. On this test machine the private audio server, which has none of the
 # real-time help a desktop's gets, runs dry now and then while the X server redraws (a
-# separate player process did too): a step whose sound drops out is tried again, and
-# fails if it drops out three times.
+# separate player process did too, and once the whole machine stalled for seconds): a step
+# whose sound drops out is tried again, and fails if it drops out five times.
 hear() {
     local name=$1 seconds=$2 before=$3 command=$4 status
     shift 4
-    for try in 1 2 3; do
+    for try in 1 2 3 4 5; do
         # shellcheck disable=SC2086 # the commands are words to split
         $before
         # shellcheck disable=SC2086
@@ -99,7 +99,7 @@ hear() {
         status=0
         "$soundcheck" "$work/$name.raw" "$@" >"$work/$name.txt" || status=$?
         sed 's/^/    /' "$work/$name.txt"
-        [ "$status" -eq 3 ] && [ "$try" -lt 3 ] && echo "    dropped out: once more" && continue
+        [ "$status" -eq 3 ] && [ "$try" -lt 5 ] && echo "    dropped out: once more" && continue
         [ "$status" -eq 0 ] || fail "$name: not the expected sound"
         return 0
     done
