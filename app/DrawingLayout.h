@@ -6,6 +6,7 @@
 
 #include "app/Fonts.h"
 #include "app/Twips.h"
+#include "notation/ChordSpelling.h"
 #include "notation/NotationMarks.h"
 
 #include <array>
@@ -196,7 +197,7 @@ struct SignSize {
 };
 
 // From a double flat up to a double sharp; the middle entry stands for no sign.
-inline constexpr std::array<SignSize, 5> kSignSizes = {{
+inline constexpr std::array<SignSize, 2 * kMaxAlteration + 1> kSignSizes = {{
     {285, 215, 90},
     {135, 215, 90},
     {0, 0, 0},

@@ -14,8 +14,6 @@ namespace {
 
 using namespace staff::stacked;
 
-constexpr int kMaxAlteration = 2;
-
 // The top edge of the line through a step, or of the line a space's middle would have.
 constexpr int lineY(int step) {
     return kBottomLineY - step * kStepHeight;

@@ -9,8 +9,6 @@ namespace tonalith {
 
 namespace {
 
-constexpr int kMaxAlteration = 2;
-
 constexpr std::array<std::array<std::string_view, 2 * kMaxAlteration + 1>, kLetterCount> kNames = {{
     {"Cbb", "Cb", "C", "C#", "C##"},
     {"Dbb", "Db", "D", "D#", "D##"},

@@ -20,6 +20,9 @@ enum class Letter : std::uint8_t { C, D, E, F, G, A, B };
 
 inline constexpr int kLetterCount = 7;
 
+// The most an accidental moves a note: a double sharp or a double flat.
+inline constexpr int kMaxAlteration = 2;
+
 // A note as written: its letter, and the semitones its accidental moves that letter's
 // natural note, from -2 (double flat) to +2 (double sharp).
 struct SpelledNote {

@@ -53,12 +53,13 @@ void appendItem(std::string& list, std::string_view item) {
 }
 
 // Spoken accidentals, from a double flat up to a double sharp.
-constexpr std::array<std::string_view, 5> kSpokenAlterations = {" double flat", " flat", "",
-                                                                " sharp", " double sharp"};
+constexpr std::array<std::string_view, 2 * kMaxAlteration + 1> kSpokenAlterations = {
+    " double flat", " flat", "", " sharp", " double sharp"};
 
 std::string spoken(SpelledNote note) {
     std::string words(spelledName(note).substr(0, 1));
-    words += kSpokenAlterations.at(static_cast<std::size_t>(note.alteration + 2));
+    const int slot = note.alteration + kMaxAlteration;
+    words += kSpokenAlterations.at(static_cast<std::size_t>(slot));
     return words;
 }
 
