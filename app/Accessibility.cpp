@@ -1,6 +1,6 @@
 #include "app/Accessibility.h"
 
-#include "app/Drawing.h"
+#include "app/DrawingView.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -8,25 +8,17 @@
 
 namespace tonalith {
 
-DrawingSummary::DrawingSummary(const QString& name, const QRect& geometry, QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(name);
-    setAccessibleName(name);
-    setGeometry(geometry);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 namespace {
 
-bool isDecoration(const QObject* object) {
-    return dynamic_cast<const DrawingItem*>(object) != nullptr;
+bool isLegendLines(const QObject* object) {
+    return qobject_cast<const LegendLines*>(object) != nullptr;
 }
 
-// A window or frame that holds shapes and lines among its controls. Its children, to
-// assistive technology, are the controls alone: the drawings' summaries speak for the rest.
-class WithoutDecorations : public QAccessibleWidget {
+// A frame that holds a legend's lines: its children, to assistive technology, are its
+// labels alone.
+class WithoutLegendLines : public QAccessibleWidget {
   public:
-    using QAccessibleWidget::QAccessibleWidget;
+    explicit WithoutLegendLines(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
 
     [[nodiscard]] int childCount() const override { return static_cast<int>(children().size()); }
 
@@ -46,7 +38,7 @@ class WithoutDecorations : public QAccessibleWidget {
         QList<QWidget*> controls;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child != nullptr && !child->isWindow() && !isDecoration(child)) {
+            if (child != nullptr && !child->isWindow() && !isLegendLines(child)) {
                 controls << child;
             }
         }
@@ -54,19 +46,13 @@ class WithoutDecorations : public QAccessibleWidget {
     }
 };
 
-bool holdsDecorations(const QWidget* widget) {
-    const QObjectList& children = widget->children();
-    return std::any_of(children.begin(), children.end(), isDecoration);
-}
-
 QAccessibleInterface* drawingInterface(const QString& /*unused*/, QObject* object) {
-    if (auto* summary = qobject_cast<DrawingSummary*>(object)) {
-        return new QAccessibleWidget(summary, QAccessible::Graphic);
+    if (auto* drawing = qobject_cast<DrawingView*>(object)) {
+        return new QAccessibleWidget(drawing, QAccessible::Graphic);
     }
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && holdsDecorations(widget)) {
-        const bool frame = qobject_cast<QGroupBox*>(widget) != nullptr;
-        return new WithoutDecorations(widget, frame ? QAccessible::Grouping : QAccessible::Client);
+    auto* frame = qobject_cast<QGroupBox*>(object);
+    if (frame != nullptr && std::ranges::any_of(frame->children(), isLegendLines)) {
+        return new WithoutLegendLines(frame);
     }
     return nullptr;
 }

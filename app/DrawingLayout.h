@@ -28,7 +28,8 @@ constexpr std::string_view markObjectName(Mark mark) {
 }
 
 // Colours of the drawings. WindowText is the desktop's text colour; the rest are fixed.
-enum class Ink : std::uint8_t { WindowText, Black, White, Blue };
+// Compared marks a chord shown beside the chord on display, e.g. an answer to check.
+enum class Ink : std::uint8_t { WindowText, Black, White, Blue, Compared };
 
 enum class ShapeKind : std::uint8_t { Rectangle, Oval };
 
@@ -58,6 +59,8 @@ inline constexpr ShapeLook kBlackKey{ShapeKind::Rectangle, Ink::Black, Ink::Wind
 inline constexpr ShapeLook kMarker{ShapeKind::Oval, Ink::Blue, std::nullopt, 0};
 // It lies on a black key, so its outline merges with the key.
 inline constexpr ShapeLook kOutlinedMarker{ShapeKind::Oval, Ink::Blue, Ink::WindowText, 1};
+// Drawn around a key's marker place, so that it shows beside a marker of the chord too.
+inline constexpr ShapeLook kComparedMarker{ShapeKind::Oval, std::nullopt, Ink::Compared, 2};
 inline constexpr ShapeLook kSpaceHead{ShapeKind::Oval, Ink::White, Ink::WindowText, 3};
 inline constexpr ShapeLook kLineHead{ShapeKind::Oval, std::nullopt, Ink::WindowText, 3};
 
@@ -105,10 +108,21 @@ inline constexpr std::array<Shape, 12> kMarkers = {{
     marker(Mark::KeyB, 2895, 5520),
 }};
 
+// Which key a point falls on: a black key where one lies, else the white key between two
+// edges. The edges are the separators', from the keyboard's left edge to the last one.
+inline constexpr std::array<int, 8> kWhiteKeyEdges = {120, 540, 1020, 1440, 1860, 2340, 2820, 3240};
+inline constexpr std::array<Mark, 7> kWhiteKeys = {Mark::KeyC, Mark::KeyD, Mark::KeyE, Mark::KeyF,
+                                                   Mark::KeyG, Mark::KeyA, Mark::KeyB};
+// In the order of kKeys' black keys.
+inline constexpr std::array<Mark, 5> kBlackKeys = {Mark::KeyCSharp, Mark::KeyEFlat, Mark::KeyFSharp,
+                                                   Mark::KeyGSharp, Mark::KeyBFlat};
+
 } // namespace keyboard
 
 namespace staff {
 
+// The treble clef, a picture as large as the whole staff, under everything else.
+inline constexpr std::string_view kClefName = "Image1";
 inline constexpr TwipsRect kClef{3840, 4020, 2370, 2160};
 
 inline constexpr int kLinesLeft = 3840;

@@ -5,11 +5,13 @@
 #include "app/ChordPlayer.h"
 #include "app/ControlTable.h"
 #include "app/Controls.h"
-#include "app/Drawing.h"
 #include "app/DrawingLayout.h"
+#include "app/DrawingView.h"
 #include "app/KeyCombo.h"
+#include "app/KeyboardView.h"
 #include "app/MainWindowLayout.h"
 #include "app/Pictures.h"
+#include "app/StaffView.h"
 #include "notation/Descriptions.h"
 
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -27,9 +28,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 #include <algorithm>
-#include <span>
 
 namespace tonalith {
 
@@ -50,15 +49,10 @@ void spreadUnderKeys(QLabel* legend, qreal lastLetterCentre) {
     legend->setFont(spread);
 }
 
-void addLines(QWidget* parent, std::span<const Line> lines) {
-    for (const Line& line : lines) {
-        new LineItem(line, parent);
-    }
-}
-
 void finishLegends(const ControlSet& controls) {
-    addLines(controls.get("Frame8"), legend::kBlackKeyPointers);
-    addLines(controls.get("Frame9"), legend::kStaffLines);
+    new LegendLines(QStringLiteral("BlackKeyPointers"), legend::kBlackKeyPointers,
+                    controls.get("Frame8"));
+    new LegendLines(QStringLiteral("LegendStaff"), legend::kStaffLines, controls.get("Frame9"));
     spreadUnderKeys(controls.get<QLabel>("Label7"), px(main_window::kWhiteKeyLegendLastCentre));
 }
 
@@ -81,11 +75,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setFont(defaultFont());
     setFixedSize(twipsRect(main_window::kClientArea).size());
 
-    // Creation order is drawing order: the drawings lie over the controls.
     const ControlSet controls(this, main_window::kControls);
     keepControls(controls);
-    buildKeyboard();
-    buildStaff();
+    buildDrawings();
     finishLegends(controls);
 
     connectRootButtons();
@@ -121,44 +113,12 @@ void MainWindow::keepControls(const ControlSet& controls) {
     panelToggle_ = controls.get<QPushButton>("Command1");
 }
 
-void MainWindow::buildKeyboard() {
-    keyboard_ =
-        new DrawingSummary(QStringLiteral("Keyboard"), twipsRect(keyboard::kKeys[0].rect), this);
+// The drawings lie over the controls.
+void MainWindow::buildDrawings() {
+    keyboard_ = new KeyboardView(this);
     keyboard_->setToolTip(qs(main_window::kKeyboardToolTip));
-    for (const Shape& key : keyboard::kKeys) {
-        new ShapeItem(key, this);
-    }
-    addLines(this, keyboard::kSeparators);
-    for (const Shape& marker : keyboard::kMarkers) {
-        marks_.at(static_cast<std::size_t>(*marker.mark)) = new ShapeItem(marker, this);
-    }
-}
-
-void MainWindow::buildStaff() {
-    staff_ = new DrawingSummary(QStringLiteral("Staff"), twipsRect(staff::kClef), this);
-    auto* clef = new QLabel(this);
-    clef->setObjectName(QStringLiteral("Image1"));
-    clef->setGeometry(twipsRect(staff::kClef));
-    clef->setAccessibleName(QStringLiteral("Treble clef"));
-    clef->setPixmap(picture(QStringLiteral("clef")));
-    clef->setScaledContents(true);
-
-    addLines(this, staff::kLinesUnderHeads);
-    for (const Shape& head : staff::kHeads) {
-        marks_.at(static_cast<std::size_t>(*head.mark)) = new ShapeItem(head, this);
-    }
-    new LineItem(staff::kTopLine, this);
-    for (const staff::Sign& sign : staff::kSigns) {
-        auto* signLabel = new QLabel(qs(sign.text), this);
-        signLabel->setObjectName(qs(markObjectName(sign.mark)));
-        signLabel->setTextFormat(Qt::PlainText);
-        signLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        signLabel->setGeometry(twipsRect(sign.rect));
-        signLabel->setFont(faceFont(sign.font));
-        signLabel->setAccessibleName(qs(sign.spoken));
-        marks_.at(static_cast<std::size_t>(sign.mark)) = signLabel;
-    }
-    stackedStaff_.emplace(this);
+    connect(keyboard_, &KeyboardView::pressed, this, [this] { playChord(0); });
+    staff_ = new StaffView(this);
 }
 
 void MainWindow::connectRootButtons() {
@@ -307,21 +267,12 @@ void MainWindow::showChords() {
 }
 
 void MainWindow::showMarks(const ChordDisplay& shown) {
-    stackedStaff_->show(shown.spelledChord);
-    const QString staffWords = qs(shown.theorySpelling ? describeSpelledChord(shown.spelledChord)
-                                                       : describeStaff(shown.marks));
-    if (staff_->accessibleDescription() != staffWords) {
-        staff_->setAccessibleDescription(staffWords);
+    keyboard_->showMarks(shown.marks);
+    if (shown.theorySpelling) {
+        staff_->showSpelled(shown.spelledChord);
+    } else {
+        staff_->showFixed(shown.marks);
     }
-    const NotationMarks& marks = shown.marks;
-    if (marks.bits() == shownMarks_) { // most clicks outside the chord leave the marks be
-        return;
-    }
-    shownMarks_ = marks.bits();
-    for (int i = 0; i < kMarkCount; ++i) {
-        marks_.at(static_cast<std::size_t>(i))->setVisible(marks.isVisible(static_cast<Mark>(i)));
-    }
-    keyboard_->setAccessibleDescription(qs(describeKeyboard(marks)));
 }
 
 void MainWindow::showKeyLists(const ChordDisplay& shown) {
@@ -343,15 +294,6 @@ void MainWindow::applyWidth(WindowWidth width) {
     setFixedWidth(px(width.twips) - borders);
 }
 
-void MainWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton &&
-        keyboard_->geometry().contains(event->position().toPoint())) {
-        playChord(0);
-        return;
-    }
-    QWidget::mousePressEvent(event);
-}
-
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     showChordMenu(event->globalPos());
 }
@@ -365,19 +307,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// The drawn keyboard takes no mouse input of its own, so the window shows its tooltip.
-bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (keyboard_->geometry().contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), keyboard_->toolTip(), this,
-                               keyboard_->geometry());
-            return true;
-        }
-    }
-    return QWidget::event(event);
-}
-
 void MainWindow::paintEvent(QPaintEvent* event) {
     if (!soundRequested_) {
         soundRequested_ = true;
@@ -388,7 +317,8 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget* under = childAt(event->position().toPoint());
-    if (under == nullptr || dynamic_cast<DrawingItem*>(under) != nullptr) {
+    // A drawing passes on only a double-click that is not on its picture.
+    if (under == nullptr || qobject_cast<DrawingView*>(under) != nullptr) {
         showPictureWindow();
     }
 }

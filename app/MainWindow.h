@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/StackedStaff.h"
 #include "chords/ChordExplorer.h"
 
 #include <QPointer>
@@ -19,8 +18,9 @@ namespace tonalith {
 
 class ChordPlayer;
 class ControlSet;
-class DrawingSummary;
+class KeyboardView;
 class KeyCombo;
+class StaffView;
 
 // The main window: it makes its controls from its layout table, hands every user action
 // to the chord explorer and then shows what the explorer says.
@@ -37,8 +37,6 @@ class MainWindow : public QWidget {
     // A double-click on the window's own surface or its drawings, not on a control, shows
     // the picture window.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // A click on the drawn keyboard plays the chord.
-    void mousePressEvent(QMouseEvent* event) override;
     // Closing never is cancelled: the window goes and the farewell window ends the program.
     void closeEvent(QCloseEvent* event) override;
     // The sound library is opened once the window has first been painted.
@@ -46,12 +44,10 @@ class MainWindow : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Shift+F10 opens the context menu at the focused control.
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
 
   private:
     void keepControls(const ControlSet& controls);
-    void buildKeyboard();
-    void buildStaff();
+    void buildDrawings();
     void connectRootButtons();
     void connectChordOptions(const ControlSet& controls);
     void connectSeventhOption(QRadioButton* button, SeventhOption option);
@@ -84,8 +80,6 @@ class MainWindow : public QWidget {
 
     ChordExplorer chords_;
     std::array<QPushButton*, kKeyEntries.size()> rootButtons_{}; // in the order of Root
-    std::array<QWidget*, kMarkCount> marks_{};
-    std::uint32_t shownMarks_ = ~0U; // none shown yet: the first showing sets them all
     QLabel* chordName_ = nullptr;
     QLabel* chordNotes_ = nullptr;
     QLabel* transposedName_ = nullptr;
@@ -96,9 +90,8 @@ class MainWindow : public QWidget {
     KeyCombo* fromKeys_ = nullptr;
     KeyCombo* toKeys_ = nullptr;
     QPushButton* panelToggle_ = nullptr;
-    DrawingSummary* keyboard_ = nullptr;
-    DrawingSummary* staff_ = nullptr;
-    std::optional<StackedStaff> stackedStaff_;
+    KeyboardView* keyboard_ = nullptr;
+    StaffView* staff_ = nullptr;
     ChordPlayer* player_ = nullptr;
     bool soundRequested_ = false;
     QMenu* chordMenu_ = nullptr;

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "app/KeyboardView.h"
+#include "app/StaffView.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <QtGlobal>
+#include <optional>
 
 namespace tonalith::test {
 
@@ -24,6 +29,61 @@ inline void quietOffscreenPlugin() {
             }
         });
 }
+
+// Drives a window as a user does, finding its controls by their names, and answers where
+// the elements of its drawings stand, from the views that draw them.
+class WindowDriver {
+  public:
+    explicit WindowDriver(QWidget* window = nullptr) : window_(window) {}
+    void drive(QWidget* window) { window_ = window; }
+
+    // The control of that name; the test stops if there is none.
+    template <typename W = QWidget> [[nodiscard]] W* find(const char* name) const {
+        auto* found = window_->findChild<W*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("nothing named %s", name);
+        }
+        return found;
+    }
+    void click(const char* name) const { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void key(const char* name, int key, Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::keyClick(find(name), static_cast<Qt::Key>(key), modifiers);
+    }
+    [[nodiscard]] QString text(const char* name) const { return find<QLabel>(name)->text(); }
+
+    // Where a drawn element ("Cnote", "Line15", "TheoryRoot") stands in the window (the test
+    // stops if no drawing has it), and whether it is shown.
+    [[nodiscard]] QRect drawn(std::string_view name) const {
+        QRect found;
+        if (!lookUp(name, [&](const auto* view) { found = *view->elementGeometry(name); })) {
+            qFatal("no drawing has %s", name.data());
+        }
+        return found;
+    }
+    [[nodiscard]] bool drawnShown(std::string_view name) const {
+        bool shown = false;
+        lookUp(name, [&](const auto* view) { shown = view->elementShown(name); });
+        return shown;
+    }
+
+  private:
+    template <typename Answer> bool lookUp(std::string_view name, Answer answer) const {
+        return lookUpIn<KeyboardView>(name, answer) || lookUpIn<StaffView>(name, answer) ||
+               lookUpIn<LegendLines>(name, answer);
+    }
+    template <typename View, typename Answer>
+    bool lookUpIn(std::string_view name, Answer answer) const {
+        for (const View* view : window_->findChildren<View*>()) {
+            if (view->elementGeometry(name)) {
+                answer(view);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QWidget* window_;
+};
 
 // Where a control laid out at `layout` (in pixels) should be: there, except that a one-line
 // text, or a check box's or option's caption, that a stand-in font makes wider than its box

@@ -72,15 +72,19 @@ class AuxWindowsTest : public QObject {
         QTest::mouseDClick(main->windowHandle(), Qt::LeftButton, {}, point);
     }
     QPoint centreOf(const char* name) const {
-        auto* control = main->findChild<QWidget*>(QString::fromLatin1(name));
-        return control->mapTo(main.get(), control->rect().center());
+        if (auto* control = main->findChild<QWidget*>(QString::fromLatin1(name))) {
+            return control->mapTo(main.get(), control->rect().center());
+        }
+        return ui.drawn(name).center();
     }
 
     std::unique_ptr<MainWindow> main;
+    test::WindowDriver ui;
 };
 
 void AuxWindowsTest::init() {
     main = std::make_unique<MainWindow>();
+    ui.drive(main.get());
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.get()));
 }
@@ -97,7 +101,7 @@ void AuxWindowsTest::doubleClickOpensThePictureOnlyFromTheSurface_data() {
     QTest::newRow("bare surface") << "surface" << true;
     QTest::newRow("keyboard") << "Shape1" << true;
     QTest::newRow("black key") << "Shape2_2" << true;
-    QTest::newRow("keyboard marker") << "Cnote" << true;
+    QTest::newRow("keyboard marker") << "ANote" << true;
     QTest::newRow("staff line over the clef") << "Line15" << true;
     QTest::newRow("staff head over the clef") << "CStaff" << true;
     QTest::newRow("clef picture") << "Image1" << false;
@@ -111,9 +115,8 @@ void AuxWindowsTest::doubleClickOpensThePictureOnlyFromTheSurface_data() {
 void AuxWindowsTest::doubleClickOpensThePictureOnlyFromTheSurface() {
     QFETCH(QString, target);
     QFETCH(bool, opens);
-    QTest::mouseClick(main->findChild<QWidget*>("A"), Qt::LeftButton); // C#, marked with CS
-    QTest::mouseClick(main->findChild<QWidget*>("C"), Qt::LeftButton);
-    main->findChild<QWidget*>("CS")->show(); // a sign to aim at
+    ui.click("A"); // A, C# and E: C# is written with the sign CS
+    QVERIFY(ui.drawnShown("CS") && ui.drawnShown("ANote") && ui.drawnShown("CStaff"));
     const QPoint point = target == "surface"  ? QPoint(px(3000), px(3000))
                          : target == "Line15" ? QPoint(px(4200), px(4980))
                          : target == "Image1" ? QPoint(px(4000), px(6100))
@@ -224,7 +227,7 @@ void AuxWindowsTest::aboutLayout() {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     QFETCH(bool, sizedToText);
-    main->findChild<QPushButton*>("cmdAbout")->click();
+    ui.find<QPushButton>("cmdAbout")->click();
     auto* control = openWindow("Form3")->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
@@ -251,7 +254,7 @@ void AuxWindowsTest::linksOpenTheirFixedAddresses() {
     for (const char* scheme : {"http", "https", "mailto"}) {
         QDesktopServices::setUrlHandler(scheme, &opened, "open");
     }
-    main->findChild<QPushButton*>("cmdAbout")->click();
+    ui.find<QPushButton>("cmdAbout")->click();
     auto* label = openWindow("Form3")->findChild<QLabel*>(link);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(!label->font().underline());
@@ -272,7 +275,7 @@ void AuxWindowsTest::linksOpenFromTheKeyboard() {
     for (const char* scheme : {"http", "https", "mailto"}) {
         QDesktopServices::setUrlHandler(scheme, &opened, "open");
     }
-    main->findChild<QPushButton*>("cmdAbout")->click();
+    ui.find<QPushButton>("cmdAbout")->click();
     QWidget* about = openWindow("Form3");
     about->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(about));
@@ -316,7 +319,7 @@ void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater_data() 
 void AuxWindowsTest::closingTheMainWindowEndsTheProgramThreeSecondsLater() {
     QFETCH(bool, byTitleBar);
     QFETCH(bool, pictureOpen);
-    main->findChild<QPushButton*>("cmdAbout")->click();
+    ui.find<QPushButton>("cmdAbout")->click();
     if (pictureOpen) {
         doubleClickAt(QPoint(px(3000), px(3000)));
         QVERIFY(openWindow("Form1"));

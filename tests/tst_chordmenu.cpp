@@ -273,10 +273,17 @@ void ChordMenuTest::spellingSwitchInTheMenu() {
         return shown;
     };
     const auto visibleDrawings = [this] {
+        QStringList names;
+        for (const std::string_view mark : kMarkObjectNames) {
+            names << QString::fromLatin1(mark.data());
+        }
+        for (const char* degree : {"TheoryRoot", "TheoryThird", "TheoryFifth", "TheorySeventh"}) {
+            names << degree << QString::fromLatin1(degree) + "Sign";
+        }
         QStringList visible;
-        for (const QWidget* drawing : window->findChildren<QWidget*>()) {
-            if (drawing->isVisible() && !drawing->objectName().isEmpty()) {
-                visible << drawing->objectName();
+        for (const QString& name : names) {
+            if (test::WindowDriver(window.get()).drawnShown(name.toStdString())) {
+                visible << name;
             }
         }
         return visible;

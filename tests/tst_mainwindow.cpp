@@ -1,7 +1,10 @@
 // The main window through its real widgets, offscreen.
 
+#include "app/ControlTable.h"
 #include "app/DrawingLayout.h"
 #include "app/MainWindow.h"
+#include "app/Painting.h"
+#include "app/Pictures.h"
 #include "app/Twips.h"
 #include "tests/WidgetTestSupport.h"
 
@@ -12,8 +15,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -53,31 +58,27 @@ class MainWindowTest : public QObject {
     void closeButtonClosesTheWindow();
 
   private:
-    template <typename W = QWidget> W* find(const char* name) const {
-        auto* widget = window->findChild<W*>(QString::fromLatin1(name));
-        if (widget == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return widget;
-    }
     [[nodiscard]] QStringList visibleMarks() const {
         QStringList names;
         for (const std::string_view name : kMarkObjectNames) {
-            if (find(name.data())->isVisible()) {
+            if (ui.drawnShown(name)) {
                 names << QString::fromLatin1(name.data());
             }
         }
         names.sort();
         return names;
     }
-    QString text(const char* name) const { return find<QLabel>(name)->text(); }
-    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    template <typename W = QWidget> W* find(const char* name) const { return ui.find<W>(name); }
+    QString text(const char* name) const { return ui.text(name); }
+    void click(const char* name) const { ui.click(name); }
 
     std::unique_ptr<MainWindow> window;
+    test::WindowDriver ui;
 };
 
 void MainWindowTest::init() {
     window = std::make_unique<MainWindow>();
+    ui.drive(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -162,8 +163,8 @@ void MainWindowTest::optionsThroughTheirWidgets() {
     click("Maj7");
     QCOMPARE(text("Label2"), "CmMaj7");
     QCOMPARE(text("Label1"), "C   Eb   G   B");
-    QVERIFY(find("BNote")->isVisible());
-    QVERIFY(!find("AsharpNote")->isVisible());
+    QVERIFY(ui.drawnShown("BNote"));
+    QVERIFY(!ui.drawnShown("AsharpNote"));
     click("Enable7");
     QVERIFY(!find("Frame2")->isVisible());
     QCOMPARE(text("Label2"), "Cm");
@@ -375,21 +376,35 @@ void MainWindowTest::geometry() {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     const QRect expected = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-    QWidget* control = find(qPrintable(name));
-    QCOMPARE(control->geometry(), test::laidOutAt(control, expected));
+    if (auto* control = window->findChild<QWidget*>(name)) {
+        QCOMPARE(control->geometry(), test::laidOutAt(control, expected));
+    } else {
+        // A sign is as wide as its character at least, as a label sized to its text.
+        const auto* sign =
+            std::ranges::find(staff::kSigns, name.toStdString(),
+                              [](const staff::Sign& s) { return markObjectName(s.mark); });
+        const int width =
+            sign == staff::kSigns.end()
+                ? expected.width()
+                : std::max(expected.width(),
+                           QFontMetrics(faceFont(sign->font)).horizontalAdvance(qs(sign->text)));
+        QCOMPARE(ui.drawn(name.toStdString()),
+                 QRect(expected.topLeft(), QSize(width, expected.height())));
+    }
 }
 
-// Later siblings are drawn over earlier ones.
+// The drawings lie over the controls, and a legend's lines over its letters.
 void MainWindowTest::drawingOrder() {
-    const char* bottomToTop[] = {"Shape1", "Shape2_0", "Shape2_4", "Line1",    "Line7",
-                                 "Cnote",  "BNote",    "Image1",   "Line13_0", "Line16",
-                                 "CStaff", "Dstaff",   "Line17",   "CS",       "DS"};
     const QObjectList stack = window->children();
-    qsizetype previous = -1;
-    for (const char* name : bottomToTop) {
-        const qsizetype at = stack.indexOf(find(name));
-        QVERIFY2(at > previous, name);
-        previous = at;
+    for (const char* drawing : {"Keyboard", "Staff"}) {
+        for (const char* control : {"Frame1", "Frame9", "cmdclose", "Command2"}) {
+            QVERIFY2(stack.indexOf(find(drawing)) > stack.indexOf(find(control)), drawing);
+        }
+    }
+    for (const auto& [frame, lines, letter] : {std::tuple{"Frame8", "BlackKeyPointers", "Label12"},
+                                               std::tuple{"Frame9", "LegendStaff", "Label22"}}) {
+        const QObjectList legend = find(frame)->children();
+        QVERIFY2(legend.indexOf(find(lines)) > legend.indexOf(find(letter)), lines);
     }
 }
 
@@ -402,18 +417,18 @@ void MainWindowTest::drawingsPaintTheirColours() {
     const qreal scale = window->devicePixelRatioF();
     QCOMPARE(shot.size(), window->size() * scale);
     const auto centre = [this, scale](const char* name) {
-        return (QPointF(find(name)->geometry().center()) * scale).toPoint();
+        return (QPointF(ui.drawn(name).center()) * scale).toPoint();
     };
     QCOMPARE(shot.pixelColor(centre("BNote")), QColor(0, 0, 255));
     QCOMPARE(shot.pixelColor(centre("DsharpNote")), QColor(0, 0, 255));
     QCOMPARE(shot.pixelColor(centre("Shape2_0")), QColor(Qt::black)); // C# is not in the chord
     QCOMPARE(shot.pixelColor(centre("Dstaff")), QColor(Qt::white));   // a head in a space
     // A head on a line lets its line show through.
-    const QPointF onLine(find("BStaff")->geometry().center().x(), find("Line15")->y() + 0.5);
+    const QPointF onLine(ui.drawn("BStaff").center().x(), ui.drawn("Line15").y() + 0.5);
     QCOMPARE(shot.pixelColor(qFloor(onLine.x() * scale), qFloor(onLine.y() * scale)),
              window->palette().color(QPalette::WindowText));
     // Pictures come at the screen's resolution, not blown up.
-    QVERIFY(find<QLabel>("Image1")->pixmap().devicePixelRatio() >= std::min(scale, 2.0));
+    QVERIFY(picture("clef").devicePixelRatio() >= std::min(scale, 2.0));
 }
 
 // Every one of the 72 chords stacked in thirds, at this run's scale: each element inside
@@ -422,23 +437,25 @@ void MainWindowTest::drawingsPaintTheirColours() {
 void MainWindowTest::stackedChordsStayClearAndInsideTheStaff() {
     window->findChild<QAction*>(QStringLiteral("TheorySpelling"))->trigger();
     const QRect area = twipsRect(staff::kClef);
-    const auto visibleNamed = [this](const QString& prefix, const QString& suffix) {
-        QList<QWidget*> found;
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            const QString name = widget->objectName();
-            if (widget->isVisible() && name.startsWith(prefix) && name.endsWith(suffix)) {
-                found << widget;
+    const auto shownElements = [this](const char* suffix) {
+        QStringList shown;
+        for (const char* degree : {"TheoryRoot", "TheoryThird", "TheoryFifth", "TheorySeventh"}) {
+            const QString name = QString::fromLatin1(degree) + suffix;
+            if (ui.drawnShown(name.toStdString())) {
+                shown << name;
             }
         }
-        return found;
+        return shown;
     };
-    const auto drawnWhole = [](QWidget* sign) {
-        // The sign alone, at the screen's resolution, on nothing.
-        const qreal scale = sign->devicePixelRatioF();
-        QImage shot(sign->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    // The sign alone, at the screen's resolution, on nothing.
+    const auto drawnWhole = [this](const QRect& box, int alteration) {
+        const qreal scale = window->devicePixelRatioF();
+        QImage shot(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
         shot.setDevicePixelRatio(scale);
         shot.fill(Qt::transparent);
-        sign->render(&shot, {}, {}, QWidget::RenderFlags());
+        QPainter painter(&shot);
+        paintSign(painter, QRect(QPoint(), box.size()), alteration, Qt::black);
+        painter.end();
         int painted = 0;
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
@@ -468,24 +485,26 @@ void MainWindowTest::stackedChordsStayClearAndInsideTheStaff() {
              {"A", "ABb", "B", "C", "CDb", "D", "DEb", "E", "F", "FGb", "G", "GAb"}) {
             click(root);
             const QString chord = text("Label2");
-            const QList<QWidget*> heads = visibleNamed("Theory", "");
-            for (const QWidget* element : heads) {
-                QVERIFY2(area.contains(element->geometry()),
-                         qPrintable(chord + ": " + element->objectName() + " leaves the staff"));
+            const QStringList heads = shownElements("");
+            for (const QString& head : heads) {
+                QVERIFY2(area.contains(ui.drawn(head.toStdString())),
+                         qPrintable(chord + ": " + head + " leaves the staff"));
             }
-            const QList<QWidget*> placedSigns = visibleNamed("Theory", "Sign");
-            for (QWidget* sign : placedSigns) {
-                QVERIFY2(drawnWhole(sign), qPrintable(chord + ": " + sign->objectName()));
-                for (const QWidget* other : heads) {
-                    QVERIFY2(other == sign || other->objectName().startsWith("TheoryLedger") ||
-                                 !sign->geometry().intersects(other->geometry()),
-                             qPrintable(chord + ": " + sign->objectName() + " touches " +
-                                        other->objectName()));
+            const SpelledChord& spelled = window->chords().display().spelledChord;
+            for (const QString& sign : shownElements("Sign")) {
+                const QRect box = ui.drawn(sign.toStdString());
+                QVERIFY2(area.contains(box), qPrintable(chord + ": " + sign + " leaves the staff"));
+                const qsizetype degree = heads.indexOf(sign.chopped(4));
+                const int alteration = spelled.notes.at(std::size_t(degree))->spelling.alteration;
+                QVERIFY2(drawnWhole(box, alteration), qPrintable(chord + ": " + sign));
+                for (const QString& other : heads + shownElements("Sign")) {
+                    QVERIFY2(other == sign || !box.intersects(ui.drawn(other.toStdString())),
+                             qPrintable(chord + ": " + sign + " touches " + other));
                 }
                 ++signs;
             }
             for (const std::string_view fixed : std::span(kMarkObjectNames).subspan(12)) {
-                QVERIFY(!find(fixed.data())->isVisible());
+                QVERIFY(!ui.drawnShown(fixed));
             }
         }
     }
@@ -496,10 +515,8 @@ void MainWindowTest::stackedChordsStayClearAndInsideTheStaff() {
 // under middle C's ledger line: half a line's distance, 10 pixels, a step.
 void MainWindowTest::stackedHeadsSitOnTheirPlaces() {
     window->findChild<QAction*>(QStringLiteral("TheorySpelling"))->trigger();
-    const int bottomLine = find("Line14")->y();
-    const auto below = [&](const char* name) {
-        return find(name)->geometry().center().y() - bottomLine;
-    };
+    const int bottomLine = ui.drawn("Line14").y();
+    const auto below = [&](const char* name) { return ui.drawn(name).center().y() - bottomLine; };
     click("CDb");
     click("Enable7");
     QCOMPARE(QList<int>({below("TheoryRoot"), below("TheoryThird"), below("TheoryFifth"),
@@ -509,10 +526,10 @@ void MainWindowTest::stackedHeadsSitOnTheirPlaces() {
     click("B");
     QCOMPARE(QList<int>({below("TheoryRoot"), below("TheoryThird"), below("TheoryFifth")}),
              QList<int>({30, 10, -10}));
-    QCOMPARE(find("TheoryLedger1")->y() - bottomLine, 20);
-    QVERIFY(find("TheoryLedger1")->isVisible());
+    QVERIFY(ui.drawnShown("TheoryLedger1"));
+    QCOMPARE(ui.drawn("TheoryLedger1").y() - bottomLine, 20);
     click("D");
-    QVERIFY(!find("TheoryLedger1")->isVisible());
+    QVERIFY(!ui.drawnShown("TheoryLedger1"));
 }
 
 // With every sign, the widest chord, both panels and whatever fonts stand in.
@@ -656,14 +673,14 @@ void MainWindowTest::screenReadersHearTheChord() {
     QCOMPARE(keyboard->text(QAccessible::Description), "E flat, G, B flat marked");
     QCOMPARE(interface("Staff")->text(QAccessible::Description), "D sharp, G, B flat");
     QCOMPARE(interface("Combo1")->text(QAccessible::Name), "From Key of:");
-    // The window's accessible children are its controls and the two summaries: no shapes.
+    // The window's accessible children are its controls and the two drawings: no shapes.
     QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window.get());
     QStringList children;
     for (int i = 0; i < top->childCount(); ++i) {
         children << top->child(i)->object()->objectName();
     }
     QVERIFY(children.contains("Keyboard") && children.contains("Staff"));
-    QVERIFY(children.contains("Frame1") && children.contains("Image1"));
+    QVERIFY(children.contains("Frame1") && !children.contains("Image1"));
     QVERIFY(!children.contains("Cnote") && !children.contains("Shape1") &&
             !children.contains("Line17"));
     QCOMPARE(top->indexOfChild(interface("Staff")), children.indexOf("Staff"));

@@ -155,14 +155,15 @@ QString RandomWidgetsTest::mismatch() const {
     }
     for (int i = 0; i < kMarkCount; ++i) {
         const auto mark = static_cast<Mark>(i);
-        if (find(markObjectName(mark).data())->isVisible() != c.marks.isVisible(mark)) {
+        if (test::WindowDriver(window).drawnShown(markObjectName(mark)) !=
+            c.marks.isVisible(mark)) {
             return QString("%1 visibility differs").arg(markObjectName(mark).data());
         }
     }
     const std::array<const char*, kDegreeCount> stackedHeads = {"TheoryRoot", "TheoryThird",
                                                                 "TheoryFifth", "TheorySeventh"};
     for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
-        if (find(stackedHeads.at(degree))->isVisible() !=
+        if (test::WindowDriver(window).drawnShown(stackedHeads.at(degree)) !=
             c.spelledChord.notes.at(degree).has_value()) {
             return QString("%1 visibility differs").arg(stackedHeads.at(degree));
         }

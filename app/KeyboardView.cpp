@@ -1,0 +1,137 @@
+#include "app/KeyboardView.h"
+
+#include "app/ControlTable.h"
+#include "app/DrawingLayout.h"
+#include "app/Painting.h"
+#include "notation/Descriptions.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace tonalith {
+
+namespace {
+
+constexpr std::uint32_t keyBit(Mark key) {
+    return 1U << static_cast<unsigned>(key);
+}
+
+constexpr bool isKey(Mark mark) {
+    return mark < Mark::HeadC;
+}
+
+const Shape* markerOf(std::string_view name) {
+    const auto* found = std::ranges::find(keyboard::kMarkers, name, &Shape::name);
+    return found != keyboard::kMarkers.end() ? found : nullptr;
+}
+
+} // namespace
+
+KeyboardView::KeyboardView(QWidget* parent)
+    : DrawingView(QStringLiteral("Keyboard"), keyboard::kKeys[0].rect, parent) {
+    describe(qs(describeKeyboard({})));
+}
+
+std::uint32_t KeyboardView::keyBits(const NotationMarks& marks) const {
+    std::uint32_t bits = 0;
+    for (const Shape& marker : keyboard::kMarkers) {
+        if (marks.isVisible(*marker.mark)) {
+            bits |= keyBit(*marker.mark);
+        }
+    }
+    return bits;
+}
+
+void KeyboardView::showMarks(const NotationMarks& marks) {
+    const std::uint32_t bits = keyBits(marks);
+    describe(qs(describeKeyboard(marks)));
+    if (bits != marked_) {
+        marked_ = bits;
+        update();
+    }
+}
+
+void KeyboardView::showComparedMarks(const NotationMarks& marks) {
+    const std::uint32_t bits = keyBits(marks);
+    if (bits != compared_) {
+        compared_ = bits;
+        update();
+    }
+}
+
+void KeyboardView::paint(QPainter& painter) {
+    for (const Shape& key : keyboard::kKeys) {
+        paintShape(painter, twipsRect(key.rect), key.look, this);
+    }
+    for (const Line& separator : keyboard::kSeparators) {
+        paintLine(painter, separator, this);
+    }
+    for (const Shape& marker : keyboard::kMarkers) {
+        const std::uint32_t bit = keyBit(*marker.mark);
+        if ((marked_ & bit) != 0) {
+            paintShape(painter, twipsRect(marker.rect), marker.look, this);
+        }
+        if ((compared_ & bit) != 0) {
+            paintShape(painter, twipsRect(marker.rect).adjusted(-2, -2, 2, 2), kComparedMarker,
+                       this);
+        }
+    }
+}
+
+std::optional<Mark> KeyboardView::keyAt(const QPointF& point) const {
+    const QPointF designed = toDesign(point);
+    for (std::size_t i = 0; i < keyboard::kBlackKeys.size(); ++i) {
+        if (QRectF(twipsRect(keyboard::kKeys.at(i + 1).rect)).contains(designed)) {
+            return keyboard::kBlackKeys.at(i);
+        }
+    }
+    const QRectF keys = twipsRect(keyboard::kKeys[0].rect);
+    if (!keys.contains(designed)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < keyboard::kWhiteKeys.size(); ++i) {
+        if (designed.x() < px(keyboard::kWhiteKeyEdges.at(i + 1))) {
+            return keyboard::kWhiteKeys.at(i);
+        }
+    }
+    return std::nullopt; // the sliver of the next octave's C
+}
+
+void KeyboardView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        DrawingView::mousePressEvent(event);
+        return;
+    }
+    emit pressed();
+    if (const std::optional<Mark> key = keyAt(event->position())) {
+        emit keyClicked(*key);
+    }
+}
+
+std::optional<QRect> KeyboardView::elementGeometry(std::string_view name) const {
+    for (const Shape& key : keyboard::kKeys) {
+        if (key.name == name) {
+            return placeOf(twipsRect(key.rect));
+        }
+    }
+    for (const Line& separator : keyboard::kSeparators) {
+        if (separator.name == name) {
+            return placeOf(lineBox(separator));
+        }
+    }
+    if (const Shape* marker = markerOf(name)) {
+        return placeOf(twipsRect(marker->rect));
+    }
+    return std::nullopt;
+}
+
+bool KeyboardView::elementShown(std::string_view name) const {
+    const Shape* marker = markerOf(name);
+    if (marker == nullptr) {
+        return elementGeometry(name).has_value() && isVisible();
+    }
+    return isVisible() && isKey(*marker->mark) && (marked_ & keyBit(*marker->mark)) != 0;
+}
+
+} // namespace tonalith

@@ -1,0 +1,173 @@
+#include "app/StaffView.h"
+
+#include "app/ControlTable.h"
+#include "app/Painting.h"
+#include "app/Pictures.h"
+#include "notation/Descriptions.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <string>
+
+namespace tonalith {
+
+namespace {
+
+constexpr std::uint32_t markBit(Mark mark) {
+    return 1U << static_cast<unsigned>(mark);
+}
+
+constexpr std::array<std::string_view, kDegreeCount> kDegreeNames = {
+    "TheoryRoot", "TheoryThird", "TheoryFifth", "TheorySeventh"};
+
+constexpr int kSignTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight;
+
+} // namespace
+
+StaffView::StaffView(QWidget* parent)
+    : DrawingView(QStringLiteral("Staff"), staff::kClef, parent),
+      clef_(picture(QStringLiteral("clef"))) {
+    describe(qs(describeStaff({})));
+}
+
+void StaffView::showFixed(const NotationMarks& marks) {
+    describe(qs(describeStaff(marks)));
+    const std::uint32_t staffBits = marks.bits() & ~(markBit(Mark::HeadC) - 1);
+    if (staffBits != fixed_ || spelled_) {
+        fixed_ = staffBits;
+        spelled_.reset();
+        stacked_ = {};
+        update();
+    }
+}
+
+void StaffView::showSpelled(const SpelledChord& chord) {
+    describe(qs(describeSpelledChord(chord)));
+    if (spelled_ != chord || fixed_ != 0) {
+        fixed_ = 0;
+        spelled_ = chord;
+        stacked_ = layOutStackedChord(chord);
+        update();
+    }
+}
+
+// A sign is as wide as its character at least, as a label sized to its text would be.
+QRect StaffView::signBox(const staff::Sign& sign) const {
+    const QRect box = twipsRect(sign.rect);
+    const int advance = QFontMetrics(faceFont(sign.font), this).horizontalAdvance(qs(sign.text));
+    return {box.topLeft(), QSize(std::max(box.width(), advance), box.height())};
+}
+
+template <typename Visit> void StaffView::forEachElement(Visit visit) const {
+    for (const Line& line : staff::kLinesUnderHeads) {
+        visit(line.name, Element{lineBox(line), true, true});
+    }
+    for (const Shape& head : staff::kHeads) {
+        visit(head.name, Element{twipsRect(head.rect), (fixed_ & markBit(*head.mark)) != 0, true});
+    }
+    visit(staff::kTopLine.name, Element{lineBox(staff::kTopLine), true, true});
+    for (const staff::Sign& sign : staff::kSigns) {
+        visit(markObjectName(sign.mark),
+              Element{signBox(sign), (fixed_ & markBit(sign.mark)) != 0, false});
+    }
+    for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
+        const std::string name(kDegreeNames.at(degree));
+        const auto& head = stacked_.heads.at(degree);
+        visit(name, Element{head ? twipsRect(head->rect) : QRect(), head.has_value(), true});
+        const auto& sign = stacked_.signs.at(degree);
+        visit(name + "Sign",
+              Element{sign ? twipsRect(sign->rect) : QRect(), sign.has_value(), true});
+    }
+    for (std::size_t i = 0; i < stacked_.ledgerLines.size(); ++i) {
+        visit("TheoryLedger" + std::to_string(i + 1),
+              Element{lineBox(stacked_.ledgerLines.at(i)), true, true});
+    }
+}
+
+void StaffView::paint(QPainter& painter) {
+    paintClef(painter);
+    for (const Line& line : staff::kLinesUnderHeads) {
+        paintLine(painter, line, this);
+    }
+    for (const Shape& head : staff::kHeads) {
+        if ((fixed_ & markBit(*head.mark)) != 0) {
+            paintShape(painter, twipsRect(head.rect), head.look, this);
+        }
+    }
+    paintLine(painter, staff::kTopLine, this);
+    const QColor ink = palette().color(QPalette::WindowText);
+    painter.setPen(ink);
+    for (const staff::Sign& sign : staff::kSigns) {
+        if ((fixed_ & markBit(sign.mark)) != 0) {
+            painter.setFont(faceFont(sign.font));
+            painter.drawText(signBox(sign), kSignTextFlags, qs(sign.text));
+        }
+    }
+    for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
+        if (const auto& head = stacked_.heads.at(degree)) {
+            paintShape(painter, twipsRect(head->rect), head->onLine ? kLineHead : kSpaceHead, this);
+        }
+        if (const auto& sign = stacked_.signs.at(degree)) {
+            paintSign(painter, twipsRect(sign->rect), sign->alteration, ink);
+        }
+    }
+    for (const Line& line : stacked_.ledgerLines) {
+        paintLine(painter, line, this);
+    }
+}
+
+// At the designed size the clef is scaled once to the screen's pixels, as a picture label
+// scales its picture; at any other size the painter scales it smoothly.
+void StaffView::paintClef(QPainter& painter) {
+    const QRect box = twipsRect(staff::kClef);
+    if (size() != box.size()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(box, clef_);
+        painter.restore();
+        return;
+    }
+    const QSize pixels = box.size() * devicePixelRatio();
+    if (clefAtSize_.size() != pixels) {
+        clefAtSize_ = QPixmap::fromImage(
+            clef_.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        clefAtSize_.setDevicePixelRatio(devicePixelRatio());
+    }
+    painter.drawPixmap(box.topLeft(), clefAtSize_);
+}
+
+bool StaffView::passesDoubleClick(const QPointF& designed) const {
+    bool passes = false; // the clef lies under everything and keeps it
+    forEachElement([&](std::string_view /*name*/, const Element& element) {
+        if (element.shown && QRectF(element.rect).contains(designed)) {
+            passes = element.passesDoubleClick;
+        }
+    });
+    return passes;
+}
+
+std::optional<QRect> StaffView::elementGeometry(std::string_view name) const {
+    if (name == staff::kClefName) {
+        return placeOf(twipsRect(staff::kClef));
+    }
+    std::optional<QRect> found;
+    forEachElement([&](std::string_view elementName, const Element& element) {
+        if (elementName == name && !element.rect.isNull()) {
+            found = placeOf(element.rect);
+        }
+    });
+    return found;
+}
+
+bool StaffView::elementShown(std::string_view name) const {
+    if (name == staff::kClefName) {
+        return isVisible();
+    }
+    bool shown = false;
+    forEachElement([&](std::string_view elementName, const Element& element) {
+        shown = shown || (elementName == name && element.shown);
+    });
+    return shown && isVisible();
+}
+
+} // namespace tonalith

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/DrawingView.h"
+#include "app/StackedLayout.h"
+#include "notation/ChordSpelling.h"
+#include "notation/NotationMarks.h"
+
+#include <QPixmap>
+#include <optional>
+#include <string_view>
+
+namespace tonalith {
+
+// The treble staff with its clef, showing a chord either in the fixed way (one head per
+// letter, with the fixed signs) or spelled as in music theory (stacked in thirds with
+// engraved signs and ledger lines).
+class StaffView : public DrawingView {
+    Q_OBJECT
+
+  public:
+    explicit StaffView(QWidget* parent = nullptr);
+
+    // The heads and signs of the fixed staff that the marks show; nothing stacked.
+    void showFixed(const NotationMarks& marks);
+    // The chord stacked in thirds; no fixed heads or signs.
+    void showSpelled(const SpelledChord& chord);
+
+    // Where a named element stands in the parent's coordinates ("Image1", "Line15",
+    // "CStaff", "CS", "TheoryRoot", "TheoryRootSign", "TheoryLedger1"), and whether it is
+    // shown. A stacked element the chord lacks has no place.
+    [[nodiscard]] std::optional<QRect> elementGeometry(std::string_view name) const;
+    [[nodiscard]] bool elementShown(std::string_view name) const;
+
+  protected:
+    void paint(QPainter& painter) override;
+    [[nodiscard]] bool passesDoubleClick(const QPointF& designed) const override;
+
+  private:
+    struct Element {
+        QRect rect; // in design pixels
+        bool shown;
+        bool passesDoubleClick;
+    };
+    // Every element but the clef, bottom to top.
+    template <typename Visit> void forEachElement(Visit visit) const;
+    void paintClef(QPainter& painter);
+    [[nodiscard]] QRect signBox(const staff::Sign& sign) const;
+
+    std::uint32_t fixed_ = 0; // the staff's marks, one bit per Mark
+    StackedLayout stacked_;
+    std::optional<SpelledChord> spelled_;
+    QPixmap clef_;
+    QPixmap clefAtSize_; // scaled to the screen's pixels at the designed size
+};
+
+} // namespace tonalith
