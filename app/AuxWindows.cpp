@@ -134,13 +134,14 @@ AboutWindow::AboutWindow(const QIcon& icon)
     setFixedSize(twipsRect(about_window::kClientArea).size());
 
     const ControlSet controls(this, about_window::kControls);
-    auto* maker = controls.get("Label5");
-    sizeToText(maker, controls.get("Label3")->y() - maker->y());
-    openOnClick(controls.get<LinkLabel>("Label6"), QUrl(QStringLiteral("mailto:") + kEmail));
-    openOnClick(controls.get<LinkLabel>("Label7"), QUrl(kDonationPage));
-    openOnClick(controls.get<LinkLabel>("Label11"), QUrl(kWebSite));
+    auto* maker = controls.get(about_window::AboutRole::Maker);
+    sizeToText(maker, controls.get(about_window::AboutRole::Copyright)->y() - maker->y());
+    openOnClick(controls.get<LinkLabel>(about_window::AboutRole::Mail),
+                QUrl(QStringLiteral("mailto:") + kEmail));
+    openOnClick(controls.get<LinkLabel>(about_window::AboutRole::Donation), QUrl(kDonationPage));
+    openOnClick(controls.get<LinkLabel>(about_window::AboutRole::WebSite), QUrl(kWebSite));
 
-    auto* done = controls.get<QPushButton>("cmdDone");
+    auto* done = controls.get<QPushButton>(about_window::AboutRole::Done);
     done->setAutoDefault(false);
     done->setFocus();
     connect(done, &QPushButton::clicked, this, &QWidget::close);

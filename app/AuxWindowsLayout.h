@@ -33,28 +33,31 @@ inline constexpr std::string_view kBannerName = "Tonalith banner";
 
 inline constexpr FontStyle kMakerFont{Face::Exotic350DemiBold, 18, true};
 
+// What the window's code does with its controls.
+enum class AboutRole : Role { Maker = 1, Copyright, Mail, Donation, WebSite, Done };
+
 using K = ControlKind;
 
 // One row a control: the formatter would spread a long row over a dozen lines.
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlRow>({
-    // kind, name, parent, {left, top, width, height}, caption, font, tab index, visible,
+    // kind, role, name, parent, {left, top, width, height}, caption, font, tab index, visible,
     // colour, tooltip, accessible name
-    {K::WrappedLabel, "Label1", "", {120, 180, 7335, 1515}, kAuthorNote},
-    {K::WrappedLabel, "Label2", "", {120, 1500, 7335, 915}, kLesson},
-    {K::SizedLabel, "Label5", "", {120, 2400, 2550, 420}, kMaker, kMakerFont},
-    {K::SizedLabel, "Label3", "", {120, 2760, 1065, 195}, "Copyright \u00a9 2026"},
-    {K::Label, "Label4", "", {1440, 2760, 1275, 255}, "All Rights Reserved"},
-    {K::Picture, "Image1", "", {120, 3060, 3900, 1365}, "banner", {}, kNoTabIndex, true,
+    {K::WrappedLabel, kNoRole, "Label1", "", {120, 180, 7335, 1515}, kAuthorNote},
+    {K::WrappedLabel, kNoRole, "Label2", "", {120, 1500, 7335, 915}, kLesson},
+    {K::SizedLabel, role(AboutRole::Maker), "Label5", "", {120, 2400, 2550, 420}, kMaker, kMakerFont},
+    {K::SizedLabel, role(AboutRole::Copyright), "Label3", "", {120, 2760, 1065, 195}, "Copyright \u00a9 2026"},
+    {K::Label, kNoRole, "Label4", "", {1440, 2760, 1275, 255}, "All Rights Reserved"},
+    {K::Picture, kNoRole, "Image1", "", {120, 3060, 3900, 1365}, "banner", {}, kNoTabIndex, true,
      TextColour::Default, "", kBannerName},
-    {K::SizedLabel, "Label8", "", {4080, 2700, 1035, 195}, "Email me here:"},
-    {K::Link, "Label6", "", {4080, 2880, 1530, 195}, kEmail, {}, 1},
-    {K::WrappedLabel, "Label9", "", {4080, 3240, 2055, 435},
+    {K::SizedLabel, kNoRole, "Label8", "", {4080, 2700, 1035, 195}, "Email me here:"},
+    {K::Link, role(AboutRole::Mail), "Label6", "", {4080, 2880, 1530, 195}, kEmail, {}, 1},
+    {K::WrappedLabel, kNoRole, "Label9", "", {4080, 3240, 2055, 435},
      "Make donations to the above email address, here:"},
-    {K::Link, "Label7", "", {4080, 3660, 825, 195}, kDonationDomain, {}, 2},
-    {K::SizedLabel, "Label10", "", {4080, 4020, 630, 195}, "Website:"},
-    {K::Link, "Label11", "", {4080, 4200, 1305, 195}, kMaker, {}, 3},
-    {K::PushButton, "cmdDone", "", {6540, 4020, 915, 375}, "&Done", {}, 0},
+    {K::Link, role(AboutRole::Donation), "Label7", "", {4080, 3660, 825, 195}, kDonationDomain, {}, 2},
+    {K::SizedLabel, kNoRole, "Label10", "", {4080, 4020, 630, 195}, "Website:"},
+    {K::Link, role(AboutRole::WebSite), "Label11", "", {4080, 4200, 1305, 195}, kMaker, {}, 3},
+    {K::PushButton, role(AboutRole::Done), "cmdDone", "", {6540, 4020, 915, 375}, "&Done", {}, 0},
 });
 // clang-format on
 
@@ -66,12 +69,12 @@ using K = ControlKind;
 
 inline constexpr TwipsRect kPortraitClientArea{0, 0, 6000, 5895};
 inline constexpr auto kPortraitControls = std::to_array<ControlRow>({
-    {K::PictureAsIs, "Picture", "", kPortraitClientArea, "portrait"},
+    {K::PictureAsIs, kNoRole, "Picture", "", kPortraitClientArea, "portrait"},
 });
 
 inline constexpr TwipsRect kFarewellClientArea{0, 0, 5565, 5700};
 inline constexpr auto kFarewellControls = std::to_array<ControlRow>({
-    {K::PictureAsIs, "Picture", "", kFarewellClientArea, "logo"},
+    {K::PictureAsIs, kNoRole, "Picture", "", kFarewellClientArea, "logo"},
 });
 
 } // namespace tonalith::picture_windows

@@ -96,7 +96,12 @@ QColor colourOf(TextColour colour, const QWidget* window) {
 
 ControlSet::ControlSet(QWidget* window, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
-        controls_.insert(qs(row.name), make(row, window));
+        QWidget* control = make(row, window);
+        controls_.insert(qs(row.name), control);
+        if (row.role != kNoRole) {
+            Q_ASSERT_X(!byRole_.contains(row.role), "ControlSet", "two rows play one role");
+            byRole_.insert(row.role, control);
+        }
     }
     setFocusOrder(rows);
 }

@@ -35,8 +35,18 @@ enum class TextColour : std::uint8_t { Default, Highlight, DarkRed };
 
 inline constexpr int kNoTabIndex = -1;
 
+// What a control is to its window's code. Each window numbers the roles its code works
+// with in an enum of its own, from 1; controls it never touches have none.
+using Role = std::uint8_t;
+inline constexpr Role kNoRole = 0;
+
+template <typename RoleEnum> constexpr Role role(RoleEnum value) {
+    return static_cast<Role>(value);
+}
+
 struct ControlRow {
     ControlKind kind;
+    Role role;
     std::string_view name;
     std::string_view parent; // empty: the window itself
     TwipsRect rect;
@@ -57,9 +67,12 @@ class ControlSet {
   public:
     ControlSet(QWidget* window, std::span<const ControlRow> rows);
 
-    // The control a row named; it must exist.
-    template <typename Widget = QWidget> [[nodiscard]] Widget* get(std::string_view name) const {
-        return static_cast<Widget*>(at(name));
+    // The control that plays a role, as the class its row's kind makes; there must be one.
+    template <typename Widget = QWidget, typename RoleEnum>
+    [[nodiscard]] Widget* get(RoleEnum role) const {
+        auto* control = qobject_cast<Widget*>(byRole_.value(tonalith::role(role)));
+        Q_ASSERT_X(control != nullptr, "ControlSet", "no control of this class plays the role");
+        return control;
     }
 
   private:
@@ -67,7 +80,8 @@ class ControlSet {
     QWidget* make(const ControlRow& row, QWidget* window);
     void setFocusOrder(std::span<const ControlRow> rows) const;
 
-    QHash<QString, QWidget*> controls_;
+    QHash<QString, QWidget*> controls_; // by name, for the rows' parents
+    QHash<Role, QWidget*> byRole_;
 };
 
 QString qs(std::string_view text);

@@ -32,6 +32,8 @@
 
 namespace tonalith {
 
+using M = main_window::MainRole;
+
 namespace {
 
 constexpr int kArpeggioStepMs = 250;
@@ -51,15 +53,11 @@ void spreadUnderKeys(QLabel* legend, qreal lastLetterCentre) {
 
 void finishLegends(const ControlSet& controls) {
     new LegendLines(QStringLiteral("BlackKeyPointers"), legend::kBlackKeyPointers,
-                    controls.get("Frame8"));
-    new LegendLines(QStringLiteral("LegendStaff"), legend::kStaffLines, controls.get("Frame9"));
-    spreadUnderKeys(controls.get<QLabel>("Label7"), px(main_window::kWhiteKeyLegendLastCentre));
-}
-
-// A root button's caption is its key's name, so its place among the keys is its root.
-Root rootCaptioned(std::string_view caption) {
-    const auto* key = std::ranges::find(kKeyEntries, caption);
-    return static_cast<Root>(key - kKeyEntries.begin());
+                    controls.get(M::BlackKeyLegend));
+    new LegendLines(QStringLiteral("LegendStaff"), legend::kStaffLines,
+                    controls.get(M::StaffLegend));
+    spreadUnderKeys(controls.get<QLabel>(M::WhiteKeyLegend),
+                    px(main_window::kWhiteKeyLegendLastCentre));
 }
 
 } // namespace
@@ -95,22 +93,20 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void MainWindow::keepControls(const ControlSet& controls) {
-    for (const ControlRow& row : main_window::kControls) {
-        if (row.kind == ControlKind::RootButton) {
-            const auto root = static_cast<std::size_t>(rootCaptioned(row.caption));
-            rootButtons_.at(root) = controls.get<QPushButton>(row.name);
-        }
+    for (std::size_t root = 0; root < rootButtons_.size(); ++root) {
+        rootButtons_.at(root) =
+            controls.get<QPushButton>(static_cast<M>(role(M::RootA) + static_cast<Role>(root)));
     }
-    chordName_ = controls.get<QLabel>("Label2");
-    chordNotes_ = controls.get<QLabel>("Label1");
-    transposedName_ = controls.get<QLabel>("Label5");
-    transposedNotes_ = controls.get<QLabel>("Label6");
-    seventhChoice_ = controls.get<QGroupBox>("Frame2");
-    seventh_ = controls.get<QRadioButton>("Seventh");
-    majorSeventh_ = controls.get<QRadioButton>("Maj7");
-    fromKeys_ = controls.get<KeyCombo>("Combo1");
-    toKeys_ = controls.get<KeyCombo>("Combo2");
-    panelToggle_ = controls.get<QPushButton>("Command1");
+    chordName_ = controls.get<QLabel>(M::ChordName);
+    chordNotes_ = controls.get<QLabel>(M::ChordNotes);
+    transposedName_ = controls.get<QLabel>(M::TransposedName);
+    transposedNotes_ = controls.get<QLabel>(M::TransposedNotes);
+    seventhChoice_ = controls.get<QGroupBox>(M::SeventhChoice);
+    seventh_ = controls.get<QRadioButton>(M::Seventh);
+    majorSeventh_ = controls.get<QRadioButton>(M::MajorSeventh);
+    fromKeys_ = controls.get<KeyCombo>(M::FromKeys);
+    toKeys_ = controls.get<KeyCombo>(M::ToKeys);
+    panelToggle_ = controls.get<QPushButton>(M::PanelToggle);
 }
 
 // The drawings lie over the controls.
@@ -138,10 +134,10 @@ void MainWindow::connectRootButtons() {
 }
 
 void MainWindow::connectChordOptions(const ControlSet& controls) {
-    connect(controls.get<QCheckBox>("Minor"), &QCheckBox::toggled, this, [this](bool ticked) {
+    connect(controls.get<QCheckBox>(M::Minor), &QCheckBox::toggled, this, [this](bool ticked) {
         changeChord([ticked](ChordExplorer& chords) { chords.setMinor(ticked); });
     });
-    connect(controls.get<QCheckBox>("Enable7"), &QCheckBox::toggled, this, [this](bool ticked) {
+    connect(controls.get<QCheckBox>(M::Sevenths), &QCheckBox::toggled, this, [this](bool ticked) {
         changeChord([ticked](ChordExplorer& chords) { chords.setSeventhsEnabled(ticked); });
     });
     connectSeventhOption(seventh_, SeventhOption::MinorSeventh);
@@ -159,15 +155,15 @@ void MainWindow::connectSeventhOption(QRadioButton* button, SeventhOption option
 
 void MainWindow::connectTransposePanel(const ControlSet& controls) {
     // A list is named by its label.
-    controls.get<QLabel>("Label3")->setBuddy(fromKeys_);
-    controls.get<QLabel>("Label4")->setBuddy(toKeys_);
+    controls.get<QLabel>(M::FromKeysLabel)->setBuddy(fromKeys_);
+    controls.get<QLabel>(M::ToKeysLabel)->setBuddy(toKeys_);
     connect(panelToggle_, &QPushButton::clicked, this, [this] {
         // The button is reached from the keyboard only; its access key takes the focus to
         // it, so the key lists are the next Tab stops.
         panelToggle_->setFocus(Qt::ShortcutFocusReason);
         handle([](ChordExplorer& chords) { chords.togglePanel(); });
     });
-    connect(controls.get<QPushButton>("Command2"), &QPushButton::clicked, this,
+    connect(controls.get<QPushButton>(M::Transpose), &QPushButton::clicked, this,
             [this] { handle([](ChordExplorer& chords) { chords.transpose(); }); });
     connectKeyList(fromKeys_, KeySide::From);
     connectKeyList(toKeys_, KeySide::To);
@@ -183,9 +179,9 @@ void MainWindow::connectKeyList(KeyCombo* list, KeySide side) {
 }
 
 void MainWindow::connectWindowButtons(const ControlSet& controls) {
-    connect(controls.get<QPushButton>("cmdAbout"), &QPushButton::clicked, this,
+    connect(controls.get<QPushButton>(M::About), &QPushButton::clicked, this,
             &MainWindow::showAboutWindow);
-    connect(controls.get<QPushButton>("cmdclose"), &QPushButton::clicked, this, &QWidget::close);
+    connect(controls.get<QPushButton>(M::Close), &QPushButton::clicked, this, &QWidget::close);
 }
 
 // The items act from the keyboard too: they belong to the window, whose shortcuts work
@@ -194,7 +190,7 @@ void MainWindow::buildChordMenu() {
     chordMenu_ = new QMenu(this);
     chordMenu_->setObjectName(QStringLiteral("ChordMenu"));
     for (const main_window::MenuRow& row : main_window::kChordMenu) {
-        if (row.name.empty()) {
+        if (row.item == main_window::MenuItem::Separator) {
             chordMenu_->addSeparator();
             continue;
         }
@@ -204,15 +200,16 @@ void MainWindow::buildChordMenu() {
         item->setCheckable(row.checkable);
         item->setChecked(row.checkedAtStart);
         addAction(item);
+        menuItems_.at(static_cast<std::size_t>(row.item)) = item;
     }
-    soundStatus_ = chordMenu_->findChild<QAction*>(QStringLiteral("SoundStatus"));
+    soundStatus_ = menuItem(main_window::MenuItem::SoundStatus);
     soundStatus_->setEnabled(false);
     soundStatus_->setVisible(false);
-    playChord_ = chordMenu_->findChild<QAction*>(QStringLiteral("PlayChord"));
-    playNotes_ = chordMenu_->findChild<QAction*>(QStringLiteral("PlayNotes"));
-    playTransposed_ = chordMenu_->findChild<QAction*>(QStringLiteral("PlayTransposed"));
-    soundOnChange_ = chordMenu_->findChild<QAction*>(QStringLiteral("SoundOnChange"));
-    theorySpelling_ = chordMenu_->findChild<QAction*>(QStringLiteral("TheorySpelling"));
+    playChord_ = menuItem(main_window::MenuItem::PlayChord);
+    playNotes_ = menuItem(main_window::MenuItem::PlayNotes);
+    playTransposed_ = menuItem(main_window::MenuItem::PlayTransposed);
+    soundOnChange_ = menuItem(main_window::MenuItem::SoundOnChange);
+    theorySpelling_ = menuItem(main_window::MenuItem::TheorySpelling);
     connect(playChord_, &QAction::triggered, this, [this] { playChord(0); });
     connect(playNotes_, &QAction::triggered, this, [this] { playChord(kArpeggioStepMs); });
     connect(playTransposed_, &QAction::triggered, this, &MainWindow::playTransposedChord);

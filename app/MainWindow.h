@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainWindowLayout.h"
 #include "chords/ChordExplorer.h"
 
 #include <QPointer>
@@ -94,7 +95,12 @@ class MainWindow : public QWidget {
     StaffView* staff_ = nullptr;
     ChordPlayer* player_ = nullptr;
     bool soundRequested_ = false;
+    [[nodiscard]] QAction* menuItem(main_window::MenuItem item) const {
+        return menuItems_.at(static_cast<std::size_t>(item));
+    }
+
     QMenu* chordMenu_ = nullptr;
+    std::array<QAction*, main_window::kMenuItemCount> menuItems_{};
     QAction* soundStatus_ = nullptr;
     QAction* playChord_ = nullptr;
     QAction* playNotes_ = nullptr;

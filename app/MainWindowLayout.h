@@ -28,6 +28,47 @@ inline constexpr std::string_view kNoteText =
 // time; B's key is centred this far right of the legend's left edge.
 inline constexpr int kWhiteKeyLegendLastCentre = 2790;
 
+// What the window's code does with its controls. The root buttons come in the order of
+// the roots, A up to G#/Ab.
+enum class MainRole : Role {
+    RootA = 1,
+    RootBFlat,
+    RootB,
+    RootC,
+    RootCSharp,
+    RootD,
+    RootEFlat,
+    RootE,
+    RootF,
+    RootFSharp,
+    RootG,
+    RootGSharp,
+    ChordName,
+    ChordNotes,
+    TransposedName,
+    TransposedNotes,
+    Minor,
+    Sevenths,
+    SeventhChoice,
+    Seventh,
+    MajorSeventh,
+    PanelToggle,
+    Transpose,
+    FromKeys,
+    ToKeys,
+    FromKeysLabel,
+    ToKeysLabel,
+    About,
+    Close,
+    BlackKeyLegend,
+    StaffLegend,
+    WhiteKeyLegend,
+};
+using M = MainRole;
+constexpr Role R(MainRole value) {
+    return role(value);
+}
+
 using K = ControlKind;
 using C = TextColour;
 constexpr bool kHidden = false;
@@ -37,93 +78,106 @@ constexpr bool kHidden = false;
 // One row a control: the formatter would spread a long row over a dozen lines.
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlRow>({
-    // kind, name, parent, {left, top, width, height}, caption, font, tab index, visible,
+    // kind, role, name, parent, {left, top, width, height}, caption, font, tab index, visible,
     // colour, tooltip, accessible name, accessible description
-    {K::Frame, "Frame1", "", {120, 120, 3555, 1740}, "Root Note", {}, 0, true, C::Default,
+    {K::Frame, kNoRole, "Frame1", "", {120, 120, 3555, 1740}, "Root Note", {}, 0, true, C::Default,
      "Select root note of chord"},
-    {K::RootButton, "A", "Frame1", {120, 285, 975, 325}, "A", kButtonFont, 1},
-    {K::RootButton, "ABb", "Frame1", {120, 615, 975, 325}, "A#/Bb", kButtonFont, 2},
-    {K::RootButton, "C", "Frame1", {120, 1290, 975, 325}, "C", kButtonFont, 3},
-    {K::RootButton, "CDb", "Frame1", {1320, 285, 975, 325}, "C#/Db", kButtonFont, 4},
-    {K::RootButton, "D", "Frame1", {1320, 615, 975, 325}, "D", kButtonFont, 5},
-    {K::RootButton, "DEb", "Frame1", {1320, 960, 975, 325}, "D#/Eb", kButtonFont, 6},
-    {K::RootButton, "E", "Frame1", {1320, 1290, 975, 325}, "E", kButtonFont, 7},
-    {K::RootButton, "F", "Frame1", {2460, 285, 975, 325}, "F", kButtonFont, 8},
-    {K::RootButton, "FGb", "Frame1", {2460, 615, 975, 325}, "F#/Gb", kButtonFont, 9},
-    {K::RootButton, "G", "Frame1", {2460, 960, 975, 325}, "G", kButtonFont, 10},
-    {K::RootButton, "GAb", "Frame1", {2460, 1290, 975, 325}, "G#/Ab", kButtonFont, 11},
-    {K::RootButton, "B", "Frame1", {120, 960, 975, 325}, "B", kButtonFont, 12},
+    {K::RootButton, R(M::RootA), "A", "Frame1", {120, 285, 975, 325}, "A", kButtonFont, 1},
+    {K::RootButton, R(M::RootBFlat), "ABb", "Frame1", {120, 615, 975, 325}, "A#/Bb", kButtonFont, 2},
+    {K::RootButton, R(M::RootC), "C", "Frame1", {120, 1290, 975, 325}, "C", kButtonFont, 3},
+    {K::RootButton, R(M::RootCSharp), "CDb", "Frame1", {1320, 285, 975, 325}, "C#/Db", kButtonFont, 4},
+    {K::RootButton, R(M::RootD), "D", "Frame1", {1320, 615, 975, 325}, "D", kButtonFont, 5},
+    {K::RootButton, R(M::RootEFlat), "DEb", "Frame1", {1320, 960, 975, 325}, "D#/Eb", kButtonFont, 6},
+    {K::RootButton, R(M::RootE), "E", "Frame1", {1320, 1290, 975, 325}, "E", kButtonFont, 7},
+    {K::RootButton, R(M::RootF), "F", "Frame1", {2460, 285, 975, 325}, "F", kButtonFont, 8},
+    {K::RootButton, R(M::RootFSharp), "FGb", "Frame1", {2460, 615, 975, 325}, "F#/Gb", kButtonFont, 9},
+    {K::RootButton, R(M::RootG), "G", "Frame1", {2460, 960, 975, 325}, "G", kButtonFont, 10},
+    {K::RootButton, R(M::RootGSharp), "GAb", "Frame1", {2460, 1290, 975, 325}, "G#/Ab", kButtonFont, 11},
+    {K::RootButton, R(M::RootB), "B", "Frame1", {120, 960, 975, 325}, "B", kButtonFont, 12},
 
-    {K::CheckBox, "Minor", "", {180, 2340, 975, 195}, "Minor", {}, 17},
-    {K::CheckBox, "Enable7", "", {180, 2640, 1635, 195}, "Enable Sevenths", {}, 13},
-    {K::Frame, "Frame2", "", {2460, 2160, 1215, 735}, "", kSeventhsFont, 14, kHidden, C::Default,
+    {K::CheckBox, R(M::Minor), "Minor", "", {180, 2340, 975, 195}, "Minor", {}, 17},
+    {K::CheckBox, R(M::Sevenths), "Enable7", "", {180, 2640, 1635, 195}, "Enable Sevenths", {}, 13},
+    {K::Frame, R(M::SeventhChoice), "Frame2", "", {2460, 2160, 1215, 735}, "", kSeventhsFont, 14, kHidden, C::Default,
      "", "Sevenths", "Which seventh the chord adds"},
-    {K::OptionButton, "Seventh", "Frame2", {120, 180, 975, 255}, "7th", {}, 15},
-    {K::OptionButton, "Maj7", "Frame2", {120, 420, 975, 255}, "Major 7th", {}, 16},
+    {K::OptionButton, R(M::Seventh), "Seventh", "Frame2", {120, 180, 975, 255}, "7th", {}, 15},
+    {K::OptionButton, R(M::MajorSeventh), "Maj7", "Frame2", {120, 420, 975, 255}, "Major 7th", {}, 16},
 
-    {K::Frame, "Frame4", "", {3840, 120, 3555, 1095}, "Chord Name", {}, 19, true, C::Default, "",
+    {K::Frame, kNoRole, "Frame4", "", {3840, 120, 3555, 1095}, "Chord Name", {}, 19, true, C::Default, "",
      "", "The name of the chord on display"},
-    {K::Label, "Label2", "Frame4", {120, 360, 3315, 615}, "", kChordNameFont, 20, true,
+    {K::Label, R(M::ChordName), "Label2", "Frame4", {120, 360, 3315, 615}, "", kChordNameFont, 20, true,
      C::Highlight},
-    {K::Frame, "Frame5", "", {3840, 1320, 3555, 1095}, "Notes of Chord", {}, 21, true,
+    {K::Frame, kNoRole, "Frame5", "", {3840, 1320, 3555, 1095}, "Notes of Chord", {}, 21, true,
      C::Default, "", "", "The notes of the chord on display"},
-    {K::Label, "Label1", "Frame5", {120, 360, 3375, 615}, "", kChordNotesFont, 22, true,
+    {K::Label, R(M::ChordNotes), "Label1", "Frame5", {120, 360, 3375, 615}, "", kChordNotesFont, 22, true,
      C::Highlight},
 
-    {K::Frame, "Frame10", "", {3840, 2520, 3555, 1395}, "Note:", {}, kNoTabIndex, true,
+    {K::Frame, kNoRole, "Frame10", "", {3840, 2520, 3555, 1395}, "Note:", {}, kNoTabIndex, true,
      C::Default, "", "", "Why a seventh chord can show fewer note heads than notes"},
-    {K::WrappedLabel, "Label23", "Frame10", {120, 240, 3255, 975}, kNoteText},
+    {K::WrappedLabel, kNoRole, "Label23", "Frame10", {120, 240, 3255, 975}, kNoteText},
 
     // The legends around the keyboard and the staff; their lines are drawings.
-    {K::Frame, "Frame8", "", {120, 3330, 3135, 615}, "", {}, kNoTabIndex, true, C::Default, "",
+    {K::Frame, R(M::BlackKeyLegend), "Frame8", "", {120, 3330, 3135, 615}, "", {}, kNoTabIndex, true, C::Default, "",
      "Black keys", "The names of the black keys"},
-    {K::Label, "Label8", "Frame8", {120, 120, 585, 195}, "C#/Db", kLegendFont},
-    {K::Label, "Label9", "Frame8", {660, 300, 585, 195}, "D#/Eb", kLegendFont},
-    {K::Label, "Label10", "Frame8", {1440, 120, 570, 195}, "F#/Gb", kLegendFont},
-    {K::Label, "Label11", "Frame8", {1920, 300, 585, 195}, "G#/Ab", kLegendFont},
-    {K::Label, "Label12", "Frame8", {2460, 120, 570, 195}, "A#/Bb", kLegendFont},
-    {K::Frame, "Frame7", "", {120, 6180, 3135, 495}, "", {}, kNoTabIndex, true, C::Default, "",
+    {K::Label, kNoRole, "Label8", "Frame8", {120, 120, 585, 195}, "C#/Db", kLegendFont},
+    {K::Label, kNoRole, "Label9", "Frame8", {660, 300, 585, 195}, "D#/Eb", kLegendFont},
+    {K::Label, kNoRole, "Label10", "Frame8", {1440, 120, 570, 195}, "F#/Gb", kLegendFont},
+    {K::Label, kNoRole, "Label11", "Frame8", {1920, 300, 585, 195}, "G#/Ab", kLegendFont},
+    {K::Label, kNoRole, "Label12", "Frame8", {2460, 120, 570, 195}, "A#/Bb", kLegendFont},
+    {K::Frame, kNoRole, "Frame7", "", {120, 6180, 3135, 495}, "", {}, kNoTabIndex, true, C::Default, "",
      "White keys", "The names of the white keys"},
-    {K::Label, "Label7", "Frame7", {120, 180, 2895, 195}, "C     D      E     F     G      A     B",
+    {K::Label, R(M::WhiteKeyLegend), "Label7", "Frame7", {120, 180, 2895, 195}, "C     D      E     F     G      A     B",
      kLegendFont},
-    {K::Frame, "Frame9", "", {6300, 3960, 675, 2175}, "", {}, kNoTabIndex, true, C::Default, "",
+    {K::Frame, R(M::StaffLegend), "Frame9", "", {6300, 3960, 675, 2175}, "", {}, kNoTabIndex, true, C::Default, "",
      "Staff positions", "The letter of each line and space of the staff"},
-    {K::Label, "Label13", "Frame9", {420, 1620, 120, 195}, "D", kLegendFont},
-    {K::Label, "Label14", "Frame9", {120, 1520, 105, 195}, "E", kLegendFont},
-    {K::Label, "Label15", "Frame9", {420, 1335, 90, 195}, "F", kLegendFont},
-    {K::Label, "Label16", "Frame9", {120, 1215, 120, 195}, "G", kLegendFont},
-    {K::Label, "Label17", "Frame9", {420, 1050, 105, 195}, "A", kLegendFont},
-    {K::Label, "Label18", "Frame9", {120, 910, 105, 195}, "B", kLegendFont},
-    {K::Label, "Label19", "Frame9", {420, 765, 105, 195}, "C", kLegendFont},
-    {K::Label, "Label20", "Frame9", {120, 605, 120, 195}, "D", kLegendFont},
-    {K::Label, "Label21", "Frame9", {420, 480, 105, 195}, "E", kLegendFont},
-    {K::Label, "Label22", "Frame9", {120, 300, 90, 195}, "F", kLegendFont},
+    {K::Label, kNoRole, "Label13", "Frame9", {420, 1620, 120, 195}, "D", kLegendFont},
+    {K::Label, kNoRole, "Label14", "Frame9", {120, 1520, 105, 195}, "E", kLegendFont},
+    {K::Label, kNoRole, "Label15", "Frame9", {420, 1335, 90, 195}, "F", kLegendFont},
+    {K::Label, kNoRole, "Label16", "Frame9", {120, 1215, 120, 195}, "G", kLegendFont},
+    {K::Label, kNoRole, "Label17", "Frame9", {420, 1050, 105, 195}, "A", kLegendFont},
+    {K::Label, kNoRole, "Label18", "Frame9", {120, 910, 105, 195}, "B", kLegendFont},
+    {K::Label, kNoRole, "Label19", "Frame9", {420, 765, 105, 195}, "C", kLegendFont},
+    {K::Label, kNoRole, "Label20", "Frame9", {120, 605, 120, 195}, "D", kLegendFont},
+    {K::Label, kNoRole, "Label21", "Frame9", {420, 480, 105, 195}, "E", kLegendFont},
+    {K::Label, kNoRole, "Label22", "Frame9", {120, 300, 90, 195}, "F", kLegendFont},
 
     // The transposition panel, beyond the start-up width.
-    {K::Frame, "Frame3", "", {9900, 4620, 3255, 1095}, "Transposed Chord Name", {}, 27, true,
+    {K::Frame, kNoRole, "Frame3", "", {9900, 4620, 3255, 1095}, "Transposed Chord Name", {}, 27, true,
      C::Default, "", "", "The name of the chord moved to the chosen key"},
-    {K::Label, "Label5", "Frame3", {120, 300, 3015, 615}, "", kTransposedNameFont, 29, true,
+    {K::Label, R(M::TransposedName), "Label5", "Frame3", {120, 300, 3015, 615}, "", kTransposedNameFont, 29, true,
      C::DarkRed},
-    {K::Frame, "Frame6", "", {9900, 5820, 3255, 1095}, "Notes of Trasposed Chord", {}, 28, true,
+    {K::Frame, kNoRole, "Frame6", "", {9900, 5820, 3255, 1095}, "Notes of Trasposed Chord", {}, 28, true,
      C::Default, "", "", "The notes of the chord moved to the chosen key"},
-    {K::Label, "Label6", "Frame6", {120, 360, 3015, 615}, "", kTransposedNotesFont, 30, true,
+    {K::Label, R(M::TransposedNotes), "Label6", "Frame6", {120, 360, 3015, 615}, "", kTransposedNotesFont, 30, true,
      C::DarkRed},
-    {K::Label, "Label3", "", {9900, 7020, 1215, 255}, "From Key of:", {}, 25},
-    {K::Label, "Label4", "", {11940, 7020, 1095, 255}, "To Key of:", {}, 26},
-    {K::KeyList, "Combo1", "", {9900, 7260, 1215, 315}, "", {}, 23},
-    {K::KeyList, "Combo2", "", {11940, 7260, 1215, 315}, "", {}, 24},
-    {K::PushButton, "Command1", "", {9840, 7920, 1695, 440}, "", {}, 18, true, C::Default,
+    {K::Label, R(M::FromKeysLabel), "Label3", "", {9900, 7020, 1215, 255}, "From Key of:", {}, 25},
+    {K::Label, R(M::ToKeysLabel), "Label4", "", {11940, 7020, 1095, 255}, "To Key of:", {}, 26},
+    {K::KeyList, R(M::FromKeys), "Combo1", "", {9900, 7260, 1215, 315}, "", {}, 23},
+    {K::KeyList, R(M::ToKeys), "Combo2", "", {11940, 7260, 1215, 315}, "", {}, 24},
+    {K::PushButton, R(M::PanelToggle), "Command1", "", {9840, 7920, 1695, 440}, "", {}, 18, true, C::Default,
      "Expands/Hides window"},
-    {K::PushButton, "Command2", "", {11700, 7860, 1455, 440}, "&Transpose", {}, 31, kHidden,
+    {K::PushButton, R(M::Transpose), "Command2", "", {11700, 7860, 1455, 440}, "&Transpose", {}, 31, kHidden,
      C::Default, "Transposes key of chord selected"},
 
-    {K::PushButton, "cmdAbout", "", {5100, 6300, 1095, 375}, "&About", {}, 58},
-    {K::PushButton, "cmdclose", "", {6360, 6300, 1095, 375}, "&Close", {}, 59},
+    {K::PushButton, R(M::About), "cmdAbout", "", {5100, 6300, 1095, 375}, "&About", {}, 58},
+    {K::PushButton, R(M::Close), "cmdclose", "", {6360, 6300, 1095, 375}, "&Close", {}, 59},
 });
 // clang-format on
 
-// The window's context menu, one row an item; a row without a name is a separator.
+// The items of the window's context menu, as its code knows them.
+enum class MenuItem : std::uint8_t {
+    Separator,
+    SoundStatus,
+    PlayChord,
+    PlayNotes,
+    PlayTransposed,
+    SoundOnChange,
+    TheorySpelling,
+};
+inline constexpr std::size_t kMenuItemCount = 7;
+
+// The window's context menu, one row an item.
 struct MenuRow {
+    MenuItem item;
     std::string_view name;
     std::string_view text;
     std::string_view shortcut{};
@@ -134,14 +188,14 @@ struct MenuRow {
 // The shortcuts take no access key of the window (those are Alt and a letter) and no key
 // that a focused button, check box or key list answers to.
 inline constexpr auto kChordMenu = std::to_array<MenuRow>({
-    {"SoundStatus", ""}, // says why sound is off, while it is
-    {"PlayChord", "Play Chord", "Ctrl+P"},
-    {"PlayNotes", "Play Notes One by One"},
-    {"PlayTransposed", "Play Transposed Chord"},
-    {"", ""},
-    {"SoundOnChange", "Sound on Chord Change", "", true, true},
-    {"", ""},
-    {"TheorySpelling", "Spell as in Music Theory", "Ctrl+M", true, false},
+    {MenuItem::SoundStatus, "SoundStatus", ""}, // says why sound is off, while it is
+    {MenuItem::PlayChord, "PlayChord", "Play Chord", "Ctrl+P"},
+    {MenuItem::PlayNotes, "PlayNotes", "Play Notes One by One"},
+    {MenuItem::PlayTransposed, "PlayTransposed", "Play Transposed Chord"},
+    {MenuItem::Separator, "", ""},
+    {MenuItem::SoundOnChange, "SoundOnChange", "Sound on Chord Change", "", true, true},
+    {MenuItem::Separator, "", ""},
+    {MenuItem::TheorySpelling, "TheorySpelling", "Spell as in Music Theory", "Ctrl+M", true, false},
 });
 
 inline constexpr std::string_view kKeyboardToolTip = "Click to play the chord";

@@ -30,10 +30,6 @@ namespace {
 const char* const kRootNames[12] = {"A",   "ABb", "B", "C",   "CDb", "D",
                                     "DEb", "E",   "F", "FGb", "G",   "GAb"};
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 class RandomWidgetsTest : public QObject {
