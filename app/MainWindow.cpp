@@ -259,8 +259,9 @@ void MainWindow::showChords() {
         (shown.seventh == SeventhOption::MinorSeventh ? seventh_ : majorSeventh_)->setChecked(true);
     }
     showKeyLists(shown);
-    panelToggle_->setText(qs(shown.panel.caption()));
-    applyWidth(shown.panel.width());
+    panelToggle_->setText(qs(shown.panelWidened ? main_window::kHideTransposeCaption
+                                                : main_window::kEnableTransposeCaption));
+    applyWidth(shown.panelWidened ? main_window::kWidenedWidth : main_window::kStartupWidth);
 }
 
 void MainWindow::showMarks(const ChordDisplay& shown) {
@@ -286,7 +287,7 @@ void MainWindow::showKeyLists(const ChordDisplay& shown) {
     }
 }
 
-void MainWindow::applyWidth(WindowWidth width) {
+void MainWindow::applyWidth(main_window::WindowWidth width) {
     const int borders = width.includesBorders ? frameGeometry().width() - geometry().width() : 0;
     setFixedWidth(px(width.twips) - borders);
 }

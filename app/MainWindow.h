@@ -75,7 +75,7 @@ class MainWindow : public QWidget {
     void showChords();
     void showMarks(const ChordDisplay& shown);
     void showKeyLists(const ChordDisplay& shown);
-    void applyWidth(WindowWidth width);
+    void applyWidth(main_window::WindowWidth width);
     void showPictureWindow();
     void showAboutWindow();
 

@@ -198,6 +198,23 @@ inline constexpr auto kChordMenu = std::to_array<MenuRow>({
     {MenuItem::TheorySpelling, "TheorySpelling", "Spell as in Music Theory", "Ctrl+M", true, false},
 });
 
+// The transposition panel's show/hide button, and the window width it asks for: the
+// start-up client width, or an outer width (borders included) that uncovers the panel.
+// Narrowing goes back to the start-up width, so the window never ends up narrower than it
+// started, cutting off its own Close button.
+inline constexpr std::string_view kEnableTransposeCaption = "&Enable Transpose >>";
+inline constexpr std::string_view kHideTransposeCaption = "&Hide Transpose <<";
+
+struct WindowWidth {
+    int twips;
+    bool includesBorders;
+
+    friend bool operator==(const WindowWidth&, const WindowWidth&) = default;
+};
+
+inline constexpr WindowWidth kStartupWidth{7530, false};
+inline constexpr WindowWidth kWidenedWidth{12500, true};
+
 inline constexpr std::string_view kKeyboardToolTip = "Click to play the chord";
 
 } // namespace tonalith::main_window

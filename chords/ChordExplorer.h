@@ -1,20 +1,16 @@
 #pragma once
 
-#include "chords/ChordState.h"
-#include "chords/Voicing.h"
+#include "notation/Chord.h"
 #include "notation/ChordSpelling.h"
 #include "notation/NotationMarks.h"
 #include "transpose/KeyList.h"
-#include "transpose/TransposePanel.h"
+#include "transpose/TransposedChord.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace tonalith {
-
-// The twelve roots, named as the chord names them; each is worth its semitones above A.
-enum class Root : std::int16_t { A, BFlat, B, C, CSharp, D, EFlat, E, F, FSharp, G, GSharp };
 
 // The two key lists of the transposition panel.
 enum class KeySide : std::uint8_t { From, To };
@@ -31,27 +27,34 @@ struct ChordDisplay {
     KeyList fromKeys;
     KeyList toKeys;
     NotationMarks marks;
-    TransposePanel panel;
+    // The window is widened to uncover the transposition panel.
+    bool panelWidened = false;
     // Spelled as in music theory: the captions spell by interval, and the staff shows
     // `spelledChord` stacked in thirds in place of its fixed heads and signs.
     bool theorySpelling = false;
     SpelledChord spelledChord; // empty in the fixed spelling
 };
 
-// The chord a pupil is exploring, with no user interface: each operation answers one user
-// action and rebuilds the whole display, so the last build is what stays. Operations call
-// on one another in a fixed order, and that order is part of what the pupil sees.
+// The chord a pupil is exploring, with no user interface. It holds the chord as one value;
+// each operation answers one user action by changing that value and showing it again.
+//
+// What is shown follows these rules, each part of what the pupil sees:
+// - Every action that changes the chord first blanks the transposed captions, then shows
+//   the chord again: its captions, then its marks, then, while both key lists show a key,
+//   the chord moved from the one key to the other.
+// - Equal keys leave the transposed captions as they were.
+// - Before a root is chosen the chord is built on A's place with its root unnamed.
+// - Nothing is shown before the first action that builds a chord.
 class ChordExplorer {
   public:
-    ChordExplorer();
-
     // A root button was pressed.
     void chooseRoot(Root root);
     // "Minor" was ticked or cleared.
     void setMinor(bool minor);
-    // "Enable Sevenths" was ticked or cleared.
+    // "Enable Sevenths" was ticked or cleared; ticking always selects "7th".
     void setSeventhsEnabled(bool enabled);
-    // "7th" or "Major 7th" became the selected seventh.
+    // "7th" or "Major 7th" became the selected seventh. None selects no button, and
+    // changes nothing.
     void chooseSeventh(SeventhOption seventh);
     // A key list is about to drop down.
     void openKeyList(KeySide side);
@@ -66,33 +69,25 @@ class ChordExplorer {
     void setTheorySpelling(bool enabled);
 
     [[nodiscard]] const ChordDisplay& display() const { return display_; }
+    [[nodiscard]] const Chord& chord() const { return chord_; }
     // What the chord on display sounds as; nothing before a root is chosen.
     [[nodiscard]] std::optional<ChordPitches> chordPitches() const;
     // What the chord the panel names sounds as; nothing while the panel names none.
     [[nodiscard]] std::optional<ChordPitches> transposedPitches() const;
-    // The chord as built, for inspection: the view shows display() alone.
-    [[nodiscard]] const ChordState& chord() const { return chord_; }
 
   private:
-    void buildChord();
-    void refreshSeventh();
-    void buildTransposedChord();
-    void clearNotation();
-    void showChordOnStaff();
+    void showChangedChord();
+    void showChord();
     void writeChordCaptions();
+    void showMarks();
     void writeTransposedCaptions();
-    [[nodiscard]] SpelledChord spelledChordOnDisplay() const;
-
-    void blankTransposedCaptions();
-    void applySeventh(std::int16_t interval);
-    void transposeIfBothKeysShown();
+    [[nodiscard]] TransposeInputs transposeInputs() const;
     KeyList& keyList(KeySide side);
-    [[nodiscard]] std::optional<std::int16_t> seventhInterval() const;
 
-    ChordState chord_;
+    Chord chord_;
     ChordDisplay display_;
-    std::int16_t transposedRoot_ = 0; // semitones above A of the chord the panel last named
-    bool chordBuilt_ = false;         // the captions and marks show a chord
+    std::int16_t transposedRoot_ = 0; // the root index of the chord the panel last named
+    bool chordShown_ = false;
 };
 
 } // namespace tonalith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notation/Checked16.h"
+#include "notation/Intervals.h"
 
 #include <array>
 #include <cstdint>
@@ -50,10 +51,6 @@ class NameTable {
     const NoteCycle& cycle_;
     std::int16_t size_;
 };
-
-// The seventh the chord adds when sevenths are enabled: a minor seventh ("7th") or a major
-// seventh ("Major 7th"); none before either was chosen.
-enum class SeventhOption : std::uint8_t { None, MinorSeventh, MajorSeventh };
 
 // Both captions are written over the text they replace, so that once a caption has held a
 // long chord, naming another allocates nothing.

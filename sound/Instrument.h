@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chords/Voicing.h"
+#include "notation/Voicing.h"
 
 #include <string>
 

@@ -58,9 +58,9 @@ class ChordsTest : public QObject {
 
 void ChordsTest::startsEmpty() {
     const ChordExplorer explorer;
-    QCOMPARE(explorer.chord().thirdInterval, 4);
-    QCOMPARE(explorer.chord().rootIndex, 0);
-    QVERIFY(explorer.chord().rootName.empty());
+    QCOMPARE(thirdInterval(explorer.chord()), 4);
+    QCOMPARE(rootIndex(explorer.chord()), 0);
+    QVERIFY(fixedNames(explorer.chord()).root.empty());
     QVERIFY(!explorer.display().chosenRoot);
     QVERIFY(explorer.display().chordNotes.empty() && explorer.display().chordName.empty());
     QVERIFY(explorer.display().transposedName.empty() &&
@@ -113,9 +113,10 @@ void ChordsTest::everyChord() {
     QCOMPARE(qs(explorer.display().chordName), name);
     QCOMPARE(qs(explorer.display().chordNotes), notes.join("   "));
     QCOMPARE(visibleMarks(explorer), drawn(notes));
-    QCOMPARE(qs(explorer.chord().thirdName), notes[1]);
-    QCOMPARE(qs(explorer.chord().fifthName), notes[2]);
-    QCOMPARE(qs(explorer.chord().seventhName), notes[3]);
+    const ChordNoteNames names = fixedNames(explorer.chord());
+    QCOMPARE(qs(names.third), notes[1]);
+    QCOMPARE(qs(names.fifth), notes[2]);
+    QCOMPARE(qs(names.seventh), notes[3]);
 }
 
 // A major seventh one semitone below the root shares the root's head: three heads, four
@@ -249,14 +250,14 @@ void ChordsTest::actionsAreIdempotent() {
     };
     run();
     const ChordDisplay once = explorer.display();
-    const ChordState chordOnce = explorer.chord();
+    const Chord chordOnce = explorer.chord();
     run();
     QCOMPARE(qs(explorer.display().chordNotes), qs(once.chordNotes));
     QCOMPARE(qs(explorer.display().chordName), qs(once.chordName));
     QCOMPARE(qs(explorer.display().transposedName), qs(once.transposedName));
     QCOMPARE(qs(explorer.display().transposedNotes), qs(once.transposedNotes));
     QCOMPARE(explorer.display().marks.bits(), once.marks.bits());
-    QCOMPARE(explorer.chord().rootIndex, chordOnce.rootIndex);
+    QVERIFY(explorer.chord() == chordOnce);
     QVERIFY(!explorer.display().transposedName.empty());
 }
 

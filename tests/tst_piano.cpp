@@ -1,7 +1,7 @@
 // The piano, rendered offline with no audio device: every chord sounds its own pitches, as
 // a block and as an arpeggio, and the newest chord cuts off the one before.
 
-#include "chords/Voicing.h"
+#include "notation/Voicing.h"
 #include "sound/Piano.h"
 #include "sound/SoundFonts.h"
 #include "tests/sound/PitchCheck.h"

@@ -81,7 +81,7 @@ Event randomEvent(std::mt19937& random, const ChordExplorer& explorer) {
 }
 
 QString suffixes(const ChordExplorer& explorer) {
-    const ChordState& s = explorer.chord();
+    const Chord& s = explorer.chord();
     return QString(s.minor ? "m" : "") +
            (s.seventhsEnabled
                 ? (explorer.display().seventh == SeventhOption::MinorSeventh ? "7" : "Maj7")
@@ -90,12 +90,15 @@ QString suffixes(const ChordExplorer& explorer) {
 
 // Returns what is wrong with the explorer, or nothing.
 QString brokenPromise(const ChordExplorer& explorer, bool built) {
-    const ChordState& s = explorer.chord();
+    const Chord& s = explorer.chord();
     const ChordDisplay& c = explorer.display();
-    if (s.rootIndex < 0 || s.rootIndex > 11) {
+    const int rootIndex = tonalith::rootIndex(s);
+    const int thirdInterval = tonalith::thirdInterval(s);
+    const std::string_view rootName = fixedNames(s).root;
+    if (rootIndex < 0 || rootIndex > 11) {
         return "root index out of 0..11";
     }
-    if (s.thirdInterval != (s.minor ? 3 : 4)) {
+    if (thirdInterval != (s.minor ? 3 : 4)) {
         return "third does not follow Minor";
     }
     if (c.seventhChoiceShown != s.seventhsEnabled) {
@@ -107,17 +110,17 @@ QString brokenPromise(const ChordExplorer& explorer, bool built) {
                    : "something shown before any chord was built";
     }
     const QString seventh =
-        s.seventhsEnabled ? name(s.rootIndex + (c.seventh == SeventhOption::MinorSeventh ? 10 : 11))
+        s.seventhsEnabled ? name(rootIndex + (c.seventh == SeventhOption::MinorSeventh ? 10 : 11))
                           : "";
-    const QStringList notes = {qs(s.rootName), name(s.rootIndex + s.thirdInterval),
-                               name(s.rootIndex + 7), seventh};
-    if (!s.rootName.empty() && qs(s.rootName) != name(s.rootIndex)) {
+    const QStringList notes = {qs(rootName), name(rootIndex + thirdInterval), name(rootIndex + 7),
+                               seventh};
+    if (!rootName.empty() && qs(rootName) != name(rootIndex)) {
         return "root name is not the name of its index";
     }
     if (qs(c.chordNotes) != notes.join("   ")) {
         return "notes are " + qs(c.chordNotes) + ", not the chord's notes " + notes.join(' ');
     }
-    if (qs(c.chordName) != qs(s.rootName) + suffixes(explorer)) {
+    if (qs(c.chordName) != qs(rootName) + suffixes(explorer)) {
         return "name is " + qs(c.chordName) + ", not the chord's name";
     }
     if (visibleMarks(explorer) != drawn(notes)) {
@@ -128,7 +131,7 @@ QString brokenPromise(const ChordExplorer& explorer, bool built) {
 }
 
 QString brokenPanel(const ChordExplorer& explorer) {
-    const ChordState& s = explorer.chord();
+    const Chord& s = explorer.chord();
     const ChordDisplay& c = explorer.display();
     if (!c.fromKeys.showsKey() || !c.toKeys.showsKey()) {
         return c.transposedName.empty() && c.transposedNotes.empty() ? QString()
@@ -137,13 +140,13 @@ QString brokenPanel(const ChordExplorer& explorer) {
     if (c.fromKeys.selected() == c.toKeys.selected() || c.chordNotes.empty()) {
         return {};
     }
-    const int t = explorer.chord().rootIndex + c.toKeys.selected() - c.fromKeys.selected() + 12;
+    const int t = rootIndex(s) + c.toKeys.selected() - c.fromKeys.selected() + 12;
     const int seventh = s.seventhsEnabled ? (c.seventh == SeventhOption::MinorSeventh   ? 10
                                              : c.seventh == SeventhOption::MajorSeventh ? 11
                                                                                         : -1)
                                           : -1;
-    const QStringList notes = {kTransposedRoots[t % 12], name(t + explorer.chord().thirdInterval),
-                               name(t + 7), seventh < 0 ? QString() : name(t + seventh)};
+    const QStringList notes = {kTransposedRoots[t % 12], name(t + thirdInterval(s)), name(t + 7),
+                               seventh < 0 ? QString() : name(t + seventh)};
     if (qs(c.transposedNotes) != notes.join("   ")) {
         return "transposed notes are " + qs(c.transposedNotes) + ", not " + notes.join(' ');
     }
@@ -159,9 +162,9 @@ bool sameDisplay(const ChordExplorer& a, const ChordExplorer& b) {
     return x.chordNotes == y.chordNotes && x.chordName == y.chordName &&
            x.transposedName == y.transposedName && x.transposedNotes == y.transposedNotes &&
            x.marks.bits() == y.marks.bits() && x.seventhChoiceShown == y.seventhChoiceShown &&
-           x.seventh == y.seventh && a.chord().rootIndex == b.chord().rootIndex &&
-           a.chord().seventhName == b.chord().seventhName && x.spelledChord == y.spelledChord &&
-           x.theorySpelling == y.theorySpelling;
+           x.seventh == y.seventh && rootIndex(a.chord()) == rootIndex(b.chord()) &&
+           fixedNames(a.chord()).seventh == fixedNames(b.chord()).seventh &&
+           x.spelledChord == y.spelledChord && x.theorySpelling == y.theorySpelling;
 }
 
 // Switching the spelling of music theory on shows what having it on all along shows, and

@@ -185,10 +185,12 @@ QString RandomWidgetsTest::mismatch() const {
             return QString("%1 differs").arg(name);
         }
     }
-    if (find<QPushButton>("Command1")->text() != qs(c.panel.caption())) {
+    if (find<QPushButton>("Command1")->text() != qs(c.panelWidened
+                                                        ? main_window::kHideTransposeCaption
+                                                        : main_window::kEnableTransposeCaption)) {
         return "Command1's caption differs";
     }
-    const bool wide = c.panel.width() == kWidenedWidth;
+    const bool wide = c.panelWidened;
     if ((window->width() > px(7530)) != wide) {
         return "the window's width differs";
     }

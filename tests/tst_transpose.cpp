@@ -32,6 +32,7 @@ class TransposeTest : public QObject {
     void seventhOnlyWhileEnabled();
     void oneKeyAloneChangesNothing();
     void equalKeysChangeNothing();
+    void chordChangesBlankThePanelBeforeMovingTheChord();
     void listsFillOnceAndKeepTheirSelection();
     void panelButtonTogglesTheWidth();
     void namingErrorsEndQuietly_data();
@@ -63,7 +64,7 @@ void TransposeTest::cMajorToEveryKey() {
     chooseToKey(explorer, static_cast<std::int16_t>(to));
     QCOMPARE(qs(explorer.display().transposedName), name);
     QCOMPARE(qs(explorer.display().transposedNotes), notes);
-    QCOMPARE(explorer.chord().rootIndex, 3);
+    QCOMPARE(rootIndex(explorer.chord()), 3);
     QCOMPARE(qs(explorer.display().chordName), "C"); // the chord on display is untouched
 }
 
@@ -71,28 +72,26 @@ void TransposeTest::distances_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("shiftUp");
-    QTest::addColumn<int>("shiftDown");
-    QTest::newRow("C to D") << 3 << 5 << "D" << 2 << 0;
-    QTest::newRow("D to C") << 5 << 3 << "Bb" << 0 << 2;
-    QTest::newRow("C to G#/Ab") << 3 << 11 << "Ab" << 8 << 0;
-    QTest::newRow("G to C") << 10 << 3 << "F" << 0 << 7;
-    QTest::newRow("G#/Ab to A") << 11 << 0 << "C#" << 0 << 11;
+    QTest::addColumn<int>("moved"); // C's root index moved: up, or down plus an octave
+    QTest::newRow("C to D") << 3 << 5 << "D" << 3 + 2;
+    QTest::newRow("D to C") << 5 << 3 << "Bb" << 3 - 2 + 12;
+    QTest::newRow("C to G#/Ab") << 3 << 11 << "Ab" << 3 + 8;
+    QTest::newRow("G to C") << 10 << 3 << "F" << 3 - 7 + 12;
+    QTest::newRow("G#/Ab to A") << 11 << 0 << "C#" << 3 - 11 + 12;
 }
 
 void TransposeTest::distances() {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, name);
-    QFETCH(int, shiftUp);
-    QFETCH(int, shiftDown);
+    QFETCH(int, moved);
     ChordExplorer explorer = explorerWithRoot(Root::C);
     chooseFromKey(explorer, static_cast<std::int16_t>(from));
     chooseToKey(explorer, static_cast<std::int16_t>(to));
     QCOMPARE(qs(explorer.display().transposedName), name);
-    QCOMPARE(explorer.chord().shiftUp, shiftUp);
-    QCOMPARE(explorer.chord().shiftDown, shiftDown);
-    QCOMPARE(explorer.chord().rootIndex, 3);
+    QCOMPARE(movedRoot(3, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to)),
+             std::optional<std::int16_t>(moved));
+    QCOMPARE(rootIndex(explorer.chord()), 3);
 }
 
 void TransposeTest::seventhChords_data() {
@@ -153,7 +152,7 @@ void TransposeTest::chordChangesRenewThePanel() {
     QCOMPARE(qs(explorer.display().chordName), "Gm7");
     QCOMPARE(qs(explorer.display().transposedName), "Am7");
     QCOMPARE(qs(explorer.display().transposedNotes), spaced("A C E G"));
-    QCOMPARE(explorer.chord().rootIndex, 10);
+    QCOMPARE(rootIndex(explorer.chord()), 10);
 }
 
 void TransposeTest::seventhOnlyWhileEnabled() {
@@ -197,7 +196,21 @@ void TransposeTest::equalKeysChangeNothing() {
     chooseToKey(explorer, kC);
     QCOMPARE(qs(explorer.display().transposedName), "D");
     QCOMPARE(qs(explorer.display().transposedNotes), spaced("D F# A "));
-    QCOMPARE(explorer.chord().shiftUp, 2);
+    QCOMPARE(movedRoot(kC, kC, kC), std::nullopt);
+}
+
+// A change of chord blanks the panel first; with equal keys the moving that follows names
+// nothing, so the panel stays blank rather than keeping the chord it named before.
+void TransposeTest::chordChangesBlankThePanelBeforeMovingTheChord() {
+    ChordExplorer explorer = explorerWithRoot(Root::C);
+    chooseFromKey(explorer, kC);
+    chooseToKey(explorer, kD);
+    chooseToKey(explorer, kC);
+    QCOMPARE(qs(explorer.display().transposedName), "D");
+    explorer.setMinor(true);
+    QVERIFY(explorer.display().transposedName.empty() &&
+            explorer.display().transposedNotes.empty());
+    QCOMPARE(explorer.transposedPitches(), std::nullopt);
 }
 
 void TransposeTest::listsFillOnceAndKeepTheirSelection() {
@@ -219,16 +232,11 @@ void TransposeTest::listsFillOnceAndKeepTheirSelection() {
 
 void TransposeTest::panelButtonTogglesTheWidth() {
     ChordExplorer explorer;
-    QCOMPARE(qs(explorer.display().panel.caption()), "&Enable Transpose >>");
-    QCOMPARE(explorer.display().panel.width(), kStartupWidth);
-    explorer.togglePanel();
-    QCOMPARE(qs(explorer.display().panel.caption()), "&Hide Transpose <<");
-    QCOMPARE(explorer.display().panel.width(), (WindowWidth{12500, true}));
-    explorer.togglePanel();
-    QCOMPARE(qs(explorer.display().panel.caption()), "&Enable Transpose >>");
-    QCOMPARE(explorer.display().panel.width(), (WindowWidth{7530, false}));
-    explorer.togglePanel();
-    QCOMPARE(explorer.display().panel.width(), kWidenedWidth);
+    QVERIFY(!explorer.display().panelWidened);
+    for (const bool widened : {true, false, true}) {
+        explorer.togglePanel();
+        QCOMPARE(explorer.display().panelWidened, widened);
+    }
 }
 
 // A moved root outside the tables makes the naming end quietly: the panel keeps what it had.

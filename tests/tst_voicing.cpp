@@ -1,7 +1,7 @@
 // What each chord sounds as: the voicing of every chord and transposed chord, checked
 // against the captions the window shows for it.
 
-#include "chords/Voicing.h"
+#include "notation/Voicing.h"
 #include "tests/CoreSupport.h"
 
 #include <QTest>

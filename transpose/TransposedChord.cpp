@@ -9,18 +9,8 @@ namespace tonalith {
 
 namespace {
 
-// The seventh the transposed chord adds: only with sevenths enabled and one selected.
 std::optional<std::int16_t> seventhInterval(const TransposeInputs& inputs) {
-    if (!inputs.seventhsEnabled) {
-        return std::nullopt;
-    }
-    if (inputs.seventh == SeventhOption::MajorSeventh) {
-        return kMajorSeventh;
-    }
-    if (inputs.seventh == SeventhOption::MinorSeventh) {
-        return kMinorSeventh;
-    }
-    return std::nullopt;
+    return seventhInterval(inputs.seventhsEnabled, inputs.seventh);
 }
 
 std::string_view transposedSeventh(const TransposeInputs& inputs) {
@@ -30,6 +20,16 @@ std::string_view transposedSeventh(const TransposeInputs& inputs) {
 }
 
 } // namespace
+
+std::optional<std::int16_t> movedRoot(std::int16_t root, std::int16_t fromKey, std::int16_t toKey) {
+    if (fromKey < toKey) {
+        return add16(root, sub16(toKey, fromKey));
+    }
+    if (fromKey > toKey) {
+        return add16(sub16(root, sub16(fromKey, toKey)), kOctave);
+    }
+    return std::nullopt;
+}
 
 void nameTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) noexcept {
     try {

@@ -3,6 +3,7 @@
 #include "notation/NoteNames.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tonalith {
@@ -12,6 +13,13 @@ inline constexpr NoteCycle kTransposedRootCycle = {"A",  "Bb", "B", "C",  "C#", 
                                                    "Eb", "E",  "F", "F#", "G",  "Ab"};
 inline constexpr NameTable kTransposedRootTable{kTransposedRootCycle, 48};
 inline constexpr NameTable kTransposedNoteTable{kNoteCycle, 97};
+
+// The root index moved from one key to the other: up by their distance when the second key
+// lies higher, else down by it with an octave added, which keeps the index positive
+// (moving down by d semitones names the same chord as moving up by 12 - d). Nothing for
+// equal keys: the panel is left as it was.
+[[nodiscard]] std::optional<std::int16_t> movedRoot(std::int16_t root, std::int16_t fromKey,
+                                                    std::int16_t toKey);
 
 // What the transposed naming reads: the moved root index and the chord's options.
 struct TransposeInputs {

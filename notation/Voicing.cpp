@@ -1,4 +1,4 @@
-#include "chords/Voicing.h"
+#include "notation/Voicing.h"
 
 #include "notation/Intervals.h"
 
