@@ -44,10 +44,15 @@ class SoundWorker : public QObject {
 
   public:
     explicit SoundWorker(std::shared_ptr<NewestPerformance> newest) : newest_(std::move(newest)) {}
+    // On the sound thread, as it ends: the piano and its output go with it.
+    ~SoundWorker() override;
+    SoundWorker(const SoundWorker&) = delete;
+    SoundWorker& operator=(const SoundWorker&) = delete;
+    SoundWorker(SoundWorker&&) = delete;
+    SoundWorker& operator=(SoundWorker&&) = delete;
 
     void load();
     void playNewest();
-    void shutDown();
 
   signals:
     // The piano has loaded, or failed to: the problem says why, empty when it can play.
@@ -85,7 +90,11 @@ bool SoundWorker::ensurePiano() {
         report(QStringLiteral("the sound library could not be opened"));
         return false;
     }
-    piano_.reset(create_());
+    piano_.reset(create_(sound::kInterfaceVersion));
+    if (!piano_) {
+        report(QStringLiteral("the sound library is of another version"));
+        return false;
+    }
     if (!piano_->loaded()) {
         report(QString::fromStdString(piano_->problem()));
         return false;
@@ -127,12 +136,7 @@ void SoundWorker::checkOutput() {
     }
 }
 
-void SoundWorker::shutDown() {
-    if (outputCheck_ != nullptr) {
-        outputCheck_->stop();
-    }
-    piano_.reset();
-}
+SoundWorker::~SoundWorker() = default;
 
 void SoundWorker::report(const QString& problem) {
     if (problem != problem_) {
@@ -141,30 +145,14 @@ void SoundWorker::report(const QString& problem) {
     }
 }
 
-bool NewestPerformance::put(const sound::Performance& performance) {
-    const std::scoped_lock lock(lock_);
-    const bool wasEmpty = !newest_;
-    newest_ = performance;
-    return wasEmpty;
-}
-
-std::optional<sound::Performance> NewestPerformance::take() {
-    const std::scoped_lock lock(lock_);
-    return std::exchange(newest_, std::nullopt);
-}
-
 ChordPlayer::ChordPlayer(QObject* parent)
     : QObject(parent), newest_(std::make_shared<NewestPerformance>()) {
     thread_.setObjectName(QStringLiteral("Sound"));
 }
 
 ChordPlayer::~ChordPlayer() {
-    if (worker_ != nullptr) {
-        QMetaObject::invokeMethod(worker_, &SoundWorker::shutDown, Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
-        delete worker_;
-    }
+    thread_.quit();
+    thread_.wait();
 }
 
 void ChordPlayer::load() {
@@ -173,6 +161,7 @@ void ChordPlayer::load() {
     }
     worker_ = new SoundWorker(newest_);
     worker_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     connect(worker_, &SoundWorker::loaded, this, [this](const QString& problem) {
         takeStatus(problem);
         emit loaded();

@@ -1,30 +1,21 @@
 #pragma once
 
 #include "sound/Instrument.h"
+#include "sound/LatestValue.h"
 
 #include <QObject>
 #include <QString>
 #include <QThread>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace tonalith {
 
 class SoundWorker;
 
-// The newest performance asked for and not yet taken by the sound thread. Asking again
-// before it is taken replaces it: clicks never queue up behind one another.
-class NewestPerformance {
-  public:
-    // True when the slot was empty, so the sound thread needs waking.
-    bool put(const sound::Performance& performance);
-    std::optional<sound::Performance> take();
-
-  private:
-    std::mutex lock_;
-    std::optional<sound::Performance> newest_;
-};
+// The newest performance asked for and not yet taken by the sound thread: asking again
+// before it is taken replaces it, so clicks never queue up behind one another.
+using NewestPerformance = sound::LatestValue<sound::Performance>;
 
 // Plays chords on the sound library's piano. The library, the synthesizer and the audio
 // output live on a thread of their own: the library is opened there when load() is called
@@ -58,7 +49,7 @@ class ChordPlayer : public QObject {
     void takeStatus(const QString& problem);
 
     QThread thread_;
-    SoundWorker* worker_ = nullptr; // lives on thread_
+    SoundWorker* worker_ = nullptr; // lives on thread_, and is deleted there as it ends
     std::shared_ptr<NewestPerformance> newest_;
     QString problem_;
     bool said_ = false; // the terminal has been told once

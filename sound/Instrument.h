@@ -32,7 +32,8 @@ class Instrument {
     virtual bool openOutput() = 0;
     virtual void closeOutput() = 0;
     [[nodiscard]] virtual bool outputOpen() const = 0;
-    // The open output has stopped working (its server went away): close it.
+    // The open output has stopped working since this was last asked (its server went
+    // away): close it. Asked about once a second while the output is open.
     [[nodiscard]] virtual bool outputFailed() const = 0;
     virtual void perform(const Performance& performance) = 0;
     // Nothing sounds and nothing is about to.
@@ -40,8 +41,10 @@ class Instrument {
 };
 
 // The sound library's one entry point, looked up by this name. The caller owns the piano;
-// it always gets one, which may have a problem from the start.
+// it gets one, which may have a problem from the start, unless the library was built
+// against another version of this interface: then it gets none.
 inline constexpr char kCreatePianoSymbol[] = "tonalith_create_piano";
-using CreatePiano = Instrument* (*)();
+inline constexpr int kInterfaceVersion = 2;
+using CreatePiano = Instrument* (*)(int interfaceVersion);
 
 } // namespace tonalith::sound

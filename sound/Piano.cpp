@@ -1,44 +1,32 @@
 #include "sound/Piano.h"
 
+#include "sound/ProcessWorkarounds.h"
+
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <fluidsynth.h>
-#include <fstream>
-#include <glib.h>
 #include <limits>
-#include <sched.h>
 
 namespace tonalith::sound {
 
 namespace {
 
-// FluidSynth reports through its log, which would otherwise go to the terminal. What it
-// says is kept out of sight; only its errors count, for they tell of a broken output.
-std::atomic<std::uint64_t> fluidErrors = 0;
-
-void countError(int level, const char* /*message*/, void* /*data*/) {
-    if (level == FLUID_PANIC || level == FLUID_ERR) {
-        ++fluidErrors;
-    }
-}
+// FluidSynth reports through its log, which would otherwise go to the terminal: what it
+// says is kept out of sight. Whether our own output still works is told by the output
+// itself (see outputFailed), not by its messages, which come from every synthesizer in the
+// process.
+void dropMessage(int /*level*/, const char* /*message*/, void* /*data*/) {}
 
 void keepLogQuiet() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-        fluid_set_log_function(level, countError, nullptr);
+        fluid_set_log_function(level, dropMessage, nullptr);
     }
 }
 
-void dropGlibMessage(const gchar* /*domain*/, GLogLevelFlags /*level*/, const gchar* /*message*/,
-                     gpointer /*data*/) {}
-
-// A file that is no SoundFont is tried by the synthesizer's other loaders too, and the
-// library behind them complains through GLib straight to the terminal: while a font
-// loads, GLib's messages are dropped. The load's own result says whether it failed.
 bool loadSoundFont(fluid_synth_t* synth, const std::string& file) {
-    const GLogFunc previous = g_log_set_default_handler(dropGlibMessage, nullptr);
-    const bool loaded = fluid_synth_sfload(synth, file.c_str(), 1) != FLUID_FAILED;
-    g_log_set_default_handler(previous, nullptr);
+    bool loaded = false;
+    withGlibMessagesDropped(
+        [&] { loaded = fluid_synth_sfload(synth, file.c_str(), 1) != FLUID_FAILED; });
     return loaded;
 }
 
@@ -56,23 +44,6 @@ constexpr int kChannels = 2;
 std::int64_t framesOf(int milliseconds) {
     constexpr int kMillisecondsPerSecond = 1000;
     return std::int64_t{milliseconds} * Piano::kSampleRate / kMillisecondsPerSecond;
-}
-
-// FluidSynth renders on a thread it raises to real-time priority, where the system lets it;
-// but PulseAudio's client library sends the data on to the server from a thread of its own
-// ("threaded-ml"), left at normal priority, where the window's redrawing can hold it up.
-// It is given the same priority, where the system lets it.
-void raiseOutputThreads() {
-    constexpr int kAudioPriority = 60; // FluidSynth's own
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        if (name == "threaded-ml") {
-            const sched_param priority{.sched_priority = kAudioPriority};
-            sched_setscheduler(std::stoi(task.path().filename().string()), SCHED_FIFO, &priority);
-        }
-    }
 }
 
 } // namespace
@@ -118,9 +89,9 @@ bool Piano::openOutput() {
     if (!loaded_) {
         return false;
     }
-    errorsBeforeOpen_ = fluidErrors;
+    rendersAtLastCheck_ = renders_;
     output_ = new_fluid_audio_driver2(settings_, &Piano::renderForOutput, this);
-    raiseOutputThreads();
+    raiseAudioClientThreads();
     problem_ = output_ == nullptr ? "no audio output was found" : "";
     return output_ != nullptr;
 }
@@ -134,23 +105,29 @@ void Piano::closeOutput() {
     delete_fluid_audio_driver(output_);
     output_ = nullptr;
     fluid_synth_all_sounds_off(synth_, -1);
-    const std::scoped_lock lock(newestLock_);
-    newest_.reset();
+    newest_.clear();
     released_ = true;
     notesStarted_ = current_.pitches.count;
     sounding_ = false;
 }
 
+// A working output asks for frames every period, silent or not; one that has asked for
+// none since the last check has stopped (its server went away, or its thread gave up).
 bool Piano::outputFailed() const {
-    return output_ != nullptr && fluidErrors > errorsBeforeOpen_;
+    if (output_ == nullptr) {
+        return false;
+    }
+    const std::uint64_t renders = renders_;
+    const bool stalled = renders == rendersAtLastCheck_;
+    rendersAtLastCheck_ = renders;
+    return stalled;
 }
 
 void Piano::perform(const Performance& performance) {
     if (!loaded_) {
         return;
     }
-    const std::scoped_lock lock(newestLock_);
-    newest_ = performance;
+    newest_.put(performance);
     sounding_ = true;
 }
 
@@ -159,7 +136,9 @@ int Piano::renderForOutput(void* piano, int frames, int /*effectsCount*/, float*
     if (outputsCount < kChannels) {
         return FLUID_FAILED;
     }
-    static_cast<Piano*>(piano)->render(frames, outputs[0], outputs[1]);
+    auto* self = static_cast<Piano*>(piano);
+    ++self->renders_;
+    self->render(frames, outputs[0], outputs[1]);
     return FLUID_OK;
 }
 
@@ -183,8 +162,8 @@ void Piano::render(int frames, float* left, float* right) {
 // The chord under way fades out on its channel; the newest starts on the other, with its
 // natural release.
 void Piano::takeNewest() {
-    const std::scoped_lock lock(newestLock_);
-    if (!newest_) {
+    const std::optional<Performance> newest = newest_.take();
+    if (!newest) {
         if (released_ && fluid_synth_get_active_voice_count(synth_) == 0) {
             sounding_ = false;
         }
@@ -194,8 +173,7 @@ void Piano::takeNewest() {
     fluid_synth_all_notes_off(synth_, channel_);
     channel_ = (channel_ + 1) % kChannels;
     fluid_synth_set_gen(synth_, channel_, GEN_VOLENVRELEASE, 0);
-    current_ = *newest_;
-    newest_.reset();
+    current_ = *newest;
     frame_ = 0;
     stepFrames_ = framesOf(current_.stepMilliseconds);
     notesStarted_ = 0;

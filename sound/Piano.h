@@ -1,11 +1,11 @@
 #pragma once
 
 #include "sound/Instrument.h"
+#include "sound/LatestValue.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -60,10 +60,10 @@ class Piano final : public Instrument {
     fluid_audio_driver_t* output_ = nullptr;
     bool loaded_ = false;
     std::string problem_;
-    std::uint64_t errorsBeforeOpen_ = 0;
+    std::atomic<std::uint64_t> renders_ = 0; // periods the output has asked for
+    mutable std::uint64_t rendersAtLastCheck_ = 0;
 
-    std::mutex newestLock_;
-    std::optional<Performance> newest_; // waiting for the render thread
+    LatestValue<Performance> newest_; // waiting for the render thread
     std::atomic<bool> sounding_ = false;
 
     // The render thread's own: the performance under way.

@@ -7,8 +7,11 @@
 #include <cstdlib>
 
 extern "C" __attribute__((visibility("default"))) tonalith::sound::Instrument*
-tonalith_create_piano() {
+tonalith_create_piano(int interfaceVersion) {
     using namespace tonalith::sound;
+    if (interfaceVersion != kInterfaceVersion) {
+        return nullptr;
+    }
     const char* chosen = std::getenv("TONALITH_SOUNDFONT");
     return new Piano({.soundFont = chooseSoundFont(kSoundFonts, chosen != nullptr ? chosen : "")});
 }

@@ -6,6 +6,7 @@
 #include "sound/SoundFonts.h"
 #include "tests/sound/PitchCheck.h"
 
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -43,6 +44,7 @@ class PianoTest : public QObject {
     void fallsSilentAfterItsChord();
     void soundFontChoice();
     void brokenSoundFont();
+    void libraryOfAnotherVersionMakesNoPiano();
 
   private:
     // Renders this long from where the piano stands.
@@ -202,6 +204,17 @@ void PianoTest::brokenSoundFont() {
         QVERIFY(!piano.outputOpen());
         piano.perform({.pitches = {{60, 64, 67}, 3}});
     }
+}
+
+// The program opens the library at run time; one built against another interface makes
+// no piano rather than one the program would call wrongly.
+void PianoTest::libraryOfAnotherVersionMakesNoPiano() {
+    QLibrary library(QStringLiteral(TONALITH_SOUND_LIBRARY));
+    auto create = reinterpret_cast<CreatePiano>(library.resolve(kCreatePianoSymbol));
+    QVERIFY2(create != nullptr, qPrintable(library.errorString()));
+    QCOMPARE(create(kInterfaceVersion + 1), nullptr);
+    const std::unique_ptr<Instrument> piano(create(kInterfaceVersion));
+    QVERIFY(piano != nullptr);
 }
 
 QTEST_APPLESS_MAIN(PianoTest)
