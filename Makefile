@@ -4,6 +4,8 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS)
+# Random tests draw a new seed each run; the log names each one, to replay a failure.
+SEEDS = grep -ho 'seed [0-9]*, [0-9]* events' Testing/Temporary/LastTest.log | sed 's/^/random test: /' || true
 
 .PHONY: run test deps deps-run build build-sanitize lint lint-style lint-tidy format \
         test-release test-sanitizers test-core test-widgets test-e2e test-memcheck soak bench clean
@@ -48,13 +50,13 @@ format: deps
 	git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
 
 test-release: build
-	cd $(BUILD_DIR) && $(CTEST)
+	cd $(BUILD_DIR) && { $(CTEST); status=$$?; $(SEEDS); exit $$status; }
 
 test-sanitizers: build-sanitize
-	cd $(SANITIZE_DIR) && $(CTEST)
+	cd $(SANITIZE_DIR) && { $(CTEST); status=$$?; $(SEEDS); exit $$status; }
 
 test-core test-widgets test-e2e test-memcheck: test-%: build
-	cd $(BUILD_DIR) && $(CTEST) -L $*
+	cd $(BUILD_DIR) && { $(CTEST) -L $*; status=$$?; $(SEEDS); exit $$status; }
 
 soak: build
 	cmake --build $(BUILD_DIR) -t soak

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the core tests share: the chord explorer driven as a user drives it, and the marks
-// each note name shows.
+// What the core tests share: the chord explorer driven as a user drives it, the six kinds
+// of chord, and the marks each note name shows.
 
 #include "chords/ChordExplorer.h"
 
@@ -14,6 +14,33 @@ namespace tonalith::test {
 
 inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The six kinds of chord the buttons build.
+enum Kind : std::uint8_t { Major, Minor, Seventh, MinorSeventh, MajorSeventh, MinorMajorSeventh };
+inline constexpr int kKinds = 6;
+
+inline bool isMinor(int kind) {
+    return kind == Minor || kind == MinorSeventh || kind == MinorMajorSeventh;
+}
+
+inline SeventhOption seventhOf(int kind) {
+    if (kind == Seventh || kind == MinorSeventh) {
+        return SeventhOption::MinorSeventh;
+    }
+    return kind == MajorSeventh || kind == MinorMajorSeventh ? SeventhOption::MajorSeventh
+                                                             : SeventhOption::None;
+}
+
+// Builds a chord as a user does: the root button, then Minor, Enable Sevenths and the
+// seventh, each set whatever it was before.
+inline void buildChord(ChordExplorer& explorer, Root root, int kind) {
+    explorer.chooseRoot(root);
+    explorer.setMinor(isMinor(kind));
+    explorer.setSeventhsEnabled(seventhOf(kind) != SeventhOption::None);
+    if (seventhOf(kind) != SeventhOption::None) {
+        explorer.chooseSeventh(seventhOf(kind));
+    }
 }
 
 // Opens a key list and picks an entry, as a user does.

@@ -1,8 +1,9 @@
 #pragma once
 
-// A run of random events that can be replayed: TONALITH_SEED sets the seed (printed at the
-// start) and TONALITH_EVENTS the number of events; a failure names the seed, the event and
-// the last few events before it.
+// A run of random events that can be replayed: each run draws a new seed and prints it at
+// the start (the test command shows it in its log); TONALITH_SEED replays that seed and
+// TONALITH_EVENTS sets the number of events. A failure names the seed, the event and the
+// last few events before it.
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ namespace tonalith::test {
 class RandomRun {
   public:
     explicit RandomRun(unsigned long defaultEvents)
-        : seed(number("TONALITH_SEED", 20261213)), events(number("TONALITH_EVENTS", defaultEvents)),
+        : seed(number("TONALITH_SEED", std::random_device()())), events(number("TONALITH_EVENTS", defaultEvents)),
           random(static_cast<std::mt19937::result_type>(seed)) {
         qInfo("seed %lu, %lu events (replay with TONALITH_SEED=%lu)", seed, events, seed);
     }

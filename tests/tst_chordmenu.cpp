@@ -58,19 +58,12 @@ class ChordMenuTest : public QObject {
     void saysWhySoundIsOff();
 
   private:
-    template <typename W = QWidget> W* find(const char* name) const {
-        auto* found = window->findChild<W*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("nothing named %s", name);
-        }
-        return found;
-    }
-    [[nodiscard]] QAction* item(const char* name) const { return find<QAction>(name); }
-    [[nodiscard]] QMenu* menu() const { return find<QMenu>("ChordMenu"); }
-    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    [[nodiscard]] QAction* item(const char* name) const { return ui.find<QAction>(name); }
+    [[nodiscard]] QMenu* menu() const { return ui.find<QMenu>("ChordMenu"); }
     QList<QVariantList> heardAfter(const std::function<void()>& action);
 
     std::unique_ptr<MainWindow> window;
+    test::WindowDriver ui;
     std::unique_ptr<QSignalSpy> requests;
 };
 
@@ -81,6 +74,7 @@ void ChordMenuTest::initTestCase() {
 
 void ChordMenuTest::init() {
     window = std::make_unique<MainWindow>();
+    ui.drive(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     requests = std::make_unique<QSignalSpy>(window->player(), &ChordPlayer::playRequested);
@@ -112,7 +106,7 @@ void ChordMenuTest::opensFromMouseAndKeyboard() {
         QContextMenuEvent event(QContextMenuEvent::Mouse, surface, window->mapToGlobal(surface));
         QApplication::sendEvent(window.get(), &event);
     }));
-    auto* minor = find<QCheckBox>("Minor");
+    auto* minor = ui.find<QCheckBox>("Minor");
     QVERIFY(opensAt(minor, QPoint(3, 3), [&] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
                                 minor->mapToGlobal(QPoint(3, 3)));
@@ -146,19 +140,19 @@ void ChordMenuTest::itemsFollowTheChord() {
     // Nothing to play before a root; nothing transposed until the panel names a chord.
     QVERIFY(!item("PlayChord")->isEnabled() && !item("PlayNotes")->isEnabled());
     QVERIFY(!item("PlayTransposed")->isEnabled());
-    click("G");
+    ui.click("G");
     QVERIFY(item("PlayChord")->isEnabled() && item("PlayNotes")->isEnabled());
     QVERIFY(!item("PlayTransposed")->isEnabled());
-    find<QAbstractButton>("Command1")->click();
-    auto* from = find<QComboBox>("Combo1");
-    auto* to = find<QComboBox>("Combo2");
+    ui.find<QAbstractButton>("Command1")->click();
+    auto* from = ui.find<QComboBox>("Combo1");
+    auto* to = ui.find<QComboBox>("Combo2");
     for (QComboBox* list : {from, to}) {
         list->showPopup();
         list->hidePopup();
     }
     from->activated(0);
     to->activated(2);
-    QCOMPARE(find<QLabel>("Label5")->text(), "A");
+    QCOMPARE(ui.find<QLabel>("Label5")->text(), "A");
     QVERIFY(item("PlayTransposed")->isEnabled());
 }
 
@@ -176,27 +170,27 @@ void ChordMenuTest::everyChangeOfChordIsHeard_data() {
 void ChordMenuTest::everyChangeOfChordIsHeard() {
     QFETCH(QString, change);
     QFETCH(QList<int>, notes);
-    QVERIFY(heardAfter([this] { click("Minor"); }).isEmpty()); // no root yet: no chord
-    click("Minor");
+    QVERIFY(heardAfter([this] { ui.click("Minor"); }).isEmpty()); // no root yet: no chord
+    ui.click("Minor");
     if (change != "C") {
-        click("C");
+        ui.click("C");
     }
     if (change == "Maj7") {
-        click("Enable7");
+        ui.click("Enable7");
     }
     const QByteArray name = change.toLatin1();
-    const QList<QVariantList> heard = heardAfter([&] { click(name.constData()); });
+    const QList<QVariantList> heard = heardAfter([&] { ui.click(name.constData()); });
     QCOMPARE(heard.size(), 1);
     QCOMPARE(notesOf(heard.first()), notes);
     QCOMPARE(stepOf(heard.first()), 0);
 
     item("SoundOnChange")->trigger();
     QVERIFY(!item("SoundOnChange")->isChecked());
-    QVERIFY(heardAfter([this] { click("B"); }).isEmpty());
+    QVERIFY(heardAfter([this] { ui.click("B"); }).isEmpty());
 }
 
 void ChordMenuTest::playItems() {
-    click("A");
+    ui.click("A");
     const QList<QVariantList> chord = heardAfter([this] { item("PlayChord")->trigger(); });
     QCOMPARE(chord.size(), 1);
     QCOMPARE(notesOf(chord.first()), (QList<int>{69, 73, 76}));
@@ -205,13 +199,13 @@ void ChordMenuTest::playItems() {
     QCOMPARE(notesOf(notes.first()), (QList<int>{69, 73, 76}));
     QCOMPARE(stepOf(notes.first()), 250);
 
-    find<QAbstractButton>("Command1")->click();
+    ui.find<QAbstractButton>("Command1")->click();
     for (const char* list : {"Combo1", "Combo2"}) {
-        find<QComboBox>(list)->showPopup();
-        find<QComboBox>(list)->hidePopup();
+        ui.find<QComboBox>(list)->showPopup();
+        ui.find<QComboBox>(list)->hidePopup();
     }
-    find<QComboBox>("Combo1")->activated(0);
-    find<QComboBox>("Combo2")->activated(1); // A up to A#/Bb
+    ui.find<QComboBox>("Combo1")->activated(0);
+    ui.find<QComboBox>("Combo2")->activated(1); // A up to A#/Bb
     const QList<QVariantList> moved = heardAfter([this] { item("PlayTransposed")->trigger(); });
     QCOMPARE(moved.size(), 1);
     QCOMPARE(notesOf(moved.first()), (QList<int>{58, 62, 65}));
@@ -229,8 +223,8 @@ void ChordMenuTest::shortcutsReachTheWindowFromEveryControl() {
                  qPrintable(button->objectName()));
         QVERIFY(accessKey != playChord && accessKey != spelling);
     }
-    click("E");
-    find<QAbstractButton>("Command1")->click();
+    ui.click("E");
+    ui.find<QAbstractButton>("Command1")->click();
     window->activateWindow();
     int controls = 0;
     for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -255,20 +249,20 @@ void ChordMenuTest::shortcutsReachTheWindowFromEveryControl() {
 // music theory at once, the staff stacks them and says so in words, the keyboard and the
 // sound stay; switched off with its shortcut, the window is as it was.
 void ChordMenuTest::spellingSwitchInTheMenu() {
-    find<QAbstractButton>("Command1")->click();
+    ui.find<QAbstractButton>("Command1")->click();
     for (const char* list : {"Combo1", "Combo2"}) {
-        find<QComboBox>(list)->showPopup();
-        find<QComboBox>(list)->hidePopup();
+        ui.find<QComboBox>(list)->showPopup();
+        ui.find<QComboBox>(list)->hidePopup();
     }
-    find<QComboBox>("Combo1")->activated(3); // C up to D
-    find<QComboBox>("Combo2")->activated(5);
-    click("CDb");
-    find<QAbstractButton>("Enable7")->click();
+    ui.find<QComboBox>("Combo1")->activated(3); // C up to D
+    ui.find<QComboBox>("Combo2")->activated(5);
+    ui.click("CDb");
+    ui.find<QAbstractButton>("Enable7")->click();
     const QStringList captions = {"Label2", "Label1", "Label5", "Label6"};
     const auto texts = [&] {
         QStringList shown;
         for (const QString& name : captions) {
-            shown << find<QLabel>(qPrintable(name))->text();
+            shown << ui.find<QLabel>(qPrintable(name))->text();
         }
         return shown;
     };
@@ -282,13 +276,13 @@ void ChordMenuTest::spellingSwitchInTheMenu() {
         }
         QStringList visible;
         for (const QString& name : names) {
-            if (test::WindowDriver(window.get()).drawnShown(name.toStdString())) {
+            if (ui.drawnShown(name.toStdString())) {
                 visible << name;
             }
         }
         return visible;
     };
-    const auto staffWords = [this] { return find("Staff")->accessibleDescription(); };
+    const auto staffWords = [this] { return ui.find("Staff")->accessibleDescription(); };
     const QStringList fixedTexts = texts();
     const QStringList fixedDrawings = visibleDrawings();
     const QString fixedWords = staffWords();
@@ -334,7 +328,7 @@ void ChordMenuTest::clickOnTheKeyboardPlays() {
     QWidget* key = window->childAt(keys.center());
     QVERIFY(key != nullptr);
     QVERIFY(heardAfter([&] { QTest::mouseClick(key, Qt::LeftButton); }).isEmpty());
-    click("D");
+    ui.click("D");
     const QList<QVariantList> heard = heardAfter([&] { QTest::mouseClick(key, Qt::LeftButton); });
     QCOMPARE(heard.size(), 1);
     QCOMPARE(notesOf(heard.first()), (QList<int>{62, 66, 69}));
@@ -355,7 +349,7 @@ void ChordMenuTest::clickOnTheKeyboardPlays() {
 
 // With no way to sound, the menu says why, as an item that does nothing.
 void ChordMenuTest::saysWhySoundIsOff() {
-    click("C");
+    ui.click("C");
     QAction* status = item("SoundStatus");
     QTRY_VERIFY(status->isVisible());
     QCOMPARE(status->text(), "Sound is off: the SoundFont could not be read");

@@ -68,9 +68,6 @@ class MainWindowTest : public QObject {
         names.sort();
         return names;
     }
-    template <typename W = QWidget> W* find(const char* name) const { return ui.find<W>(name); }
-    QString text(const char* name) const { return ui.text(name); }
-    void click(const char* name) const { ui.click(name); }
 
     std::unique_ptr<MainWindow> window;
     test::WindowDriver ui;
@@ -95,20 +92,20 @@ void MainWindowTest::startsEmptyAndNarrow() {
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!window->windowIcon().isNull());
 
-    for (auto* rootButton : find<QGroupBox>("Frame1")->findChildren<QPushButton*>()) {
+    for (auto* rootButton : ui.find<QGroupBox>("Frame1")->findChildren<QPushButton*>()) {
         QVERIFY2(!rootButton->isChecked(), qPrintable(rootButton->objectName()));
     }
-    QVERIFY(!find<QCheckBox>("Minor")->isChecked());
-    QVERIFY(!find<QCheckBox>("Enable7")->isChecked());
-    QVERIFY(!find("Frame2")->isVisible());
+    QVERIFY(!ui.find<QCheckBox>("Minor")->isChecked());
+    QVERIFY(!ui.find<QCheckBox>("Enable7")->isChecked());
+    QVERIFY(!ui.find("Frame2")->isVisible());
     for (const char* caption : {"Label1", "Label2", "Label5", "Label6"}) {
-        QVERIFY(text(caption).isEmpty());
+        QVERIFY(ui.text(caption).isEmpty());
     }
     QVERIFY(visibleMarks().isEmpty());
-    QCOMPARE(find<QComboBox>("Combo1")->count(), 0);
-    QVERIFY(find("Command1")->x() >= window->width());
-    QVERIFY(find("Frame3")->x() >= window->width());
-    QVERIFY(find("Command2")->isHidden());
+    QCOMPARE(ui.find<QComboBox>("Combo1")->count(), 0);
+    QVERIFY(ui.find("Command1")->x() >= window->width());
+    QVERIFY(ui.find("Frame3")->x() >= window->width());
+    QVERIFY(ui.find("Command2")->isHidden());
 }
 
 void MainWindowTest::rootButtonShowsItsChord_data() {
@@ -136,51 +133,51 @@ void MainWindowTest::rootButtonShowsItsChord() {
     QFETCH(QString, name);
     QFETCH(QString, notes);
     QFETCH(QStringList, marks);
-    auto* rootButton = find<QPushButton>(qPrintable(button));
+    auto* rootButton = ui.find<QPushButton>(qPrintable(button));
     QTest::mouseClick(rootButton, Qt::LeftButton);
     QVERIFY(rootButton->isChecked());
-    QCOMPARE(text("Label2"), name);
-    QCOMPARE(text("Label1"), notes);
+    QCOMPARE(ui.text("Label2"), name);
+    QCOMPARE(ui.text("Label1"), notes);
     marks.sort();
     QCOMPARE(visibleMarks(), marks);
 
     // Another root releases the first and leaves nothing of its chord behind.
-    click("G");
+    ui.click("G");
     QVERIFY(!rootButton->isChecked() || button == "G");
-    QCOMPARE(text("Label2"), "G");
+    QCOMPARE(ui.text("Label2"), "G");
     QVERIFY(!visibleMarks().contains("CStaff") || button == "C");
 }
 
 void MainWindowTest::optionsThroughTheirWidgets() {
-    click("C");
-    click("Minor");
-    QCOMPARE(text("Label2"), "Cm");
-    click("Enable7");
-    QVERIFY(find("Frame2")->isVisible());
-    QVERIFY(find<QRadioButton>("Seventh")->isChecked());
-    QCOMPARE(text("Label2"), "Cm7");
-    QCOMPARE(text("Label1"), "C   Eb   G   Bb");
-    click("Maj7");
-    QCOMPARE(text("Label2"), "CmMaj7");
-    QCOMPARE(text("Label1"), "C   Eb   G   B");
+    ui.click("C");
+    ui.click("Minor");
+    QCOMPARE(ui.text("Label2"), "Cm");
+    ui.click("Enable7");
+    QVERIFY(ui.find("Frame2")->isVisible());
+    QVERIFY(ui.find<QRadioButton>("Seventh")->isChecked());
+    QCOMPARE(ui.text("Label2"), "Cm7");
+    QCOMPARE(ui.text("Label1"), "C   Eb   G   Bb");
+    ui.click("Maj7");
+    QCOMPARE(ui.text("Label2"), "CmMaj7");
+    QCOMPARE(ui.text("Label1"), "C   Eb   G   B");
     QVERIFY(ui.drawnShown("BNote"));
     QVERIFY(!ui.drawnShown("AsharpNote"));
-    click("Enable7");
-    QVERIFY(!find("Frame2")->isVisible());
-    QCOMPARE(text("Label2"), "Cm");
+    ui.click("Enable7");
+    QVERIFY(!ui.find("Frame2")->isVisible());
+    QCOMPARE(ui.text("Label2"), "Cm");
 }
 
 // Alt+E uncovers the panel; Tab reaches the lists, which open and pick from the keyboard.
 void MainWindowTest::transposeWithTheKeyboardAlone() {
-    click("C");
+    ui.click("C");
     window->activateWindow();
     QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
-    QTRY_COMPARE(find<QPushButton>("Command1")->text(), "&Hide Transpose <<");
+    QTRY_COMPARE(ui.find<QPushButton>("Command1")->text(), "&Hide Transpose <<");
     QVERIFY(window->width() > 800);
 
     const auto pick = [this](const char* list, int position) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        auto* combo = find<QComboBox>(list);
+        auto* combo = ui.find<QComboBox>(list);
         QTRY_COMPARE(QApplication::focusWidget(), combo);
         QTest::keyClick(combo, Qt::Key_F4);
         QTRY_VERIFY(combo->view()->isVisible());
@@ -191,18 +188,18 @@ void MainWindowTest::transposeWithTheKeyboardAlone() {
         QTest::keyClick(combo->view(), Qt::Key_Return);
         QTRY_VERIFY(!combo->view()->isVisible());
     };
-    QTRY_COMPARE(QApplication::focusWidget(), find("Command1"));
+    QTRY_COMPARE(QApplication::focusWidget(), ui.find("Command1"));
     pick("Combo1", 3); // C
-    QCOMPARE(find<QComboBox>("Combo1")->currentText(), "C");
-    QVERIFY(text("Label5").isEmpty());
+    QCOMPARE(ui.find<QComboBox>("Combo1")->currentText(), "C");
+    QVERIFY(ui.text("Label5").isEmpty());
     pick("Combo2", 5); // D
-    QCOMPARE(find<QComboBox>("Combo2")->currentText(), "D");
-    QCOMPARE(text("Label5"), "D");
-    QCOMPARE(text("Label6"), "D   F#   A   ");
+    QCOMPARE(ui.find<QComboBox>("Combo2")->currentText(), "D");
+    QCOMPARE(ui.text("Label5"), "D");
+    QCOMPARE(ui.text("Label6"), "D   F#   A   ");
 }
 
 void MainWindowTest::panelButtonRestoresTheStartupWidth() {
-    auto* panelButton = find<QPushButton>("Command1");
+    auto* panelButton = ui.find<QPushButton>("Command1");
     panelButton->click();
     const int borders = window->frameGeometry().width() - window->width();
     QCOMPARE(window->width() + borders, px(12500));
@@ -213,7 +210,7 @@ void MainWindowTest::panelButtonRestoresTheStartupWidth() {
 }
 
 void MainWindowTest::panelButtonPressedOddTimesLeavesItWide() {
-    auto* panelButton = find<QPushButton>("Command1");
+    auto* panelButton = ui.find<QPushButton>("Command1");
     for (int i = 0; i < 101; ++i) {
         QTest::mouseClick(panelButton, Qt::LeftButton);
     }
@@ -223,7 +220,7 @@ void MainWindowTest::panelButtonPressedOddTimesLeavesItWide() {
 
 void MainWindowTest::focusOrder() {
     const auto tabRound = [this] {
-        find("A")->setFocus();
+        ui.find("A")->setFocus();
         QStringList visited;
         for (int i = 0; i < 22 && !visited.contains(QApplication::focusWidget()->objectName());
              ++i) {
@@ -239,7 +236,7 @@ void MainWindowTest::focusOrder() {
                               "Combo2",  "cmdAbout", "cmdclose"};
     QCOMPARE(tabRound(), roots + rest);
     // The option group is one stop: its selected button.
-    click("Enable7");
+    ui.click("Enable7");
     QCOMPARE(tabRound().mid(12, 3), (QStringList{"Enable7", "Seventh", "Minor"}));
 }
 
@@ -398,20 +395,20 @@ void MainWindowTest::drawingOrder() {
     const QObjectList stack = window->children();
     for (const char* drawing : {"Keyboard", "Staff"}) {
         for (const char* control : {"Frame1", "Frame9", "cmdclose", "Command2"}) {
-            QVERIFY2(stack.indexOf(find(drawing)) > stack.indexOf(find(control)), drawing);
+            QVERIFY2(stack.indexOf(ui.find(drawing)) > stack.indexOf(ui.find(control)), drawing);
         }
     }
     for (const auto& [frame, lines, letter] : {std::tuple{"Frame8", "BlackKeyPointers", "Label12"},
                                                std::tuple{"Frame9", "LegendStaff", "Label22"}}) {
-        const QObjectList legend = find(frame)->children();
-        QVERIFY2(legend.indexOf(find(lines)) > legend.indexOf(find(letter)), lines);
+        const QObjectList legend = ui.find(frame)->children();
+        QVERIFY2(legend.indexOf(ui.find(lines)) > legend.indexOf(ui.find(letter)), lines);
     }
 }
 
 void MainWindowTest::drawingsPaintTheirColours() {
-    click("B");
-    click("Enable7");
-    click("Maj7"); // B, Eb, F#, Bb
+    ui.click("B");
+    ui.click("Enable7");
+    ui.click("Maj7"); // B, Eb, F#, Bb
     // At any scale, every element stands at its logical position times the scale.
     const QImage shot = window->grab().toImage();
     const qreal scale = window->devicePixelRatioF();
@@ -476,15 +473,15 @@ void MainWindowTest::stackedChordsStayClearAndInsideTheStaff() {
          {std::tuple{false, false, ""}, std::tuple{true, false, ""},
           std::tuple{false, true, "Seventh"}, std::tuple{true, true, "Seventh"},
           std::tuple{false, true, "Maj7"}, std::tuple{true, true, "Maj7"}}) {
-        find<QCheckBox>("Minor")->setChecked(minor);
-        find<QCheckBox>("Enable7")->setChecked(sevenths);
+        ui.find<QCheckBox>("Minor")->setChecked(minor);
+        ui.find<QCheckBox>("Enable7")->setChecked(sevenths);
         if (sevenths) {
-            click(seventh);
+            ui.click(seventh);
         }
         for (const char* root :
              {"A", "ABb", "B", "C", "CDb", "D", "DEb", "E", "F", "FGb", "G", "GAb"}) {
-            click(root);
-            const QString chord = text("Label2");
+            ui.click(root);
+            const QString chord = ui.text("Label2");
             const QStringList heads = shownElements("");
             for (const QString& head : heads) {
                 QVERIFY2(area.contains(ui.drawn(head.toStdString())),
@@ -517,18 +514,18 @@ void MainWindowTest::stackedHeadsSitOnTheirPlaces() {
     window->findChild<QAction*>(QStringLiteral("TheorySpelling"))->trigger();
     const int bottomLine = ui.drawn("Line14").y();
     const auto below = [&](const char* name) { return ui.drawn(name).center().y() - bottomLine; };
-    click("CDb");
-    click("Enable7");
+    ui.click("CDb");
+    ui.click("Enable7");
     QCOMPARE(QList<int>({below("TheoryRoot"), below("TheoryThird"), below("TheoryFifth"),
                          below("TheorySeventh")}),
              QList<int>({10, -10, -30, -50}));
-    click("Enable7");
-    click("B");
+    ui.click("Enable7");
+    ui.click("B");
     QCOMPARE(QList<int>({below("TheoryRoot"), below("TheoryThird"), below("TheoryFifth")}),
              QList<int>({30, 10, -10}));
     QVERIFY(ui.drawnShown("TheoryLedger1"));
     QCOMPARE(ui.drawn("TheoryLedger1").y() - bottomLine, 20);
-    click("D");
+    ui.click("D");
     QVERIFY(!ui.drawnShown("TheoryLedger1"));
 }
 
@@ -554,9 +551,9 @@ int borderRow(const QImage& frame) {
 // Nothing a frame holds may draw on its border: drawn with its contents and without, the
 // border's rows come out the same.
 void MainWindowTest::framesKeepTheirBorderClearOfTheirContents() {
-    click("A");
-    click("Enable7");
-    find<QPushButton>("Command1")->click();
+    ui.click("A");
+    ui.click("Enable7");
+    ui.find<QPushButton>("Command1")->click();
     for (auto* frame : window->findChildren<QGroupBox*>()) {
         const QImage withContents = frame->grab().toImage();
         QList<QWidget*> shown;
@@ -608,10 +605,10 @@ void MainWindowTest::chosenRootStandsOut() {
                          luminances.end());
         return luminances[luminances.size() / 2];
     };
-    click("E");
-    const qreal chosen = medianLuminance(find("E"));
+    ui.click("E");
+    const qreal chosen = medianLuminance(ui.find("E"));
     for (const char* other : {"A", "D", "GAb"}) {
-        const qreal unchosen = medianLuminance(find(other));
+        const qreal unchosen = medianLuminance(ui.find(other));
         const qreal contrast = (qMax(chosen, unchosen) + 0.05) / (qMin(chosen, unchosen) + 0.05);
         QVERIFY2(contrast >= 2.0,
                  qPrintable(QString("pressed E against %1: contrast %2").arg(other).arg(contrast)));
@@ -620,23 +617,23 @@ void MainWindowTest::chosenRootStandsOut() {
 
 void MainWindowTest::noTextIsClipped() {
     for (const char* root : {"A", "DEb", "FGb", "GAb", "ABb"}) { // C#, D#, F#, G# and B flat
-        click(root);
+        ui.click(root);
         const QStringList clipped = test::clippedTexts(window.get());
         QVERIFY2(clipped.isEmpty(), qPrintable("clipped: " + clipped.join(", ")));
     }
-    click("GAb");
-    click("Minor");
-    click("Enable7");
-    click("Maj7");
-    find<QPushButton>("Command1")->click();
-    auto* to = find<QComboBox>("Combo2");
-    QTest::keyClick(find("Combo1"), Qt::Key_F4);
-    QTest::keyClick(find<QComboBox>("Combo1")->view(), Qt::Key_Return);
+    ui.click("GAb");
+    ui.click("Minor");
+    ui.click("Enable7");
+    ui.click("Maj7");
+    ui.find<QPushButton>("Command1")->click();
+    auto* to = ui.find<QComboBox>("Combo2");
+    QTest::keyClick(ui.find("Combo1"), Qt::Key_F4);
+    QTest::keyClick(ui.find<QComboBox>("Combo1")->view(), Qt::Key_Return);
     QTest::keyClick(to, Qt::Key_F4);
     QTest::keyClick(to->view(), Qt::Key_Down);
     QTest::keyClick(to->view(), Qt::Key_Return);
-    QCOMPARE(text("Label2"), "G#mMaj7");
-    QCOMPARE(text("Label5"), "AmMaj7");
+    QCOMPARE(ui.text("Label2"), "G#mMaj7");
+    QCOMPARE(ui.text("Label5"), "AmMaj7");
     const QStringList clipped = test::clippedTexts(window.get());
     QVERIFY2(clipped.isEmpty(), qPrintable("clipped: " + clipped.join(", ")));
 }
@@ -644,7 +641,7 @@ void MainWindowTest::noTextIsClipped() {
 // The set-up installs the stand-ins; a desktop without them falls back to the default sans.
 void MainWindowTest::fontsResolveToTheirStandIns() {
     const bool fallback = qEnvironmentVariableIsSet("TONALITH_TEST_FONTS_MISSING");
-    const auto family = [this](const char* name) { return QFontInfo(find(name)->font()).family(); };
+    const auto family = [this](const char* name) { return QFontInfo(ui.find(name)->font()).family(); };
     if (fallback) {
         QCOMPARE(family("Label5"), QFontInfo(QApplication::font()).family());
         QCOMPARE(family("Label2"), QFontInfo(QApplication::font()).family());
@@ -658,10 +655,10 @@ void MainWindowTest::fontsResolveToTheirStandIns() {
 // Labels are read as shown; the drawings read as one graphic each, with what they show.
 // (Whether a screen reader hears the change is tested through AT-SPI in a real session.)
 void MainWindowTest::screenReadersHearTheChord() {
-    click("DEb");
+    ui.click("DEb");
 
     const auto interface = [this](const char* name) {
-        return QAccessible::queryAccessibleInterface(find(name));
+        return QAccessible::queryAccessibleInterface(ui.find(name));
     };
     QCOMPARE(interface("Label2")->text(QAccessible::Name), "Eb");
     QCOMPARE(interface("Label1")->text(QAccessible::Name), "Eb   G   Bb   ");
@@ -687,7 +684,7 @@ void MainWindowTest::screenReadersHearTheChord() {
 }
 
 void MainWindowTest::closeButtonClosesTheWindow() {
-    click("cmdclose");
+    ui.click("cmdclose");
     QVERIFY(!window->isVisible());
 }
 

@@ -41,15 +41,13 @@ class RandomWidgetsTest : public QObject {
     void cleanup() { QCOMPARE(test::windowsLeftOver(), QStringList()); }
 
   private:
-    template <typename W = QWidget> W* find(const char* name) const {
-        return window->findChild<W*>(QString::fromLatin1(name));
-    }
     QString act(std::mt19937& random);
     QString playSomehow(int way);
     void pickFromList(QComboBox* combo, int rows, bool confirm);
     [[nodiscard]] QString mismatch() const;
 
     MainWindow* window = nullptr;
+    test::WindowDriver ui;
 };
 
 void RandomWidgetsTest::pickFromList(QComboBox* combo, int rows, bool confirm) {
@@ -67,19 +65,19 @@ QString RandomWidgetsTest::act(std::mt19937& random) {
     const int choice = pick(200);
     if (choice < 70) {
         const char* root = kRootNames[pick(12)];
-        QTest::mouseClick(find(root), Qt::LeftButton);
+        QTest::mouseClick(ui.find(root), Qt::LeftButton);
         return QString("click %1").arg(root);
     }
     if (choice < 120) {
         const char* option = std::array{"Minor", "Enable7", "Seventh", "Maj7"}[pick(4)];
-        if (!find(option)->isVisible()) {
+        if (!ui.find(option)->isVisible()) {
             return QString("%1 is hidden").arg(option);
         }
-        QTest::mouseClick(find(option), Qt::LeftButton, {}, QPoint(6, find(option)->height() / 2));
+        QTest::mouseClick(ui.find(option), Qt::LeftButton, {}, QPoint(6, ui.find(option)->height() / 2));
         return QString("click %1").arg(option);
     }
     if (choice < 160) {
-        auto* combo = find<QComboBox>(pick(2) == 0 ? "Combo1" : "Combo2");
+        auto* combo = ui.find<QComboBox>(pick(2) == 0 ? "Combo1" : "Combo2");
         const int rows = pick(13);
         const bool confirm = pick(5) != 0;
         pickFromList(combo, rows, confirm);
@@ -89,13 +87,13 @@ QString RandomWidgetsTest::act(std::mt19937& random) {
             .arg(confirm ? "Return" : "Escape");
     }
     if (choice < 175) {
-        auto* combo = find<QComboBox>(pick(2) == 0 ? "Combo1" : "Combo2");
+        auto* combo = ui.find<QComboBox>(pick(2) == 0 ? "Combo1" : "Combo2");
         const Qt::Key key = pick(2) == 0 ? Qt::Key_Up : Qt::Key_Down;
         QTest::keyClick(combo, key);
         return QString("%1: arrow key on the closed list").arg(combo->objectName());
     }
     if (choice < 190) {
-        QTest::mouseClick(find("Command1"), Qt::LeftButton);
+        QTest::mouseClick(ui.find("Command1"), Qt::LeftButton);
         return "click Command1";
     }
     if (choice < 193) {
@@ -128,10 +126,10 @@ QString RandomWidgetsTest::playSomehow(int way) {
                           Qt::LeftButton);
         return "click the keyboard";
     case 2:
-        find<QAction>("PlayNotes")->trigger();
+        ui.find<QAction>("PlayNotes")->trigger();
         return "Play Notes One by One";
     default:
-        find<QAction>("PlayTransposed")->trigger();
+        ui.find<QAction>("PlayTransposed")->trigger();
         return "Play Transposed Chord";
     }
 }
@@ -144,14 +142,14 @@ QString RandomWidgetsTest::mismatch() const {
                                                                    {"Label5", &c.transposedName},
                                                                    {"Label6", &c.transposedNotes}};
     for (const auto& [name, text] : captions) {
-        if (find<QLabel>(name)->text() != qs(*text)) {
+        if (ui.find<QLabel>(name)->text() != qs(*text)) {
             return QString("%1 shows %2, the core %3")
-                .arg(name, find<QLabel>(name)->text(), qs(*text));
+                .arg(name, ui.find<QLabel>(name)->text(), qs(*text));
         }
     }
     for (int i = 0; i < kMarkCount; ++i) {
         const auto mark = static_cast<Mark>(i);
-        if (test::WindowDriver(window).drawnShown(markObjectName(mark)) !=
+        if (ui.drawnShown(markObjectName(mark)) !=
             c.marks.isVisible(mark)) {
             return QString("%1 visibility differs").arg(markObjectName(mark).data());
         }
@@ -159,33 +157,33 @@ QString RandomWidgetsTest::mismatch() const {
     const std::array<const char*, kDegreeCount> stackedHeads = {"TheoryRoot", "TheoryThird",
                                                                 "TheoryFifth", "TheorySeventh"};
     for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
-        if (test::WindowDriver(window).drawnShown(stackedHeads.at(degree)) !=
+        if (ui.drawnShown(stackedHeads.at(degree)) !=
             c.spelledChord.notes.at(degree).has_value()) {
             return QString("%1 visibility differs").arg(stackedHeads.at(degree));
         }
     }
     for (int i = 0; i < 12; ++i) {
         const bool chosen = c.chosenRoot == static_cast<Root>(i);
-        if (find<QPushButton>(kRootNames[i])->isChecked() != chosen) {
+        if (ui.find<QPushButton>(kRootNames[i])->isChecked() != chosen) {
             return QString("root button %1 pressed state differs").arg(kRootNames[i]);
         }
     }
-    if (find("Frame2")->isVisible() != c.seventhChoiceShown ||
-        find<QCheckBox>("Minor")->isChecked() != core.chord().minor ||
-        find<QCheckBox>("Enable7")->isChecked() != core.chord().seventhsEnabled) {
+    if (ui.find("Frame2")->isVisible() != c.seventhChoiceShown ||
+        ui.find<QCheckBox>("Minor")->isChecked() != core.chord().minor ||
+        ui.find<QCheckBox>("Enable7")->isChecked() != core.chord().seventhsEnabled) {
         return "an option differs";
     }
     if (c.seventh != SeventhOption::None &&
-        find<QRadioButton>("Seventh")->isChecked() != (c.seventh == SeventhOption::MinorSeventh)) {
+        ui.find<QRadioButton>("Seventh")->isChecked() != (c.seventh == SeventhOption::MinorSeventh)) {
         return "the seventh option differs";
     }
     for (auto [name, list] : {std::pair{"Combo1", &c.fromKeys}, std::pair{"Combo2", &c.toKeys}}) {
-        auto* combo = find<QComboBox>(name);
+        auto* combo = ui.find<QComboBox>(name);
         if (combo->count() != list->count() || combo->currentIndex() != list->selected()) {
             return QString("%1 differs").arg(name);
         }
     }
-    if (find<QPushButton>("Command1")->text() != qs(c.panelWidened
+    if (ui.find<QPushButton>("Command1")->text() != qs(c.panelWidened
                                                         ? main_window::kHideTransposeCaption
                                                         : main_window::kEnableTransposeCaption)) {
         return "Command1's caption differs";
@@ -201,6 +199,7 @@ void RandomWidgetsTest::everyWidgetShowsTheCore() {
     test::RandomRun run(5000);
     MainWindow main;
     window = &main;
+    ui.drive(window);
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));

@@ -29,9 +29,7 @@ void SessionTest::wholeSession() {
     main->setAttribute(Qt::WA_DeleteOnClose); // unloaded for good, as the program does
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    const auto click = [main](const char* name) {
-        QTest::mouseClick(main->findChild<QWidget*>(name), Qt::LeftButton);
-    };
+    const test::WindowDriver ui(main);
     const auto choose = [main](const char* list, int position) {
         auto* combo = main->findChild<QComboBox*>(list);
         QTest::keyClick(combo, Qt::Key_F4);
@@ -43,18 +41,18 @@ void SessionTest::wholeSession() {
 
     // The piano loads (slowly, under valgrind) and plays G major before the session goes on.
     QSignalSpy loaded(main->player(), &ChordPlayer::loaded);
-    click("G");
+    ui.click("G");
     QVERIFY(!loaded.isEmpty() || loaded.wait(60000));
-    click("Enable7");
-    click("Maj7");
-    click("Minor");
-    click("Command1");
+    ui.click("Enable7");
+    ui.click("Maj7");
+    ui.click("Minor");
+    ui.click("Command1");
     choose("Combo1", 10);
     choose("Combo2", 3);
-    click("DEb");
+    ui.click("DEb");
     QCOMPARE(main->findChild<QLabel*>("Label2")->text(), "EbmMaj7");
     QCOMPARE(main->findChild<QLabel*>("Label5")->text(), "AbmMaj7");
-    click("cmdAbout");
+    ui.click("cmdAbout");
     QTest::mouseDClick(main->windowHandle(), Qt::LeftButton, {}, QPoint(200, 200));
 
     QTimer::singleShot(0, main, [main] { main->findChild<QPushButton*>("cmdclose")->click(); });

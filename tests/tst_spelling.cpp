@@ -16,37 +16,6 @@ using namespace tonalith::test;
 
 namespace {
 
-enum Kind : std::uint8_t { Major, Minor, Seventh, MinorSeventh, MajorSeventh, MinorMajorSeventh };
-constexpr int kKinds = 6;
-
-bool isMinor(int kind) {
-    return kind == Minor || kind == MinorSeventh || kind == MinorMajorSeventh;
-}
-
-SeventhOption seventhOf(int kind) {
-    if (kind == Seventh || kind == MinorSeventh) {
-        return SeventhOption::MinorSeventh;
-    }
-    return kind == MajorSeventh || kind == MinorMajorSeventh ? SeventhOption::MajorSeventh
-                                                             : SeventhOption::None;
-}
-
-// A chord chosen by its root button and its kind.
-struct Choice {
-    int root;
-    int kind;
-};
-
-void build(ChordExplorer& explorer, Choice chord) {
-    const int kind = chord.kind;
-    explorer.chooseRoot(static_cast<Root>(chord.root));
-    explorer.setMinor(isMinor(kind));
-    explorer.setSeventhsEnabled(seventhOf(kind) != SeventhOption::None);
-    if (seventhOf(kind) != SeventhOption::None) {
-        explorer.chooseSeventh(seventhOf(kind));
-    }
-}
-
 ChordExplorer theoryExplorer() {
     ChordExplorer explorer;
     explorer.setTheorySpelling(true);
@@ -194,7 +163,7 @@ void SpellingTest::chordsSpelledByInterval() {
     QFETCH(QString, notes);
     QFETCH(QString, fixedNotes);
     ChordExplorer explorer = theoryExplorer();
-    build(explorer, {root, kind});
+    buildChord(explorer, static_cast<Root>(root), kind);
     QCOMPARE(qs(explorer.display().chordName), name);
     QCOMPARE(qs(explorer.display().chordNotes), caption(notes));
 
@@ -212,8 +181,8 @@ void SpellingTest::everyOtherChordKeepsItsNames() {
             }
             ChordExplorer fixed;
             ChordExplorer theory = theoryExplorer();
-            build(fixed, {root, kind});
-            build(theory, {root, kind});
+            buildChord(fixed, static_cast<Root>(root), kind);
+            buildChord(theory, static_cast<Root>(root), kind);
             QCOMPARE(theory.display().chordName, fixed.display().chordName);
             QCOMPARE(theory.display().chordNotes, fixed.display().chordNotes);
             ++unchanged;
@@ -230,8 +199,8 @@ void SpellingTest::everyChordStacksInThirdsOverItsPitches() {
         for (int kind = 0; kind < kKinds; ++kind) {
             ChordExplorer fixed;
             ChordExplorer theory = theoryExplorer();
-            build(fixed, {root, kind});
-            build(theory, {root, kind});
+            buildChord(fixed, static_cast<Root>(root), kind);
+            buildChord(theory, static_cast<Root>(root), kind);
             const ChordDisplay& shown = theory.display();
             const QStringList notes = notesIn(shown.chordNotes);
             const QString where = QString("root %1, kind %2").arg(root).arg(kind);
@@ -270,7 +239,7 @@ void SpellingTest::everyTranspositionStacksInThirds() {
                     for (ChordExplorer* explorer : {&fixed, &theory}) {
                         chooseFromKey(*explorer, from);
                         chooseToKey(*explorer, to);
-                        build(*explorer, {root, kind});
+                        buildChord(*explorer, static_cast<Root>(root), kind);
                     }
                     const ChordDisplay& shown = theory.display();
                     if (from == to) {
@@ -324,7 +293,7 @@ void SpellingTest::stackedStaff() {
     QFETCH(int, ledgersBelow);
     QFETCH(QString, spoken);
     ChordExplorer explorer = theoryExplorer();
-    build(explorer, {root, kind});
+    buildChord(explorer, static_cast<Root>(root), kind);
     const SpelledChord& written = explorer.display().spelledChord;
     QCOMPARE(written.notes[0]->step, rootStep);
     QCOMPARE(ledgerLines(written), (LedgerLines{.below = ledgersBelow, .above = 0}));
@@ -337,7 +306,7 @@ void SpellingTest::switchingRewritesWhatIsShown() {
     ChordExplorer explorer;
     chooseFromKey(explorer, 0);
     chooseToKey(explorer, 2);
-    build(explorer, {2, Major}); // B major, moved up to C#/Db
+    buildChord(explorer, static_cast<Root>(2), Major); // B major, moved up to C#/Db
     const ChordDisplay before = explorer.display();
     const auto pitches = explorer.chordPitches();
     const auto transposedPitches = explorer.transposedPitches();

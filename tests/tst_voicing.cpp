@@ -14,18 +14,7 @@ namespace {
 // The MIDI note of each root button's root, from A to G#/Ab.
 constexpr int kRootNotes[12] = {69, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
 
-enum Kind { Major, Minor, Seventh, MinorSeventh, MajorSeventh, MinorMajorSeventh };
 const char* const kKindNames[] = {"major", "minor", "7th", "m7th", "Maj7", "mMaj7"};
-
-void buildChord(ChordExplorer& explorer, Root root, Kind kind) {
-    explorer.chooseRoot(root);
-    explorer.setMinor(kind == Minor || kind == MinorSeventh || kind == MinorMajorSeventh);
-    if (kind >= Seventh) {
-        explorer.setSeventhsEnabled(true);
-        const bool major = kind == MajorSeventh || kind == MinorMajorSeventh;
-        explorer.chooseSeventh(major ? SeventhOption::MajorSeventh : SeventhOption::MinorSeventh);
-    }
-}
 
 // The names the window gives these pitches; a flat is the window's own spelling.
 QStringList namesOf(const ChordPitches& pitches) {
@@ -81,7 +70,7 @@ void VoicingTest::everyChord() {
     QFETCH(QList<int>, intervals);
 
     ChordExplorer explorer;
-    buildChord(explorer, static_cast<Root>(root), static_cast<Kind>(kind));
+    buildChord(explorer, static_cast<Root>(root), kind);
     const std::optional<ChordPitches> pitches = explorer.chordPitches();
     QVERIFY(pitches);
     QCOMPARE(pitches->count, intervals.size());
@@ -96,7 +85,7 @@ void VoicingTest::everyTransposition() {
     for (int root = 0; root < 12; ++root) {
         for (int kind = Major; kind <= MinorMajorSeventh; ++kind) {
             ChordExplorer explorer;
-            buildChord(explorer, static_cast<Root>(root), static_cast<Kind>(kind));
+            buildChord(explorer, static_cast<Root>(root), kind);
             for (int from = 0; from < 12; ++from) {
                 for (int to = 0; to < 12; ++to) {
                     chooseFromKey(explorer, from);
