@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 #include <algorithm>
 
@@ -51,6 +52,17 @@ void DrawingView::mouseDoubleClickEvent(QMouseEvent* event) {
         event->ignore();
     } else {
         event->accept();
+    }
+}
+
+// A pixel more on each side takes in the antialiased edges of a scaled drawing.
+void DrawingView::updateDesigned(const QRegion& designed) {
+    QRegion dirty;
+    for (const QRect& rect : designed) {
+        dirty |= placeOf(rect).translated(-pos()).adjusted(-1, -1, 1, 1);
+    }
+    if (!dirty.isEmpty()) {
+        update(dirty);
     }
 }
 

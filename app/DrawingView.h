@@ -34,6 +34,8 @@ class DrawingView : public QWidget {
     [[nodiscard]] virtual bool passesDoubleClick(const QPointF& /*designed*/) const { return true; }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     [[nodiscard]] QPointF toDesign(const QPointF& point) const;
+    // Repaints the parts of the view where elements laid out at `designed` stand.
+    void updateDesigned(const QRegion& designed);
     // Sets the words a screen reader hears, telling it only when they change.
     void describe(const QString& words);
 

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 namespace tonalith {
@@ -17,9 +18,8 @@ constexpr std::uint32_t keyBit(Mark key) {
     return 1U << static_cast<unsigned>(key);
 }
 
-constexpr bool isKey(Mark mark) {
-    return mark < Mark::HeadC;
-}
+// A compared key's ring stands this many pixels outside its marker.
+constexpr int kRingRoom = 2;
 
 const Shape* markerOf(std::string_view name) {
     const auto* found = std::ranges::find(keyboard::kMarkers, name, &Shape::name);
@@ -44,20 +44,27 @@ std::uint32_t KeyboardView::keyBits(const NotationMarks& marks) const {
 }
 
 void KeyboardView::showMarks(const NotationMarks& marks) {
-    const std::uint32_t bits = keyBits(marks);
     describe(qs(describeKeyboard(marks)));
-    if (bits != marked_) {
-        marked_ = bits;
-        update();
-    }
+    const std::uint32_t bits = keyBits(marks);
+    updateMarkers(bits ^ marked_);
+    marked_ = bits;
 }
 
 void KeyboardView::showComparedMarks(const NotationMarks& marks) {
     const std::uint32_t bits = keyBits(marks);
-    if (bits != compared_) {
-        compared_ = bits;
-        update();
+    updateMarkers(bits ^ compared_);
+    compared_ = bits;
+}
+
+// Only the markers that come or go are painted again, each with its ring's room.
+void KeyboardView::updateMarkers(std::uint32_t changed) {
+    QRegion dirty;
+    for (const Shape& marker : keyboard::kMarkers) {
+        if ((changed & keyBit(*marker.mark)) != 0) {
+            dirty |= twipsRect(marker.rect).adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom);
+        }
     }
+    updateDesigned(dirty);
 }
 
 void KeyboardView::paint(QPainter& painter) {
@@ -73,8 +80,10 @@ void KeyboardView::paint(QPainter& painter) {
             paintShape(painter, twipsRect(marker.rect), marker.look, this);
         }
         if ((compared_ & bit) != 0) {
-            paintShape(painter, twipsRect(marker.rect).adjusted(-2, -2, 2, 2), kComparedMarker,
-                       this);
+            paintShape(
+                painter,
+                twipsRect(marker.rect).adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom),
+                kComparedMarker, this);
         }
     }
 }
@@ -131,7 +140,7 @@ bool KeyboardView::elementShown(std::string_view name) const {
     if (marker == nullptr) {
         return elementGeometry(name).has_value() && isVisible();
     }
-    return isVisible() && isKey(*marker->mark) && (marked_ & keyBit(*marker->mark)) != 0;
+    return isVisible() && (marked_ & keyBit(*marker->mark)) != 0;
 }
 
 } // namespace tonalith

@@ -39,6 +39,7 @@ class KeyboardView : public DrawingView {
 
   private:
     [[nodiscard]] std::uint32_t keyBits(const NotationMarks& marks) const;
+    void updateMarkers(std::uint32_t changed);
 
     std::uint32_t marked_ = 0;   // one bit per key, in the order of Mark
     std::uint32_t compared_ = 0; // the same, for the chord to check against

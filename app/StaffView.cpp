@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 #include <string>
 
 namespace tonalith {
@@ -34,21 +36,36 @@ void StaffView::showFixed(const NotationMarks& marks) {
     describe(qs(describeStaff(marks)));
     const std::uint32_t staffBits = marks.bits() & ~(markBit(Mark::HeadC) - 1);
     if (staffBits != fixed_ || spelled_) {
+        const QRegion before = shownArea();
         fixed_ = staffBits;
         spelled_.reset();
         stacked_ = {};
-        update();
+        updateDesigned(before | shownArea());
     }
 }
 
 void StaffView::showSpelled(const SpelledChord& chord) {
     describe(qs(describeSpelledChord(chord)));
     if (spelled_ != chord || fixed_ != 0) {
+        const QRegion before = shownArea();
         fixed_ = 0;
         spelled_ = chord;
         stacked_ = layOutStackedChord(chord);
-        update();
+        updateDesigned(before | shownArea());
     }
+}
+
+// Where the chord's heads, signs and ledger lines stand; the staff's own lines stay.
+QRegion StaffView::shownArea() const {
+    QRegion area;
+    forEachElement([&](std::string_view name, const Element& element) {
+        const bool staffLine = std::ranges::any_of(
+            staff::kLinesUnderHeads, [name](const Line& line) { return line.name == name; });
+        if (element.shown && !staffLine && name != staff::kTopLine.name) {
+            area |= element.rect;
+        }
+    });
+    return area;
 }
 
 // A sign is as wide as its character at least, as a label sized to its text would be.

@@ -6,6 +6,7 @@
 #include "notation/NotationMarks.h"
 
 #include <QPixmap>
+#include <QRegion>
 #include <optional>
 #include <string_view>
 
@@ -45,6 +46,7 @@ class StaffView : public DrawingView {
     template <typename Visit> void forEachElement(Visit visit) const;
     void paintClef(QPainter& painter);
     [[nodiscard]] QRect signBox(const staff::Sign& sign) const;
+    [[nodiscard]] QRegion shownArea() const;
 
     std::uint32_t fixed_ = 0; // the staff's marks, one bit per Mark
     StackedLayout stacked_;
