@@ -26,14 +26,7 @@ const Shape* markerOf(std::string_view name) {
     return found != keyboard::kMarkers.end() ? found : nullptr;
 }
 
-} // namespace
-
-KeyboardView::KeyboardView(QWidget* parent)
-    : DrawingView(QStringLiteral("Keyboard"), keyboard::kKeys[0].rect, parent) {
-    describe(qs(describeKeyboard({})));
-}
-
-std::uint32_t KeyboardView::keyBits(const NotationMarks& marks) const {
+std::uint32_t keyBits(const NotationMarks& marks) {
     std::uint32_t bits = 0;
     for (const Shape& marker : keyboard::kMarkers) {
         if (marks.isVisible(*marker.mark)) {
@@ -41,6 +34,13 @@ std::uint32_t KeyboardView::keyBits(const NotationMarks& marks) const {
         }
     }
     return bits;
+}
+
+} // namespace
+
+KeyboardView::KeyboardView(QWidget* parent)
+    : DrawingView(QStringLiteral("Keyboard"), keyboard::kKeys[0].rect, parent) {
+    describe(qs(describeKeyboard({})));
 }
 
 void KeyboardView::showMarks(const NotationMarks& marks) {

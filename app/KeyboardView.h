@@ -38,7 +38,6 @@ class KeyboardView : public DrawingView {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    [[nodiscard]] std::uint32_t keyBits(const NotationMarks& marks) const;
     void updateMarkers(std::uint32_t changed);
 
     std::uint32_t marked_ = 0;   // one bit per key, in the order of Mark

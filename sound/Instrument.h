@@ -43,7 +43,7 @@ class Instrument {
 // The sound library's one entry point, looked up by this name. The caller owns the piano;
 // it gets one, which may have a problem from the start, unless the library was built
 // against another version of this interface: then it gets none.
-inline constexpr char kCreatePianoSymbol[] = "tonalith_create_piano";
+inline constexpr const char* kCreatePianoSymbol = "tonalith_create_piano";
 inline constexpr int kInterfaceVersion = 2;
 using CreatePiano = Instrument* (*)(int interfaceVersion);
 

@@ -6,12 +6,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <fluidsynth.h>
 #include <optional>
 #include <string>
-
-using fluid_settings_t = struct _fluid_hashtable_t;
-using fluid_synth_t = struct _fluid_synth_t;
-using fluid_audio_driver_t = struct _fluid_audio_driver_t;
 
 namespace tonalith::sound {
 

@@ -15,7 +15,8 @@ namespace tonalith::test {
 class RandomRun {
   public:
     explicit RandomRun(unsigned long defaultEvents)
-        : seed(number("TONALITH_SEED", std::random_device()())), events(number("TONALITH_EVENTS", defaultEvents)),
+        : seed(number("TONALITH_SEED", std::random_device()())),
+          events(number("TONALITH_EVENTS", defaultEvents)),
           random(static_cast<std::mt19937::result_type>(seed)) {
         qInfo("seed %lu, %lu events (replay with TONALITH_SEED=%lu)", seed, events, seed);
     }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QtGlobal>
+#include <algorithm>
 #include <optional>
 
 namespace tonalith::test {
@@ -62,24 +63,25 @@ class WindowDriver {
     }
     [[nodiscard]] bool drawnShown(std::string_view name) const {
         bool shown = false;
-        lookUp(name, [&](const auto* view) { shown = view->elementShown(name); });
-        return shown;
+        return lookUp(name, [&](const auto* view) { shown = view->elementShown(name); }) && shown;
     }
 
   private:
-    template <typename Answer> bool lookUp(std::string_view name, Answer answer) const {
+    template <typename Answer>
+    [[nodiscard]] bool lookUp(std::string_view name, Answer answer) const {
         return lookUpIn<KeyboardView>(name, answer) || lookUpIn<StaffView>(name, answer) ||
                lookUpIn<LegendLines>(name, answer);
     }
     template <typename View, typename Answer>
-    bool lookUpIn(std::string_view name, Answer answer) const {
-        for (const View* view : window_->findChildren<View*>()) {
-            if (view->elementGeometry(name)) {
-                answer(view);
-                return true;
-            }
+    [[nodiscard]] bool lookUpIn(std::string_view name, Answer answer) const {
+        const QList<View*> views = window_->findChildren<View*>();
+        const auto found = std::ranges::find_if(
+            views, [name](const View* view) { return view->elementGeometry(name).has_value(); });
+        if (found == views.end()) {
+            return false;
         }
-        return false;
+        answer(*found);
+        return true;
     }
 
     QWidget* window_;

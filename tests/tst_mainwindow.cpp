@@ -492,8 +492,8 @@ void MainWindowTest::stackedChordsStayClearAndInsideTheStaff() {
                 const QRect box = ui.drawn(sign.toStdString());
                 QVERIFY2(area.contains(box), qPrintable(chord + ": " + sign + " leaves the staff"));
                 const qsizetype degree = heads.indexOf(sign.chopped(4));
-                const int alteration = spelled.notes.at(std::size_t(degree))->spelling.alteration;
-                QVERIFY2(drawnWhole(box, alteration), qPrintable(chord + ": " + sign));
+                const SpelledNote& note = spelled.notes.at(std::size_t(degree))->spelling;
+                QVERIFY2(drawnWhole(box, note.alteration), qPrintable(chord + ": " + sign));
                 for (const QString& other : heads + shownElements("Sign")) {
                     QVERIFY2(other == sign || !box.intersects(ui.drawn(other.toStdString())),
                              qPrintable(chord + ": " + sign + " touches " + other));
@@ -641,7 +641,9 @@ void MainWindowTest::noTextIsClipped() {
 // The set-up installs the stand-ins; a desktop without them falls back to the default sans.
 void MainWindowTest::fontsResolveToTheirStandIns() {
     const bool fallback = qEnvironmentVariableIsSet("TONALITH_TEST_FONTS_MISSING");
-    const auto family = [this](const char* name) { return QFontInfo(ui.find(name)->font()).family(); };
+    const auto family = [this](const char* name) {
+        return QFontInfo(ui.find(name)->font()).family();
+    };
     if (fallback) {
         QCOMPARE(family("Label5"), QFontInfo(QApplication::font()).family());
         QCOMPARE(family("Label2"), QFontInfo(QApplication::font()).family());

@@ -73,7 +73,8 @@ QString RandomWidgetsTest::act(std::mt19937& random) {
         if (!ui.find(option)->isVisible()) {
             return QString("%1 is hidden").arg(option);
         }
-        QTest::mouseClick(ui.find(option), Qt::LeftButton, {}, QPoint(6, ui.find(option)->height() / 2));
+        QTest::mouseClick(ui.find(option), Qt::LeftButton, {},
+                          QPoint(6, ui.find(option)->height() / 2));
         return QString("click %1").arg(option);
     }
     if (choice < 160) {
@@ -149,16 +150,14 @@ QString RandomWidgetsTest::mismatch() const {
     }
     for (int i = 0; i < kMarkCount; ++i) {
         const auto mark = static_cast<Mark>(i);
-        if (ui.drawnShown(markObjectName(mark)) !=
-            c.marks.isVisible(mark)) {
+        if (ui.drawnShown(markObjectName(mark)) != c.marks.isVisible(mark)) {
             return QString("%1 visibility differs").arg(markObjectName(mark).data());
         }
     }
     const std::array<const char*, kDegreeCount> stackedHeads = {"TheoryRoot", "TheoryThird",
                                                                 "TheoryFifth", "TheorySeventh"};
     for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
-        if (ui.drawnShown(stackedHeads.at(degree)) !=
-            c.spelledChord.notes.at(degree).has_value()) {
+        if (ui.drawnShown(stackedHeads.at(degree)) != c.spelledChord.notes.at(degree).has_value()) {
             return QString("%1 visibility differs").arg(stackedHeads.at(degree));
         }
     }
@@ -173,8 +172,8 @@ QString RandomWidgetsTest::mismatch() const {
         ui.find<QCheckBox>("Enable7")->isChecked() != core.chord().seventhsEnabled) {
         return "an option differs";
     }
-    if (c.seventh != SeventhOption::None &&
-        ui.find<QRadioButton>("Seventh")->isChecked() != (c.seventh == SeventhOption::MinorSeventh)) {
+    if (c.seventh != SeventhOption::None && ui.find<QRadioButton>("Seventh")->isChecked() !=
+                                                (c.seventh == SeventhOption::MinorSeventh)) {
         return "the seventh option differs";
     }
     for (auto [name, list] : {std::pair{"Combo1", &c.fromKeys}, std::pair{"Combo2", &c.toKeys}}) {
@@ -183,9 +182,9 @@ QString RandomWidgetsTest::mismatch() const {
             return QString("%1 differs").arg(name);
         }
     }
-    if (ui.find<QPushButton>("Command1")->text() != qs(c.panelWidened
-                                                        ? main_window::kHideTransposeCaption
-                                                        : main_window::kEnableTransposeCaption)) {
+    if (ui.find<QPushButton>("Command1")->text() !=
+        qs(c.panelWidened ? main_window::kHideTransposeCaption
+                          : main_window::kEnableTransposeCaption)) {
         return "Command1's caption differs";
     }
     const bool wide = c.panelWidened;

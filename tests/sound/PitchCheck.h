@@ -31,7 +31,8 @@ inline double toneEnergy(std::span<const float> samples, double frequency, int r
     double previous = 0.0;
     double beforeThat = 0.0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double window = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (count - 1));
+        const double window =
+            0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / (count - 1));
         const double current = samples[i] * window + coefficient * previous - beforeThat;
         beforeThat = previous;
         previous = current;
@@ -39,8 +40,15 @@ inline double toneEnergy(std::span<const float> samples, double frequency, int r
     return previous * previous + beforeThat * beforeThat - coefficient * previous * beforeThat;
 }
 
+// A stretch of a recording, in seconds.
+struct Stretch {
+    double from;
+    double length;
+};
+
 // Summed over both channels: a stereo piano's note can cancel in a mono mix.
-inline double toneLevelDb(const StereoSound& sound, double from, double length, int note) {
+inline double toneLevelDb(const StereoSound& sound, Stretch stretch, int note) {
+    const auto [from, length] = stretch;
     const auto first = static_cast<std::size_t>(std::max(0.0, from) * sound.rate);
     const std::size_t end =
         std::min(sound.left.size(), static_cast<std::size_t>((from + length) * sound.rate));
@@ -65,7 +73,7 @@ inline double chordClearance(const StereoSound& sound, double from, double lengt
     double weakestWanted = 1e9;
     double strongestOther = -1e9;
     for (int note = lowest; note < lowest + 12; ++note) {
-        const double level = toneLevelDb(sound, from, length, note);
+        const double level = toneLevelDb(sound, {from, length}, note);
         if (std::ranges::find(notes, note) != notes.end()) {
             weakestWanted = std::min(weakestWanted, level);
         } else {
