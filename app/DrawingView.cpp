@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
@@ -41,9 +42,12 @@ QPointF DrawingView::toDesign(const QPointF& point) const {
     return designToView().inverted().map(point);
 }
 
-void DrawingView::paintEvent(QPaintEvent* /*event*/) {
+void DrawingView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setTransform(designToView());
+    const QTransform transform = designToView();
+    painter.setTransform(transform);
+    exposed_ =
+        transform.inverted().mapRect(QRectF(event->rect())).toAlignedRect().adjusted(-1, -1, 1, 1);
     paint(painter);
 }
 
@@ -95,7 +99,9 @@ LegendLines::LegendLines(const QString& name, std::span<const Line> lines, QWidg
 
 void LegendLines::paint(QPainter& painter) {
     for (const Line& line : lines_) {
-        paintLine(painter, line, this);
+        if (exposed(lineBox(line))) {
+            paintLine(painter, line, this);
+        }
     }
 }
 

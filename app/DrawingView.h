@@ -29,6 +29,11 @@ class DrawingView : public QWidget {
     void paintEvent(QPaintEvent* event) final;
     // Paints in design pixels.
     virtual void paint(QPainter& painter) = 0;
+    // Whether an element laid out at `designed` lies in the part being painted: a paint
+    // skips the rest, as a repaint of a few marks leaves most of the drawing as it is.
+    [[nodiscard]] bool exposed(const QRect& designed) const {
+        return exposed_.intersects(designed);
+    }
     // Whether a double-click at this design point is one on the window's surface, for the
     // window to answer; where the drawing's picture lies on top, the drawing keeps it.
     [[nodiscard]] virtual bool passesDoubleClick(const QPointF& /*designed*/) const { return true; }
@@ -43,6 +48,7 @@ class DrawingView : public QWidget {
     [[nodiscard]] QTransform designToView() const;
 
     QRect design_;
+    QRect exposed_; // in design pixels, while a paint runs
 };
 
 } // namespace tonalith

@@ -12,7 +12,6 @@
 #include "app/MainWindowLayout.h"
 #include "app/Pictures.h"
 #include "app/StaffView.h"
-#include "notation/Descriptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +27,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 
 namespace tonalith {
 

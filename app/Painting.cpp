@@ -37,7 +37,8 @@ QColor inkColour(Ink ink, const QWidget* widget) {
 
 void paintShape(QPainter& painter, const QRect& box, const ShapeLook& look, const QWidget* widget) {
     painter.save();
-    // Nothing of it strays outside its box, not even at a fractional scale.
+    // Nothing of it strays outside its box, not even the smoothed edge of an outline at a
+    // scale that puts the box between device pixels (1.5, say).
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, look.kind == ShapeKind::Oval);
     const qreal inset = look.outline ? look.outlinePixels / 2.0 : 0.0;

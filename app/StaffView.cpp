@@ -29,6 +29,14 @@ constexpr int kSignTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftT
 StaffView::StaffView(QWidget* parent)
     : DrawingView(QStringLiteral("Staff"), staff::kClef, parent),
       clef_(picture(QStringLiteral("clef"))) {
+    for (std::size_t i = 0; i < staff::kSigns.size(); ++i) {
+        const staff::Sign& sign = staff::kSigns.at(i);
+        signFonts_.at(i) = faceFont(sign.font);
+        // A sign is as wide as its character at least, as a label sized to its text would be.
+        const QRect box = twipsRect(sign.rect);
+        const int advance = QFontMetrics(signFonts_.at(i), this).horizontalAdvance(qs(sign.text));
+        signBoxes_.at(i) = {box.topLeft(), QSize(std::max(box.width(), advance), box.height())};
+    }
     describe(qs(describeStaff({})));
 }
 
@@ -68,13 +76,6 @@ QRegion StaffView::shownArea() const {
     return area;
 }
 
-// A sign is as wide as its character at least, as a label sized to its text would be.
-QRect StaffView::signBox(const staff::Sign& sign) const {
-    const QRect box = twipsRect(sign.rect);
-    const int advance = QFontMetrics(faceFont(sign.font), this).horizontalAdvance(qs(sign.text));
-    return {box.topLeft(), QSize(std::max(box.width(), advance), box.height())};
-}
-
 template <typename Visit> void StaffView::forEachElement(Visit visit) const {
     for (const Line& line : staff::kLinesUnderHeads) {
         visit(line.name, Element{lineBox(line), true, true});
@@ -83,9 +84,10 @@ template <typename Visit> void StaffView::forEachElement(Visit visit) const {
         visit(head.name, Element{twipsRect(head.rect), (fixed_ & markBit(*head.mark)) != 0, true});
     }
     visit(staff::kTopLine.name, Element{lineBox(staff::kTopLine), true, true});
-    for (const staff::Sign& sign : staff::kSigns) {
-        visit(markObjectName(sign.mark),
-              Element{signBox(sign), (fixed_ & markBit(sign.mark)) != 0, false});
+    for (std::size_t i = 0; i < staff::kSigns.size(); ++i) {
+        const Mark mark = staff::kSigns.at(i).mark;
+        visit(markObjectName(mark),
+              Element{signBoxes_.at(i), (fixed_ & markBit(mark)) != 0, false});
     }
     for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
         const std::string name(kDegreeNames.at(degree));
@@ -104,20 +106,23 @@ template <typename Visit> void StaffView::forEachElement(Visit visit) const {
 void StaffView::paint(QPainter& painter) {
     paintClef(painter);
     for (const Line& line : staff::kLinesUnderHeads) {
-        paintLine(painter, line, this);
+        if (exposed(lineBox(line))) {
+            paintLine(painter, line, this);
+        }
     }
     for (const Shape& head : staff::kHeads) {
-        if ((fixed_ & markBit(*head.mark)) != 0) {
+        if ((fixed_ & markBit(*head.mark)) != 0 && exposed(twipsRect(head.rect))) {
             paintShape(painter, twipsRect(head.rect), head.look, this);
         }
     }
     paintLine(painter, staff::kTopLine, this);
     const QColor ink = palette().color(QPalette::WindowText);
     painter.setPen(ink);
-    for (const staff::Sign& sign : staff::kSigns) {
+    for (std::size_t i = 0; i < staff::kSigns.size(); ++i) {
+        const staff::Sign& sign = staff::kSigns.at(i);
         if ((fixed_ & markBit(sign.mark)) != 0) {
-            painter.setFont(faceFont(sign.font));
-            painter.drawText(signBox(sign), kSignTextFlags, qs(sign.text));
+            painter.setFont(signFonts_.at(i));
+            painter.drawText(signBoxes_.at(i), kSignTextFlags, qs(sign.text));
         }
     }
     for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {

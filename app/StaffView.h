@@ -5,8 +5,10 @@
 #include "notation/ChordSpelling.h"
 #include "notation/NotationMarks.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QRegion>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -45,9 +47,11 @@ class StaffView : public DrawingView {
     // Every element but the clef, bottom to top.
     template <typename Visit> void forEachElement(Visit visit) const;
     void paintClef(QPainter& painter);
-    [[nodiscard]] QRect signBox(const staff::Sign& sign) const;
     [[nodiscard]] QRegion shownArea() const;
 
+    // The fixed signs' fonts and boxes, in the order of kSigns.
+    std::array<QFont, staff::kSigns.size()> signFonts_;
+    std::array<QRect, staff::kSigns.size()> signBoxes_;
     std::uint32_t fixed_ = 0; // the staff's marks, one bit per Mark
     StackedLayout stacked_;
     std::optional<SpelledChord> spelled_;

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QtMath>
 #include <memory>
@@ -55,6 +56,7 @@ class MainWindowTest : public QObject {
     void chosenRootStandsOut();
     void fontsResolveToTheirStandIns();
     void screenReadersHearTheChord();
+    void repaintsOfTheChangedMarksLeaveAWholePicture();
     void closeButtonClosesTheWindow();
 
   private:
@@ -683,6 +685,34 @@ void MainWindowTest::screenReadersHearTheChord() {
     QVERIFY(!children.contains("Cnote") && !children.contains("Shape1") &&
             !children.contains("Line17"));
     QCOMPARE(top->indexOfChild(interface("Staff")), children.indexOf("Staff"));
+}
+
+// The drawings repaint only the marks that change; what the screen then shows is what
+// painting the whole window afresh shows, chord after chord and in both spellings.
+void MainWindowTest::repaintsOfTheChangedMarksLeaveAWholePicture() {
+    if (window->devicePixelRatio() != 1.0) {
+        QSKIP("the offscreen screen's grab is at logical size, not the screen's pixels");
+    }
+    const auto onScreen = [this] {
+        QCoreApplication::processEvents(); // the repaints the click asked for
+        return window->screen()
+            ->grabWindow(window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto painted = [this] {
+        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const char* step :
+         {"C", "Enable7", "Maj7", "GAb", "Minor", "spell", "DEb", "B", "Enable7", "spell", "A"}) {
+        if (QByteArray(step) == "spell") {
+            window->findChild<QAction*>(QStringLiteral("TheorySpelling"))->trigger();
+        } else {
+            ui.click(step);
+        }
+        const QImage shown = onScreen();
+        QVERIFY2(shown == painted(), step);
+    }
 }
 
 void MainWindowTest::closeButtonClosesTheWindow() {
