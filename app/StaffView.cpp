@@ -29,15 +29,25 @@ constexpr int kSignTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftT
 StaffView::StaffView(QWidget* parent)
     : DrawingView(QStringLiteral("Staff"), staff::kClef, parent),
       clef_(picture(QStringLiteral("clef"))) {
-    for (std::size_t i = 0; i < staff::kSigns.size(); ++i) {
-        const staff::Sign& sign = staff::kSigns.at(i);
-        signFonts_.at(i) = faceFont(sign.font);
-        // A sign is as wide as its character at least, as a label sized to its text would be.
-        const QRect box = twipsRect(sign.rect);
-        const int advance = QFontMetrics(signFonts_.at(i), this).horizontalAdvance(qs(sign.text));
-        signBoxes_.at(i) = {box.topLeft(), QSize(std::max(box.width(), advance), box.height())};
-    }
     describe(qs(describeStaff({})));
+}
+
+// The signs' font loads when a sign is first shown or asked about, not at start-up. A sign
+// is as wide as its character at least, as a label sized to its text would be.
+const StaffView::FixedSigns& StaffView::fixedSigns() const {
+    if (!fixedSigns_) {
+        FixedSigns& signs = fixedSigns_.emplace();
+        for (std::size_t i = 0; i < staff::kSigns.size(); ++i) {
+            const staff::Sign& sign = staff::kSigns.at(i);
+            signs.fonts.at(i) = faceFont(sign.font);
+            const QRect box = twipsRect(sign.rect);
+            const int advance =
+                QFontMetrics(signs.fonts.at(i), this).horizontalAdvance(qs(sign.text));
+            signs.boxes.at(i) = {box.topLeft(),
+                                 QSize(std::max(box.width(), advance), box.height())};
+        }
+    }
+    return *fixedSigns_;
 }
 
 void StaffView::showFixed(const NotationMarks& marks) {
@@ -76,7 +86,7 @@ QRegion StaffView::shownArea() const {
     return area;
 }
 
-template <typename Visit> void StaffView::forEachElement(Visit visit) const {
+template <typename Visit> void StaffView::forEachElement(Visit visit, bool placeHidden) const {
     for (const Line& line : staff::kLinesUnderHeads) {
         visit(line.name, Element{lineBox(line), true, true});
     }
@@ -86,8 +96,9 @@ template <typename Visit> void StaffView::forEachElement(Visit visit) const {
     visit(staff::kTopLine.name, Element{lineBox(staff::kTopLine), true, true});
     for (std::size_t i = 0; i < staff::kSigns.size(); ++i) {
         const Mark mark = staff::kSigns.at(i).mark;
-        visit(markObjectName(mark),
-              Element{signBoxes_.at(i), (fixed_ & markBit(mark)) != 0, false});
+        const bool shown = (fixed_ & markBit(mark)) != 0;
+        const QRect box = shown || placeHidden ? fixedSigns().boxes.at(i) : QRect();
+        visit(markObjectName(mark), Element{box, shown, false});
     }
     for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
         const std::string name(kDegreeNames.at(degree));
@@ -121,8 +132,8 @@ void StaffView::paint(QPainter& painter) {
     for (std::size_t i = 0; i < staff::kSigns.size(); ++i) {
         const staff::Sign& sign = staff::kSigns.at(i);
         if ((fixed_ & markBit(sign.mark)) != 0) {
-            painter.setFont(signFonts_.at(i));
-            painter.drawText(signBoxes_.at(i), kSignTextFlags, qs(sign.text));
+            painter.setFont(fixedSigns().fonts.at(i));
+            painter.drawText(fixedSigns().boxes.at(i), kSignTextFlags, qs(sign.text));
         }
     }
     for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
@@ -173,11 +184,13 @@ std::optional<QRect> StaffView::elementGeometry(std::string_view name) const {
         return placeOf(twipsRect(staff::kClef));
     }
     std::optional<QRect> found;
-    forEachElement([&](std::string_view elementName, const Element& element) {
-        if (elementName == name && !element.rect.isNull()) {
-            found = placeOf(element.rect);
-        }
-    });
+    forEachElement(
+        [&](std::string_view elementName, const Element& element) {
+            if (elementName == name && !element.rect.isNull()) {
+                found = placeOf(element.rect);
+            }
+        },
+        true);
     return found;
 }
 

@@ -45,13 +45,19 @@ class StaffView : public DrawingView {
         bool passesDoubleClick;
     };
     // Every element but the clef, bottom to top.
-    template <typename Visit> void forEachElement(Visit visit) const;
+    // A fixed sign not shown has a place only when `placeHidden` asks for it.
+    template <typename Visit> void forEachElement(Visit visit, bool placeHidden = false) const;
     void paintClef(QPainter& painter);
     [[nodiscard]] QRegion shownArea() const;
 
     // The fixed signs' fonts and boxes, in the order of kSigns.
-    std::array<QFont, staff::kSigns.size()> signFonts_;
-    std::array<QRect, staff::kSigns.size()> signBoxes_;
+    struct FixedSigns {
+        std::array<QFont, staff::kSigns.size()> fonts;
+        std::array<QRect, staff::kSigns.size()> boxes;
+    };
+    [[nodiscard]] const FixedSigns& fixedSigns() const;
+
+    mutable std::optional<FixedSigns> fixedSigns_;
     std::uint32_t fixed_ = 0; // the staff's marks, one bit per Mark
     StackedLayout stacked_;
     std::optional<SpelledChord> spelled_;
