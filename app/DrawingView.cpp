@@ -46,8 +46,16 @@ void DrawingView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QTransform transform = designToView();
     painter.setTransform(transform);
-    exposed_ =
-        transform.inverted().mapRect(QRectF(event->rect())).toAlignedRect().adjusted(-1, -1, 1, 1);
+    // At the designed size the view is the design shifted, so the exposed rectangles map
+    // one by one; scaled, their bounding rectangle does.
+    if (transform.type() == QTransform::TxTranslate) {
+        exposed_ = event->region().translated(-qRound(transform.dx()), -qRound(transform.dy()));
+    } else {
+        exposed_ = transform.inverted()
+                       .mapRect(QRectF(event->rect()))
+                       .toAlignedRect()
+                       .adjusted(-1, -1, 1, 1);
+    }
     paint(painter);
 }
 
@@ -60,13 +68,9 @@ void DrawingView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 // A pixel more on each side takes in the antialiased edges of a scaled drawing.
-void DrawingView::updateDesigned(const QRegion& designed) {
-    QRegion dirty;
+void DrawingView::updateDesigned(std::span<const QRect> designed) {
     for (const QRect& rect : designed) {
-        dirty |= placeOf(rect).translated(-pos()).adjusted(-1, -1, 1, 1);
-    }
-    if (!dirty.isEmpty()) {
-        update(dirty);
+        update(placeOf(rect).translated(-pos()).adjusted(-1, -1, 1, 1));
     }
 }
 

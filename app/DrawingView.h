@@ -2,6 +2,7 @@
 
 #include "app/Twips.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <span>
@@ -40,7 +41,7 @@ class DrawingView : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     [[nodiscard]] QPointF toDesign(const QPointF& point) const;
     // Repaints the parts of the view where elements laid out at `designed` stand.
-    void updateDesigned(const QRegion& designed);
+    void updateDesigned(std::span<const QRect> designed);
     // Sets the words a screen reader hears, telling it only when they change.
     void describe(const QString& words);
 
@@ -48,7 +49,7 @@ class DrawingView : public QWidget {
     [[nodiscard]] QTransform designToView() const;
 
     QRect design_;
-    QRect exposed_; // in design pixels, while a paint runs
+    QRegion exposed_; // in design pixels, while a paint runs
 };
 
 } // namespace tonalith

@@ -7,7 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace tonalith {
@@ -58,10 +58,11 @@ void KeyboardView::showComparedMarks(const NotationMarks& marks) {
 
 // Only the markers that come or go are painted again, each with its ring's room.
 void KeyboardView::updateMarkers(std::uint32_t changed) {
-    QRegion dirty;
+    QVarLengthArray<QRect, keyboard::kMarkers.size()> dirty;
     for (const Shape& marker : keyboard::kMarkers) {
         if ((changed & keyBit(*marker.mark)) != 0) {
-            dirty |= twipsRect(marker.rect).adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom);
+            dirty.append(
+                twipsRect(marker.rect).adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom));
         }
     }
     updateDesigned(dirty);

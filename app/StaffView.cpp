@@ -7,9 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegion>
 #include <algorithm>
-#include <string>
 
 namespace tonalith {
 
@@ -21,6 +19,11 @@ constexpr std::uint32_t markBit(Mark mark) {
 
 constexpr std::array<std::string_view, kDegreeCount> kDegreeNames = {
     "TheoryRoot", "TheoryThird", "TheoryFifth", "TheorySeventh"};
+constexpr std::array<std::string_view, kDegreeCount> kDegreeSignNames = {
+    "TheoryRootSign", "TheoryThirdSign", "TheoryFifthSign", "TheorySeventhSign"};
+// More than the chords ever need: the staff's area leaves room for two.
+constexpr std::array<std::string_view, 4> kLedgerNames = {"TheoryLedger1", "TheoryLedger2",
+                                                          "TheoryLedger3", "TheoryLedger4"};
 
 constexpr int kSignTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight;
 
@@ -54,33 +57,37 @@ void StaffView::showFixed(const NotationMarks& marks) {
     describe(qs(describeStaff(marks)));
     const std::uint32_t staffBits = marks.bits() & ~(markBit(Mark::HeadC) - 1);
     if (staffBits != fixed_ || spelled_) {
-        const QRegion before = shownArea();
+        ShownRects dirty = shownRects();
         fixed_ = staffBits;
         spelled_.reset();
         stacked_ = {};
-        updateDesigned(before | shownArea());
+        const ShownRects now = shownRects();
+        dirty.append(now.constData(), now.size());
+        updateDesigned(dirty);
     }
 }
 
 void StaffView::showSpelled(const SpelledChord& chord) {
     describe(qs(describeSpelledChord(chord)));
     if (spelled_ != chord || fixed_ != 0) {
-        const QRegion before = shownArea();
+        ShownRects dirty = shownRects();
         fixed_ = 0;
         spelled_ = chord;
         stacked_ = layOutStackedChord(chord);
-        updateDesigned(before | shownArea());
+        const ShownRects now = shownRects();
+        dirty.append(now.constData(), now.size());
+        updateDesigned(dirty);
     }
 }
 
-// Where the chord's heads, signs and ledger lines stand; the staff's own lines stay.
-QRegion StaffView::shownArea() const {
-    QRegion area;
+// The staff's own lines stay whatever the chord.
+StaffView::ShownRects StaffView::shownRects() const {
+    ShownRects area;
     forEachElement([&](std::string_view name, const Element& element) {
         const bool staffLine = std::ranges::any_of(
             staff::kLinesUnderHeads, [name](const Line& line) { return line.name == name; });
         if (element.shown && !staffLine && name != staff::kTopLine.name) {
-            area |= element.rect;
+            area.append(element.rect);
         }
     });
     return area;
@@ -101,15 +108,15 @@ template <typename Visit> void StaffView::forEachElement(Visit visit, bool place
         visit(markObjectName(mark), Element{box, shown, false});
     }
     for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
-        const std::string name(kDegreeNames.at(degree));
         const auto& head = stacked_.heads.at(degree);
-        visit(name, Element{head ? twipsRect(head->rect) : QRect(), head.has_value(), true});
+        visit(kDegreeNames.at(degree),
+              Element{head ? twipsRect(head->rect) : QRect(), head.has_value(), true});
         const auto& sign = stacked_.signs.at(degree);
-        visit(name + "Sign",
+        visit(kDegreeSignNames.at(degree),
               Element{sign ? twipsRect(sign->rect) : QRect(), sign.has_value(), true});
     }
     for (std::size_t i = 0; i < stacked_.ledgerLines.size(); ++i) {
-        visit("TheoryLedger" + std::to_string(i + 1),
+        visit(i < kLedgerNames.size() ? kLedgerNames.at(i) : std::string_view{},
               Element{lineBox(stacked_.ledgerLines.at(i)), true, true});
     }
 }

@@ -7,7 +7,7 @@
 
 #include <QFont>
 #include <QPixmap>
-#include <QRegion>
+#include <QVarLengthArray>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -48,7 +48,9 @@ class StaffView : public DrawingView {
     // A fixed sign not shown has a place only when `placeHidden` asks for it.
     template <typename Visit> void forEachElement(Visit visit, bool placeHidden = false) const;
     void paintClef(QPainter& painter);
-    [[nodiscard]] QRegion shownArea() const;
+    // Where the chord's heads, signs and ledger lines stand.
+    using ShownRects = QVarLengthArray<QRect, 16>;
+    [[nodiscard]] ShownRects shownRects() const;
 
     // The fixed signs' fonts and boxes, in the order of kSigns.
     struct FixedSigns {
