@@ -48,8 +48,9 @@ class StaffView : public DrawingView {
     // A fixed sign not shown has a place only when `placeHidden` asks for it.
     template <typename Visit> void forEachElement(Visit visit, bool placeHidden = false) const;
     void paintClef(QPainter& painter);
-    // Where the chord's heads, signs and ledger lines stand.
-    using ShownRects = QVarLengthArray<QRect, 16>;
+    // Where the chord's heads, signs and ledger lines stand: room for all a chord shows.
+    static constexpr int kMostShown = 16;
+    using ShownRects = QVarLengthArray<QRect, kMostShown>;
     [[nodiscard]] ShownRects shownRects() const;
 
     // The fixed signs' fonts and boxes, in the order of kSigns.
