@@ -48,7 +48,7 @@ void DrawingView::paintEvent(QPaintEvent* event) {
     painter.setTransform(transform);
     // At the designed size the view is the design shifted, so the exposed rectangles map
     // one by one; scaled, their bounding rectangle does.
-    if (transform.type() == QTransform::TxTranslate) {
+    if (transform.type() <= QTransform::TxTranslate) {
         exposed_ = event->region().translated(-qRound(transform.dx()), -qRound(transform.dy()));
     } else {
         exposed_ = transform.inverted()
@@ -79,10 +79,6 @@ void DrawingView::describe(const QString& words) {
         setAccessibleDescription(words);
     }
 }
-
-} // namespace tonalith
-
-namespace tonalith {
 
 namespace {
 

@@ -52,10 +52,6 @@ class DrawingView : public QWidget {
     QRegion exposed_; // in design pixels, while a paint runs
 };
 
-} // namespace tonalith
-
-namespace tonalith {
-
 struct Line;
 
 // Lines drawn over a legend's letters (the black keys' pointers, a miniature staff), in
