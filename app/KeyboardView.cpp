@@ -18,8 +18,11 @@ constexpr std::uint32_t keyBit(Mark key) {
     return 1U << static_cast<unsigned>(key);
 }
 
-// A compared key's ring stands this many pixels outside its marker.
-constexpr int kRingRoom = 2;
+// A compared key's ring stands a little outside its marker.
+QRect ringOf(const Shape& marker) {
+    constexpr int kRingRoom = 2;
+    return twipsRect(marker.rect).adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom);
+}
 
 const Shape* markerOf(std::string_view name) {
     const auto* found = std::ranges::find(keyboard::kMarkers, name, &Shape::name);
@@ -61,8 +64,7 @@ void KeyboardView::updateMarkers(std::uint32_t changed) {
     QVarLengthArray<QRect, keyboard::kMarkers.size()> dirty;
     for (const Shape& marker : keyboard::kMarkers) {
         if ((changed & keyBit(*marker.mark)) != 0) {
-            dirty.append(
-                twipsRect(marker.rect).adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom));
+            dirty.append(ringOf(marker));
         }
     }
     updateDesigned(dirty);
@@ -70,21 +72,23 @@ void KeyboardView::updateMarkers(std::uint32_t changed) {
 
 void KeyboardView::paint(QPainter& painter) {
     for (const Shape& key : keyboard::kKeys) {
-        paintShape(painter, twipsRect(key.rect), key.look, this);
+        if (exposed(twipsRect(key.rect))) {
+            paintShape(painter, twipsRect(key.rect), key.look, this);
+        }
     }
     for (const Line& separator : keyboard::kSeparators) {
-        paintLine(painter, separator, this);
+        if (exposed(lineBox(separator))) {
+            paintLine(painter, separator, this);
+        }
     }
     for (const Shape& marker : keyboard::kMarkers) {
         const std::uint32_t bit = keyBit(*marker.mark);
-        if ((marked_ & bit) != 0) {
+        const QRect ring = ringOf(marker);
+        if ((marked_ & bit) != 0 && exposed(twipsRect(marker.rect))) {
             paintShape(painter, twipsRect(marker.rect), marker.look, this);
         }
-        if ((compared_ & bit) != 0) {
-            paintShape(
-                painter,
-                twipsRect(marker.rect).adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom),
-                kComparedMarker, this);
+        if ((compared_ & bit) != 0 && exposed(ring)) {
+            paintShape(painter, ring, kComparedMarker, this);
         }
     }
 }

@@ -80,13 +80,10 @@ void StaffView::showSpelled(const SpelledChord& chord) {
     }
 }
 
-// The staff's own lines stay whatever the chord.
 StaffView::ShownRects StaffView::shownRects() const {
     ShownRects area;
-    forEachElement([&](std::string_view name, const Element& element) {
-        const bool staffLine = std::ranges::any_of(
-            staff::kLinesUnderHeads, [name](const Line& line) { return line.name == name; });
-        if (element.shown && !staffLine && name != staff::kTopLine.name) {
+    forEachElement([&](std::string_view /*name*/, const Element& element) {
+        if (element.shown && element.ofTheChord) {
             area.append(element.rect);
         }
     });
@@ -95,29 +92,30 @@ StaffView::ShownRects StaffView::shownRects() const {
 
 template <typename Visit> void StaffView::forEachElement(Visit visit, bool placeHidden) const {
     for (const Line& line : staff::kLinesUnderHeads) {
-        visit(line.name, Element{lineBox(line), true, true});
+        visit(line.name, Element{lineBox(line), true, true, false});
     }
     for (const Shape& head : staff::kHeads) {
-        visit(head.name, Element{twipsRect(head.rect), (fixed_ & markBit(*head.mark)) != 0, true});
+        visit(head.name,
+              Element{twipsRect(head.rect), (fixed_ & markBit(*head.mark)) != 0, true, true});
     }
-    visit(staff::kTopLine.name, Element{lineBox(staff::kTopLine), true, true});
+    visit(staff::kTopLine.name, Element{lineBox(staff::kTopLine), true, true, false});
     for (std::size_t i = 0; i < staff::kSigns.size(); ++i) {
         const Mark mark = staff::kSigns.at(i).mark;
         const bool shown = (fixed_ & markBit(mark)) != 0;
         const QRect box = shown || placeHidden ? fixedSigns().boxes.at(i) : QRect();
-        visit(markObjectName(mark), Element{box, shown, false});
+        visit(markObjectName(mark), Element{box, shown, false, true});
     }
     for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
         const auto& head = stacked_.heads.at(degree);
         visit(kDegreeNames.at(degree),
-              Element{head ? twipsRect(head->rect) : QRect(), head.has_value(), true});
+              Element{head ? twipsRect(head->rect) : QRect(), head.has_value(), true, true});
         const auto& sign = stacked_.signs.at(degree);
         visit(kDegreeSignNames.at(degree),
-              Element{sign ? twipsRect(sign->rect) : QRect(), sign.has_value(), true});
+              Element{sign ? twipsRect(sign->rect) : QRect(), sign.has_value(), true, true});
     }
     for (std::size_t i = 0; i < stacked_.ledgerLines.size(); ++i) {
         visit(i < kLedgerNames.size() ? kLedgerNames.at(i) : std::string_view{},
-              Element{lineBox(stacked_.ledgerLines.at(i)), true, true});
+              Element{lineBox(stacked_.ledgerLines.at(i)), true, true, true});
     }
 }
 

@@ -43,6 +43,7 @@ class StaffView : public DrawingView {
         QRect rect; // in design pixels
         bool shown;
         bool passesDoubleClick;
+        bool ofTheChord; // false for the staff's own lines, which stay whatever the chord
     };
     // Every element but the clef, bottom to top.
     // A fixed sign not shown has a place only when `placeHidden` asks for it.

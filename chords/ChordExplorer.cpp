@@ -6,7 +6,6 @@ namespace tonalith {
 
 void ChordExplorer::chooseRoot(Root root) {
     chord_.root = root;
-    display_.chosenRoot = root;
     showChangedChord();
 }
 
@@ -17,10 +16,8 @@ void ChordExplorer::setMinor(bool minor) {
 
 void ChordExplorer::setSeventhsEnabled(bool enabled) {
     chord_.seventhsEnabled = enabled;
-    display_.seventhChoiceShown = enabled;
     if (enabled) {
         chord_.seventh = SeventhOption::MinorSeventh;
-        display_.seventh = chord_.seventh;
     }
     showChangedChord();
 }
@@ -30,7 +27,6 @@ void ChordExplorer::chooseSeventh(SeventhOption seventh) {
         return;
     }
     chord_.seventh = seventh;
-    display_.seventh = seventh;
     showChangedChord();
 }
 
@@ -40,13 +36,17 @@ void ChordExplorer::openKeyList(KeySide side) {
 
 void ChordExplorer::pickKey(KeySide side, int position) {
     keyList(side).select(position);
-    if (display_.fromKeys.showsKey() && display_.toKeys.showsKey()) {
+    if (bothKeysShown()) {
         transpose();
     }
 }
 
 KeyList& ChordExplorer::keyList(KeySide side) {
     return side == KeySide::From ? display_.fromKeys : display_.toKeys;
+}
+
+bool ChordExplorer::bothKeysShown() const {
+    return display_.fromKeys.showsKey() && display_.toKeys.showsKey();
 }
 
 void ChordExplorer::togglePanel() {
@@ -62,7 +62,11 @@ void ChordExplorer::transpose() {
     }
 }
 
+// The buttons show the chord's choices as they now are.
 void ChordExplorer::showChangedChord() {
+    display_.chosenRoot = chord_.root;
+    display_.seventhChoiceShown = chord_.seventhsEnabled;
+    display_.seventh = chord_.seventh;
     display_.transposedName.clear();
     display_.transposedNotes.clear();
     showChord();
@@ -72,7 +76,7 @@ void ChordExplorer::showChord() {
     chordShown_ = true;
     writeChordCaptions();
     showMarks();
-    if (display_.fromKeys.showsKey() && display_.toKeys.showsKey()) {
+    if (bothKeysShown()) {
         transpose();
     }
 }

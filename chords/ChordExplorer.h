@@ -83,6 +83,7 @@ class ChordExplorer {
     void writeTransposedCaptions();
     [[nodiscard]] TransposeInputs transposeInputs() const;
     KeyList& keyList(KeySide side);
+    [[nodiscard]] bool bothKeysShown() const;
 
     Chord chord_;
     ChordDisplay display_;
