@@ -629,7 +629,7 @@ void MainWindowTest::noTextIsClipped() {
     ui.click("Maj7");
     ui.find<QPushButton>("Command1")->click();
     auto* to = ui.find<QComboBox>("Combo2");
-    QTest::keyClick(ui.find("Combo1"), Qt::Key_F4);
+    ui.key("Combo1", Qt::Key_F4);
     QTest::keyClick(ui.find<QComboBox>("Combo1")->view(), Qt::Key_Return);
     QTest::keyClick(to, Qt::Key_F4);
     QTest::keyClick(to->view(), Qt::Key_Down);
