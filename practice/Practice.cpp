@@ -1,0 +1,148 @@
+#include "practice/Practice.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace tonalith::practice {
+
+std::string_view exerciseName(Exercise exercise) {
+    switch (exercise) {
+    case Exercise::HearAndName:
+        return "Hear and Name";
+    case Exercise::ReadAndName:
+        return "Read and Name";
+    case Exercise::BuildTheChord:
+        return "Build the Chord";
+    }
+    return {};
+}
+
+std::uint32_t runSeed(const char* fromEnvironment) {
+    if (fromEnvironment != nullptr) {
+        std::uint32_t seed = 0;
+        const char* end = fromEnvironment + std::strlen(fromEnvironment);
+        const auto [last, error] = std::from_chars(fromEnvironment, end, seed);
+        if (error == std::errc{} && last == end && last != fromEnvironment) {
+            return seed;
+        }
+    }
+    return std::random_device{}();
+}
+
+Practice::Practice(std::uint32_t seed) : seeds_(seed), schedule_(newSchedule(true)) {
+    ask();
+}
+
+void Practice::chooseExercise(Exercise exercise) {
+    exercise_ = exercise;
+    restart();
+}
+
+void Practice::chooseLevel(Level level) {
+    level_ = level;
+    restart();
+}
+
+void Practice::chooseRoots(RootRange roots) {
+    roots_ = roots;
+    restart();
+}
+
+void Practice::answerKind(ChordKind kind) {
+    if (phase_ != Phase::Asking || exercise_ == Exercise::BuildTheChord) {
+        return;
+    }
+    chosenKind_ = kind;
+    if (exercise_ == Exercise::HearAndName) {
+        judge(judgeKind(question_, kind));
+    } else if (chosenRoot_) {
+        judge(judgeRootAndKind(question_, *chosenRoot_, kind));
+    }
+}
+
+void Practice::answerRoot(Root root) {
+    if (phase_ != Phase::Asking || exercise_ != Exercise::ReadAndName) {
+        return;
+    }
+    chosenRoot_ = root;
+    if (chosenKind_) {
+        judge(judgeRootAndKind(question_, root, *chosenKind_));
+    }
+}
+
+void Practice::toggleKey(int pitchClass) {
+    if (phase_ == Phase::Asking && exercise_ == Exercise::BuildTheChord && pitchClass >= 0 &&
+        pitchClass < kOctave) {
+        builtKeys_ ^= static_cast<PitchClasses>(1U << static_cast<unsigned>(pitchClass));
+    }
+}
+
+void Practice::check() {
+    if (phase_ == Phase::Asking && exercise_ == Exercise::BuildTheChord) {
+        judge(judgeKeys(question_, builtKeys_));
+    }
+}
+
+void Practice::next() {
+    if (phase_ == Phase::TestOver) {
+        summary_.reset();
+        ask();
+    } else if (phase_ == Phase::Answered) {
+        ask();
+    }
+}
+
+void Practice::startTest() {
+    summary_.reset();
+    test_ = Test{newSchedule(false), {}};
+    ask();
+}
+
+int Practice::testQuestionNumber() const {
+    return test_ ? test_->schedule.asked() : 0;
+}
+
+void Practice::restart() {
+    test_.reset();
+    summary_.reset();
+    schedule_ = newSchedule(true);
+    ask();
+}
+
+void Practice::ask() {
+    question_ = schedule().next();
+    phase_ = Phase::Asking;
+    chosenKind_.reset();
+    chosenRoot_.reset();
+    builtKeys_ = 0;
+    judgement_.reset();
+}
+
+void Practice::judge(Judgement judgement) {
+    judgement.firstTry = !schedule().isReturn();
+    schedule().answered(judgement.right);
+    statistics_.record(question_, judgement);
+    if (!test_) {
+        judgement_ = judgement;
+        phase_ = Phase::Answered;
+        return;
+    }
+    if (judgement.right) {
+        ++test_->tally.right;
+    } else {
+        test_->tally.missed.push_back(question_);
+    }
+    if (test_->schedule.asked() < kTestLength) {
+        ask();
+        return;
+    }
+    summary_ = std::move(test_->tally);
+    test_.reset();
+    phase_ = Phase::TestOver;
+}
+
+Schedule Practice::newSchedule(bool returningMisses) {
+    return Schedule(questionPool(level_, roots_), seeds_(), returningMisses);
+}
+
+} // namespace tonalith::practice

@@ -1,0 +1,109 @@
+#pragma once
+
+// A practice session with no user interface: the exercise, level and roots chosen, the
+// question asked, the learner's answer as it is given, its judgement, tests of ten
+// questions, and the statistics of the run.
+
+#include "practice/Schedule.h"
+#include "practice/Statistics.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <vector>
+
+namespace tonalith::practice {
+
+enum class Exercise : std::uint8_t { HearAndName, ReadAndName, BuildTheChord };
+inline constexpr std::array kAllExercises = {Exercise::HearAndName, Exercise::ReadAndName,
+                                             Exercise::BuildTheChord};
+[[nodiscard]] std::string_view exerciseName(Exercise exercise);
+
+inline constexpr int kTestLength = 10;
+
+struct TestSummary {
+    int right = 0;
+    std::vector<Question> missed; // in the order they were asked
+};
+
+// Where the session stands.
+enum class Phase : std::uint8_t {
+    Asking,   // a question waits for its answer
+    Answered, // the judgement is out; next() asks the next question
+    TestOver, // a test's summary is out; next() goes back to practising
+};
+
+// The seed of a run: the number in TONALITH_SEED when it holds one, else a new one.
+[[nodiscard]] std::uint32_t runSeed(const char* fromEnvironment);
+
+class Practice {
+  public:
+    explicit Practice(std::uint32_t seed);
+
+    [[nodiscard]] Exercise exercise() const { return exercise_; }
+    [[nodiscard]] Level level() const { return level_; }
+    [[nodiscard]] RootRange roots() const { return roots_; }
+    // Each choice starts afresh with a question of the new kind: misses waiting to return
+    // are dropped and a test under way ends. The question abandoned is not counted.
+    void chooseExercise(Exercise exercise);
+    void chooseLevel(Level level);
+    void chooseRoots(RootRange roots);
+
+    [[nodiscard]] Phase phase() const { return phase_; }
+    [[nodiscard]] const Question& question() const { return question_; }
+    [[nodiscard]] std::vector<ChordKind> kinds() const { return kindsOf(level_); }
+
+    // Answers; each is ignored unless a question is waiting for that kind of answer. A
+    // kind judges "Hear and Name" at once, and "Read and Name" once a root is chosen too.
+    void answerKind(ChordKind kind);
+    void answerRoot(Root root);
+    void toggleKey(int pitchClass); // C is 0
+    void check();                   // judges the keys built so far
+    [[nodiscard]] std::optional<ChordKind> chosenKind() const { return chosenKind_; }
+    [[nodiscard]] std::optional<Root> chosenRoot() const { return chosenRoot_; }
+    [[nodiscard]] PitchClasses builtKeys() const { return builtKeys_; }
+
+    // The judgement of the answer, while it is shown.
+    [[nodiscard]] const std::optional<Judgement>& judgement() const { return judgement_; }
+    // Asks the next question, or after a test's summary goes back to practising.
+    void next();
+
+    // A test asks kTestLength questions with no misses returning and no judgement shown,
+    // and then gives its summary. Its answers count in the statistics like any others.
+    void startTest();
+    [[nodiscard]] bool testing() const { return test_.has_value(); }
+    // 1 to kTestLength while a test is under way.
+    [[nodiscard]] int testQuestionNumber() const;
+    [[nodiscard]] const std::optional<TestSummary>& testSummary() const { return summary_; }
+
+    [[nodiscard]] const Statistics& statistics() const { return statistics_; }
+
+  private:
+    struct Test {
+        Schedule schedule;
+        TestSummary tally;
+    };
+    void restart();
+    void ask();
+    void judge(Judgement judgement);
+    [[nodiscard]] Schedule& schedule() { return test_ ? test_->schedule : schedule_; }
+    [[nodiscard]] Schedule newSchedule(bool returningMisses);
+
+    std::mt19937 seeds_;
+    Exercise exercise_ = Exercise::HearAndName;
+    Level level_ = Level::MajorAndMinor;
+    RootRange roots_ = RootRange::Natural;
+    Schedule schedule_;
+    std::optional<Test> test_;
+    std::optional<TestSummary> summary_;
+    Phase phase_ = Phase::Asking;
+    Question question_{};
+    std::optional<ChordKind> chosenKind_;
+    std::optional<Root> chosenRoot_;
+    PitchClasses builtKeys_ = 0;
+    std::optional<Judgement> judgement_;
+    Statistics statistics_;
+};
+
+} // namespace tonalith::practice

@@ -1,0 +1,386 @@
+// The practice core: question pools, chord names and keys, the return schedule of misses,
+// the statistics, the flow of a session and of a test, and a long random session against a
+// simple model of the schedule.
+
+#include "practice/Practice.h"
+#include "tests/RandomRun.h"
+
+#include <QTest>
+#include <map>
+#include <set>
+
+using namespace tonalith;
+using namespace tonalith::practice;
+
+Q_DECLARE_METATYPE(tonalith::practice::Level)
+Q_DECLARE_METATYPE(tonalith::practice::RootRange)
+Q_DECLARE_METATYPE(tonalith::practice::ChordKind)
+Q_DECLARE_METATYPE(tonalith::Root)
+
+namespace {
+
+PitchClasses keys(std::initializer_list<int> pitchClasses) {
+    PitchClasses classes = 0;
+    for (int pitchClass : pitchClasses) {
+        classes |= static_cast<PitchClasses>(1U << static_cast<unsigned>(pitchClass));
+    }
+    return classes;
+}
+
+// Each question that was a miss come back, by number, and the number of its first asking.
+using Returns = QList<QPair<int, int>>;
+
+constexpr int C = 0, Db = 1, D = 2, Eb = 3, E = 4, F = 5, Gb = 6, G = 7, Ab = 8, A = 9, Bb = 10,
+              B = 11;
+
+// Answers the question the session asks rightly or wrongly, by the exercise it is in.
+void answer(Practice& practice, bool right) {
+    const Question asked = practice.question();
+    const ChordKind wrongKind =
+        asked.kind == ChordKind::Major ? ChordKind::Minor : ChordKind::Major;
+    switch (practice.exercise()) {
+    case Exercise::HearAndName:
+        practice.answerKind(right ? asked.kind : wrongKind);
+        break;
+    case Exercise::ReadAndName:
+        practice.answerRoot(asked.root);
+        practice.answerKind(right ? asked.kind : wrongKind);
+        break;
+    case Exercise::BuildTheChord:
+        for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+            if ((pitchClassesOf(right ? asked : Question{asked.root, wrongKind}) >> pitchClass &
+                 1U) != 0) {
+                practice.toggleKey(pitchClass);
+            }
+        }
+        practice.check();
+        break;
+    }
+}
+
+} // namespace
+
+class TestPractice : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void poolsHoldTheLevelsKindsOnTheRangesRoots_data() {
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<RootRange>("range");
+        QTest::addColumn<int>("kinds");
+        QTest::addColumn<int>("roots");
+        QTest::newRow("major and minor, natural")
+            << Level::MajorAndMinor << RootRange::Natural << 2 << 7;
+        QTest::newRow("sevenths, natural") << Level::Sevenths << RootRange::Natural << 4 << 7;
+        QTest::newRow("all six, natural") << Level::AllSixKinds << RootRange::Natural << 6 << 7;
+        QTest::newRow("major and minor, all twelve")
+            << Level::MajorAndMinor << RootRange::AllTwelve << 2 << 12;
+        QTest::newRow("all six, all twelve")
+            << Level::AllSixKinds << RootRange::AllTwelve << 6 << 12;
+    }
+    void poolsHoldTheLevelsKindsOnTheRangesRoots() {
+        QFETCH(Level, level);
+        QFETCH(RootRange, range);
+        QFETCH(int, kinds);
+        QFETCH(int, roots);
+        const std::vector<Question> pool = questionPool(level, range);
+        QCOMPARE(static_cast<int>(pool.size()), kinds * roots);
+        std::set<std::pair<Root, ChordKind>> distinct;
+        const std::vector<ChordKind> levelKinds = kindsOf(level);
+        const std::vector<Root> rangeRoots = rootsOf(range);
+        for (const Question& question : pool) {
+            distinct.insert({question.root, question.kind});
+            QVERIFY(std::ranges::find(levelKinds, question.kind) != levelKinds.end());
+            QVERIFY(std::ranges::find(rangeRoots, question.root) != rangeRoots.end());
+        }
+        QCOMPARE(static_cast<int>(distinct.size()), kinds * roots);
+        // The natural roots have no sharp or flat; the levels add kinds in the menu's order.
+        if (range == RootRange::Natural) {
+            QVERIFY(std::ranges::find(rangeRoots, Root::BFlat) == rangeRoots.end());
+        }
+        QCOMPARE(levelKinds.front(), ChordKind::Major);
+    }
+
+    void chordsAreNamedAndKeyedAsTheMainWindowBuildsThem_data() {
+        QTest::addColumn<Root>("root");
+        QTest::addColumn<ChordKind>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fixedNotes");
+        QTest::addColumn<QString>("theoryNotes");
+        QTest::addColumn<int>("keys");
+        QTest::newRow("C major") << Root::C << ChordKind::Major << "C"
+                                 << "C E G"
+                                 << "C E G" << int(keys({C, E, G}));
+        QTest::newRow("A minor") << Root::A << ChordKind::Minor << "Am"
+                                 << "A C E"
+                                 << "A C E" << int(keys({A, C, E}));
+        QTest::newRow("G 7th") << Root::G << ChordKind::Seventh << "G7"
+                               << "G B D F"
+                               << "G B D F" << int(keys({G, B, D, F}));
+        QTest::newRow("F major 7th") << Root::F << ChordKind::MajorSeventh << "FMaj7"
+                                     << "F A C E"
+                                     << "F A C E" << int(keys({F, A, C, E}));
+        QTest::newRow("Eb minor 7th") << Root::EFlat << ChordKind::MinorSeventh << "Ebm7"
+                                      << "Eb F# Bb C#"
+                                      << "Eb Gb Bb Db" << int(keys({Eb, Gb, Bb, Db}));
+        QTest::newRow("G# minor major 7th")
+            << Root::GSharp << ChordKind::MinorMajorSeventh << "G#mMaj7"
+            << "G# B Eb G"
+            << "G# B D# F##" << int(keys({Ab, B, Eb, G}));
+    }
+    void chordsAreNamedAndKeyedAsTheMainWindowBuildsThem() {
+        QFETCH(Root, root);
+        QFETCH(ChordKind, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, fixedNotes);
+        QFETCH(QString, theoryNotes);
+        QFETCH(int, keys);
+        const Question question{root, kind};
+        QCOMPARE(QString::fromStdString(chordName(question, false)), name);
+        QCOMPARE(QString::fromStdString(chordNotes(question, false)), fixedNotes);
+        QCOMPARE(QString::fromStdString(chordNotes(question, true)), theoryNotes);
+        QCOMPARE(int(pitchClassesOf(question)), keys);
+    }
+
+    // Built keys are judged by pitch class alone, and every chord of the six kinds is told
+    // from every other by its keys.
+    void everyChordIsFoundAgainFromItsKeys() {
+        for (const Question& question : questionPool(Level::AllSixKinds, RootRange::AllTwelve)) {
+            QCOMPARE(chordWithPitchClasses(pitchClassesOf(question)), std::optional{question});
+        }
+        QCOMPARE(chordWithPitchClasses(keys({C, E})), std::nullopt);
+        QCOMPARE(chordWithPitchClasses(keys({C, D, E, G})), std::nullopt);
+    }
+
+    // Each answer string lists how the questions were answered in the order asked ('w'
+    // wrong); the returns map each question that was a miss come back to the number of its
+    // first asking.
+    void missesReturnAfterTwoThenFourThenEight_data() {
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<Returns>("returns");
+        QTest::newRow("right at its return") << "wrrrrrrrrrrr" << Returns{{3, 0}};
+        QTest::newRow("missed at its return") << "wrrwrrrrrrrr" << Returns{{3, 0}, {8, 0}};
+        QTest::newRow("three misses") << "wrrwrrrrwrrrrrrrrrr" << Returns{{3, 0}, {8, 0}, {17, 0}};
+        QTest::newRow("four misses: the last gap again")
+            << "wrrwrrrrwrrrrrrrrwrrrrrrrrrr" << Returns{{3, 0}, {8, 0}, {17, 0}, {26, 0}};
+        QTest::newRow("two misses in a row") << "wwrrrrrr" << Returns{{3, 0}, {4, 1}};
+        QTest::newRow("two due at once: the first missed goes first")
+            << "wrrwrwrrrrrr" << Returns{{3, 0}, {8, 0}, {9, 5}};
+        QTest::newRow("all right") << "rrrrrrrrrr" << Returns{};
+    }
+    void missesReturnAfterTwoThenFourThenEight() {
+        QFETCH(QString, answers);
+        QFETCH(Returns, returns);
+        Schedule schedule(questionPool(Level::AllSixKinds, RootRange::AllTwelve), 7);
+        std::vector<Question> asked;
+        Returns seen;
+        for (int i = 0; i < answers.size(); ++i) {
+            asked.push_back(schedule.next());
+            if (schedule.isReturn()) {
+                const auto first = std::ranges::find(asked, asked.back()) - asked.begin();
+                seen.append({i, static_cast<int>(first)});
+            }
+            schedule.answered(answers[i] != 'w');
+        }
+        QCOMPARE(seen, returns);
+    }
+
+    void aTestScheduleBringsNoMissBack() {
+        Schedule schedule(questionPool(Level::MajorAndMinor, RootRange::Natural), 3, false);
+        for (int i = 0; i < 30; ++i) {
+            schedule.next();
+            QVERIFY(!schedule.isReturn());
+            schedule.answered(false);
+        }
+    }
+
+    void statisticsCountFirstTriesByKindAndEveryConfusion() {
+        Statistics statistics;
+        const Question cMajor{Root::C, ChordKind::Major};
+        const Question dMinor7{Root::D, ChordKind::MinorSeventh};
+        statistics.record(cMajor, judgeKind(cMajor, ChordKind::Major));
+        statistics.record(dMinor7, judgeKind(dMinor7, ChordKind::Seventh));
+        statistics.record(cMajor, judgeRootAndKind(cMajor, Root::C, ChordKind::Major));
+        Judgement returned = judgeKind(dMinor7, ChordKind::MinorSeventh);
+        returned.firstTry = false;
+        statistics.record(dMinor7, returned);
+        statistics.record(dMinor7, judgeKeys(dMinor7, keys({D, F, A})));
+        statistics.record(cMajor, judgeKeys(cMajor, keys({C, E})));
+
+        QCOMPARE(statistics.asked(), 5);
+        QCOMPARE(statistics.rightAtFirstTry(), 2);
+        QCOMPARE(statistics.ofKind(ChordKind::Major).asked, 3);
+        QCOMPARE(statistics.ofKind(ChordKind::Major).rightAtFirstTry, 2);
+        QCOMPARE(percentRight(statistics.ofKind(ChordKind::Major)), std::optional{66});
+        QCOMPARE(percentRight(statistics.ofKind(ChordKind::MinorSeventh)), std::optional{0});
+        QCOMPARE(percentRight(statistics.ofKind(ChordKind::Minor)), std::nullopt);
+        QCOMPARE(statistics.confusions(ChordKind::MinorSeventh, ChordKind::Seventh), 1);
+        QCOMPARE(statistics.confusions(ChordKind::MinorSeventh, ChordKind::Minor), 1);
+        QCOMPARE(statistics.confusions(ChordKind::MinorSeventh, ChordKind::MinorSeventh), 1);
+        QCOMPARE(statistics.confusions(ChordKind::Major, ChordKind::Major), 2);
+        QCOMPARE(statistics.confusions(ChordKind::Major, std::nullopt), 1);
+        QCOMPARE(statistics.streak(), 0);
+        QCOMPARE(statistics.bestStreak(), 2);
+    }
+
+    void readAndNameIsJudgedOnceRootAndKindAreBothChosen() {
+        Practice practice(11);
+        practice.chooseExercise(Exercise::ReadAndName);
+        const Question asked = practice.question();
+        practice.answerKind(asked.kind);
+        QCOMPARE(practice.phase(), Phase::Asking);
+        practice.answerKind(asked.kind == ChordKind::Major ? ChordKind::Minor : ChordKind::Major);
+        QCOMPARE(practice.phase(), Phase::Asking);
+        practice.answerRoot(asked.root);
+        QCOMPARE(practice.phase(), Phase::Answered);
+        QVERIFY(!practice.judgement()->right);
+        practice.answerKind(asked.kind); // too late: the judgement is out
+        QVERIFY(!practice.judgement()->right);
+        QCOMPARE(practice.statistics().asked(), 1);
+    }
+
+    void buildTheChordTogglesKeysAndChecksTheirPitchClasses() {
+        Practice practice(5);
+        practice.chooseExercise(Exercise::BuildTheChord);
+        const PitchClasses wanted = pitchClassesOf(practice.question());
+        practice.toggleKey(wanted == keys({C, E, G}) ? D : C); // a stray key, taken back
+        for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+            if ((wanted >> pitchClass & 1U) != 0) {
+                practice.toggleKey(pitchClass);
+            }
+        }
+        practice.toggleKey(wanted == keys({C, E, G}) ? D : C);
+        practice.answerKind(ChordKind::Minor); // no kind buttons in this exercise
+        QCOMPARE(practice.builtKeys(), wanted);
+        practice.check();
+        QVERIFY(practice.judgement()->right);
+        practice.next();
+        QCOMPARE(practice.builtKeys(), PitchClasses{0});
+        QCOMPARE(practice.phase(), Phase::Asking);
+    }
+
+    void aTestAsksTenShowsNothingThenSumsUp() {
+        Practice practice(9);
+        practice.chooseExercise(Exercise::HearAndName);
+        practice.answerKind(practice.question().kind);
+        practice.startTest();
+        std::vector<Question> missed;
+        for (int number = 1; number <= kTestLength; ++number) {
+            QVERIFY(practice.testing());
+            QCOMPARE(practice.testQuestionNumber(), number);
+            QCOMPARE(practice.phase(), Phase::Asking);
+            const bool right = number % 3 != 0;
+            if (!right) {
+                missed.push_back(practice.question());
+            }
+            answer(practice, right);
+            QVERIFY(!practice.judgement());
+        }
+        QCOMPARE(practice.phase(), Phase::TestOver);
+        QVERIFY(!practice.testing());
+        QCOMPARE(practice.testSummary()->right, 7);
+        QCOMPARE(practice.testSummary()->missed, missed);
+        QCOMPARE(practice.statistics().asked(), 11);
+        QCOMPARE(practice.statistics().rightAtFirstTry(), 8);
+        practice.next();
+        QCOMPARE(practice.phase(), Phase::Asking);
+        QVERIFY(!practice.testSummary());
+    }
+
+    void aNewChoiceEndsATestAndAsksAfresh() {
+        Practice practice(2);
+        practice.startTest();
+        answer(practice, false);
+        practice.chooseLevel(Level::AllSixKinds);
+        QVERIFY(!practice.testing());
+        QVERIFY(!practice.testSummary());
+        QCOMPARE(practice.phase(), Phase::Asking);
+        const std::vector<ChordKind> kinds = kindsOf(Level::AllSixKinds);
+        QCOMPARE(practice.kinds(), kinds);
+    }
+
+    void theRunSeedIsTheEnvironmentsWhenItIsANumber() {
+        QCOMPARE(runSeed("1234"), 1234U);
+        QCOMPARE(runSeed("0"), 0U);
+        // Anything else gives a seed drawn afresh: two of them are almost never equal.
+        const std::set<std::uint32_t> drawn = {runSeed(nullptr), runSeed("12a"), runSeed(""),
+                                               runSeed(nullptr)};
+        QVERIFY(drawn.size() > 2);
+    }
+
+    // A long session of random answers, exercises and levels against a model of the
+    // schedule: every miss comes back after its gap (later only while other returns take
+    // the places in between), nothing is asked twice in a row, and the counts add up.
+    void aLongRandomSessionKeepsTheScheduleModel() {
+        test::RandomRun run(4000);
+        Practice practice(static_cast<std::uint32_t>(run.seed));
+        struct Waiting {
+            Question question;
+            int dueAt;
+            int misses;
+        };
+        std::vector<Waiting> waiting;
+        std::map<std::pair<Root, ChordKind>, int> missesSoFar;
+        std::vector<Question> askedSinceChoice; // the last one asked at the back
+        int askedSinceStart = 0;
+        int firstTries = 0;
+        int rightFirstTries = 0;
+        for (unsigned long n = 0; n < run.events; ++n) {
+            if (run.random() % 200 == 0) {
+                const auto level = kAllLevels.at(run.random() % kAllLevels.size());
+                practice.chooseLevel(level);
+                run.happened(QString("level %1").arg(int(level)));
+                waiting.clear();
+                missesSoFar.clear();
+                askedSinceChoice.clear();
+                askedSinceStart = 0;
+            }
+            const Question asked = practice.question();
+            const bool repeat = !askedSinceChoice.empty() && askedSinceChoice.back() == asked;
+            QVERIFY2(!repeat, qPrintable(run.failure(n, "asked twice in a row")));
+            const auto due = std::ranges::find_if(
+                waiting, [&](const Waiting& entry) { return entry.question == asked; });
+            const bool isReturn = due != waiting.end();
+            if (isReturn) {
+                QVERIFY2(askedSinceStart >= due->dueAt,
+                         qPrintable(run.failure(n, "a miss came back too early")));
+                waiting.erase(due);
+            }
+            for (const Waiting& entry : waiting) {
+                QVERIFY2(
+                    entry.dueAt > askedSinceStart || isReturn ||
+                        (!askedSinceChoice.empty() && entry.question == askedSinceChoice.back()),
+                    qPrintable(run.failure(n, "a miss due was not brought back")));
+            }
+            const bool right = run.random() % 3 != 0;
+            run.happened(
+                QString("%1 %2").arg(isReturn ? "return" : "fresh", right ? "right" : "wrong"));
+            answer(practice, right);
+            QCOMPARE(practice.judgement()->right, right);
+            QCOMPARE(practice.judgement()->firstTry, !isReturn);
+            firstTries += isReturn ? 0 : 1;
+            rightFirstTries += !isReturn && right ? 1 : 0;
+            const auto key = std::pair{asked.root, asked.kind};
+            if (!right) {
+                const int misses = ++missesSoFar[key];
+                const int gap = misses == 1 ? 2 : misses == 2 ? 4 : 8;
+                waiting.push_back({asked, askedSinceStart + 1 + gap, misses});
+            } else {
+                missesSoFar.erase(key);
+            }
+            askedSinceChoice.push_back(asked);
+            ++askedSinceStart;
+            practice.next();
+        }
+        QCOMPARE(practice.statistics().asked(), firstTries);
+        QCOMPARE(practice.statistics().rightAtFirstTry(), rightFirstTries);
+        int byKind = 0;
+        for (ChordKind kind : kAllKinds) {
+            byKind += practice.statistics().ofKind(kind).asked;
+        }
+        QCOMPARE(byKind, firstTries);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPractice)
+#include "tst_practice.moc"
