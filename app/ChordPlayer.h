@@ -13,6 +13,9 @@ namespace tonalith {
 
 class SoundWorker;
 
+// The beat of a chord played note by note.
+inline constexpr int kArpeggioStepMilliseconds = 250;
+
 // The newest performance asked for and not yet taken by the sound thread: asking again
 // before it is taken replaces it, so clicks never queue up behind one another.
 using NewestPerformance = sound::LatestValue<sound::Performance>;

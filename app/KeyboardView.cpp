@@ -5,6 +5,7 @@
 #include "app/Painting.h"
 #include "notation/Descriptions.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -18,10 +19,17 @@ constexpr std::uint32_t keyBit(Mark key) {
     return 1U << static_cast<unsigned>(key);
 }
 
-// A compared key's ring stands a little outside its marker.
+// A compared key's ring stands a little outside its marker, and the keyboard cursor's
+// frame outside that.
+constexpr int kRingRoom = 2;
+constexpr int kCursorRoom = 5;
+
 QRect ringOf(const Shape& marker) {
-    constexpr int kRingRoom = 2;
     return twipsRect(marker.rect).adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom);
+}
+
+QRect cursorFrameOf(const Shape& marker) {
+    return twipsRect(marker.rect).adjusted(-kCursorRoom, -kCursorRoom, kCursorRoom, kCursorRoom);
 }
 
 const Shape* markerOf(std::string_view name) {
@@ -51,6 +59,56 @@ void KeyboardView::showMarks(const NotationMarks& marks) {
     const std::uint32_t bits = keyBits(marks);
     updateMarkers(bits ^ marked_);
     marked_ = bits;
+    if (focusPolicy() != Qt::NoFocus) {
+        nameCursorKey();
+    }
+}
+
+void KeyboardView::acceptKeyboardInput() {
+    setFocusPolicy(Qt::StrongFocus);
+    nameCursorKey();
+}
+
+void KeyboardView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCursor(-1);
+        break;
+    case Qt::Key_Right:
+        moveCursor(1);
+        break;
+    case Qt::Key_Space:
+        emit keyClicked(cursor_);
+        break;
+    default:
+        DrawingView::keyPressEvent(event);
+    }
+}
+
+void KeyboardView::moveCursor(int keys) {
+    const int moved = std::clamp(static_cast<int>(cursor_) + keys, static_cast<int>(Mark::KeyC),
+                                 static_cast<int>(Mark::KeyB));
+    updateMarkers(keyBit(cursor_));
+    cursor_ = static_cast<Mark>(moved);
+    updateMarkers(keyBit(cursor_));
+    nameCursorKey();
+}
+
+// A screen reader says a focused control's name as it changes: "Keyboard, at E flat, marked".
+void KeyboardView::nameCursorKey() {
+    const bool marked = (marked_ & keyBit(cursor_)) != 0;
+    setAccessibleName(QStringLiteral("Keyboard, at %1%2")
+                          .arg(qs(spokenKey(cursor_)), marked ? QStringLiteral(", marked") : ""));
+}
+
+void KeyboardView::focusInEvent(QFocusEvent* event) {
+    updateMarkers(keyBit(cursor_));
+    DrawingView::focusInEvent(event);
+}
+
+void KeyboardView::focusOutEvent(QFocusEvent* event) {
+    updateMarkers(keyBit(cursor_));
+    DrawingView::focusOutEvent(event);
 }
 
 void KeyboardView::showComparedMarks(const NotationMarks& marks) {
@@ -64,7 +122,7 @@ void KeyboardView::updateMarkers(std::uint32_t changed) {
     QVarLengthArray<QRect, keyboard::kMarkers.size()> dirty;
     for (const Shape& marker : keyboard::kMarkers) {
         if ((changed & keyBit(*marker.mark)) != 0) {
-            dirty.append(ringOf(marker));
+            dirty.append(cursorFrameOf(marker));
         }
     }
     updateDesigned(dirty);
@@ -90,7 +148,18 @@ void KeyboardView::paint(QPainter& painter) {
         if ((compared_ & bit) != 0 && exposed(ring)) {
             paintShape(painter, ring, kComparedMarker, this);
         }
+        if (*marker.mark == cursor_ && hasFocus()) {
+            paintCursor(painter, cursorFrameOf(marker));
+        }
     }
+}
+
+void KeyboardView::paintCursor(QPainter& painter, const QRect& frame) const {
+    painter.save();
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+    painter.restore();
 }
 
 std::optional<Mark> KeyboardView::keyAt(const QPointF& point) const {

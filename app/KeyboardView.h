@@ -21,6 +21,11 @@ class KeyboardView : public DrawingView {
     void showMarks(const NotationMarks& marks);
     void showComparedMarks(const NotationMarks& marks);
 
+    // Lets the keyboard alone click keys: the arrow keys move a cursor over the twelve keys
+    // from C to B, Space clicks the key under it. The view then takes the focus, and its
+    // accessible name says the key under the cursor.
+    void acceptKeyboardInput();
+
     // The key under a point of this view, if any.
     [[nodiscard]] std::optional<Mark> keyAt(const QPointF& point) const;
 
@@ -36,9 +41,17 @@ class KeyboardView : public DrawingView {
   protected:
     void paint(QPainter& painter) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void updateMarkers(std::uint32_t changed);
+    void moveCursor(int keys);
+    void paintCursor(QPainter& painter, const QRect& frame) const;
+    void nameCursorKey();
+
+    Mark cursor_ = Mark::KeyC;
 
     std::uint32_t marked_ = 0;   // one bit per key, in the order of Mark
     std::uint32_t compared_ = 0; // the same, for the chord to check against

@@ -11,6 +11,7 @@
 #include "app/KeyboardView.h"
 #include "app/MainWindowLayout.h"
 #include "app/Pictures.h"
+#include "app/PracticeWindow.h"
 #include "app/StaffView.h"
 
 #include <QApplication>
@@ -27,14 +28,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 
 namespace tonalith {
 
 using M = main_window::MainRole;
 
 namespace {
-
-constexpr int kArpeggioStepMs = 250;
 
 // The legend spaces its letters with runs of blanks. Whatever font stands in for the one it
 // was written for, widen or narrow each run so that the last letter falls under its key.
@@ -88,6 +88,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+MainWindow::~MainWindow() {
+    delete practiceWindow_;
 }
 
 void MainWindow::keepControls(const ControlSet& controls) {
@@ -209,8 +213,11 @@ void MainWindow::buildChordMenu() {
     soundOnChange_ = menuItem(main_window::MenuItem::SoundOnChange);
     theorySpelling_ = menuItem(main_window::MenuItem::TheorySpelling);
     connect(playChord_, &QAction::triggered, this, [this] { playChord(0); });
-    connect(playNotes_, &QAction::triggered, this, [this] { playChord(kArpeggioStepMs); });
+    connect(playNotes_, &QAction::triggered, this,
+            [this] { playChord(kArpeggioStepMilliseconds); });
     connect(playTransposed_, &QAction::triggered, this, &MainWindow::playTransposedChord);
+    connect(menuItem(main_window::MenuItem::Practice), &QAction::triggered, this,
+            &MainWindow::showPracticeWindow);
     connect(theorySpelling_, &QAction::toggled, this, [this](bool enabled) {
         handle([enabled](ChordExplorer& chords) { chords.setTheorySpelling(enabled); });
     });
@@ -335,6 +342,18 @@ void MainWindow::showAboutWindow() {
     aboutWindow_->show();
     aboutWindow_->raise();
     aboutWindow_->activateWindow();
+}
+
+void MainWindow::showPracticeWindow() {
+    if (practiceWindow_ == nullptr) {
+        practiceWindow_ = new PracticeWindow(
+            player_, [this] { return chords_.display().theorySpelling; },
+            practice::runSeed(std::getenv("TONALITH_SEED")));
+        practiceWindow_->setWindowIcon(windowIcon());
+    }
+    practiceWindow_->show();
+    practiceWindow_->raise();
+    practiceWindow_->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,11 @@ class MainWindow : public QWidget {
 
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+    MainWindow(MainWindow&&) = delete;
+    MainWindow& operator=(MainWindow&&) = delete;
 
     [[nodiscard]] const ChordExplorer& chords() const { return chords_; }
     [[nodiscard]] ChordPlayer* player() const { return player_; }
@@ -78,6 +83,7 @@ class MainWindow : public QWidget {
     void applyWidth(main_window::WindowWidth width);
     void showPictureWindow();
     void showAboutWindow();
+    void showPracticeWindow();
 
     ChordExplorer chords_;
     std::array<QPushButton*, kKeyEntries.size()> rootButtons_{}; // in the order of Root
@@ -109,6 +115,8 @@ class MainWindow : public QWidget {
     QAction* theorySpelling_ = nullptr;
     QPointer<QWidget> pictureWindow_;
     QPointer<QWidget> aboutWindow_;
+    // Made when first opened; closing it hides it, so the run's statistics stay.
+    QPointer<QWidget> practiceWindow_;
 };
 
 } // namespace tonalith

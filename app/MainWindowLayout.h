@@ -172,8 +172,9 @@ enum class MenuItem : std::uint8_t {
     PlayTransposed,
     SoundOnChange,
     TheorySpelling,
+    Practice,
 };
-inline constexpr std::size_t kMenuItemCount = 7;
+inline constexpr std::size_t kMenuItemCount = 8;
 
 // The window's context menu, one row an item.
 struct MenuRow {
@@ -196,6 +197,8 @@ inline constexpr auto kChordMenu = std::to_array<MenuRow>({
     {MenuItem::SoundOnChange, "SoundOnChange", "Sound on Chord Change", "", true, true},
     {MenuItem::Separator, "", ""},
     {MenuItem::TheorySpelling, "TheorySpelling", "Spell as in Music Theory", "Ctrl+M", true, false},
+    {MenuItem::Separator, "", ""},
+    {MenuItem::Practice, "PracticeChords", "Practice Chords…", "Ctrl+E"},
 });
 
 // The transposition panel's show/hide button, and the window width it asks for: the

@@ -91,11 +91,7 @@ void ChordExplorer::writeChordCaptions() {
 
 // The keyboard marks the same keys in both spellings.
 void ChordExplorer::showMarks() {
-    const ChordNoteNames names = fixedNames(chord_);
-    display_.marks.hideAll();
-    for (std::string_view note : {names.root, names.third, names.fifth, names.seventh}) {
-        display_.marks.showNote(note);
-    }
+    display_.marks = marksOf(chord_);
     display_.spelledChord = {};
     if (display_.theorySpelling) {
         display_.marks.hideStaff();

@@ -28,6 +28,15 @@ ChordNoteNames fixedNames(const Chord& chord) {
             .seventh = seventh ? kChromaticTable.at(add16(root, *seventh)) : std::string_view{}};
 }
 
+NotationMarks marksOf(const Chord& chord) {
+    const ChordNoteNames names = fixedNames(chord);
+    NotationMarks marks;
+    for (std::string_view note : {names.root, names.third, names.fifth, names.seventh}) {
+        marks.showNote(note);
+    }
+    return marks;
+}
+
 SpelledChord spelledChordOf(const Chord& chord) {
     SpelledChord spelled = spellChord(shapeOf(chord));
     if (!chord.root) {

@@ -5,6 +5,7 @@
 
 #include "notation/ChordSpelling.h"
 #include "notation/Intervals.h"
+#include "notation/NotationMarks.h"
 #include "notation/NoteNames.h"
 #include "notation/Voicing.h"
 
@@ -40,6 +41,10 @@ struct Chord {
 // The chord's notes named from the chromatic table; the root is unnamed before it is chosen
 // and the seventh empty without one.
 [[nodiscard]] ChordNoteNames fixedNames(const Chord& chord);
+
+// The marks that show the chord's named notes in the fixed spelling: on the keyboard and
+// as the staff's fixed heads and signs.
+[[nodiscard]] NotationMarks marksOf(const Chord& chord);
 
 // The chord spelled as a theory book spells it, with the same rule for an unchosen root.
 [[nodiscard]] SpelledChord spelledChordOf(const Chord& chord);

@@ -1,5 +1,6 @@
 #include "notation/Descriptions.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -64,6 +65,11 @@ std::string spoken(SpelledNote note) {
 }
 
 } // namespace
+
+std::string_view spokenKey(Mark key) {
+    const auto* found = std::ranges::find(kKeys, key, &Spoken::mark);
+    return found != kKeys.end() ? found->words : std::string_view{};
+}
 
 std::string describeKeyboard(const NotationMarks& marks) {
     std::string keys;

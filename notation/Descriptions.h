@@ -9,6 +9,9 @@
 
 namespace tonalith {
 
+// One key as a screen reader says it: "C", "C sharp", "E flat".
+std::string_view spokenKey(Mark key);
+
 // The marked keys from C up to B, e.g. "C, E flat, G marked", or "no keys marked".
 std::string describeKeyboard(const NotationMarks& marks);
 

@@ -111,6 +111,7 @@ void Practice::restart() {
 
 void Practice::ask() {
     question_ = schedule().next();
+    ++questionsAsked_;
     phase_ = Phase::Asking;
     chosenKind_.reset();
     chosenRoot_.reset();

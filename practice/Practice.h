@@ -52,6 +52,8 @@ class Practice {
 
     [[nodiscard]] Phase phase() const { return phase_; }
     [[nodiscard]] const Question& question() const { return question_; }
+    // How many questions have been asked: a new number is a new question.
+    [[nodiscard]] int questionsAsked() const { return questionsAsked_; }
     [[nodiscard]] std::vector<ChordKind> kinds() const { return kindsOf(level_); }
 
     // Answers; each is ignored unless a question is waiting for that kind of answer. A
@@ -99,6 +101,7 @@ class Practice {
     std::optional<TestSummary> summary_;
     Phase phase_ = Phase::Asking;
     Question question_{};
+    int questionsAsked_ = 0;
     std::optional<ChordKind> chosenKind_;
     std::optional<Root> chosenRoot_;
     PitchClasses builtKeys_ = 0;

@@ -130,6 +130,21 @@ PitchClasses pitchClassesOf(const Question& question) {
     return classes;
 }
 
+std::string_view keyName(int pitchClass) {
+    const int aboveA = (pitchClass + kOctave - kASemitonesAboveC) % kOctave;
+    return kNoteCycle.at(static_cast<std::size_t>(aboveA));
+}
+
+NotationMarks marksOfKeys(PitchClasses keys) {
+    NotationMarks marks;
+    for (int pitchClass = 0; pitchClass < kOctave; ++pitchClass) {
+        if ((keys >> pitchClass & 1U) != 0) {
+            marks.showNote(keyName(pitchClass));
+        }
+    }
+    return marks;
+}
+
 std::optional<Question> chordWithPitchClasses(PitchClasses classes) {
     const std::vector<Question> every = questionPool(Level::AllSixKinds, RootRange::AllTwelve);
     const auto found = std::ranges::find(every, classes, pitchClassesOf);

@@ -65,6 +65,10 @@ struct Question {
 // Pitch classes as twelve bits, C the lowest bit: the keys of the one-octave keyboard.
 using PitchClasses = std::uint16_t;
 [[nodiscard]] PitchClasses pitchClassesOf(const Question& question);
+// A key's name as the main window names its notes: "C", "C#", "Eb".
+[[nodiscard]] std::string_view keyName(int pitchClass);
+// The keyboard's markers of these keys.
+[[nodiscard]] NotationMarks marksOfKeys(PitchClasses keys);
 // The chord of these kinds whose pitch classes are exactly these, if one is. A triad and a
 // seventh chord never share a set, and no two chords of the six kinds do.
 [[nodiscard]] std::optional<Question> chordWithPitchClasses(PitchClasses classes);

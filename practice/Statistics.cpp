@@ -21,6 +21,22 @@ Judgement judgeKeys(const Question& question, PitchClasses keys) {
             .answeredKeys = keys};
 }
 
+std::string answerText(const Judgement& judgement, bool theorySpelling) {
+    if (const std::optional<Question> chord = chordWithPitchClasses(judgement.answeredKeys)) {
+        return chordName(*chord, theorySpelling);
+    }
+    if (judgement.answeredKeys == 0) {
+        return "no keys";
+    }
+    std::string keys;
+    for (int pitchClass = 0; pitchClass < kOctave; ++pitchClass) {
+        if ((judgement.answeredKeys >> pitchClass & 1U) != 0) {
+            keys.append(keys.empty() ? "" : " ").append(keyName(pitchClass));
+        }
+    }
+    return keys;
+}
+
 std::optional<int> percentRight(const KindTally& tally) {
     if (tally.asked == 0) {
         return std::nullopt;

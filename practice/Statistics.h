@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace tonalith::practice {
 
@@ -24,6 +25,10 @@ struct Judgement {
 [[nodiscard]] Judgement judgeRootAndKind(const Question& question, Root root, ChordKind kind);
 // Any keys of the chord's pitch classes are right, whatever their octave.
 [[nodiscard]] Judgement judgeKeys(const Question& question, PitchClasses keys);
+
+// What an answer stood for, in words: the chord it named or built ("Ebm7"), else the keys
+// built ("C D E"), else "no keys".
+[[nodiscard]] std::string answerText(const Judgement& judgement, bool theorySpelling);
 
 struct KindTally {
     int asked = 0;

@@ -131,7 +131,8 @@ void ChordMenuTest::itemsFollowTheChord() {
         }
     }
     QCOMPARE(texts, (QStringList{"Play Chord", "Play Notes One by One", "Play Transposed Chord",
-                                 "-", "Sound on Chord Change", "-", "Spell as in Music Theory"}));
+                                 "-", "Sound on Chord Change", "-", "Spell as in Music Theory",
+                                 "-", "Practice Chords…"}));
     QCOMPARE(item("PlayChord")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QVERIFY(item("SoundOnChange")->isCheckable() && item("SoundOnChange")->isChecked());
     QCOMPARE(item("TheorySpelling")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -211,17 +212,19 @@ void ChordMenuTest::playItems() {
     QCOMPARE(notesOf(moved.first()), (QList<int>{58, 62, 65}));
 }
 
-// Neither shortcut is one of the window's access keys (Alt and a letter), and no focused
+// No shortcut is one of the window's access keys (Alt and a letter), and no focused
 // control takes them for itself: from each, Ctrl+P plays the chord and Ctrl+M switches the
-// spelling.
+// spelling. (Ctrl+E, which opens the practice window, is tried from the controls there.)
 void ChordMenuTest::shortcutsReachTheWindowFromEveryControl() {
     const QKeySequence playChord = item("PlayChord")->shortcut();
     const QKeySequence spelling = item("TheorySpelling")->shortcut();
+    const QKeySequence practice = item("PracticeChords")->shortcut();
+    QCOMPARE(practice, QKeySequence(Qt::CTRL | Qt::Key_E));
     for (const auto* button : window->findChildren<QAbstractButton*>()) {
         const QKeySequence accessKey = QKeySequence::mnemonic(button->text());
         QVERIFY2(accessKey.isEmpty() || accessKey[0].keyboardModifiers() == Qt::AltModifier,
                  qPrintable(button->objectName()));
-        QVERIFY(accessKey != playChord && accessKey != spelling);
+        QVERIFY(accessKey != playChord && accessKey != spelling && accessKey != practice);
     }
     ui.click("E");
     ui.find<QAbstractButton>("Command1")->click();

@@ -1,0 +1,593 @@
+#include "app/PracticeWindow.h"
+
+#include "app/ChordPlayer.h"
+#include "app/KeyboardView.h"
+#include "app/StaffView.h"
+#include "transpose/KeyList.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <span>
+
+namespace tonalith {
+
+using namespace practice;
+using practice_window::Part;
+using practice_window::PracticeKind;
+using practice_window::PracticeRole;
+using practice_window::PracticeRow;
+
+namespace {
+
+constexpr int kRootColumns = 6;
+constexpr qreal kPromptScale = 1.6;
+// The drawings are shown at least at the size they were designed for, and grow with the
+// window.
+constexpr int kDrawingStretch = 1;
+
+QString text(std::string_view words) {
+    return qs(words);
+}
+
+QString kindText(ChordKind kind) {
+    return qs(kindName(kind));
+}
+
+template <typename Item, typename Name>
+void fillCombo(QComboBox* combo, const Item& items, Name name) {
+    for (const auto item : items) {
+        combo->addItem(qs(name(item)), static_cast<int>(item));
+    }
+}
+
+QTableWidget* makeTable(int rows, int columns) {
+    auto* table = new QTableWidget(rows, columns);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QStringList kinds;
+    for (ChordKind kind : kAllKinds) {
+        kinds << kindText(kind);
+    }
+    table->setVerticalHeaderLabels(kinds);
+    return table;
+}
+
+// Short headings keep the tables narrow; the full words are the tooltip, and what a
+// screen reader says.
+void setHeadings(QTableWidget* table, std::span<const practice_window::Heading> headings) {
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        auto* heading = new QTableWidgetItem(qs(headings[i].shortText));
+        heading->setToolTip(qs(headings[i].fullText));
+        heading->setData(Qt::AccessibleTextRole, qs(headings[i].fullText));
+        table->setHorizontalHeaderItem(static_cast<int>(i), heading);
+    }
+}
+
+// The tables are small: each shows all it holds, with no scroll bars.
+void fitToContents(QTableWidget* table) {
+    const int frame = 2 * table->frameWidth();
+    table->setFixedSize(
+        table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + frame,
+        table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
+}
+
+void setCell(QTableWidget* table, int row, int column, const QString& value) {
+    QTableWidgetItem* item = table->item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignCenter);
+        table->setItem(row, column, item);
+    }
+    item->setText(value);
+}
+
+} // namespace
+
+PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<bool()> theorySpelling,
+                               std::uint32_t seed)
+    : practice_(seed), player_(player), theorySpelling_(std::move(theorySpelling)) {
+    setObjectName(QStringLiteral("frmPractice"));
+    setWindowTitle(text(practice_window::kTitle));
+    setAccessibleName(windowTitle());
+    buildControls();
+    arrangeParts();
+    fillChoices();
+    connectControls();
+    showSoundStatus();
+    show(practice_.phase());
+}
+
+void PracticeWindow::buildControls() {
+    for (const PracticeRow& row : practice_window::kControls) {
+        QWidget* made = makeControl(row);
+        made->setObjectName(qs(row.name));
+        made->setAccessibleName(qs(row.accessibleName.empty() ? row.text : row.accessibleName));
+        made->setToolTip(qs(row.toolTip));
+        controls_.insert(row.role, made);
+    }
+    staff_ = new StaffView;
+    staff_->setObjectName(QStringLiteral("PracticeStaff"));
+    keyboard_ = new KeyboardView;
+    keyboard_->setObjectName(QStringLiteral("PracticeKeyboard"));
+    keyboard_->acceptKeyboardInput();
+    for (DrawingView* drawing :
+         {static_cast<DrawingView*>(staff_), static_cast<DrawingView*>(keyboard_)}) {
+        drawing->setMinimumSize(drawing->sizeHint());
+        drawing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    buildAnswerButtons();
+}
+
+QWidget* PracticeWindow::makeControl(const PracticeRow& row) {
+    switch (row.kind) {
+    case PracticeKind::Choice:
+        return new QComboBox;
+    case PracticeKind::Label:
+    case PracticeKind::Heading: {
+        auto* label = new QLabel;
+        label->setWordWrap(true);
+        if (row.kind == PracticeKind::Heading) {
+            QFont big = label->font();
+            big.setPointSizeF(big.pointSizeF() * kPromptScale);
+            big.setBold(true);
+            label->setFont(big);
+        }
+        return label;
+    }
+    case PracticeKind::Button:
+        return new QPushButton(qs(row.text));
+    case PracticeKind::Group:
+        return new QGroupBox(qs(row.text));
+    case PracticeKind::Table:
+        return row.role == PracticeRole::KindTable
+                   ? makeTable(kKindCount, practice_window::kKindColumns.size())
+                   : makeTable(kKindCount, practice_window::kTakenForColumns.size());
+    case PracticeKind::List:
+        return new QListWidget;
+    }
+    return nullptr;
+}
+
+// The kind buttons answer to the digits 1 to 6 in the order of the kinds; the root
+// buttons are named as the main window's.
+void PracticeWindow::buildAnswerButtons() {
+    kindRow_ = new QWidget;
+    auto* kinds = new QHBoxLayout(kindRow_);
+    kinds->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        auto* button = new QPushButton(kindText(kAllKinds.at(i)));
+        button->setObjectName(QStringLiteral("Kind%1").arg(i + 1));
+        button->setAccessibleName(button->text());
+        button->setShortcut(QKeySequence(static_cast<int>(Qt::Key_1) + static_cast<int>(i)));
+        button->setToolTip(QStringLiteral("Key %1").arg(i + 1));
+        kinds->addWidget(button);
+        kindButtons_.at(i) = button;
+    }
+    rootGrid_ = new QWidget;
+    auto* roots = new QGridLayout(rootGrid_);
+    roots->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        auto* button = new QPushButton(qs(kKeyEntries.at(i)));
+        button->setObjectName(QStringLiteral("Root%1").arg(i));
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(QStringLiteral("Root note of the chord"));
+        button->setCheckable(true);
+        roots->addWidget(button, static_cast<int>(i) / kRootColumns,
+                         static_cast<int>(i) % kRootColumns);
+        rootButtons_.at(i) = button;
+    }
+}
+
+void PracticeWindow::arrangeParts() {
+    auto* choices = new QHBoxLayout;
+    auto* question = new QVBoxLayout;
+    auto* sound = new QHBoxLayout;
+    auto* actions = new QHBoxLayout;
+    auto* result = new QVBoxLayout;
+    auto* bottom = new QVBoxLayout;
+    QBoxLayout* inGroup = nullptr;
+    for (const PracticeRow& row : practice_window::kControls) {
+        QWidget* made = control(row.role);
+        switch (row.part) {
+        case Part::Choices: {
+            auto* label = new QLabel(qs(row.text));
+            label->setBuddy(made);
+            choices->addWidget(label);
+            choices->addWidget(made);
+            break;
+        }
+        case Part::Notice:
+        case Part::Question:
+            question->addWidget(made);
+            break;
+        case Part::Sound:
+            sound->addWidget(made);
+            break;
+        case Part::Actions:
+            actions->addWidget(made);
+            break;
+        case Part::Result:
+            result->addWidget(made);
+            break;
+        case Part::Summary:
+            bottom->addWidget(made);
+            inGroup = new QVBoxLayout(made);
+            break;
+        case Part::Statistics:
+            bottom->addWidget(made);
+            inGroup = new QHBoxLayout(made);
+            break;
+        case Part::InSummary:
+        case Part::InStatistics:
+            inGroup->addWidget(made);
+            break;
+        }
+    }
+    choices->addStretch();
+    sound->addStretch();
+    actions->insertStretch(2);
+    auto* drawings = new QHBoxLayout;
+    drawings->addWidget(staff_, kDrawingStretch);
+    drawings->addWidget(keyboard_, kDrawingStretch);
+
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(choices);
+    window->addLayout(question);
+    window->addLayout(drawings, kDrawingStretch);
+    window->addLayout(sound);
+    window->addWidget(kindRow_);
+    window->addWidget(rootGrid_);
+    window->addLayout(actions);
+    window->addLayout(result);
+    window->addLayout(bottom);
+}
+
+void PracticeWindow::fillChoices() {
+    fillCombo(control<QComboBox>(PracticeRole::Exercise), kAllExercises, exerciseName);
+    fillCombo(control<QComboBox>(PracticeRole::Level), kAllLevels, levelName);
+    fillCombo(control<QComboBox>(PracticeRole::Roots), kAllRootRanges, rootRangeName);
+    setHeadings(control<QTableWidget>(PracticeRole::KindTable), practice_window::kKindColumns);
+    setHeadings(control<QTableWidget>(PracticeRole::ConfusionTable),
+                practice_window::kTakenForColumns);
+}
+
+void PracticeWindow::connectControls() {
+    connectChoices();
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        connect(kindButtons_.at(i), &QPushButton::clicked, this, [this, i] {
+            handle([i](Practice& session) { session.answerKind(kAllKinds.at(i)); });
+        });
+    }
+    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        connect(rootButtons_.at(i), &QPushButton::clicked, this, [this, i] {
+            handle([i](Practice& session) { session.answerRoot(static_cast<Root>(i)); });
+        });
+    }
+    connect(keyboard_, &KeyboardView::keyClicked, this, [this](Mark key) {
+        handle([key](Practice& session) { session.toggleKey(static_cast<int>(key)); });
+    });
+    connect(control<QPushButton>(PracticeRole::Check), &QPushButton::clicked, this,
+            [this] { handle([](Practice& session) { session.check(); }); });
+    connect(control<QPushButton>(PracticeRole::Next), &QPushButton::clicked, this,
+            [this] { handle([](Practice& session) { session.next(); }); });
+    connect(control<QPushButton>(PracticeRole::StartTest), &QPushButton::clicked, this,
+            [this] { handle([](Practice& session) { session.startTest(); }); });
+    connect(control<QPushButton>(PracticeRole::PlayAgain), &QPushButton::clicked, this,
+            [this] { playQuestion(0); });
+    connect(control<QPushButton>(PracticeRole::PlayNotes), &QPushButton::clicked, this,
+            [this] { playQuestion(kArpeggioStepMilliseconds); });
+    connect(control<QListWidget>(PracticeRole::MissedChords), &QListWidget::currentRowChanged, this,
+            &PracticeWindow::showMissedChord);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                &PracticeWindow::pressEnter);
+    }
+    connect(player_, &ChordPlayer::statusChanged, this, &PracticeWindow::showSoundStatus);
+}
+
+void PracticeWindow::connectChoices() {
+    connect(control<QComboBox>(PracticeRole::Exercise), &QComboBox::activated, this,
+            [this](int index) {
+                handle([index](Practice& session) {
+                    session.chooseExercise(kAllExercises.at(static_cast<std::size_t>(index)));
+                });
+            });
+    connect(control<QComboBox>(PracticeRole::Level), &QComboBox::activated, this,
+            [this](int index) {
+                handle([index](Practice& session) {
+                    session.chooseLevel(kAllLevels.at(static_cast<std::size_t>(index)));
+                });
+            });
+    connect(control<QComboBox>(PracticeRole::Roots), &QComboBox::activated, this,
+            [this](int index) {
+                handle([index](Practice& session) {
+                    session.chooseRoots(kAllRootRanges.at(static_cast<std::size_t>(index)));
+                });
+            });
+}
+
+void PracticeWindow::pressEnter() {
+    if (practice_.phase() != Phase::Asking) {
+        control<QPushButton>(PracticeRole::Next)->click();
+    } else if (practice_.exercise() == Exercise::BuildTheChord) {
+        control<QPushButton>(PracticeRole::Check)->click();
+    }
+}
+
+void PracticeWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && practice_.exercise() == Exercise::HearAndName) {
+        playQuestion(0);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PracticeWindow::show(Phase phase) {
+    const bool testing = practice_.testing() || phase == Phase::TestOver;
+    for (PracticeRole role : {PracticeRole::Exercise, PracticeRole::Level, PracticeRole::Roots,
+                              PracticeRole::StartTest}) {
+        control(role)->setEnabled(!practice_.testing());
+    }
+    control(PracticeRole::Summary)->setVisible(phase == Phase::TestOver);
+    control(PracticeRole::Next)->setEnabled(phase != Phase::Asking);
+    switch (phase) {
+    case Phase::Asking:
+        showQuestion();
+        if (practice_.questionsAsked() != questionShown_) {
+            questionShown_ = practice_.questionsAsked();
+            startQuestion();
+        }
+        break;
+    case Phase::Answered:
+        showJudgement();
+        break;
+    case Phase::TestOver:
+        showTestSummary();
+        break;
+    }
+    if (!testing || phase == Phase::TestOver) {
+        showStatistics();
+    }
+}
+
+void PracticeWindow::showQuestion() {
+    const Question& asked = practice_.question();
+    const Exercise exercise = practice_.exercise();
+    const bool theory = theorySpelling_();
+    QString prompt = exercise == Exercise::HearAndName   ? text(practice_window::kHearPrompt)
+                     : exercise == Exercise::ReadAndName ? text(practice_window::kReadPrompt)
+                                                         : qs(chordName(asked, theory));
+    if (practice_.testing()) {
+        prompt = QStringLiteral("Test, question %1 of %2: %3")
+                     .arg(practice_.testQuestionNumber())
+                     .arg(kTestLength)
+                     .arg(prompt);
+    }
+    auto* promptLabel = control<QLabel>(PracticeRole::Prompt);
+    promptLabel->setText(prompt);
+    promptLabel->setToolTip(exercise == Exercise::BuildTheChord ? text(practice_window::kBuildHint)
+                                                                : QString());
+    if (exercise == Exercise::ReadAndName) {
+        showChord(asked, 0);
+    } else {
+        staff_->showFixed({});
+        keyboard_->showMarks(marksOfKeys(practice_.builtKeys()));
+        keyboard_->showComparedMarks({});
+    }
+    control<QLabel>(PracticeRole::Result)
+        ->setText(exercise == Exercise::BuildTheChord ? text(practice_window::kBuildHint) : "");
+    showAnswerButtons();
+}
+
+// A new question is heard at once, and the focus goes where its answer starts.
+void PracticeWindow::startQuestion() {
+    QWidget* start = nullptr;
+    switch (practice_.exercise()) {
+    case Exercise::HearAndName:
+        playQuestion(0);
+        start = control(PracticeRole::PlayAgain);
+        break;
+    case Exercise::ReadAndName:
+        start = rootButtons_.front();
+        break;
+    case Exercise::BuildTheChord:
+        start = keyboard_;
+        break;
+    }
+    // A learner who has just chosen what to practise stays on that choice.
+    const QWidget* focused = focusWidget();
+    const bool choosing = focused != nullptr && qobject_cast<const QComboBox*>(focused) != nullptr;
+    if (!choosing) {
+        start->setFocus(Qt::OtherFocusReason);
+    }
+    control(PracticeRole::Result)->setFocusPolicy(Qt::NoFocus);
+}
+
+void PracticeWindow::showAnswerButtons() {
+    const Exercise exercise = practice_.exercise();
+    const bool asking = practice_.phase() == Phase::Asking;
+    const std::vector<ChordKind> kinds = practice_.kinds();
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        QPushButton* button = kindButtons_.at(i);
+        button->setVisible(std::ranges::find(kinds, kAllKinds.at(i)) != kinds.end());
+        button->setEnabled(asking);
+    }
+    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        rootButtons_.at(i)->setChecked(practice_.chosenRoot() == static_cast<Root>(i));
+        rootButtons_.at(i)->setEnabled(asking);
+    }
+    kindRow_->setVisible(exercise != Exercise::BuildTheChord);
+    rootGrid_->setVisible(exercise == Exercise::ReadAndName);
+    control(PracticeRole::Check)->setVisible(exercise == Exercise::BuildTheChord);
+    control(PracticeRole::Check)->setEnabled(asking);
+    const bool hearing = exercise == Exercise::HearAndName;
+    control(PracticeRole::PlayAgain)->setVisible(hearing);
+    control(PracticeRole::PlayNotes)->setVisible(hearing);
+}
+
+// The result is said as it appears: it takes the focus, and a screen reader reads a focused
+// label's text.
+void PracticeWindow::showJudgement() {
+    const Judgement& judgement = *practice_.judgement();
+    const Question& asked = practice_.question();
+    const bool theory = theorySpelling_();
+    QString result =
+        QStringLiteral("%1: %2, %3")
+            .arg(judgement.right ? QStringLiteral("Right") : QStringLiteral("Not quite"),
+                 qs(chordName(asked, theory)), qs(chordNotes(asked, theory)));
+    if (!judgement.right) {
+        result += QStringLiteral(". Your answer: ") + qs(answerText(judgement, theory));
+    }
+    auto* resultLabel = control<QLabel>(PracticeRole::Result);
+    resultLabel->setText(result);
+    resultLabel->setAccessibleName(result);
+    showChord(asked, judgement.right ? PitchClasses{0} : judgement.answeredKeys);
+    showAnswerButtons();
+    if (soundIsOn()) {
+        play(asked);
+    }
+    resultLabel->setFocusPolicy(Qt::StrongFocus);
+    resultLabel->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::showTestSummary() {
+    const TestSummary& summary = *practice_.testSummary();
+    const QString result = QStringLiteral("%1 of %2 right").arg(summary.right).arg(kTestLength);
+    for (PracticeRole role : {PracticeRole::SummaryText, PracticeRole::Result}) {
+        control<QLabel>(role)->setText(result);
+        control<QLabel>(role)->setAccessibleName(result);
+    }
+    auto* missed = control<QListWidget>(PracticeRole::MissedChords);
+    missed->clear();
+    const bool theory = theorySpelling_();
+    for (const Question& question : summary.missed) {
+        missed->addItem(QStringLiteral("%1: %2").arg(qs(chordName(question, theory)),
+                                                     qs(chordNotes(question, theory))));
+    }
+    missed->setVisible(!summary.missed.empty());
+    control<QLabel>(PracticeRole::Prompt)->setText(QStringLiteral("Test over: ") + result);
+    staff_->showFixed({});
+    keyboard_->showMarks({});
+    keyboard_->showComparedMarks({});
+    showAnswerButtons();
+    for (QPushButton* button : kindButtons_) {
+        button->setEnabled(false);
+    }
+    auto* resultLabel = control<QLabel>(PracticeRole::Result);
+    resultLabel->setFocusPolicy(Qt::StrongFocus);
+    resultLabel->setFocus(Qt::OtherFocusReason);
+}
+
+// A missed chord chosen from the test's list is shown and heard.
+void PracticeWindow::showMissedChord(int row) {
+    if (!practice_.testSummary() || row < 0 ||
+        row >= static_cast<int>(practice_.testSummary()->missed.size())) {
+        return;
+    }
+    const Question& missed = practice_.testSummary()->missed.at(static_cast<std::size_t>(row));
+    showChord(missed, 0);
+    if (soundIsOn()) {
+        play(missed);
+    }
+}
+
+void PracticeWindow::showChord(const Question& question, PitchClasses compared) {
+    const Chord chord = chordOf(question);
+    if (theorySpelling_()) {
+        staff_->showSpelled(spelledChordOf(chord));
+    } else {
+        staff_->showFixed(marksOf(chord));
+    }
+    keyboard_->showMarks(practice_.exercise() == Exercise::ReadAndName &&
+                                 practice_.phase() == Phase::Asking
+                             ? NotationMarks{}
+                             : marksOf(chord));
+    keyboard_->showComparedMarks(marksOfKeys(compared));
+}
+
+void PracticeWindow::showStatistics() {
+    const Statistics& statistics = practice_.statistics();
+    const QString score =
+        QStringLiteral("Score: %1 of %2").arg(statistics.rightAtFirstTry()).arg(statistics.asked());
+    control<QLabel>(PracticeRole::Score)->setText(score);
+    control<QLabel>(PracticeRole::Score)->setAccessibleName(score);
+    const QString streak = QStringLiteral("Streak: %1 (best %2)")
+                               .arg(statistics.streak())
+                               .arg(statistics.bestStreak());
+    control<QLabel>(PracticeRole::Streak)->setText(streak);
+    control<QLabel>(PracticeRole::Streak)->setAccessibleName(streak);
+    auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
+    auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
+    for (std::size_t row = 0; row < kKindCount; ++row) {
+        const ChordKind kind = kAllKinds.at(row);
+        const KindTally& tally = statistics.ofKind(kind);
+        const std::optional<int> percent = percentRight(tally);
+        const int r = static_cast<int>(row);
+        setCell(byKind, r, 0, QString::number(tally.asked));
+        setCell(byKind, r, 1, QString::number(tally.rightAtFirstTry));
+        setCell(byKind, r, 2, percent ? QString::number(*percent) : QStringLiteral("–"));
+        for (std::size_t column = 0; column <= kKindCount; ++column) {
+            const std::optional<ChordKind> takenFor =
+                column < kKindCount ? std::optional{kAllKinds.at(column)} : std::nullopt;
+            setCell(confusions, r, static_cast<int>(column),
+                    QString::number(statistics.confusions(kind, takenFor)));
+        }
+    }
+    fitToContents(byKind);
+    fitToContents(confusions);
+}
+
+// Without sound, "Hear and Name" cannot ask anything: it is disabled, with the reason.
+void PracticeWindow::showSoundStatus() {
+    auto* exercises = control<QComboBox>(PracticeRole::Exercise);
+    auto* model = qobject_cast<QStandardItemModel*>(exercises->model());
+    const int hear = static_cast<int>(Exercise::HearAndName);
+    const QString reason =
+        soundIsOn()
+            ? QString()
+            : QStringLiteral("Hear and Name needs sound, which is off: ") + player_->problem();
+    model->item(hear)->setEnabled(soundIsOn());
+    model->item(hear)->setToolTip(reason);
+    auto* soundOff = control<QLabel>(PracticeRole::SoundOff);
+    soundOff->setText(reason);
+    soundOff->setAccessibleName(reason);
+    soundOff->setVisible(!reason.isEmpty());
+    if (!soundIsOn() && practice_.exercise() == Exercise::HearAndName) {
+        exercises->setCurrentIndex(static_cast<int>(Exercise::ReadAndName));
+        handle([](Practice& session) { session.chooseExercise(Exercise::ReadAndName); });
+    }
+}
+
+bool PracticeWindow::soundIsOn() const {
+    return player_->problem().isEmpty();
+}
+
+void PracticeWindow::play(const Question& question, int stepMilliseconds) {
+    if (const std::optional<ChordPitches> pitches = pitchesOf(chordOf(question))) {
+        player_->play({.pitches = *pitches, .stepMilliseconds = stepMilliseconds});
+    }
+}
+
+void PracticeWindow::playQuestion(int stepMilliseconds) {
+    if (soundIsOn() && practice_.phase() != Phase::TestOver) {
+        play(practice_.question(), stepMilliseconds);
+    }
+}
+
+} // namespace tonalith

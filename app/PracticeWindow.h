@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/PracticeWindowLayout.h"
+#include "practice/Practice.h"
+
+#include <QHash>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace tonalith {
+
+class ChordPlayer;
+class KeyboardView;
+class StaffView;
+
+// The practice window: it hands the learner's answers to a practice session and shows
+// what the session says. It plays through the main window's piano and writes chords in
+// the main window's current spelling, and changes nothing of the main window.
+class PracticeWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `theorySpelling` says whether the main window spells as in music theory.
+    PracticeWindow(ChordPlayer* player, std::function<bool()> theorySpelling, std::uint32_t seed);
+
+    [[nodiscard]] const practice::Practice& session() const { return practice_; }
+
+  protected:
+    // Space plays the chord again while the focused control has no use for it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildControls();
+    QWidget* makeControl(const practice_window::PracticeRow& row);
+    void arrangeParts();
+    void buildAnswerButtons();
+    void fillChoices();
+    void connectControls();
+    void connectChoices();
+
+    template <typename Action> void handle(Action action) {
+        action(practice_);
+        show(practice_.phase());
+    }
+    void show(practice::Phase phase);
+    void showQuestion();
+    void startQuestion();
+    void showJudgement();
+    void showTestSummary();
+    void showAnswerButtons();
+    void showStatistics();
+    void showSoundStatus();
+    void showMissedChord(int row);
+    void showChord(const practice::Question& question, practice::PitchClasses compared);
+    void play(const practice::Question& question, int stepMilliseconds = 0);
+    void playQuestion(int stepMilliseconds);
+    void pressEnter();
+    [[nodiscard]] bool soundIsOn() const;
+
+    template <typename Widget = QWidget>
+    [[nodiscard]] Widget* control(practice_window::PracticeRole role) const {
+        return qobject_cast<Widget*>(controls_.value(role));
+    }
+
+    practice::Practice practice_;
+    ChordPlayer* player_;
+    std::function<bool()> theorySpelling_;
+    QHash<practice_window::PracticeRole, QWidget*> controls_;
+    std::array<QPushButton*, practice::kKindCount> kindButtons_{}; // in the order of kinds
+    std::array<QPushButton*, 12> rootButtons_{};                   // in the order of Root
+    QWidget* kindRow_ = nullptr;
+    QWidget* rootGrid_ = nullptr;
+    StaffView* staff_ = nullptr;
+    KeyboardView* keyboard_ = nullptr;
+    int questionShown_ = 0; // the session's number of the question on screen
+};
+
+} // namespace tonalith
