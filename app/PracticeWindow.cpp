@@ -110,7 +110,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<bool()> theory
     fillChoices();
     connectControls();
     showSoundStatus();
-    show(practice_.phase());
+    showSession();
 }
 
 void PracticeWindow::buildControls() {
@@ -207,6 +207,7 @@ void PracticeWindow::arrangeParts() {
         switch (row.part) {
         case Part::Choices: {
             auto* label = new QLabel(qs(row.text));
+            label->setObjectName(made->objectName() + QStringLiteral("Label"));
             label->setBuddy(made);
             choices->addWidget(label);
             choices->addWidget(made);
@@ -338,7 +339,8 @@ void PracticeWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void PracticeWindow::show(Phase phase) {
+void PracticeWindow::showSession() {
+    const Phase phase = practice_.phase();
     const bool testing = practice_.testing() || phase == Phase::TestOver;
     for (PracticeRole role : {PracticeRole::Exercise, PracticeRole::Level, PracticeRole::Roots,
                               PracticeRole::StartTest}) {

@@ -48,9 +48,9 @@ class PracticeWindow : public QWidget {
 
     template <typename Action> void handle(Action action) {
         action(practice_);
-        show(practice_.phase());
+        showSession();
     }
-    void show(practice::Phase phase);
+    void showSession();
     void showQuestion();
     void startQuestion();
     void showJudgement();

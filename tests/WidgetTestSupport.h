@@ -114,11 +114,13 @@ inline QStringList clippedTexts(const QWidget* window) {
             continue;
         }
         const QRect room = label->contentsRect();
+        // A label that names a control shows its access key underlined, not as "&".
+        const QString shown =
+            label->buddy() != nullptr ? QString(label->text()).remove('&') : label->text();
         const bool fits =
             label->text().isEmpty() ||
-            (label->wordWrap()
-                 ? label->heightForWidth(room.width()) <= room.height()
-                 : label->fontMetrics().horizontalAdvance(label->text()) <= room.width());
+            (label->wordWrap() ? label->heightForWidth(room.width()) <= room.height()
+                               : label->fontMetrics().horizontalAdvance(shown) <= room.width());
         if (!fits) {
             clipped << label->objectName();
         }
