@@ -39,7 +39,8 @@ QList<int> notesOf(const QVariantList& request) {
 
 QList<int> notesOf(const Question& question) {
     QList<int> notes;
-    for (int note : pitchesOf(chordOf(question))->notes) {
+    const std::optional<ChordPitches> pitches = pitchesOf(chordOf(question));
+    for (int note : pitches->notes) {
         if (note != 0) {
             notes << note;
         }
