@@ -65,9 +65,9 @@ using K = PracticeKind;
 
 // clang-format off
 inline constexpr auto kControls = std::to_array<PracticeRow>({
-    {K::Choice, P::Exercise, "Exercise", Part::Choices, "&Exercise:"},
-    {K::Choice, P::Level, "Level", Part::Choices, "&Level:"},
-    {K::Choice, P::Roots, "Roots", Part::Choices, "R&oots:"},
+    {K::Choice, P::Exercise, "Exercise", Part::Choices, "&Exercise:", "Exercise"},
+    {K::Choice, P::Level, "Level", Part::Choices, "&Level:", "Level"},
+    {K::Choice, P::Roots, "Roots", Part::Choices, "R&oots:", "Roots"},
     {K::Heading, P::Prompt, "Prompt", Part::Question},
     {K::Button, P::PlayAgain, "PlayAgain", Part::Sound, "&Play Again", "Play Again", "Plays the chord again (Space)"},
     {K::Button, P::PlayNotes, "PlayNotes", Part::Sound, "Play &Notes One by One", "Play Notes One by One"},

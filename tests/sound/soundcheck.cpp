@@ -6,6 +6,9 @@
 //   soundcheck FILE arpeggio NOTE...  as many notes begin as are given, 250 +- 15 ms apart,
 //                                     and then sound together as the chord
 //   soundcheck FILE starts            when the first sound begins, in seconds
+//   soundcheck FILE notes COUNT       which COUNT notes the chord that sounds last is made
+//                                     of, heard from the sound alone: its lowest note, and
+//                                     the loudest others in the octave above it
 //
 // Every check also fails on a dropout: a run of silence while the sound is loud.
 // It prints what it measured and exits 3 when the sound drops out (a gap also shifts the
@@ -14,9 +17,11 @@
 
 #include "tests/sound/PitchCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 using namespace tonalith::test;
@@ -78,6 +83,36 @@ bool checkArpeggio(const StereoSound& sound, const std::vector<int>& notes) {
     return checkChord(sound, notes) && steady;
 }
 
+// The chord's root is its lowest note: the lowest semitone within 20 dB of the loudest.
+// Overtones cannot fall inside the octave above it, so the loudest semitones there are its
+// other notes.
+std::vector<int> heardNotes(const StereoSound& sound, std::size_t count) {
+    constexpr int kLowest = 52;
+    constexpr int kHighest = 84;
+    constexpr double kWithinDb = 20.0;
+    const double end = lastSound(sound);
+    const auto level = [&](int note) { return toneLevelDb(sound, {end - 0.6, 0.5}, note); };
+    double loudest = -1e9;
+    for (int note = kLowest; note <= kHighest; ++note) {
+        loudest = std::max(loudest, level(note));
+    }
+    int root = kLowest;
+    while (root < kHighest && level(root) < loudest - kWithinDb) {
+        ++root;
+    }
+    std::vector<std::pair<double, int>> others;
+    for (int note = root + 1; note < root + 12; ++note) {
+        others.emplace_back(level(note), note);
+    }
+    std::ranges::sort(others, std::greater<>());
+    std::vector<int> notes = {root};
+    for (std::size_t i = 0; i + 1 < count && i < others.size(); ++i) {
+        notes.push_back(others[i].second);
+    }
+    std::ranges::sort(notes);
+    return notes;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -99,6 +134,12 @@ int main(int argc, char* argv[]) {
         right = checkChord(sound, notes) && right;
     } else if (check == "arpeggio" && notes.size() > 1) {
         right = checkArpeggio(sound, notes) && right;
+    } else if (check == "notes" && notes.size() == 1) {
+        std::printf("heard");
+        for (int note : heardNotes(sound, static_cast<std::size_t>(notes.front()))) {
+            std::printf(" %d", note);
+        }
+        std::printf("\n");
     } else if (check != "starts") {
         std::fputs("unknown check or notes missing\n", stderr);
         return 2;

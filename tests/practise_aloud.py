@@ -1,0 +1,187 @@
+"""Practises in the running program as a learner who cannot see would, through AT-SPI:
+opens the practice window with its shortcut, names the kind of the chord it hears from the
+recorded sound alone, hears the result as it takes the focus and reads the score line; then
+reads the chord written on the practice staff from what the staff says."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+results = []
+recording = os.environ["TONALITH_RECORDING"]
+soundcheck = os.environ["TONALITH_SOUNDCHECK"]
+
+# Semitones above A, as the root buttons count them.
+ROOT_BUTTONS = ["A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab"]
+LETTERS = {"A": 0, "B": 2, "C": 3, "D": 5, "E": 7, "F": 8, "G": 10}
+KINDS = {(4, 7): "Major", (3, 7): "Minor"}
+
+
+def check(what, ok, detail=""):
+    results.append(ok)
+    print(("PASS: " if ok else "FAIL: ") + what + (f" ({detail})" if detail and not ok else ""))
+    return ok
+
+
+def finish():
+    passed = sum(results)
+    print(f"{passed} passed, {len(results) - passed} failed")
+    sys.exit(0 if passed == len(results) else 1)
+
+
+def find(node, role, name=None, starts=None):
+    if node.getRoleName() == role and (
+            (name is not None and node.name == name)
+            or (starts is not None and node.name.startswith(starts))):
+        return node
+    for child in node:
+        if child is not None:
+            found = find(child, role, name, starts)
+            if found is not None:
+                return found
+    return None
+
+
+def wait_for(look, timeout=10.0):
+    """Keeps the event loop running until look() answers, or the time is up."""
+    answer = [None]
+    end = time.time() + timeout
+
+    def poll():
+        answer[0] = look()
+        if answer[0] or time.time() > end:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    GLib.timeout_add(100, poll)
+    pyatspi.Registry.start()
+    return answer[0]
+
+
+def find_app(name):
+    def look():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        return None
+    return wait_for(look)
+
+
+focused = []
+
+
+def on_focus(event):
+    if event.detail1 == 1 and event.source is not None:
+        focused.append((event.source.getRoleName(), event.source.name))
+
+
+BUTTONS = ("push button", "toggle button", "check box")
+
+
+def press(window, name):
+    """Presses the button of that name. A button just shown may be announced a moment after
+    it appears, so a stale one is looked up again."""
+    for _ in range(20):
+        app.clear_cache()  # the buttons of the last exercise may have gone since
+        node = next((found for found in (find(window, role, name) for role in BUTTONS)
+                     if found is not None), None)
+        try:
+            if node is not None:
+                node.queryAction().doAction(0)
+                return True
+        except GLib.GError as error:
+            print(f"pressing {name}: {error}")
+        wait_for(lambda: None, 0.2)
+    return False
+
+
+def keys(window_name, *sequence):
+    subprocess.run(["xdotool", "search", "--name", f"^{window_name}$", "windowfocus", "--sync",
+                    "key", "--delay", "200", *sequence], check=True, timeout=20)
+
+
+def result_heard():
+    """The result label's text, once it has taken the focus."""
+    return next((name for role, name in focused
+                 if role == "label" and name.startswith(("Right", "Not quite"))), None)
+
+
+def answer_and_hear(window, presses, asked):
+    focused.clear()
+    for name in presses:
+        check(f"{name} pressed", press(window, name))
+    heard = wait_for(result_heard)
+    check(f"the result is said as it appears: {heard}",
+          heard is not None and heard.startswith("Right"), repr(heard))
+    score = wait_for(lambda: find(window, "label", starts="Score:"))
+    check(f"the score line reads Score: {asked} of {asked}",
+          score is not None and score.name == f"Score: {asked} of {asked}",
+          score.name if score else "no score line")
+
+
+def heard_notes():
+    """The notes of the chord sounding now, from the recording so far."""
+    snapshot = recording + ".now"
+    size = os.path.getsize(recording) // 8 * 8
+    with open(recording, "rb") as source, open(snapshot, "wb") as target:
+        target.write(source.read(size))
+    out = subprocess.run([soundcheck, snapshot, "notes", "3"], capture_output=True, text=True,
+                         timeout=30).stdout
+    line = next((line for line in out.splitlines() if line.startswith("heard")), "heard")
+    return [int(note) for note in line.split()[1:]]
+
+
+def written_chord(words):
+    """Root button and kind of the triad the staff's words describe ("E, G sharp, B")."""
+    classes = set()
+    for note in words.split(", "):
+        letter, *sign = note.split(" ")
+        classes.add((LETTERS[letter] + {"sharp": 1, "flat": -1}.get("".join(sign), 0)) % 12)
+    for root in range(12):
+        for (third, fifth), kind in KINDS.items():
+            if {root, (root + third) % 12, (root + fifth) % 12} == classes:
+                return ROOT_BUTTONS[root], kind
+    return None, None
+
+
+app = find_app("Tonalith")
+if not check("the program is on the accessibility bus", app is not None):
+    finish()
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+keys("Tonalith", "ctrl+e")
+practice = wait_for(lambda: next((w for w in app if w is not None
+                                  and w.name == "Tonalith Practice"), None))
+if not check("Ctrl+E opens the window Tonalith Practice", practice is not None):
+    finish()
+
+# Hear and Name: the question's chord sounds as it comes.
+time.sleep(1.5)
+notes = heard_notes()
+intervals = tuple(note - notes[0] for note in notes[1:]) if len(notes) == 3 else ()
+kind = KINDS.get(intervals)
+check(f"a major or minor triad is heard: {notes}", kind is not None, repr(notes))
+if kind is not None:
+    answer_and_hear(practice, [kind], 1)
+
+
+# Read and Name: the next exercise in the list. What the practice staff says names a
+# chord of the level.
+keys("Tonalith Practice", "alt+e", "Down")
+
+
+def written_staff():
+    app.clear_cache()
+    staff = find(practice, "image", "Staff")
+    return staff if staff is not None and staff.description not in ("", "no notes") else None
+
+
+staff = wait_for(written_staff)
+words = staff.description if staff is not None else ""
+root, kind = written_chord(words)
+check(f"the practice staff says a triad: {words} ({root} {kind})", root is not None, repr(words))
+finish()
