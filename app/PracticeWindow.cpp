@@ -97,6 +97,36 @@ void setCell(QTableWidget* table, int row, int column, const QString& value) {
     item->setText(value);
 }
 
+QWidget* makeControl(const PracticeRow& row) {
+    switch (row.kind) {
+    case PracticeKind::Choice:
+        return new QComboBox;
+    case PracticeKind::Label:
+    case PracticeKind::Heading: {
+        auto* label = new QLabel;
+        label->setWordWrap(true);
+        if (row.kind == PracticeKind::Heading) {
+            QFont big = label->font();
+            big.setPointSizeF(big.pointSizeF() * kPromptScale);
+            big.setBold(true);
+            label->setFont(big);
+        }
+        return label;
+    }
+    case PracticeKind::Button:
+        return new QPushButton(qs(row.text));
+    case PracticeKind::Group:
+        return new QGroupBox(qs(row.text));
+    case PracticeKind::Table:
+        return row.role == PracticeRole::KindTable
+                   ? makeTable(kKindCount, practice_window::kKindColumns.size())
+                   : makeTable(kKindCount, practice_window::kTakenForColumns.size());
+    case PracticeKind::List:
+        return new QListWidget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<bool()> theorySpelling,
@@ -132,36 +162,6 @@ void PracticeWindow::buildControls() {
         drawing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
     buildAnswerButtons();
-}
-
-QWidget* PracticeWindow::makeControl(const PracticeRow& row) {
-    switch (row.kind) {
-    case PracticeKind::Choice:
-        return new QComboBox;
-    case PracticeKind::Label:
-    case PracticeKind::Heading: {
-        auto* label = new QLabel;
-        label->setWordWrap(true);
-        if (row.kind == PracticeKind::Heading) {
-            QFont big = label->font();
-            big.setPointSizeF(big.pointSizeF() * kPromptScale);
-            big.setBold(true);
-            label->setFont(big);
-        }
-        return label;
-    }
-    case PracticeKind::Button:
-        return new QPushButton(qs(row.text));
-    case PracticeKind::Group:
-        return new QGroupBox(qs(row.text));
-    case PracticeKind::Table:
-        return row.role == PracticeRole::KindTable
-                   ? makeTable(kKindCount, practice_window::kKindColumns.size())
-                   : makeTable(kKindCount, practice_window::kTakenForColumns.size());
-    case PracticeKind::List:
-        return new QListWidget;
-    }
-    return nullptr;
 }
 
 // The kind buttons answer to the digits 1 to 6 in the order of the kinds; the root
@@ -540,14 +540,14 @@ void PracticeWindow::showStatistics() {
         const ChordKind kind = kAllKinds.at(row);
         const KindTally& tally = statistics.ofKind(kind);
         const std::optional<int> percent = percentRight(tally);
-        const int r = static_cast<int>(row);
-        setCell(byKind, r, 0, QString::number(tally.asked));
-        setCell(byKind, r, 1, QString::number(tally.rightAtFirstTry));
-        setCell(byKind, r, 2, percent ? QString::number(*percent) : QStringLiteral("–"));
+        const int tableRow = static_cast<int>(row);
+        setCell(byKind, tableRow, 0, QString::number(tally.asked));
+        setCell(byKind, tableRow, 1, QString::number(tally.rightAtFirstTry));
+        setCell(byKind, tableRow, 2, percent ? QString::number(*percent) : QStringLiteral("–"));
         for (std::size_t column = 0; column <= kKindCount; ++column) {
             const std::optional<ChordKind> takenFor =
                 column < kKindCount ? std::optional{kAllKinds.at(column)} : std::nullopt;
-            setCell(confusions, r, static_cast<int>(column),
+            setCell(confusions, tableRow, static_cast<int>(column),
                     QString::number(statistics.confusions(kind, takenFor)));
         }
     }

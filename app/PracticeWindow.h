@@ -2,6 +2,7 @@
 
 #include "app/PracticeWindowLayout.h"
 #include "practice/Practice.h"
+#include "transpose/KeyList.h"
 
 #include <QHash>
 #include <QWidget>
@@ -39,7 +40,6 @@ class PracticeWindow : public QWidget {
 
   private:
     void buildControls();
-    QWidget* makeControl(const practice_window::PracticeRow& row);
     void arrangeParts();
     void buildAnswerButtons();
     void fillChoices();
@@ -75,7 +75,7 @@ class PracticeWindow : public QWidget {
     std::function<bool()> theorySpelling_;
     QHash<practice_window::PracticeRole, QWidget*> controls_;
     std::array<QPushButton*, practice::kKindCount> kindButtons_{}; // in the order of kinds
-    std::array<QPushButton*, 12> rootButtons_{};                   // in the order of Root
+    std::array<QPushButton*, kKeyEntries.size()> rootButtons_{};   // in the order of Root
     QWidget* kindRow_ = nullptr;
     QWidget* rootGrid_ = nullptr;
     StaffView* staff_ = nullptr;
