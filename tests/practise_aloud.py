@@ -80,24 +80,31 @@ def on_focus(event):
         focused.append((event.source.getRoleName(), event.source.name))
 
 
-BUTTONS = ("push button", "toggle button", "check box")
+# Presses a button of the practice window from a process of its own. This one listens to
+# the program's events, and its AT-SPI library then hands out some objects that the program
+# no longer answers for ("No such object path"); a fresh process walks the tree afresh.
+PRESS = """
+import sys
+import pyatspi
+def find(node, name):
+    for child in node:
+        if child is None:
+            continue
+        if child.name == name and child.getRoleName() in ("push button", "toggle button",
+                                                          "check box"):
+            return child
+        found = find(child, name)
+        if found is not None:
+            return found
+app = next(a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Tonalith")
+window = next(w for w in app if w is not None and w.name == "Tonalith Practice")
+button = find(window, sys.argv[1])
+sys.exit(0 if button is not None and button.queryAction().doAction(0) else 1)
+"""
 
 
-def press(window, name):
-    """Presses the button of that name. A button just shown may be announced a moment after
-    it appears, so a stale one is looked up again."""
-    for _ in range(20):
-        app.clear_cache()  # the buttons of the last exercise may have gone since
-        node = next((found for found in (find(window, role, name) for role in BUTTONS)
-                     if found is not None), None)
-        try:
-            if node is not None:
-                node.queryAction().doAction(0)
-                return True
-        except GLib.GError as error:
-            print(f"pressing {name}: {error}")
-        wait_for(lambda: None, 0.2)
-    return False
+def press(name):
+    return subprocess.run(["/usr/bin/python3", "-c", PRESS, name], timeout=30).returncode == 0
 
 
 def keys(window_name, *sequence):
@@ -114,13 +121,19 @@ def result_heard():
 def answer_and_hear(window, presses, asked):
     focused.clear()
     for name in presses:
-        check(f"{name} pressed", press(window, name))
+        check(f"{name} pressed", press(name))
     heard = wait_for(result_heard)
     check(f"the result is said as it appears: {heard}",
           heard is not None and heard.startswith("Right"), repr(heard))
-    score = wait_for(lambda: find(window, "label", starts="Score:"))
-    check(f"the score line reads Score: {asked} of {asked}",
-          score is not None and score.name == f"Score: {asked} of {asked}",
+    expected = f"Score: {asked} of {asked}"
+
+    def score_line():
+        app.clear_cache()  # the line's text changes in place
+        return find(window, "label", starts="Score:")
+
+    score = wait_for(lambda: (lambda line: line if line and line.name == expected else None)(
+        score_line()), 5.0) or score_line()
+    check(f"the score line reads {expected}", score is not None and score.name == expected,
           score.name if score else "no score line")
 
 
