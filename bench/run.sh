@@ -26,5 +26,16 @@ area=$(sed -n 's/^area painted per click: //p' <<<"$view")
 echo "| view: root click to painted, longest chain | $latency | | | under 2 ms |"
 echo "| view: paint events per click | $paints | | | small |"
 echo "| view: area painted per click | $area | | | small |"
+# The practice window is made when first opened: each run opens it once.
+opened=()
+for _ in $(seq "${RUNS:-15}"); do
+    practice=$("$build/bench/bench_practice" 200 2>/dev/null)
+    opened+=("$(sed -n 's/^practice window opened and painted: \([0-9.]*\) ms$/\1/p' <<<"$practice")")
+done
+median=$(printf '%s\n' "${opened[@]}" | sort -n | sed -n "$(((${#opened[@]} + 1) / 2))p")
+worst=$(printf '%s\n' "${opened[@]}" | sort -n | tail -1)
+next=$(sed -n 's/.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$practice")
+echo "| practice: menu item to window painted, first opening | $median ms median, $worst ms worst | | | under 100 ms |"
+echo "| practice: Next to question painted | $next | | | under 5 ms |"
 "$here/startup.sh" "$build" "${RUNS:-15}"
 "$here/sound.sh" "$build"
