@@ -52,8 +52,8 @@ void fillCombo(QComboBox* combo, const Item& items, Name name) {
     }
 }
 
-QTableWidget* makeTable(int rows, int columns) {
-    auto* table = new QTableWidget(rows, columns);
+QTableWidget* makeTable(int rows, int columns, QWidget* window) {
+    auto* table = new QTableWidget(rows, columns, window);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -97,13 +97,13 @@ void setCell(QTableWidget* table, int row, int column, const QString& value) {
     item->setText(value);
 }
 
-QWidget* makeControl(const PracticeRow& row) {
+QWidget* makeControl(const PracticeRow& row, QWidget* window) {
     switch (row.kind) {
     case PracticeKind::Choice:
-        return new QComboBox;
+        return new QComboBox(window);
     case PracticeKind::Label:
     case PracticeKind::Heading: {
-        auto* label = new QLabel;
+        auto* label = new QLabel(window);
         label->setWordWrap(true);
         if (row.kind == PracticeKind::Heading) {
             QFont big = label->font();
@@ -114,15 +114,15 @@ QWidget* makeControl(const PracticeRow& row) {
         return label;
     }
     case PracticeKind::Button:
-        return new QPushButton(qs(row.text));
+        return new QPushButton(qs(row.text), window);
     case PracticeKind::Group:
-        return new QGroupBox(qs(row.text));
+        return new QGroupBox(qs(row.text), window);
     case PracticeKind::Table:
         return row.role == PracticeRole::KindTable
-                   ? makeTable(kKindCount, practice_window::kKindColumns.size())
-                   : makeTable(kKindCount, practice_window::kTakenForColumns.size());
+                   ? makeTable(kKindCount, practice_window::kKindColumns.size(), window)
+                   : makeTable(kKindCount, practice_window::kTakenForColumns.size(), window);
     case PracticeKind::List:
-        return new QListWidget;
+        return new QListWidget(window);
     }
     return nullptr;
 }
@@ -145,15 +145,15 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<bool()> theory
 
 void PracticeWindow::buildControls() {
     for (const PracticeRow& row : practice_window::kControls) {
-        QWidget* made = makeControl(row);
+        QWidget* made = makeControl(row, this);
         made->setObjectName(qs(row.name));
         made->setAccessibleName(qs(row.accessibleName.empty() ? row.text : row.accessibleName));
         made->setToolTip(qs(row.toolTip));
         controls_.insert(row.role, made);
     }
-    staff_ = new StaffView;
+    staff_ = new StaffView(this);
     staff_->setObjectName(QStringLiteral("PracticeStaff"));
-    keyboard_ = new KeyboardView;
+    keyboard_ = new KeyboardView(this);
     keyboard_->setObjectName(QStringLiteral("PracticeKeyboard"));
     keyboard_->acceptKeyboardInput();
     for (DrawingView* drawing :
@@ -167,11 +167,11 @@ void PracticeWindow::buildControls() {
 // The kind buttons answer to the digits 1 to 6 in the order of the kinds; the root
 // buttons are named as the main window's.
 void PracticeWindow::buildAnswerButtons() {
-    kindRow_ = new QWidget;
+    kindRow_ = new QWidget(this);
     auto* kinds = new QHBoxLayout(kindRow_);
     kinds->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < kKindCount; ++i) {
-        auto* button = new QPushButton(kindText(kAllKinds.at(i)));
+        auto* button = new QPushButton(kindText(kAllKinds.at(i)), kindRow_);
         button->setObjectName(QStringLiteral("Kind%1").arg(i + 1));
         button->setAccessibleName(button->text());
         button->setShortcut(QKeySequence(static_cast<int>(Qt::Key_1) + static_cast<int>(i)));
@@ -179,11 +179,11 @@ void PracticeWindow::buildAnswerButtons() {
         kinds->addWidget(button);
         kindButtons_.at(i) = button;
     }
-    rootGrid_ = new QWidget;
+    rootGrid_ = new QWidget(this);
     auto* roots = new QGridLayout(rootGrid_);
     roots->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
-        auto* button = new QPushButton(qs(kKeyEntries.at(i)));
+        auto* button = new QPushButton(qs(kKeyEntries.at(i)), rootGrid_);
         button->setObjectName(QStringLiteral("Root%1").arg(i));
         button->setAccessibleName(button->text());
         button->setAccessibleDescription(QStringLiteral("Root note of the chord"));
@@ -206,7 +206,7 @@ void PracticeWindow::arrangeParts() {
         QWidget* made = control(row.role);
         switch (row.part) {
         case Part::Choices: {
-            auto* label = new QLabel(qs(row.text));
+            auto* label = new QLabel(qs(row.text), this);
             label->setObjectName(made->objectName() + QStringLiteral("Label"));
             label->setBuddy(made);
             choices->addWidget(label);
