@@ -168,6 +168,7 @@ void PracticeWindow::buildControls() {
 // buttons are named as the main window's.
 void PracticeWindow::buildAnswerButtons() {
     kindRow_ = new QWidget(this);
+    kindRow_->setObjectName(QStringLiteral("KindButtons"));
     auto* kinds = new QHBoxLayout(kindRow_);
     kinds->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < kKindCount; ++i) {
@@ -180,6 +181,7 @@ void PracticeWindow::buildAnswerButtons() {
         kindButtons_.at(i) = button;
     }
     rootGrid_ = new QWidget(this);
+    rootGrid_->setObjectName(QStringLiteral("RootButtons"));
     auto* roots = new QGridLayout(rootGrid_);
     roots->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
