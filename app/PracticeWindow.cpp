@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -278,8 +279,14 @@ void PracticeWindow::connectControls() {
         });
     }
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
-        connect(rootButtons_.at(i), &QPushButton::clicked, this, [this, i] {
-            handle([i](Practice& session) { session.answerRoot(static_cast<Root>(i)); });
+        // Toggled, not clicked: a screen reader's "toggle" action changes the button without
+        // a click. Unticking the chosen root changes nothing: the buttons show the session's.
+        connect(rootButtons_.at(i), &QPushButton::toggled, this, [this, i](bool ticked) {
+            handle([i, ticked](Practice& session) {
+                if (ticked) {
+                    session.answerRoot(static_cast<Root>(i));
+                }
+            });
         });
     }
     connect(keyboard_, &KeyboardView::keyClicked, this, [this](Mark key) {
@@ -433,6 +440,7 @@ void PracticeWindow::showAnswerButtons() {
         button->setEnabled(asking);
     }
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        const QSignalBlocker shownOnly(rootButtons_.at(i));
         rootButtons_.at(i)->setChecked(practice_.chosenRoot() == static_cast<Root>(i));
         rootButtons_.at(i)->setEnabled(asking);
     }

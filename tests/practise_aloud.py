@@ -1,7 +1,8 @@
 """Practises in the running program as a learner who cannot see would, through AT-SPI:
 opens the practice window with its shortcut, names the kind of the chord it hears from the
-recorded sound alone, hears the result as it takes the focus and reads the score line; then
-reads the chord written on the practice staff from what the staff says."""
+recorded sound alone, then names the chord written on the practice staff from what the
+staff says; after each answer it hears the result as it takes the focus, and reads the
+score line."""
 import os
 import shutil
 import subprocess
@@ -80,41 +81,39 @@ def on_focus(event):
         focused.append((event.source.getRoleName(), event.source.name))
 
 
-# Presses a button of the practice window from a process of its own. This one listens to
-# the program's events, and its AT-SPI library then hands out some objects that the program
-# no longer answers for ("No such object path"); a fresh process walks the tree afresh.
-PRESS = """
-import sys
-import pyatspi
-def find(node, name):
-    for child in node:
-        if child is None:
-            continue
-        if child.name == name and child.getRoleName() in ("push button", "toggle button",
-                                                          "check box"):
-            return child
-        found = find(child, name)
-        if found is not None:
-            return found
-app = next(a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Tonalith")
-window = next(w for w in app if w is not None and w.name == "Tonalith Practice")
-button = find(window, sys.argv[1])
-sys.exit(0 if button is not None and button.queryAction().doAction(0) else 1)
-"""
+BUTTONS = ("push button", "toggle button", "check box")
 
 
 def press(name):
-    return subprocess.run(["/usr/bin/python3", "-c", PRESS, name], timeout=30).returncode == 0
+    """Does the first action of the practice window's button of that name: "Press", or
+    "Toggle" for a root button."""
+    app.clear_cache()  # the buttons shown change with the exercise
+    button = next((found for found in (find(practice, role, name) for role in BUTTONS)
+                   if found is not None), None)
+    return button is not None and button.queryAction().doAction(0)
 
 
-def keys(window_name, *sequence):
-    subprocess.run(["xdotool", "search", "--name", f"^{window_name}$", "windowfocus", "--sync",
-                    "key", "--delay", "200", *sequence], check=True, timeout=20)
+def keys(*sequence):
+    """Types into the window the program has made active. (Giving a window the X focus from
+    outside, with no window manager, leaves the program's own idea of the active window
+    behind, and the keys go to the other window.)"""
+    subprocess.run(["xdotool", "key", "--delay", "200", *sequence], check=True, timeout=20)
+
+
+def click_into(window_name):
+    """Clicks an empty spot of the window, as a learner does before typing into it."""
+    window = subprocess.run(["xdotool", "search", "--name", f"^{window_name}$"],
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window],
+        capture_output=True, text=True, check=True).stdout.split())
+    subprocess.run(["xdotool", "mousemove", str(int(geometry["X"]) + 240),
+                    str(int(geometry["Y"]) + 200), "click", "1"], check=True, timeout=20)
 
 
 def result_heard():
-    """The result label's text, once it has taken the focus."""
-    return next((name for role, name in focused
+    """The result label's text, the last time it took the focus."""
+    return next((name for role, name in reversed(focused)
                  if role == "label" and name.startswith(("Right", "Not quite"))), None)
 
 
@@ -122,9 +121,6 @@ def answer_and_hear(window, presses, asked):
     focused.clear()
     for name in presses:
         check(f"{name} pressed", press(name))
-    heard = wait_for(result_heard)
-    check(f"the result is said as it appears: {heard}",
-          heard is not None and heard.startswith("Right"), repr(heard))
     expected = f"Score: {asked} of {asked}"
 
     def score_line():
@@ -132,9 +128,12 @@ def answer_and_hear(window, presses, asked):
         return find(window, "label", starts="Score:")
 
     score = wait_for(lambda: (lambda line: line if line and line.name == expected else None)(
-        score_line()), 5.0) or score_line()
+        score_line())) or score_line()
     check(f"the score line reads {expected}", score is not None and score.name == expected,
           score.name if score else "no score line")
+    heard = wait_for(result_heard)
+    check(f"the result is said as it appears: {heard}",
+          heard is not None and heard.startswith("Right"), repr(heard))
 
 
 def heard_notes():
@@ -166,7 +165,8 @@ app = find_app("Tonalith")
 if not check("the program is on the accessibility bus", app is not None):
     finish()
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-keys("Tonalith", "ctrl+e")
+click_into("Tonalith")
+keys("ctrl+e")
 practice = wait_for(lambda: next((w for w in app if w is not None
                                   and w.name == "Tonalith Practice"), None))
 if not check("Ctrl+E opens the window Tonalith Practice", practice is not None):
@@ -182,9 +182,10 @@ if kind is not None:
     answer_and_hear(practice, [kind], 1)
 
 
-# Read and Name: the next exercise in the list. What the practice staff says names a
-# chord of the level.
-keys("Tonalith Practice", "alt+e", "Down")
+# Read and Name: the next exercise in the list. What the practice staff says names the
+# chord; its root and kind buttons are pressed as a screen reader presses them.
+keys("alt+e", "Down")
+time.sleep(1)  # the staff still shows the last answer's chord until the question changes
 
 
 def written_staff():
@@ -197,4 +198,6 @@ staff = wait_for(written_staff)
 words = staff.description if staff is not None else ""
 root, kind = written_chord(words)
 check(f"the practice staff says a triad: {words} ({root} {kind})", root is not None, repr(words))
+if root is not None:
+    answer_and_hear(practice, [root, kind], 2)
 finish()

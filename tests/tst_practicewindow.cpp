@@ -195,14 +195,16 @@ void PracticeWindowTest::hearAndName() {
 void PracticeWindowTest::readAndName_data() {
     QTest::addColumn<bool>("theory");
     QTest::addColumn<bool>("rightRoot");
-    QTest::newRow("fixed, right") << false << true;
-    QTest::newRow("theory, wrong root") << true << false;
+    QTest::addColumn<bool>("byToggle"); // as a screen reader's "Toggle" action does
+    QTest::newRow("fixed, right, clicked") << false << true << false;
+    QTest::newRow("theory, wrong root, toggled") << true << false << true;
 }
 
 // The staff shows the chord in the main window's spelling; root and kind judge it together.
 void PracticeWindowTest::readAndName() {
     QFETCH(bool, theory);
     QFETCH(bool, rightRoot);
+    QFETCH(bool, byToggle);
     theorySpelling = theory;
     choose(PracticeRole::Level, 2);
     choose(PracticeRole::Exercise, 1);
@@ -220,9 +222,15 @@ void PracticeWindowTest::readAndName() {
     const int root = (static_cast<int>(question.root) + (rightRoot ? 0 : 1)) % 12;
     pressKindKey(question.kind);
     QCOMPARE(window->session().phase(), Phase::Asking);
-    ui.click(QStringLiteral("Root%1").arg(root).toLatin1().constData());
-    QCOMPARE(ui.find<QPushButton>(QStringLiteral("Root%1").arg(root).toLatin1().constData())
-                 ->accessibleName(),
+    auto* rootButton =
+        ui.find<QPushButton>(QStringLiteral("Root%1").arg(root).toLatin1().constData());
+    if (byToggle) {
+        rootButton->toggle();
+    } else {
+        QTest::mouseClick(rootButton, Qt::LeftButton);
+    }
+    QVERIFY(rootButton->isChecked());
+    QCOMPARE(rootButton->accessibleName(),
              QString::fromLatin1(kKeyEntries.at(static_cast<std::size_t>(root)).data()));
     QVERIFY2(result().startsWith(rightRoot ? "Right: " : "Not quite: "), qPrintable(result()));
     QCOMPARE(static_cast<int>(played->size()), playedBefore + 1);
