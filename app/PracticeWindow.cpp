@@ -88,6 +88,12 @@ void fitToContents(QTableWidget* table) {
         table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
 }
 
+// A label's words are its accessible name too, so that a screen reader says what is shown.
+void say(QLabel* label, const QString& words) {
+    label->setText(words);
+    label->setAccessibleName(words);
+}
+
 void setCell(QTableWidget* table, int row, int column, const QString& value) {
     QTableWidgetItem* item = table->item(row, column);
     if (item == nullptr) {
@@ -391,7 +397,7 @@ void PracticeWindow::showQuestion() {
                      .arg(prompt);
     }
     auto* promptLabel = control<QLabel>(PracticeRole::Prompt);
-    promptLabel->setText(prompt);
+    say(promptLabel, prompt);
     promptLabel->setToolTip(exercise == Exercise::BuildTheChord ? text(practice_window::kBuildHint)
                                                                 : QString());
     if (exercise == Exercise::ReadAndName) {
@@ -401,8 +407,8 @@ void PracticeWindow::showQuestion() {
         keyboard_->showMarks(marksOfKeys(practice_.builtKeys()));
         keyboard_->showComparedMarks({});
     }
-    control<QLabel>(PracticeRole::Result)
-        ->setText(exercise == Exercise::BuildTheChord ? text(practice_window::kBuildHint) : "");
+    say(control<QLabel>(PracticeRole::Result),
+        exercise == Exercise::BuildTheChord ? text(practice_window::kBuildHint) : QString());
     showAnswerButtons();
 }
 
@@ -467,8 +473,7 @@ void PracticeWindow::showJudgement() {
         result += QStringLiteral(". Your answer: ") + qs(answerText(judgement, theory));
     }
     auto* resultLabel = control<QLabel>(PracticeRole::Result);
-    resultLabel->setText(result);
-    resultLabel->setAccessibleName(result);
+    say(resultLabel, result);
     showChord(asked, judgement.right ? PitchClasses{0} : judgement.answeredKeys);
     showAnswerButtons();
     if (soundIsOn()) {
@@ -482,8 +487,7 @@ void PracticeWindow::showTestSummary() {
     const TestSummary& summary = *practice_.testSummary();
     const QString result = QStringLiteral("%1 of %2 right").arg(summary.right).arg(kTestLength);
     for (PracticeRole role : {PracticeRole::SummaryText, PracticeRole::Result}) {
-        control<QLabel>(role)->setText(result);
-        control<QLabel>(role)->setAccessibleName(result);
+        say(control<QLabel>(role), result);
     }
     auto* missed = control<QListWidget>(PracticeRole::MissedChords);
     missed->clear();
@@ -493,7 +497,7 @@ void PracticeWindow::showTestSummary() {
                                                      qs(chordNotes(question, theory))));
     }
     missed->setVisible(!summary.missed.empty());
-    control<QLabel>(PracticeRole::Prompt)->setText(QStringLiteral("Test over: ") + result);
+    say(control<QLabel>(PracticeRole::Prompt), QStringLiteral("Test over: ") + result);
     staff_->showFixed({});
     keyboard_->showMarks({});
     keyboard_->showComparedMarks({});
@@ -537,13 +541,11 @@ void PracticeWindow::showStatistics() {
     const Statistics& statistics = practice_.statistics();
     const QString score =
         QStringLiteral("Score: %1 of %2").arg(statistics.rightAtFirstTry()).arg(statistics.asked());
-    control<QLabel>(PracticeRole::Score)->setText(score);
-    control<QLabel>(PracticeRole::Score)->setAccessibleName(score);
+    say(control<QLabel>(PracticeRole::Score), score);
     const QString streak = QStringLiteral("Streak: %1 (best %2)")
                                .arg(statistics.streak())
                                .arg(statistics.bestStreak());
-    control<QLabel>(PracticeRole::Streak)->setText(streak);
-    control<QLabel>(PracticeRole::Streak)->setAccessibleName(streak);
+    say(control<QLabel>(PracticeRole::Streak), streak);
     auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
     auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
     for (std::size_t row = 0; row < kKindCount; ++row) {
@@ -577,8 +579,7 @@ void PracticeWindow::showSoundStatus() {
     model->item(hear)->setEnabled(soundIsOn());
     model->item(hear)->setToolTip(reason);
     auto* soundOff = control<QLabel>(PracticeRole::SoundOff);
-    soundOff->setText(reason);
-    soundOff->setAccessibleName(reason);
+    say(soundOff, reason);
     soundOff->setVisible(!reason.isEmpty());
     if (!soundIsOn() && practice_.exercise() == Exercise::HearAndName) {
         exercises->setCurrentIndex(static_cast<int>(Exercise::ReadAndName));
