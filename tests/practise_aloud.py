@@ -4,7 +4,6 @@ recorded sound alone, then names the chord written on the practice staff from wh
 staff says; after each answer it hears the result as it takes the focus, and reads the
 score line."""
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -78,6 +77,7 @@ focused = []
 
 def on_focus(event):
     if event.detail1 == 1 and event.source is not None:
+        event.source.clear_cache()  # a label keeps its place and changes its words
         focused.append((event.source.getRoleName(), event.source.name))
 
 
@@ -185,16 +185,19 @@ if kind is not None:
 # Read and Name: the next exercise in the list. What the practice staff says names the
 # chord; its root and kind buttons are pressed as a screen reader presses them.
 keys("alt+e", "Down")
-time.sleep(1)  # the staff still shows the last answer's chord until the question changes
 
 
-def written_staff():
+def asked_to_read():
     app.clear_cache()
-    staff = find(practice, "image", "Staff")
-    return staff if staff is not None and staff.description not in ("", "no notes") else None
+    prompt = find(practice, "label", starts="Which")
+    if prompt is not None:
+        prompt.clear_cache()  # the prompt changes its words in place
+    return prompt is not None and prompt.name == "Which chord is written on the staff?"
 
 
-staff = wait_for(written_staff)
+check("Read and Name asks its question", wait_for(asked_to_read))
+app.clear_cache()
+staff = find(practice, "image", "Staff")
 words = staff.description if staff is not None else ""
 root, kind = written_chord(words)
 check(f"the practice staff says a triad: {words} ({root} {kind})", root is not None, repr(words))
