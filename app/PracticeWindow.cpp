@@ -38,10 +38,6 @@ constexpr qreal kPromptScale = 1.6;
 // window.
 constexpr int kDrawingStretch = 1;
 
-QString text(std::string_view words) {
-    return qs(words);
-}
-
 QString kindText(ChordKind kind) {
     return qs(kindName(kind));
 }
@@ -140,7 +136,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<bool()> theory
                                std::uint32_t seed)
     : practice_(seed), player_(player), theorySpelling_(std::move(theorySpelling)) {
     setObjectName(QStringLiteral("frmPractice"));
-    setWindowTitle(text(practice_window::kTitle));
+    setWindowTitle(qs(practice_window::kTitle));
     setAccessibleName(windowTitle());
     buildControls();
     arrangeParts();
@@ -387,8 +383,8 @@ void PracticeWindow::showQuestion() {
     const Question& asked = practice_.question();
     const Exercise exercise = practice_.exercise();
     const bool theory = theorySpelling_();
-    QString prompt = exercise == Exercise::HearAndName   ? text(practice_window::kHearPrompt)
-                     : exercise == Exercise::ReadAndName ? text(practice_window::kReadPrompt)
+    QString prompt = exercise == Exercise::HearAndName   ? qs(practice_window::kHearPrompt)
+                     : exercise == Exercise::ReadAndName ? qs(practice_window::kReadPrompt)
                                                          : qs(chordName(asked, theory));
     if (practice_.testing()) {
         prompt = QStringLiteral("Test, question %1 of %2: %3")
@@ -398,7 +394,7 @@ void PracticeWindow::showQuestion() {
     }
     auto* promptLabel = control<QLabel>(PracticeRole::Prompt);
     say(promptLabel, prompt);
-    promptLabel->setToolTip(exercise == Exercise::BuildTheChord ? text(practice_window::kBuildHint)
+    promptLabel->setToolTip(exercise == Exercise::BuildTheChord ? qs(practice_window::kBuildHint)
                                                                 : QString());
     if (exercise == Exercise::ReadAndName) {
         showChord(asked, 0);
@@ -408,7 +404,7 @@ void PracticeWindow::showQuestion() {
         keyboard_->showComparedMarks({});
     }
     say(control<QLabel>(PracticeRole::Result),
-        exercise == Exercise::BuildTheChord ? text(practice_window::kBuildHint) : QString());
+        exercise == Exercise::BuildTheChord ? qs(practice_window::kBuildHint) : QString());
     showAnswerButtons();
 }
 

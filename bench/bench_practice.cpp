@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/PracticeWindow.h"
+#include "bench/Percentile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +18,7 @@
 
 namespace {
 
-double percentile(std::vector<double> values, double p) {
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
-}
+using tonalith::bench::percentile;
 
 tonalith::PracticeWindow* practiceWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -6,6 +6,7 @@
 
 #include "app/ChordPlayer.h"
 #include "app/MainWindow.h"
+#include "bench/Percentile.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+using tonalith::bench::percentile;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -121,11 +124,6 @@ double clickToSound(Recorder& recorder, tonalith::MainWindow& window, QPushButto
         }
     }
     return 1e9;
-}
-
-double percentile(std::vector<double> values, double fraction) {
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1)));
 }
 
 double residentMegabytes() {

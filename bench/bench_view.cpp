@@ -3,6 +3,7 @@
 // that paint covers. Prints one line per measure.
 
 #include "app/MainWindow.h"
+#include "bench/Percentile.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using tonalith::bench::percentile;
 
 // Counts the paint events of every widget and collects, in window coordinates, the area
 // they cover; a spot painted by several widgets in layers counts once.
@@ -58,11 +61,6 @@ void choose(QComboBox* list, int position) {
         QTest::keyClick(list->view(), Qt::Key_Down);
     }
     QTest::keyClick(list->view(), Qt::Key_Return);
-}
-
-double percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
 } // namespace

@@ -5,16 +5,9 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ -z "${TONALITH_INSIDE_BUS:-}" ]; then
-    # exec cannot replace a shell that feeds a pipeline, so this outer run ends here with
-    # the status of the run on the private bus; going on would run every check again
-    # without a bus. The filter drops the bus's own chatter and the AT-SPI registry's
-    # complaint when the X server stops under it at the end.
-    set +e
-    env TONALITH_INSIDE_BUS=1 dbus-run-session -- bash "$0" "$@" 2>&1 |
-        grep -Ev 'Failed to set fd limit|^X connection to :[0-9]+ broken'
-    exit "${PIPESTATUS[0]}"
-fi
+# shellcheck source=tests/private_bus.sh
+. "$here/private_bus.sh"
+rerun_on_private_bus "$@"
 
 # shellcheck source=tests/xvfb.sh
 . "$here/xvfb.sh"

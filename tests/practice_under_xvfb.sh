@@ -7,13 +7,9 @@ program=$1
 soundcheck=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ -z "${TONALITH_INSIDE_BUS:-}" ]; then
-    # As in accessibility_under_xvfb.sh: the run on the private bus gives the status.
-    set +e
-    env TONALITH_INSIDE_BUS=1 dbus-run-session -- bash "$0" "$@" 2>&1 |
-        grep -Ev 'Failed to set fd limit|^X connection to :[0-9]+ broken'
-    exit "${PIPESTATUS[0]}"
-fi
+# shellcheck source=tests/private_bus.sh
+. "$here/private_bus.sh"
+rerun_on_private_bus "$@"
 
 # shellcheck source=tests/xvfb.sh
 . "$here/xvfb.sh"
