@@ -33,13 +33,15 @@ bool loadSoundFont(fluid_synth_t* synth, const std::string& file) {
 constexpr double kGain = 0.6;           // a chord peaks near -15 dBFS
 constexpr int kVelocity = 90;           // mezzo forte
 constexpr int kHoldMilliseconds = 3000; // after its last note starts, a chord is let go
-// At 48 kHz a period of 16 ms: a chord is heard 12 to 29 ms after it is asked for while the
-// output is open, 3 to 6 ms after when it opens for it (measured). With 11 ms periods the
-// server ran dry more often on a busy machine; with 21 ms the delay passed 30 ms.
-constexpr int kPeriodFrames = 768;
+// FluidSynth's driver, when it is chosen: at 48 kHz a period of 16 ms. A chord was heard 12
+// to 29 ms after it was asked for while the output was open; with 11 ms periods the server
+// ran dry more often on a busy machine, with 21 ms the delay passed 30 ms.
+constexpr int kDriverPeriodFrames = 768;
 // A chord cut off by the next fades out in about 10 ms rather than stopping dead.
 constexpr int kQuickReleaseTimecents = -8000;
 constexpr int kChannels = 2;
+
+static_assert(Piano::kSampleRate == PulseOutput::kSampleRate);
 
 std::int64_t framesOf(int milliseconds) {
     constexpr int kMillisecondsPerSecond = 1000;
@@ -48,11 +50,11 @@ std::int64_t framesOf(int milliseconds) {
 
 } // namespace
 
-Piano::Piano(const PianoOptions& options) {
+Piano::Piano(const PianoOptions& options) : synthesizerDriver_(options.synthesizerDriver) {
     keepLogQuiet();
     settings_ = new_fluid_settings();
     fluid_settings_setstr(settings_, "audio.driver", "pulseaudio");
-    fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+    fluid_settings_setint(settings_, "audio.period-size", kDriverPeriodFrames);
     fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
     fluid_settings_setnum(settings_, "synth.gain", kGain);
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
@@ -83,27 +85,34 @@ std::string Piano::problem() const {
 }
 
 bool Piano::openOutput() {
-    if (output_ != nullptr) {
+    if (outputOpen()) {
         return true;
     }
     if (!loaded_) {
         return false;
     }
     rendersAtLastCheck_ = renders_;
-    output_ = new_fluid_audio_driver2(settings_, &Piano::renderForOutput, this);
+    if (synthesizerDriver_) {
+        driver_ = new_fluid_audio_driver2(settings_, &Piano::renderForDriver, this);
+    } else {
+        output_ = PulseOutput::open(*this);
+    }
     raiseAudioClientThreads();
-    problem_ = output_ == nullptr ? "no audio output was found" : "";
-    return output_ != nullptr;
+    problem_ = outputOpen() ? "" : "no audio output was found";
+    return outputOpen();
 }
 
 // Whatever sounded stops with the output, so that it does not resume when the output next
 // opens.
 void Piano::closeOutput() {
-    if (output_ == nullptr) {
+    if (!outputOpen()) {
         return;
     }
-    delete_fluid_audio_driver(output_);
-    output_ = nullptr;
+    output_.reset();
+    if (driver_ != nullptr) {
+        delete_fluid_audio_driver(driver_);
+        driver_ = nullptr;
+    }
     fluid_synth_all_sounds_off(synth_, -1);
     newest_.clear();
     released_ = true;
@@ -114,8 +123,11 @@ void Piano::closeOutput() {
 // A working output asks for frames every period, silent or not; one that has asked for
 // none since the last check has stopped (its server went away, or its thread gave up).
 bool Piano::outputFailed() const {
-    if (output_ == nullptr) {
+    if (!outputOpen()) {
         return false;
+    }
+    if (output_ && output_->failed()) {
+        return true;
     }
     const std::uint64_t renders = renders_;
     const bool stalled = renders == rendersAtLastCheck_;
@@ -129,9 +141,12 @@ void Piano::perform(const Performance& performance) {
     }
     newest_.put(performance);
     sounding_ = true;
+    if (output_) {
+        output_->rewrite();
+    }
 }
 
-int Piano::renderForOutput(void* piano, int frames, int /*effectsCount*/, float** /*effects*/,
+int Piano::renderForDriver(void* piano, int frames, int /*effectsCount*/, float** /*effects*/,
                            int outputsCount, float** outputs) {
     if (outputsCount < kChannels) {
         return FLUID_FAILED;
@@ -143,7 +158,52 @@ int Piano::renderForOutput(void* piano, int frames, int /*effectsCount*/, float*
 }
 
 void Piano::render(int frames, float* left, float* right) {
-    takeNewest();
+    if (const std::optional<Performance> newest = newest_.take()) {
+        begin(*newest, CutOff::Fade);
+    }
+    renderAhead(frames, left, right);
+}
+
+void Piano::renderNext(int frames, float* left, float* right) {
+    ++renders_;
+    renderAhead(frames, left, right);
+}
+
+// What the synthesizer has rendered ahead is being dropped, so the chord under way stops at
+// once here: the output fades it out from what it wrote.
+bool Piano::startOver() {
+    const std::optional<Performance> newest = newest_.take();
+    if (newest) {
+        begin(*newest, CutOff::AtOnce);
+    }
+    return newest.has_value();
+}
+
+// The newest performance starts on the other channel, with its natural release; the one
+// under way is cut off.
+void Piano::begin(const Performance& performance, CutOff cutOff) {
+    if (cutOff == CutOff::AtOnce) {
+        fluid_synth_all_sounds_off(synth_, -1);
+    } else {
+        fluid_synth_set_gen(synth_, channel_, GEN_VOLENVRELEASE, kQuickReleaseTimecents);
+        fluid_synth_all_notes_off(synth_, channel_);
+    }
+    channel_ = (channel_ + 1) % kChannels;
+    fluid_synth_set_gen(synth_, channel_, GEN_VOLENVRELEASE, 0);
+    current_ = performance;
+    frame_ = 0;
+    stepFrames_ = framesOf(current_.stepMilliseconds);
+    notesStarted_ = 0;
+    released_ = current_.pitches.count == 0; // an empty performance is silence
+    if (!released_) {
+        sounding_ = true;
+    }
+}
+
+void Piano::renderAhead(int frames, float* left, float* right) {
+    if (released_ && fluid_synth_get_active_voice_count(synth_) == 0) {
+        sounding_ = false;
+    }
     int done = 0;
     while (done < frames) {
         const std::int64_t due = nextEventFrame();
@@ -157,27 +217,6 @@ void Piano::render(int frames, float* left, float* right) {
             playDueEvent();
         }
     }
-}
-
-// The chord under way fades out on its channel; the newest starts on the other, with its
-// natural release.
-void Piano::takeNewest() {
-    const std::optional<Performance> newest = newest_.take();
-    if (!newest) {
-        if (released_ && fluid_synth_get_active_voice_count(synth_) == 0) {
-            sounding_ = false;
-        }
-        return;
-    }
-    fluid_synth_set_gen(synth_, channel_, GEN_VOLENVRELEASE, kQuickReleaseTimecents);
-    fluid_synth_all_notes_off(synth_, channel_);
-    channel_ = (channel_ + 1) % kChannels;
-    fluid_synth_set_gen(synth_, channel_, GEN_VOLENVRELEASE, 0);
-    current_ = *newest;
-    frame_ = 0;
-    stepFrames_ = framesOf(current_.stepMilliseconds);
-    notesStarted_ = 0;
-    released_ = current_.pitches.count == 0; // an empty performance is silence
 }
 
 std::int64_t Piano::nextEventFrame() const {

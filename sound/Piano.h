@@ -2,11 +2,13 @@
 
 #include "sound/Instrument.h"
 #include "sound/LatestValue.h"
+#include "sound/PulseOutput.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <fluidsynth.h>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,12 +17,15 @@ namespace tonalith::sound {
 struct PianoOptions {
     std::string soundFont; // empty: none was found
     bool roomSound = true; // reverb; offline checks of pitch leave it out
+    // FluidSynth's own PulseAudio driver in place of ours, to compare the two: its buffer is
+    // one period, so it answers as fast only by risking running dry.
+    bool synthesizerDriver = false;
 };
 
-// FluidSynth's General MIDI piano with its own PulseAudio output (PipeWire serves it too).
-// Notes start at the exact frame they are due, so an arpeggio keeps its beat whatever the
-// output's period.
-class Piano final : public Instrument {
+// FluidSynth's General MIDI piano, played through our own PulseAudio output (PipeWire serves
+// it too). Notes start at the exact frame they are due, so an arpeggio keeps its beat
+// whatever the output's buffer.
+class Piano final : public Instrument, private AudioSource {
   public:
     static constexpr int kSampleRate = 48000;
 
@@ -35,26 +40,36 @@ class Piano final : public Instrument {
     [[nodiscard]] std::string problem() const override;
     bool openOutput() override;
     void closeOutput() override;
-    [[nodiscard]] bool outputOpen() const override { return output_ != nullptr; }
+    [[nodiscard]] bool outputOpen() const override {
+        return output_ != nullptr || driver_ != nullptr;
+    }
     [[nodiscard]] bool outputFailed() const override;
     void perform(const Performance& performance) override;
     [[nodiscard]] bool silent() const override { return !sounding_; }
 
-    // Renders the next `frames` frames into the two channels, adding to what they hold.
-    // The output calls it on its own thread; offline checks call it directly.
+    // Renders the next `frames` frames into the two channels, adding to what they hold, the
+    // newest performance first cutting off the one under way with a short fade. FluidSynth's
+    // driver calls it on its own thread; offline checks call it directly.
     void render(int frames, float* left, float* right);
 
   private:
-    static int renderForOutput(void* piano, int frames, int effectsCount, float** effects,
+    enum class CutOff { Fade, AtOnce };
+
+    void renderNext(int frames, float* left, float* right) override;
+    bool startOver() override;
+    static int renderForDriver(void* piano, int frames, int effectsCount, float** effects,
                                int outputsCount, float** outputs);
-    void takeNewest();
+    void begin(const Performance& performance, CutOff cutOff);
+    void renderAhead(int frames, float* left, float* right);
     [[nodiscard]] std::int64_t nextEventFrame() const;
     void playDueEvent();
     void synthesize(int frames, std::array<float*, 2> dry);
 
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
-    fluid_audio_driver_t* output_ = nullptr;
+    bool synthesizerDriver_ = false;
+    std::unique_ptr<PulseOutput> output_;
+    fluid_audio_driver_t* driver_ = nullptr;
     bool loaded_ = false;
     std::string problem_;
     std::atomic<std::uint64_t> renders_ = 0; // periods the output has asked for

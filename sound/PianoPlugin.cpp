@@ -5,6 +5,7 @@
 #include "sound/SoundFonts.h"
 
 #include <cstdlib>
+#include <string_view>
 
 extern "C" __attribute__((visibility("default"))) tonalith::sound::Instrument*
 tonalith_create_piano(int interfaceVersion) {
@@ -13,5 +14,9 @@ tonalith_create_piano(int interfaceVersion) {
         return nullptr;
     }
     const char* chosen = std::getenv("TONALITH_SOUNDFONT");
-    return new Piano({.soundFont = chooseSoundFont(kSoundFonts, chosen != nullptr ? chosen : "")});
+    // The benchmark of steadiness plays through FluidSynth's own driver too, to compare.
+    const char* output = std::getenv("TONALITH_AUDIO_OUTPUT");
+    return new Piano(
+        {.soundFont = chooseSoundFont(kSoundFonts, chosen != nullptr ? chosen : ""),
+         .synthesizerDriver = output != nullptr && std::string_view(output) == "fluidsynth"});
 }

@@ -1,0 +1,235 @@
+#include "sound/PulseOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tonalith::sound {
+
+namespace {
+
+constexpr int kChannels = 2;
+constexpr std::size_t kFrameBytes = kChannels * sizeof(float);
+constexpr int kMicrosecondsPerSecond = 1'000'000;
+
+constexpr int framesOf(int milliseconds) {
+    constexpr int kMillisecondsPerSecond = 1000;
+    return milliseconds * PulseOutput::kSampleRate / kMillisecondsPerSecond;
+}
+
+// How far ahead the stream is kept: a render thread held up for less than this never lets
+// the server run dry. It costs no delay, since a new performance rewrites it.
+constexpr int kBufferFrames = framesOf(200);
+// The server asks for more whenever this much has played, and keeps no more than this much
+// in the sound card's own buffer, so that what it has not yet read is heard this soon.
+constexpr int kRequestFrames = framesOf(10);
+// A rewrite starts this far after the read position the server reported, adjusted for the
+// time since: the new frames must arrive before the server reads there.
+constexpr int kRewriteGuardFrames = framesOf(2);
+// What a rewrite renders at once; the server asks for the rest of the buffer right after.
+constexpr int kRewriteFrames = framesOf(20);
+// The cut-off sound fades out over this long rather than stopping dead.
+constexpr int kFadeFrames = framesOf(10);
+constexpr int kKeptFrames = 2 * kBufferFrames; // written frames kept for fading
+constexpr int kChunkFrames = 4096;
+
+std::uint32_t bytesOf(int frames) {
+    return static_cast<std::uint32_t>(static_cast<std::size_t>(frames) * kFrameBytes);
+}
+
+// The old sound's share of the mix, `done` frames into the fade: a half cosine, so that
+// neither end of it bends sharply.
+float fadeOutGain(int done) {
+    const double progress = (done + 0.5) / kFadeFrames;
+    return static_cast<float>(0.5 * (1.0 + std::cos(std::numbers::pi * progress)));
+}
+
+} // namespace
+
+PulseOutput::PulseOutput(AudioSource& source)
+    : source_(source), written_(static_cast<std::size_t>(kKeptFrames) * kChannels) {}
+
+std::unique_ptr<PulseOutput> PulseOutput::open(AudioSource& source) {
+    std::unique_ptr<PulseOutput> output(new PulseOutput(source));
+    if (!output->connect()) {
+        return nullptr;
+    }
+    return output;
+}
+
+bool PulseOutput::connect() {
+    loop_ = pa_threaded_mainloop_new();
+    if (loop_ == nullptr) {
+        return false;
+    }
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Tonalith");
+    if (context_ == nullptr) {
+        return false;
+    }
+    pa_context_set_state_callback(context_, &PulseOutput::onContextState, this);
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(loop_) < 0) {
+        return false;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    bool ready = waitUntilReady([this] {
+        const pa_context_state_t state = pa_context_get_state(context_);
+        return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+    });
+    ready = ready && pa_context_get_state(context_) == PA_CONTEXT_READY;
+    if (ready) {
+        const pa_sample_spec format{
+            .format = PA_SAMPLE_FLOAT32NE, .rate = kSampleRate, .channels = kChannels};
+        stream_ = pa_stream_new(context_, "Chord", &format, nullptr);
+    }
+    if (stream_ != nullptr) {
+        pa_stream_set_state_callback(stream_, &PulseOutput::onStreamState, this);
+        pa_stream_set_write_callback(stream_, &PulseOutput::onWritable, this);
+        const pa_buffer_attr buffer{.maxlength = UINT32_MAX,
+                                    .tlength = bytesOf(kBufferFrames),
+                                    .prebuf = UINT32_MAX,
+                                    .minreq = bytesOf(kRequestFrames),
+                                    .fragsize = UINT32_MAX};
+        // Early requests keep the sound card's part of the buffer at one request, and so the
+        // read position close to what is heard.
+        ready = pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_EARLY_REQUESTS,
+                                           nullptr, nullptr) == 0 &&
+                waitUntilReady([this] {
+                    const pa_stream_state_t state = pa_stream_get_state(stream_);
+                    return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+                }) &&
+                pa_stream_get_state(stream_) == PA_STREAM_READY;
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    return ready && stream_ != nullptr;
+}
+
+// With the loop locked.
+bool PulseOutput::waitUntilReady(const std::function<bool()>& ready) {
+    while (!ready()) {
+        pa_threaded_mainloop_wait(loop_);
+    }
+    return true;
+}
+
+PulseOutput::~PulseOutput() {
+    if (loop_ == nullptr) {
+        return;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    if (stream_ != nullptr) {
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+    }
+    if (context_ != nullptr) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
+}
+
+void PulseOutput::onContextState(pa_context* context, void* output) {
+    auto* self = static_cast<PulseOutput*>(output);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) {
+        self->failed_ = true;
+    }
+    pa_threaded_mainloop_signal(self->loop_, 0);
+}
+
+void PulseOutput::onStreamState(pa_stream* stream, void* output) {
+    auto* self = static_cast<PulseOutput*>(output);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) {
+        self->failed_ = true;
+    }
+    pa_threaded_mainloop_signal(self->loop_, 0);
+}
+
+void PulseOutput::onWritable(pa_stream* /*stream*/, std::size_t bytes, void* output) {
+    static_cast<PulseOutput*>(output)->writeAhead(bytes);
+}
+
+void PulseOutput::writeAhead(std::size_t bytes) {
+    auto frames = static_cast<int>(bytes / kFrameBytes);
+    while (frames > 0) {
+        const int chunk = std::min(frames, kChunkFrames);
+        renderFrom(writtenEnd_, chunk, false);
+        pa_stream_write(stream_, interleaved_.data(), bytesOf(chunk), nullptr, 0, PA_SEEK_RELATIVE);
+        writtenEnd_ += chunk;
+        frames -= chunk;
+    }
+}
+
+void PulseOutput::rewrite() {
+    pa_threaded_mainloop_lock(loop_);
+    if (pa_stream_get_state(stream_) == PA_STREAM_READY) {
+        // The read position is asked for afresh: the one kept by the library may be a
+        // tenth of a second old.
+        if (pa_operation* asked =
+                pa_stream_update_timing_info(stream_, &PulseOutput::onTimingKnown, this)) {
+            pa_operation_unref(asked);
+        }
+    }
+    pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseOutput::onTimingKnown(pa_stream* /*stream*/, int /*success*/, void* output) {
+    static_cast<PulseOutput*>(output)->rewriteFromReadPosition();
+}
+
+void PulseOutput::rewriteFromReadPosition() {
+    if (!source_.startOver()) {
+        return;
+    }
+    const std::int64_t from = firstUnreadFrame() + kRewriteGuardFrames;
+    renderFrom(from, kRewriteFrames, true);
+    pa_stream_write(stream_, interleaved_.data(), bytesOf(kRewriteFrames), nullptr,
+                    from * static_cast<std::int64_t>(kFrameBytes), PA_SEEK_ABSOLUTE);
+    writtenEnd_ = from + kRewriteFrames;
+}
+
+// The server's read position when it answered, moved on by the time since if it is
+// playing. Without one, the end of what was written, which is late but never cut short.
+std::int64_t PulseOutput::firstUnreadFrame() const {
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+    if (timing == nullptr || timing->read_index_corrupt != 0) {
+        return writtenEnd_;
+    }
+    std::int64_t frame = timing->read_index / static_cast<std::int64_t>(kFrameBytes);
+    if (timing->playing != 0) {
+        const auto since = static_cast<std::int64_t>(pa_timeval_age(&timing->timestamp));
+        frame += since * kSampleRate / kMicrosecondsPerSecond;
+    }
+    return frame;
+}
+
+// Renders `frames` frames for the stream's frame `from` on into interleaved_, and keeps
+// them. When fading, the frames written there before fade out under the new ones.
+void PulseOutput::renderFrom(std::int64_t from, int frames, bool fadeWhatWasThere) {
+    const auto count = static_cast<std::size_t>(frames);
+    left_.assign(count, 0.0F);
+    right_.assign(count, 0.0F);
+    source_.renderNext(frames, left_.data(), right_.data());
+    interleaved_.resize(count * kChannels);
+    const std::int64_t keptFrom = std::max<std::int64_t>(0, writtenEnd_ - kKeptFrames);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t frame = from + static_cast<std::int64_t>(i);
+        const auto slot = static_cast<std::size_t>(frame % kKeptFrames) * kChannels;
+        float left = left_[i];
+        float right = right_[i];
+        if (fadeWhatWasThere && i < static_cast<std::size_t>(kFadeFrames) && frame >= keptFrom &&
+            frame < writtenEnd_) {
+            const float gain = fadeOutGain(static_cast<int>(i));
+            left += gain * written_[slot];
+            right += gain * written_[slot + 1];
+        }
+        interleaved_[2 * i] = written_[slot] = left;
+        interleaved_[2 * i + 1] = written_[slot + 1] = right;
+    }
+}
+
+} // namespace tonalith::sound

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <pulse/pulseaudio.h>
+#include <vector>
+
+namespace tonalith::sound {
+
+// What an output plays. It is asked on the output's own thread, one call at a time.
+class AudioSource {
+  public:
+    AudioSource() = default;
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+    AudioSource(AudioSource&&) = delete;
+    AudioSource& operator=(AudioSource&&) = delete;
+    virtual ~AudioSource() = default;
+
+    // The next frames of the two channels, following on from the last; the channels come
+    // zeroed.
+    virtual void renderNext(int frames, float* left, float* right) = 0;
+    // What was rendered ahead and not yet heard is about to be dropped: true when the
+    // source has something new to play from there, false to keep what was written.
+    virtual bool startOver() = 0;
+};
+
+// Our own PulseAudio playback stream (PipeWire's pulse server serves it too), kept a deep
+// buffer ahead so that a busy machine never lets it run dry. A new performance does not
+// queue behind that buffer: rewrite() replaces it from just after the server's read
+// position, so it is heard as soon as a fresh stream would be. What sounded before fades
+// out there from the copy of what was written, so the cut makes no click.
+class PulseOutput {
+  public:
+    static constexpr int kSampleRate = 48000;
+
+    // Connects and starts the stream; nothing when there is no server to play on.
+    static std::unique_ptr<PulseOutput> open(AudioSource& source);
+    ~PulseOutput();
+    PulseOutput(const PulseOutput&) = delete;
+    PulseOutput& operator=(const PulseOutput&) = delete;
+    PulseOutput(PulseOutput&&) = delete;
+    PulseOutput& operator=(PulseOutput&&) = delete;
+
+    // Asks the source to start over at the earliest frame the server has not yet read.
+    void rewrite();
+    // The server went away, or dropped the stream.
+    [[nodiscard]] bool failed() const { return failed_; }
+
+  private:
+    explicit PulseOutput(AudioSource& source);
+    bool connect();
+    bool waitUntilReady(const std::function<bool()>& ready);
+    static void onContextState(pa_context* context, void* output);
+    static void onStreamState(pa_stream* stream, void* output);
+    static void onWritable(pa_stream* stream, std::size_t bytes, void* output);
+    static void onTimingKnown(pa_stream* stream, int success, void* output);
+    void writeAhead(std::size_t bytes);
+    void rewriteFromReadPosition();
+    [[nodiscard]] std::int64_t firstUnreadFrame() const;
+    void renderFrom(std::int64_t frame, int frames, bool fadeWhatWasThere);
+
+    AudioSource& source_;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    std::atomic<bool> failed_ = false;
+
+    // The output thread's own: interleaved frames as written, kept for fading out a cut.
+    std::vector<float> written_;
+    std::int64_t writtenEnd_ = 0; // the stream's frame after the last one written
+    std::vector<float> left_;
+    std::vector<float> right_;
+    std::vector<float> interleaved_;
+};
+
+} // namespace tonalith::sound
