@@ -7,99 +7,28 @@
 #include "app/ChordPlayer.h"
 #include "app/MainWindow.h"
 #include "bench/Percentile.h"
+#include "bench/Recorder.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
+using tonalith::bench::Clock;
 using tonalith::bench::percentile;
+using tonalith::bench::Recorder;
 
-using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-constexpr int kRate = 48000;
-
-// Reads the recorder's output as it comes and keeps when each frame arrived, so that the
-// time of any sound can be told to the frame.
-class Recorder {
-  public:
-    Recorder()
-        : pipe_(popen("parec --device=null.monitor --raw --format=float32le "
-                      "--rate=48000 --channels=2 --latency-msec=2",
-                      "r")),
-          reader_([this] { read(); }) {}
-    ~Recorder() {
-        stop_ = true;
-        std::system("pkill -x parec");
-        reader_.join();
-        pclose(pipe_);
-    }
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-
-    // When the first frame louder than `floor` arrived after `from`, if one has.
-    std::optional<Clock::time_point> firstSoundAfter(Clock::time_point from, float floor) {
-        const std::scoped_lock lock(lock_);
-        for (const auto& [arrival, level] : frames_) {
-            if (arrival > from && level > floor) {
-                return arrival;
-            }
-        }
-        return std::nullopt;
-    }
-    // The loudest frame of the last `span`.
-    float loudestOfLast(Clock::duration span) {
-        const std::scoped_lock lock(lock_);
-        const Clock::time_point since = Clock::now() - span;
-        float loudest = 0.0F;
-        for (auto it = frames_.rbegin(); it != frames_.rend() && it->first > since; ++it) {
-            loudest = std::max(loudest, it->second);
-        }
-        return loudest;
-    }
-
-  private:
-    // A chunk's last frame arrived as it was read; each earlier frame one frame's time before.
-    void read() {
-        std::vector<float> chunk(2048);
-        while (!stop_) {
-            const ssize_t bytes = ::read(fileno(pipe_), chunk.data(), chunk.size() * sizeof(float));
-            if (bytes <= 0) {
-                return;
-            }
-            const Clock::time_point now = Clock::now();
-            const auto frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
-            const std::scoped_lock lock(lock_);
-            for (std::size_t i = 0; i < frames; ++i) {
-                const auto before =
-                    std::chrono::nanoseconds((frames - 1 - i) * 1'000'000'000LL / kRate);
-                frames_.emplace_back(now - before,
-                                     std::max(std::abs(chunk[2 * i]), std::abs(chunk[2 * i + 1])));
-            }
-        }
-    }
-
-    FILE* pipe_;
-    std::atomic<bool> stop_ = false;
-    std::mutex lock_;
-    std::vector<std::pair<Clock::time_point, float>> frames_;
-    std::thread reader_;
-};
 
 void waitFor(Clock::duration span) {
     const Clock::time_point until = Clock::now() + span;

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Steadiness of the sound on a busy machine, our output and FluidSynth's own driver side by
+# side: the program under a private Xvfb, playing through a private PulseAudio server whose
+# null sink is recorded, while one core is kept busy. Prints a Markdown table.
+# Usage: bench/steadiness.sh BUILD_DIR [CHORD_CHANGES]
+set -euo pipefail
+build=$1
+changes=${2:-200}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/xvfb.sh
+. "$here/../tests/xvfb.sh"
+# shellcheck source=tests/pulse.sh
+. "$here/../tests/pulse.sh"
+
+work=$(mktemp -d)
+xvfb_pid=
+pulse_pid=
+silence_pid=
+busy_pid=
+cleanup() {
+    for pid in "$busy_pid" "$silence_pid" "$pulse_pid" "$xvfb_pid"; do
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb "$work"
+start_pulse "$work"
+# A desktop's sink is kept running by other programs; so is this one.
+pacat --raw --format=float32le --rate=48000 --channels=2 </dev/zero 2>/dev/null &
+silence_pid=$!
+export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+mkdir "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+bash -c 'while :; do :; done' &
+busy_pid=$!
+
+# measure OUTPUT: one run through that output ("" for ours); its lines in $work/OUTPUT.txt.
+measure() {
+    TONALITH_AUDIO_OUTPUT=$1 "$build/bench/bench_steadiness" "$changes" \
+        >"$work/${1:-ours}.txt" 2>"/tmp/stderr-${1:-ours}" || {
+        cat "$work/stderr" >&2
+        exit 1
+    }
+}
+measure ""
+measure fluidsynth
+field() { sed -n "s/^$2: //p" "$work/$1.txt"; }
+echo "| sound on a busy machine, $changes chord changes | our output | FluidSynth's driver | target |"
+echo "|---|---|---|---|"
+echo "| dropouts | $(field ours dropouts) | $(field fluidsynth dropouts) | none |"
+echo "| release to sound | $(field ours 'release to sound') | $(field fluidsynth 'release to sound') | median 20 ms, 95th percentile 30 ms |"
+echo "| random seed | $(field ours seed) | $(field fluidsynth seed) | |"
