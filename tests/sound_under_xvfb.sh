@@ -64,15 +64,6 @@ start_program() {
 click_at() { xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1; }
 click_root_c() { click_at $((8 + $(px 120) + 32)) $((8 + $(px 1290) + 11)); }
 tick_minor() { click_at $(($(px 180) + 6)) $(($(px 2340) + 6)); }
-# A second try at ticking Minor first clears it.
-clear_minor_again() {
-    if [ -e "$work/minor-ticked" ]; then
-        tick_minor
-        sleep 0.5
-    fi
-    touch "$work/minor-ticked"
-}
-
 # record NAME SECONDS COMMAND...: keeps what is heard from the command on for SECONDS.
 record() {
     local name=$1 seconds=$2 from
@@ -83,26 +74,20 @@ record() {
     cut_recording "$work/all.raw" "$from" "$(recorded_bytes "$work/all.raw")" "$work/$name.raw"
 }
 # hear NAME SECONDS "BEFORE" "COMMAND" CHECK NOTE...: after BEFORE, the sound of COMMAND,
-# recorded for SECONDS, is the expected one (soundcheck's CHECK of the NOTEs), with
-# no dropout. On this test machine the private audio server, which has none of the
-# real-time help a desktop's gets, runs dry now and then while the X server redraws (a
-# separate player process did too, and once the whole machine stalled for seconds): a step
-# whose sound drops out is tried again, and fails if it drops out five times.
+# recorded for SECONDS, is the expected one (soundcheck's CHECK of the NOTEs), with no
+# dropout.
 hear() {
     local name=$1 seconds=$2 before=$3 command=$4 status
     shift 4
-    for try in 1 2 3 4 5; do
-        # shellcheck disable=SC2086 # the commands are words to split
-        $before
-        # shellcheck disable=SC2086
-        record "$name" "$seconds" $command
-        status=0
-        "$soundcheck" "$work/$name.raw" "$@" >"$work/$name.txt" || status=$?
-        sed 's/^/    /' "$work/$name.txt"
-        [ "$status" -eq 3 ] && [ "$try" -lt 5 ] && echo "    dropped out: once more" && continue
-        [ "$status" -eq 0 ] || fail "$name: not the expected sound"
-        return 0
-    done
+    # shellcheck disable=SC2086 # the commands are words to split
+    $before
+    # shellcheck disable=SC2086
+    record "$name" "$seconds" $command
+    status=0
+    "$soundcheck" "$work/$name.raw" "$@" >"$work/$name.txt" || status=$?
+    sed 's/^/    /' "$work/$name.txt"
+    [ "$status" -ne 3 ] || fail "$name: the sound dropped out"
+    [ "$status" -eq 0 ] || fail "$name: not the expected sound"
 }
 exits_cleanly() {
     xdotool windowfocus --sync "$window"
@@ -119,7 +104,7 @@ start_recording "$work/all.raw"
 start_program
 hear c-major 1.5 : click_root_c chord 60 64 67
 pass "a click on C plays C major"
-hear c-minor 1.2 clear_minor_again tick_minor chord 60 63 67
+hear c-minor 1.2 : tick_minor chord 60 63 67
 pass "ticking Minor plays C minor"
 # Once the chord has ended and the output has closed, the next play opens it again.
 hear arpeggio 1.5 "sleep 6" "xdotool key --delay 200 Menu Down Down Return" arpeggio 60 63 67
