@@ -38,10 +38,11 @@ struct Recording {
                                                  [](const auto& c) { return c.first; });
         auto earliest = Clock::time_point::max();
         for (auto chunk = from == chunks.begin() ? from : std::prev(from); chunk != to; ++chunk) {
-            const std::size_t end = std::next(chunk) == chunks.end() ? frames.size()
-                                                                     : std::next(chunk)->first;
-            earliest = std::min(earliest, chunk->second - framesToDuration(static_cast<std::ptrdiff_t>(end) - 1 -
-                                                                 static_cast<std::ptrdiff_t>(frame)));
+            const std::size_t end =
+                std::next(chunk) == chunks.end() ? frames.size() : std::next(chunk)->first;
+            earliest = std::min(
+                earliest, chunk->second - framesToDuration(static_cast<std::ptrdiff_t>(end) - 1 -
+                                                           static_cast<std::ptrdiff_t>(frame)));
         }
         return earliest;
     }
@@ -89,8 +90,7 @@ class Recorder {
     // When the first frame louder than `floor` arrived after `from`, if one has.
     std::optional<Clock::time_point> firstSoundAfter(Clock::time_point from, float floor) {
         const std::scoped_lock lock(lock_);
-        for (std::size_t i = recording_.firstFrameAfter(from); i < recording_.frames.size();
-             ++i) {
+        for (std::size_t i = recording_.firstFrameAfter(from); i < recording_.frames.size(); ++i) {
             if (recording_.level(i) > floor) {
                 return recording_.arrivalOf(i);
             }

@@ -31,7 +31,7 @@ using tonalith::bench::Recording;
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t kBlockFrames = 48;  // 1 ms: the resolution of an attack
+constexpr std::size_t kBlockFrames = 48;   // 1 ms: the resolution of an attack
 constexpr std::size_t kDropoutFrames = 96; // 2 ms of digital silence
 constexpr double kMillisecondsPerFrame = 1000.0 / Recording::kRate;
 
@@ -120,8 +120,10 @@ int streamGaps(const Recording& recording) {
             floor = 1e9;
             windowStart = arrival;
         }
-        const double elapsed = std::chrono::duration<double, std::milli>(arrival - firstArrival).count();
-        floor = std::min(floor, elapsed - static_cast<double>(frame - firstFrame) * kMillisecondsPerFrame);
+        const double elapsed =
+            std::chrono::duration<double, std::milli>(arrival - firstArrival).count();
+        floor = std::min(floor,
+                         elapsed - static_cast<double>(frame - firstFrame) * kMillisecondsPerFrame);
     }
     return gaps;
 }
@@ -189,7 +191,6 @@ int main(int argc, char* argv[]) {
     }
     std::printf("release to sound: %.1f ms median, %.1f ms 95th percentile, %zu of %d attacks "
                 "heard\n",
-                percentile(latencies, 0.5), percentile(latencies, 0.95), latencies.size(),
-                changes);
+                percentile(latencies, 0.5), percentile(latencies, 0.95), latencies.size(), changes);
     return 0;
 }

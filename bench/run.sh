@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every benchmark and prints one Markdown table of what was measured against its target.
+# Runs every benchmark and prints Markdown tables of what was measured against its target.
 # Usage: bench/run.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -39,3 +39,5 @@ echo "| practice: menu item to window painted, first opening | $median ms median
 echo "| practice: Next to question painted | $next | | | under 5 ms |"
 "$here/startup.sh" "$build" "${RUNS:-15}"
 "$here/sound.sh" "$build"
+echo
+"$here/steadiness.sh" "$build"
