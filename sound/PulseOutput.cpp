@@ -37,11 +37,11 @@ std::uint32_t bytesOf(int frames) {
     return static_cast<std::uint32_t>(static_cast<std::size_t>(frames) * kFrameBytes);
 }
 
-// The old sound's share of the mix, `done` frames into the fade: a half cosine, so that
+// The old sound's share of the mix, `done` frames into the fade: a raised cosine, so that
 // neither end of it bends sharply.
 float fadeOutGain(int done) {
-    const double progress = (done + 0.5) / kFadeFrames;
-    return static_cast<float>(0.5 * (1.0 + std::cos(std::numbers::pi * progress)));
+    const double angle = std::numbers::pi * (2 * done + 1) / (4 * kFadeFrames);
+    return static_cast<float>(std::cos(angle) * std::cos(angle));
 }
 
 } // namespace
@@ -157,7 +157,7 @@ void PulseOutput::writeAhead(std::size_t bytes) {
     auto frames = static_cast<int>(bytes / kFrameBytes);
     while (frames > 0) {
         const int chunk = std::min(frames, kChunkFrames);
-        renderFrom(writtenEnd_, chunk, false);
+        render({.first = writtenEnd_, .frames = chunk}, false);
         pa_stream_write(stream_, interleaved_.data(), bytesOf(chunk), nullptr, 0, PA_SEEK_RELATIVE);
         writtenEnd_ += chunk;
         frames -= chunk;
@@ -186,7 +186,7 @@ void PulseOutput::rewriteFromReadPosition() {
         return;
     }
     const std::int64_t from = firstUnreadFrame() + kRewriteGuardFrames;
-    renderFrom(from, kRewriteFrames, true);
+    render({.first = from, .frames = kRewriteFrames}, true);
     pa_stream_write(stream_, interleaved_.data(), bytesOf(kRewriteFrames), nullptr,
                     from * static_cast<std::int64_t>(kFrameBytes), PA_SEEK_ABSOLUTE);
     writtenEnd_ = from + kRewriteFrames;
@@ -207,17 +207,17 @@ std::int64_t PulseOutput::firstUnreadFrame() const {
     return frame;
 }
 
-// Renders `frames` frames for the stream's frame `from` on into interleaved_, and keeps
-// them. When fading, the frames written there before fade out under the new ones.
-void PulseOutput::renderFrom(std::int64_t from, int frames, bool fadeWhatWasThere) {
-    const auto count = static_cast<std::size_t>(frames);
+// Renders a stretch of the stream into interleaved_, and keeps it. When fading, the frames
+// written there before fade out under the new ones.
+void PulseOutput::render(Stretch stretch, bool fadeWhatWasThere) {
+    const auto count = static_cast<std::size_t>(stretch.frames);
     left_.assign(count, 0.0F);
     right_.assign(count, 0.0F);
-    source_.renderNext(frames, left_.data(), right_.data());
+    source_.renderNext(stretch.frames, left_.data(), right_.data());
     interleaved_.resize(count * kChannels);
     const std::int64_t keptFrom = std::max<std::int64_t>(0, writtenEnd_ - kKeptFrames);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::int64_t frame = from + static_cast<std::int64_t>(i);
+        const std::int64_t frame = stretch.first + static_cast<std::int64_t>(i);
         const auto slot = static_cast<std::size_t>(frame % kKeptFrames) * kChannels;
         float left = left_[i];
         float right = right_[i];

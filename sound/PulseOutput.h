@@ -60,7 +60,12 @@ class PulseOutput {
     void writeAhead(std::size_t bytes);
     void rewriteFromReadPosition();
     [[nodiscard]] std::int64_t firstUnreadFrame() const;
-    void renderFrom(std::int64_t frame, int frames, bool fadeWhatWasThere);
+    // Frames of the stream: the first one's place, and how many.
+    struct Stretch {
+        std::int64_t first = 0;
+        int frames = 0;
+    };
+    void render(Stretch stretch, bool fadeWhatWasThere);
 
     AudioSource& source_;
     pa_threaded_mainloop* loop_ = nullptr;

@@ -30,10 +30,9 @@ class Tones final : public AudioSource {
 
     void renderNext(int frames, float* left, float* right) override {
         for (int i = 0; i < frames; ++i) {
-            const auto value = static_cast<float>(
-                kAmplitude * std::sin(2.0 * std::numbers::pi * frequency_ * frame_++ / kRate));
-            left[i] = value;
-            right[i] = -value;
+            const double phase =
+                2.0 * std::numbers::pi * frequency_ * static_cast<double>(frame_++) / kRate;
+            left[i] = right[i] = static_cast<float>(kAmplitude * std::sin(phase));
         }
     }
     bool startOver() override {
