@@ -13,11 +13,10 @@ namespace tonalith::sound {
 // GLib's handler is process-wide, so it is dropped only while `work` runs.
 void withGlibMessagesDropped(const std::function<void()>& work);
 
-// FluidSynth renders on a thread it raises to real-time priority, where the system lets
-// it; but PulseAudio's client library sends the data on to the server from a thread of its
-// own ("threaded-ml"), left at normal priority, where the window's redrawing can hold it
-// up. This gives every such thread of the process the same priority, where the system
-// lets it.
+// The piano renders on PulseAudio's client thread ("threaded-ml"), and FluidSynth's own
+// driver, when it is chosen, sends its data on from one; the library leaves it at normal
+// priority, where the window's redrawing can hold it up. This gives every such thread of the
+// process real-time priority, where the system lets it.
 void raiseAudioClientThreads();
 
 } // namespace tonalith::sound

@@ -58,6 +58,10 @@ std::unique_ptr<PulseOutput> PulseOutput::open(AudioSource& source) {
 }
 
 bool PulseOutput::connect() {
+    return connectContext() && connectStream();
+}
+
+bool PulseOutput::connectContext() {
     loop_ = pa_threaded_mainloop_new();
     if (loop_ == nullptr) {
         return false;
@@ -72,44 +76,50 @@ bool PulseOutput::connect() {
         return false;
     }
     pa_threaded_mainloop_lock(loop_);
-    bool ready = waitUntilReady([this] {
+    waitUntil([this] {
         const pa_context_state_t state = pa_context_get_state(context_);
         return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
     });
-    ready = ready && pa_context_get_state(context_) == PA_CONTEXT_READY;
+    const bool ready = pa_context_get_state(context_) == PA_CONTEXT_READY;
+    pa_threaded_mainloop_unlock(loop_);
+    return ready;
+}
+
+bool PulseOutput::connectStream() {
+    const pa_sample_spec format{
+        .format = PA_SAMPLE_FLOAT32NE, .rate = kSampleRate, .channels = kChannels};
+    const pa_buffer_attr buffer{.maxlength = UINT32_MAX,
+                                .tlength = bytesOf(kBufferFrames),
+                                .prebuf = UINT32_MAX,
+                                .minreq = bytesOf(kRequestFrames),
+                                .fragsize = UINT32_MAX};
+    pa_threaded_mainloop_lock(loop_);
+    stream_ = pa_stream_new(context_, "Chord", &format, nullptr);
+    bool ready = stream_ != nullptr;
     if (ready) {
-        const pa_sample_spec format{
-            .format = PA_SAMPLE_FLOAT32NE, .rate = kSampleRate, .channels = kChannels};
-        stream_ = pa_stream_new(context_, "Chord", &format, nullptr);
-    }
-    if (stream_ != nullptr) {
         pa_stream_set_state_callback(stream_, &PulseOutput::onStreamState, this);
         pa_stream_set_write_callback(stream_, &PulseOutput::onWritable, this);
-        const pa_buffer_attr buffer{.maxlength = UINT32_MAX,
-                                    .tlength = bytesOf(kBufferFrames),
-                                    .prebuf = UINT32_MAX,
-                                    .minreq = bytesOf(kRequestFrames),
-                                    .fragsize = UINT32_MAX};
         // Early requests keep the sound card's part of the buffer at one request, and so the
         // read position close to what is heard.
         ready = pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_EARLY_REQUESTS,
-                                           nullptr, nullptr) == 0 &&
-                waitUntilReady([this] {
-                    const pa_stream_state_t state = pa_stream_get_state(stream_);
-                    return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
-                }) &&
-                pa_stream_get_state(stream_) == PA_STREAM_READY;
+                                           nullptr, nullptr) == 0;
+    }
+    if (ready) {
+        waitUntil([this] {
+            const pa_stream_state_t state = pa_stream_get_state(stream_);
+            return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+        });
+        ready = pa_stream_get_state(stream_) == PA_STREAM_READY;
     }
     pa_threaded_mainloop_unlock(loop_);
-    return ready && stream_ != nullptr;
+    return ready;
 }
 
-// With the loop locked.
-bool PulseOutput::waitUntilReady(const std::function<bool()>& ready) {
-    while (!ready()) {
+// With the loop locked: the state callbacks wake it.
+void PulseOutput::waitUntil(const std::function<bool()>& done) {
+    while (!done()) {
         pa_threaded_mainloop_wait(loop_);
     }
-    return true;
 }
 
 PulseOutput::~PulseOutput() {

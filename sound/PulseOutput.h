@@ -52,7 +52,9 @@ class PulseOutput {
   private:
     explicit PulseOutput(AudioSource& source);
     bool connect();
-    bool waitUntilReady(const std::function<bool()>& ready);
+    bool connectContext();
+    bool connectStream();
+    void waitUntil(const std::function<bool()>& done);
     static void onContextState(pa_context* context, void* output);
     static void onStreamState(pa_stream* stream, void* output);
     static void onWritable(pa_stream* stream, std::size_t bytes, void* output);
