@@ -1,0 +1,28 @@
+#pragma once
+
+// The traditions a learner may have learnt note names in. English names the white keys
+// C D E F G A B; German calls B "H" and B flat "B", and adds "is" for a sharp and "es" for a
+// flat ("Fis", "Es", "As"); fixed do names them Do Re Mi Fa Sol La Si, the accidentals
+// written as in English ("Do#", "Sib").
+
+#include "notation/ChordSpelling.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tonalith {
+
+enum class NoteNaming : std::uint8_t { English, German, FixedDo };
+
+// A written note's name in a tradition; in English it is spelledName(note). Throws for an
+// alteration beyond a double sharp or flat.
+[[nodiscard]] std::string_view noteName(NoteNaming naming, SpelledNote note);
+
+// One of the twelve names every pitch is given (kNoteCycle), in a tradition.
+[[nodiscard]] std::string_view cycleName(NoteNaming naming, std::int16_t semitonesAboveA);
+
+// The note a name stands for in a tradition; nothing for any other text.
+[[nodiscard]] std::optional<SpelledNote> noteNamed(NoteNaming naming, std::string_view name);
+
+} // namespace tonalith

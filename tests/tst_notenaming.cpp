@@ -1,0 +1,128 @@
+// Note names in the three traditions: the twelve pitches as the fixed names and as a theory
+// book spells the roots, the German special cases, and every written note found again from
+// its name.
+
+#include "notation/NoteNaming.h"
+
+#include <QTest>
+#include <set>
+
+Q_DECLARE_METATYPE(tonalith::SpelledNote)
+
+using namespace tonalith;
+
+namespace {
+
+QString name(NoteNaming naming, SpelledNote note) {
+    return QString::fromUtf8(noteName(naming, note));
+}
+
+} // namespace
+
+class NoteNamingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void twelvePitches_data();
+    void twelvePitches();
+    void germanSpecialCases_data();
+    void germanSpecialCases();
+    void everyNoteFoundAgainFromItsName();
+};
+
+// semitones above A; the fixed name, then the root spelled under a major and under a minor
+// third; each as English / German / fixed do.
+void NoteNamingTest::twelvePitches_data() {
+    QTest::addColumn<int>("semitones");
+    QTest::addColumn<QStringList>("fixed");
+    QTest::addColumn<QStringList>("underMajorThird");
+    QTest::addColumn<QStringList>("underMinorThird");
+    const auto row = [](const char* label, int semitones, const QStringList& fixed,
+                        const QStringList& major, const QStringList& minor) {
+        QTest::newRow(label) << semitones << fixed << major << minor;
+    };
+    row("A", 0, {"A", "A", "La"}, {"A", "A", "La"}, {"A", "A", "La"});
+    row("A#/Bb", 1, {"Bb", "B", "Sib"}, {"Bb", "B", "Sib"}, {"Bb", "B", "Sib"});
+    row("B", 2, {"B", "H", "Si"}, {"B", "H", "Si"}, {"B", "H", "Si"});
+    row("C", 3, {"C", "C", "Do"}, {"C", "C", "Do"}, {"C", "C", "Do"});
+    row("C#/Db", 4, {"C#", "Cis", "Do#"}, {"Db", "Des", "Reb"}, {"C#", "Cis", "Do#"});
+    row("D", 5, {"D", "D", "Re"}, {"D", "D", "Re"}, {"D", "D", "Re"});
+    row("D#/Eb", 6, {"Eb", "Es", "Mib"}, {"Eb", "Es", "Mib"}, {"Eb", "Es", "Mib"});
+    row("E", 7, {"E", "E", "Mi"}, {"E", "E", "Mi"}, {"E", "E", "Mi"});
+    row("F", 8, {"F", "F", "Fa"}, {"F", "F", "Fa"}, {"F", "F", "Fa"});
+    row("F#/Gb", 9, {"F#", "Fis", "Fa#"}, {"F#", "Fis", "Fa#"}, {"F#", "Fis", "Fa#"});
+    row("G", 10, {"G", "G", "Sol"}, {"G", "G", "Sol"}, {"G", "G", "Sol"});
+    row("G#/Ab", 11, {"G#", "Gis", "Sol#"}, {"Ab", "As", "Lab"}, {"G#", "Gis", "Sol#"});
+}
+
+void NoteNamingTest::twelvePitches() {
+    QFETCH(int, semitones);
+    QFETCH(QStringList, fixed);
+    QFETCH(QStringList, underMajorThird);
+    QFETCH(QStringList, underMinorThird);
+    const auto root = static_cast<std::int16_t>(semitones);
+    const SpelledNote major = spellRoot({.root = root, .third = kMajorThird, .seventh = {}});
+    const SpelledNote minor = spellRoot({.root = root, .third = kMinorThird, .seventh = {}});
+    const std::array namings = {NoteNaming::English, NoteNaming::German, NoteNaming::FixedDo};
+    for (std::size_t i = 0; i < namings.size(); ++i) {
+        const auto at = static_cast<qsizetype>(i);
+        QCOMPARE(QString::fromUtf8(cycleName(namings.at(i), root)), fixed.at(at));
+        QCOMPARE(name(namings.at(i), major), underMajorThird.at(at));
+        QCOMPARE(name(namings.at(i), minor), underMinorThird.at(at));
+    }
+    QCOMPARE(cycleName(NoteNaming::English, root), kNoteCycle.at(static_cast<std::size_t>(root)));
+}
+
+void NoteNamingTest::germanSpecialCases_data() {
+    QTest::addColumn<SpelledNote>("note");
+    QTest::addColumn<QString>("german");
+    using enum Letter;
+    QTest::newRow("B") << SpelledNote{B, 0} << "H";
+    QTest::newRow("Bb") << SpelledNote{B, -1} << "B";
+    QTest::newRow("Bbb") << SpelledNote{B, -2} << "Heses";
+    QTest::newRow("B#") << SpelledNote{B, 1} << "His";
+    QTest::newRow("B##") << SpelledNote{B, 2} << "Hisis";
+    QTest::newRow("Ab") << SpelledNote{A, -1} << "As";
+    QTest::newRow("Abb") << SpelledNote{A, -2} << "Asas";
+    QTest::newRow("Eb") << SpelledNote{E, -1} << "Es";
+    QTest::newRow("Ebb") << SpelledNote{E, -2} << "Eses";
+    QTest::newRow("Db") << SpelledNote{D, -1} << "Des";
+    QTest::newRow("Gb") << SpelledNote{G, -1} << "Ges";
+    QTest::newRow("Cb") << SpelledNote{C, -1} << "Ces";
+    QTest::newRow("E#") << SpelledNote{E, 1} << "Eis";
+    QTest::newRow("F##") << SpelledNote{F, 2} << "Fisis";
+}
+
+void NoteNamingTest::germanSpecialCases() {
+    QFETCH(SpelledNote, note);
+    QFETCH(QString, german);
+    QCOMPARE(name(NoteNaming::German, note), german);
+}
+
+// Within each tradition, no two written notes share a name, and a name leads back to its
+// note; English names are the theory spelling's own; nothing else is a name.
+void NoteNamingTest::everyNoteFoundAgainFromItsName() {
+    for (const NoteNaming naming : {NoteNaming::English, NoteNaming::German, NoteNaming::FixedDo}) {
+        std::set<std::string_view> names;
+        for (int letter = 0; letter < kLetterCount; ++letter) {
+            for (int alteration = -kMaxAlteration; alteration <= kMaxAlteration; ++alteration) {
+                const SpelledNote note{static_cast<Letter>(letter),
+                                       static_cast<std::int8_t>(alteration)};
+                const std::string_view written = noteName(naming, note);
+                QVERIFY(names.insert(written).second);
+                QCOMPARE(noteNamed(naming, written), std::optional(note));
+                if (naming == NoteNaming::English) {
+                    QCOMPARE(written, spelledName(note));
+                }
+            }
+        }
+        QCOMPARE(noteNamed(naming, "Do re"), std::nullopt);
+        QCOMPARE(noteNamed(naming, ""), std::nullopt);
+    }
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                             (void)noteName(NoteNaming::German, SpelledNote{Letter::C, 3}));
+}
+
+QTEST_APPLESS_MAIN(NoteNamingTest)
+
+#include "tst_notenaming.moc"
