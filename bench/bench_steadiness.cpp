@@ -128,6 +128,55 @@ int streamGaps(const Recording& recording) {
     return gaps;
 }
 
+// Clicks a root other than the last, `changes` times, a random 150 to 400 ms apart, and
+// returns when each click's release began.
+std::vector<Clock::time_point> changeChords(tonalith::MainWindow& window, int changes) {
+    const unsigned seed = std::random_device{}();
+    std::printf("seed: %u\n", seed);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pause(150, 400);
+    const QList<QPushButton*> roots =
+        window.findChild<QWidget*>("Frame1")->findChildren<QPushButton*>();
+    std::uniform_int_distribution<qsizetype> anotherRoot(1, roots.size() - 1);
+    std::vector<Clock::time_point> releases;
+    qsizetype root = 0;
+    for (int i = 0; i < changes; ++i) {
+        root = (root + anotherRoot(random)) % roots.size();
+        QTest::mousePress(roots.at(root), Qt::LeftButton);
+        releases.push_back(Clock::now());
+        QTest::mouseRelease(roots.at(root), Qt::LeftButton);
+        waitFor(std::chrono::milliseconds(pause(random)));
+    }
+    return releases;
+}
+
+// Prints the dropouts, and the release-to-sound times; false if no attack was heard.
+bool report(const Recording& recording, const std::vector<Clock::time_point>& releases) {
+    std::size_t firstSound = recording.firstFrameAfter(releases.front());
+    while (firstSound < recording.frames.size() && recording.level(firstSound) < 1e-3F) {
+        ++firstSound;
+    }
+    const int silences = silentRuns(recording, firstSound);
+    const int gaps = streamGaps(recording);
+    std::printf("dropouts: %d in %zu chord changes (%d silent runs, %d gaps in the stream)\n",
+                silences + gaps, releases.size(), silences, gaps);
+    std::vector<double> latencies;
+    for (const Clock::time_point release : releases) {
+        if (const auto latency = releaseToAttack(recording, release)) {
+            latencies.push_back(*latency);
+        }
+    }
+    if (latencies.empty()) {
+        std::fputs("no attack was heard\n", stderr);
+        return false;
+    }
+    std::printf("release to sound: %.1f ms median, %.1f ms 95th percentile, %zu of %zu attacks "
+                "heard\n",
+                percentile(latencies, 0.5), percentile(latencies, 0.95), latencies.size(),
+                releases.size());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -145,52 +194,13 @@ int main(int argc, char* argv[]) {
     QTimer redraw;
     QObject::connect(&redraw, &QTimer::timeout, &window, [&window] { window.repaint(); });
     redraw.start(40);
-
-    const unsigned seed = std::random_device{}();
-    std::printf("seed: %u\n", seed);
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> pause(150, 400);
-    const QList<QPushButton*> roots =
-        window.findChild<QWidget*>("Frame1")->findChildren<QPushButton*>();
-    std::uniform_int_distribution<qsizetype> anotherRoot(1, roots.size() - 1);
     // The recorder takes a moment to attach, and the first sound after it has reaches it late.
     while (!recorder.started()) {
         waitFor(10ms);
     }
     waitFor(500ms);
-    std::vector<Clock::time_point> releases;
-    qsizetype root = 0;
-    for (int i = 0; i < changes; ++i) {
-        root = (root + anotherRoot(random)) % roots.size();
-        QTest::mousePress(roots.at(root), Qt::LeftButton);
-        releases.push_back(Clock::now());
-        QTest::mouseRelease(roots.at(root), Qt::LeftButton);
-        waitFor(std::chrono::milliseconds(pause(random)));
-    }
+    const std::vector<Clock::time_point> releases = changeChords(window, changes);
     const Recording recording = recorder.recording();
     window.player()->play({});
-
-    std::vector<double> latencies;
-    for (const Clock::time_point release : releases) {
-        if (const auto latency = releaseToAttack(recording, release)) {
-            latencies.push_back(*latency);
-        }
-    }
-    const std::size_t start = recording.firstFrameAfter(releases.front());
-    std::size_t firstSound = start;
-    while (firstSound < recording.frames.size() && recording.level(firstSound) < 1e-3F) {
-        ++firstSound;
-    }
-    const int silences = silentRuns(recording, firstSound);
-    const int gaps = streamGaps(recording);
-    std::printf("dropouts: %d in %d chord changes (%d silent runs, %d gaps in the stream)\n",
-                silences + gaps, changes, silences, gaps);
-    if (latencies.empty()) {
-        std::fputs("no attack was heard\n", stderr);
-        return 1;
-    }
-    std::printf("release to sound: %.1f ms median, %.1f ms 95th percentile, %zu of %d attacks "
-                "heard\n",
-                percentile(latencies, 0.5), percentile(latencies, 0.95), latencies.size(), changes);
-    return 0;
+    return report(recording, releases) ? 0 : 1;
 }
