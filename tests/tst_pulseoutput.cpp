@@ -3,6 +3,7 @@
 // and whatever follows it starts there; with no server there is no output.
 
 #include "sound/PulseOutput.h"
+#include "tests/sound/PitchCheck.h"
 
 #include <QTest>
 #include <algorithm>
@@ -16,6 +17,8 @@
 
 using tonalith::sound::AudioSource;
 using tonalith::sound::PulseOutput;
+using tonalith::test::longestDropout;
+using tonalith::test::StereoSound;
 
 namespace {
 
@@ -47,7 +50,7 @@ class Tones final : public AudioSource {
     long frame_ = 0;
 };
 
-// Records the null sink's monitor, left channel, until stopped.
+// Records the null sink's monitor until stopped.
 class MonitorRecorder {
   public:
     MonitorRecorder() {
@@ -83,7 +86,7 @@ class MonitorRecorder {
         }
         return false;
     }
-    std::vector<float> stop() {
+    StereoSound stop() {
         stop_ = true;
         if (reader_.joinable()) {
             reader_.join();
@@ -92,7 +95,7 @@ class MonitorRecorder {
             pa_simple_free(stream_);
             stream_ = nullptr;
         }
-        return left_;
+        return sound_;
     }
 
   private:
@@ -103,16 +106,17 @@ class MonitorRecorder {
                 return;
             }
             for (const auto& frame : chunk) {
-                left_.push_back(frame[0]);
+                sound_.left.push_back(frame[0]);
+                sound_.right.push_back(frame[1]);
             }
-            recorded_ = left_.size();
+            recorded_ = sound_.left.size();
         }
     }
 
     pa_simple* stream_ = nullptr;
     std::atomic<bool> stop_ = false;
     std::atomic<std::size_t> recorded_ = 0;
-    std::vector<float> left_;
+    StereoSound sound_;
     std::thread reader_;
 };
 
@@ -154,23 +158,19 @@ void PulseOutputTest::cutOffFadesOutWithoutAClick() {
     waitFor(500);
     output->rewrite();
     waitFor(400);
-    const std::vector<float> sound = recorder.stop();
+    const StereoSound recording = recorder.stop();
     QVERIFY(!output->failed());
+    const std::vector<float>& sound = recording.left; // both channels carry the tone
 
     const auto start = std::ranges::find_if(sound, [](float x) { return x != 0.0F; });
     QVERIFY2(sound.end() - start > kRate / 2, "the tone was not recorded");
-    // Where the first tone is last heard at nearly its full strength, and where the second
-    // begins: the sound of each is the other's, at that frequency, so the difference from
-    // the first tone tells.
+    // The steepest step anywhere, the last peak near the tone's full strength, and the
+    // silence the recording ends in.
     std::size_t lastLoud = 0;
     float steepest = 0.0F;
-    std::size_t longestSilence = 0;
     std::size_t silence = 0;
     for (auto i = static_cast<std::size_t>(start - sound.begin()) + 1; i < sound.size(); ++i) {
         steepest = std::max(steepest, std::abs(sound[i] - sound[i - 1]));
-        if (sound[i] != 0.0F) {
-            longestSilence = std::max(longestSilence, silence); // one that sound followed
-        }
         silence = sound[i] == 0.0F ? silence + 1 : 0;
         if (std::abs(sound[i]) > 0.9F * kAmplitude && i < sound.size() - kRate / 4) {
             lastLoud = i;
@@ -189,7 +189,8 @@ void PulseOutputTest::cutOffFadesOutWithoutAClick() {
         QVERIFY2(fadeMs > 2.0 && fadeMs < 12.0, qPrintable(QString::number(fadeMs)));
     }
     constexpr std::size_t kDropoutFrames = kRate / 1000; // a millisecond and more
-    QVERIFY2(longestSilence < kDropoutFrames, qPrintable(QString::number(longestSilence)));
+    const std::size_t dropout = longestDropout(recording).frames;
+    QVERIFY2(dropout < kDropoutFrames, qPrintable(QString::number(dropout)));
 }
 
 // Connecting to a server that is not there fails at once, rather than waiting for it.
