@@ -127,7 +127,7 @@ AboutWindow::AboutWindow(const QIcon& icon)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(icon);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(defaultFont());

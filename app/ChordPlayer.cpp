@@ -1,5 +1,7 @@
 #include "app/ChordPlayer.h"
 
+#include "app/Translation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -87,16 +89,16 @@ bool SoundWorker::ensurePiano() {
         create_ = resolvePianoFactory();
     }
     if (create_ == nullptr) {
-        report(QStringLiteral("the sound library could not be opened"));
+        report(tr("the sound library could not be opened"));
         return false;
     }
     piano_.reset(create_(sound::kInterfaceVersion));
     if (!piano_) {
-        report(QStringLiteral("the sound library is of another version"));
+        report(tr("the sound library is of another version"));
         return false;
     }
     if (!piano_->loaded()) {
-        report(QString::fromStdString(piano_->problem()));
+        report(translated(piano_->problem()));
         return false;
     }
     return true;
@@ -108,7 +110,7 @@ void SoundWorker::playNewest() {
         return;
     }
     if (!piano_->openOutput()) {
-        report(QString::fromStdString(piano_->problem()));
+        report(translated(piano_->problem()));
         return;
     }
     piano_->perform(*performance);
@@ -126,7 +128,7 @@ void SoundWorker::checkOutput() {
     if (piano_->outputFailed()) {
         piano_->closeOutput();
         outputCheck_->stop();
-        report(QStringLiteral("the audio output was lost"));
+        report(tr("the audio output was lost"));
         return;
     }
     silentChecks_ = piano_->silent() ? silentChecks_ + 1 : 0;

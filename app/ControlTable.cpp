@@ -6,6 +6,7 @@
 #include "app/KeyCombo.h"
 #include "app/Pictures.h"
 #include "app/RootButton.h"
+#include "app/Translation.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -66,16 +67,17 @@ QWidget* create(ControlKind kind, QWidget* parent) {
     return nullptr;
 }
 
-void setCaption(QWidget* control, ControlKind kind, const QString& caption) {
+// A picture's caption names the picture; every other caption is text the user reads.
+void setCaption(QWidget* control, ControlKind kind, std::string_view caption) {
     if (auto* frame = qobject_cast<QGroupBox*>(control)) {
-        frame->setTitle(caption);
+        frame->setTitle(translated(caption));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(caption);
+        button->setText(translated(caption));
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         if (kind == ControlKind::Picture || kind == ControlKind::PictureAsIs) {
-            label->setPixmap(picture(caption));
+            label->setPixmap(picture(qs(caption)));
         } else {
-            label->setText(caption);
+            label->setText(translated(caption));
         }
     }
 }
@@ -112,7 +114,7 @@ QWidget* ControlSet::make(const ControlRow& row, QWidget* window) {
     if (row.font) {
         control->setFont(faceFont(*row.font));
     }
-    setCaption(control, row.kind, qs(row.caption));
+    setCaption(control, row.kind, row.caption);
     control->setGeometry(twipsRect(row.rect));
     if (row.kind == ControlKind::SizedLabel || row.kind == ControlKind::Link ||
         row.kind == ControlKind::PictureAsIs) {
@@ -121,9 +123,9 @@ QWidget* ControlSet::make(const ControlRow& row, QWidget* window) {
     if (row.colour != TextColour::Default) {
         setTextColor(control, colourOf(row.colour, window));
     }
-    control->setToolTip(qs(row.toolTip));
-    control->setAccessibleName(qs(row.accessibleName));
-    control->setAccessibleDescription(qs(row.accessibleDescription));
+    control->setToolTip(translated(row.toolTip));
+    control->setAccessibleName(translated(row.accessibleName));
+    control->setAccessibleDescription(translated(row.accessibleDescription));
     if (!row.visibleAtStart) {
         control->hide();
     }

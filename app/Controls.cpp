@@ -91,6 +91,10 @@ void sizeToText(QWidget* label, int height) {
     });
 }
 
+void fitText(QWidget* control) {
+    fit(control);
+}
+
 void fitTexts(QWidget* window) {
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!hasText(control)) {

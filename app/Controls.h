@@ -16,6 +16,8 @@ inline void setTextColor(QWidget* widget, const QColor& color) {
 // they must keep, so their font shrinks until the text fits. Controls that start hidden
 // are fitted when they are first shown, so that their fonts load only when needed.
 void fitTexts(QWidget* window);
+// The same for one control whose text has changed, from its font and size as laid out.
+void fitText(QWidget* control);
 
 // Sizes a one-line label to its text, shrinking its font until the label is no taller than
 // `height`: a tall stand-in face would otherwise run into the line below.

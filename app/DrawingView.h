@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Translation.h"
 #include "app/Twips.h"
 
 #include <QRegion>
@@ -25,6 +26,9 @@ class DrawingView : public QWidget {
     // Where an element laid out at `designed` stands, in the coordinates of this view's
     // parent.
     [[nodiscard]] QRect placeOf(const QRect& designed) const;
+    // Notes are named in this tradition, and said in the learner's language, from what is
+    // shown next on.
+    void nameNotes(NoteNaming naming) { spoken_.emplace(naming); }
 
   protected:
     void paintEvent(QPaintEvent* event) final;
@@ -44,12 +48,14 @@ class DrawingView : public QWidget {
     void updateDesigned(std::span<const QRect> designed);
     // Sets the words a screen reader hears, telling it only when they change.
     void describe(const QString& words);
+    [[nodiscard]] const SpokenWords& spokenWords() const { return spoken_->words(); }
 
   private:
     [[nodiscard]] QTransform designToView() const;
 
     QRect design_;
     QRegion exposed_; // in design pixels, while a paint runs
+    std::optional<SpokenLanguage> spoken_{std::in_place};
 };
 
 struct Line;

@@ -51,11 +51,12 @@ std::uint32_t keyBits(const NotationMarks& marks) {
 
 KeyboardView::KeyboardView(QWidget* parent)
     : DrawingView(QStringLiteral("Keyboard"), keyboard::kKeys[0].rect, parent) {
-    describe(qs(describeKeyboard({})));
+    setAccessibleName(tr("Keyboard"));
+    describe(qs(describeKeyboard({}, spokenWords())));
 }
 
 void KeyboardView::showMarks(const NotationMarks& marks) {
-    describe(qs(describeKeyboard(marks)));
+    describe(qs(describeKeyboard(marks, spokenWords())));
     const std::uint32_t bits = keyBits(marks);
     updateMarkers(bits ^ marked_);
     marked_ = bits;
@@ -97,8 +98,9 @@ void KeyboardView::moveCursor(int keys) {
 // A screen reader says a focused control's name as it changes: "Keyboard, at E flat, marked".
 void KeyboardView::nameCursorKey() {
     const bool marked = (marked_ & keyBit(cursor_)) != 0;
-    setAccessibleName(QStringLiteral("Keyboard, at %1%2")
-                          .arg(qs(spokenKey(cursor_)), marked ? QStringLiteral(", marked") : ""));
+    setAccessibleName(
+        tr("Keyboard, at %1%2")
+            .arg(qs(spokenKey(cursor_, spokenWords())), marked ? tr(", marked") : ""));
 }
 
 void KeyboardView::focusInEvent(QFocusEvent* event) {

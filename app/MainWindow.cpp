@@ -13,7 +13,9 @@
 #include "app/Pictures.h"
 #include "app/PracticeWindow.h"
 #include "app/StaffView.h"
+#include "app/Translation.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -40,6 +42,7 @@ namespace {
 // was written for, widen or narrow each run so that the last letter falls under its key.
 void spreadUnderKeys(QLabel* legend, qreal lastLetterCentre) {
     QFont spread = legend->font();
+    spread.setWordSpacing(0);
     const QFontMetricsF metrics(spread);
     const QString text = legend->text();
     const qreal natural =
@@ -56,6 +59,27 @@ void finishLegends(const ControlSet& controls) {
                     controls.get(M::StaffLegend));
     spreadUnderKeys(controls.get<QLabel>(M::WhiteKeyLegend),
                     px(main_window::kWhiteKeyLegendLastCentre));
+}
+
+// A caption of note names in a tradition. A legend of several names, laid out with runs of
+// blanks for English letters, is written one blank apart and spread under its keys again.
+QString renamedCaption(NoteNaming naming, const QString& english) {
+    if (naming == NoteNaming::English) {
+        return english;
+    }
+    QStringList names = english.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& name : names) {
+        name = qs(renamedAlternatives(naming, name.toStdString()));
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+void setCaption(QWidget* control, const QString& caption) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(caption);
+    }
 }
 
 } // namespace
@@ -75,6 +99,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     keepControls(controls);
     buildDrawings();
     finishLegends(controls);
+    keepNoteTexts(controls);
 
     connectRootButtons();
     connectChordOptions(controls);
@@ -85,6 +110,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     showChords();
     fitTexts(this);
+    if (const NoteNaming naming = namingOfLanguage(); naming != NoteNaming::English) {
+        nameNotes(naming);
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -109,12 +137,54 @@ void MainWindow::keepControls(const ControlSet& controls) {
     fromKeys_ = controls.get<KeyCombo>(M::FromKeys);
     toKeys_ = controls.get<KeyCombo>(M::ToKeys);
     panelToggle_ = controls.get<QPushButton>(M::PanelToggle);
+    whiteKeyLegend_ = controls.get<QLabel>(M::WhiteKeyLegend);
+}
+
+// The root buttons and the legends name notes.
+void MainWindow::keepNoteTexts(const ControlSet& controls) {
+    QList<QWidget*> named(rootButtons_.begin(), rootButtons_.end());
+    named << whiteKeyLegend_;
+    for (const M frame : {M::BlackKeyLegend, M::StaffLegend}) {
+        for (QLabel* legend :
+             controls.get(frame)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            named << legend;
+        }
+    }
+    for (QWidget* control : named) {
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const QString text =
+            button != nullptr ? button->text() : qobject_cast<QLabel*>(control)->text();
+        noteTexts_.push_back({control, text, control->font(), control->size()});
+    }
+}
+
+void MainWindow::nameNotes(NoteNaming naming) {
+    for (const NoteText& text : noteTexts_) {
+        text.control->setFont(text.font);
+        text.control->resize(text.size);
+        setCaption(text.control, renamedCaption(naming, text.english));
+        if (text.control == whiteKeyLegend_) {
+            spreadUnderKeys(whiteKeyLegend_, px(main_window::kWhiteKeyLegendLastCentre));
+        }
+        fitText(text.control);
+    }
+    for (DrawingView* drawing :
+         {static_cast<DrawingView*>(keyboard_), static_cast<DrawingView*>(staff_)}) {
+        drawing->nameNotes(naming);
+    }
+    handle([naming](ChordExplorer& chords) { chords.setNoteNaming(naming); });
+    for (QAction* choice : noteNames_->actions()) {
+        choice->setChecked(choice->data().toInt() == static_cast<int>(naming));
+    }
+    if (auto* practice = qobject_cast<PracticeWindow*>(practiceWindow_)) {
+        practice->nameNotes();
+    }
 }
 
 // The drawings lie over the controls.
 void MainWindow::buildDrawings() {
     keyboard_ = new KeyboardView(this);
-    keyboard_->setToolTip(qs(main_window::kKeyboardToolTip));
+    keyboard_->setToolTip(translated(main_window::kKeyboardToolTip));
     connect(keyboard_, &KeyboardView::pressed, this, [this] { playChord(0); });
     staff_ = new StaffView(this);
 }
@@ -126,7 +196,7 @@ void MainWindow::connectRootButtons() {
     for (std::size_t index = 0; index < rootButtons_.size(); ++index) {
         const auto root = static_cast<Root>(index);
         QPushButton* rootButton = rootButtons_.at(index);
-        rootButton->setAccessibleDescription(QStringLiteral("Root note of the chord"));
+        rootButton->setAccessibleDescription(tr("Root note of the chord"));
         // Toggled, not clicked: a screen reader's "toggle" action changes the button without
         // a click. Pressing the chosen root again builds its chord again.
         connect(rootButton, &QPushButton::toggled, this, [this, root] {
@@ -196,7 +266,12 @@ void MainWindow::buildChordMenu() {
             chordMenu_->addSeparator();
             continue;
         }
-        QAction* item = chordMenu_->addAction(qs(row.text));
+        if (row.item == main_window::MenuItem::NoteNames) {
+            buildNoteNamesMenu(chordMenu_->addMenu(translated(row.text)));
+            noteNames_->setObjectName(qs(row.name));
+            continue;
+        }
+        QAction* item = chordMenu_->addAction(translated(row.text));
         item->setObjectName(qs(row.name));
         item->setShortcut(QKeySequence(qs(row.shortcut)));
         item->setCheckable(row.checkable);
@@ -222,9 +297,25 @@ void MainWindow::buildChordMenu() {
         handle([enabled](ChordExplorer& chords) { chords.setTheorySpelling(enabled); });
     });
     connect(player_, &ChordPlayer::statusChanged, this, [this] {
-        soundStatus_->setText(QStringLiteral("Sound is off: ") + player_->problem());
+        soundStatus_->setText(tr("Sound is off: ") + player_->problem());
         soundStatus_->setVisible(!player_->problem().isEmpty());
     });
+}
+
+// The choice lasts for the run; it starts from the learner's language.
+void MainWindow::buildNoteNamesMenu(QMenu* menu) {
+    noteNames_ = menu;
+    auto* choices = new QActionGroup(menu);
+    for (const main_window::NamingRow& row : main_window::kNoteNamesMenu) {
+        QAction* choice = choices->addAction(translated(row.text));
+        choice->setObjectName(qs(row.name));
+        choice->setCheckable(true);
+        choice->setChecked(row.naming == NoteNaming::English);
+        choice->setData(static_cast<int>(row.naming));
+        menu->addAction(choice);
+        connect(choice, &QAction::triggered, this,
+                [this, naming = row.naming] { nameNotes(naming); });
+    }
 }
 
 void MainWindow::showChordMenu(const QPoint& globalPosition) {
@@ -264,8 +355,8 @@ void MainWindow::showChords() {
         (shown.seventh == SeventhOption::MinorSeventh ? seventh_ : majorSeventh_)->setChecked(true);
     }
     showKeyLists(shown);
-    panelToggle_->setText(qs(shown.panelWidened ? main_window::kHideTransposeCaption
-                                                : main_window::kEnableTransposeCaption));
+    panelToggle_->setText(translated(shown.panelWidened ? main_window::kHideTransposeCaption
+                                                        : main_window::kEnableTransposeCaption));
     applyWidth(shown.panelWidened ? main_window::kWidenedWidth : main_window::kStartupWidth);
 }
 
@@ -282,14 +373,15 @@ void MainWindow::showKeyLists(const ChordDisplay& shown) {
     for (auto [combo, list] :
          {std::pair{fromKeys_, &shown.fromKeys}, std::pair{toKeys_, &shown.toKeys}}) {
         const QSignalBlocker quiet(combo);
-        if (combo->count() != list->count()) {
+        if (combo->count() != list->count() || keyListNaming_ != shown.naming) {
             combo->clear();
             for (int i = 0; i < list->count(); ++i) {
-                combo->addItem(qs(KeyList::entry(i)));
+                combo->addItem(qs(renamedAlternatives(shown.naming, KeyList::entry(i))));
             }
         }
         combo->setCurrentIndex(list->selected());
     }
+    keyListNaming_ = shown.naming;
 }
 
 void MainWindow::applyWidth(main_window::WindowWidth width) {
@@ -347,7 +439,11 @@ void MainWindow::showAboutWindow() {
 void MainWindow::showPracticeWindow() {
     if (practiceWindow_ == nullptr) {
         practiceWindow_ = new PracticeWindow(
-            player_, [this] { return chords_.display().theorySpelling; },
+            player_,
+            [this] {
+                return ChordNaming{.theorySpelling = chords_.display().theorySpelling,
+                                   .notes = chords_.display().naming};
+            },
             practice::runSeed(std::getenv("TONALITH_SEED")));
         practiceWindow_->setWindowIcon(windowIcon());
     }

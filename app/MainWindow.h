@@ -3,10 +3,12 @@
 #include "app/MainWindowLayout.h"
 #include "chords/ChordExplorer.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -61,6 +63,10 @@ class MainWindow : public QWidget {
     void connectKeyList(KeyCombo* list, KeySide side);
     void connectWindowButtons(const ControlSet& controls);
     void buildChordMenu();
+    void buildNoteNamesMenu(QMenu* menu);
+    void keepNoteTexts(const ControlSet& controls);
+    // Every note and chord on display is named again in this tradition.
+    void nameNotes(NoteNaming naming);
     void showChordMenu(const QPoint& globalPosition);
 
     // Hands a user's action to the chords, then shows the result.
@@ -85,7 +91,17 @@ class MainWindow : public QWidget {
     void showAboutWindow();
     void showPracticeWindow();
 
+    // A caption that names notes, as laid out; it is renamed in the chosen tradition.
+    struct NoteText {
+        QWidget* control;
+        QString english;
+        QFont font;
+        QSize size;
+    };
+
     ChordExplorer chords_;
+    std::vector<NoteText> noteTexts_;
+    NoteNaming keyListNaming_ = NoteNaming::English;
     std::array<QPushButton*, kKeyEntries.size()> rootButtons_{}; // in the order of Root
     QLabel* chordName_ = nullptr;
     QLabel* chordNotes_ = nullptr;
@@ -97,6 +113,7 @@ class MainWindow : public QWidget {
     KeyCombo* fromKeys_ = nullptr;
     KeyCombo* toKeys_ = nullptr;
     QPushButton* panelToggle_ = nullptr;
+    QLabel* whiteKeyLegend_ = nullptr;
     KeyboardView* keyboard_ = nullptr;
     StaffView* staff_ = nullptr;
     ChordPlayer* player_ = nullptr;
@@ -113,6 +130,7 @@ class MainWindow : public QWidget {
     QAction* playTransposed_ = nullptr;
     QAction* soundOnChange_ = nullptr;
     QAction* theorySpelling_ = nullptr;
+    QMenu* noteNames_ = nullptr;
     QPointer<QWidget> pictureWindow_;
     QPointer<QWidget> aboutWindow_;
     // Made when first opened; closing it hides it, so the run's statistics stay.

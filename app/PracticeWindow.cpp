@@ -39,13 +39,13 @@ constexpr qreal kPromptScale = 1.6;
 constexpr int kDrawingStretch = 1;
 
 QString kindText(ChordKind kind) {
-    return qs(kindName(kind));
+    return translated(kindName(kind));
 }
 
 template <typename Item, typename Name>
 void fillCombo(QComboBox* combo, const Item& items, Name name) {
     for (const auto item : items) {
-        combo->addItem(qs(name(item)), static_cast<int>(item));
+        combo->addItem(translated(name(item)), static_cast<int>(item));
     }
 }
 
@@ -69,9 +69,9 @@ QTableWidget* makeTable(int rows, int columns, QWidget* window) {
 // screen reader says.
 void setHeadings(QTableWidget* table, std::span<const practice_window::Heading> headings) {
     for (std::size_t i = 0; i < headings.size(); ++i) {
-        auto* heading = new QTableWidgetItem(qs(headings[i].shortText));
-        heading->setToolTip(qs(headings[i].fullText));
-        heading->setData(Qt::AccessibleTextRole, qs(headings[i].fullText));
+        auto* heading = new QTableWidgetItem(translated(headings[i].shortText));
+        heading->setToolTip(translated(headings[i].fullText));
+        heading->setData(Qt::AccessibleTextRole, translated(headings[i].fullText));
         table->setHorizontalHeaderItem(static_cast<int>(i), heading);
     }
 }
@@ -117,9 +117,9 @@ QWidget* makeControl(const PracticeRow& row, QWidget* window) {
         return label;
     }
     case PracticeKind::Button:
-        return new QPushButton(qs(row.text), window);
+        return new QPushButton(translated(row.text), window);
     case PracticeKind::Group:
-        return new QGroupBox(qs(row.text), window);
+        return new QGroupBox(translated(row.text), window);
     case PracticeKind::Table:
         return row.role == PracticeRole::KindTable
                    ? makeTable(kKindCount, practice_window::kKindColumns.size(), window)
@@ -132,26 +132,27 @@ QWidget* makeControl(const PracticeRow& row, QWidget* window) {
 
 } // namespace
 
-PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<bool()> theorySpelling,
+PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()> naming,
                                std::uint32_t seed)
-    : practice_(seed), player_(player), theorySpelling_(std::move(theorySpelling)) {
+    : practice_(seed), player_(player), naming_(std::move(naming)) {
     setObjectName(QStringLiteral("frmPractice"));
-    setWindowTitle(qs(practice_window::kTitle));
+    setWindowTitle(translated(practice_window::kTitle));
     setAccessibleName(windowTitle());
     buildControls();
     arrangeParts();
     fillChoices();
     connectControls();
     showSoundStatus();
-    showSession();
+    nameNotes();
 }
 
 void PracticeWindow::buildControls() {
     for (const PracticeRow& row : practice_window::kControls) {
         QWidget* made = makeControl(row, this);
         made->setObjectName(qs(row.name));
-        made->setAccessibleName(qs(row.accessibleName.empty() ? row.text : row.accessibleName));
-        made->setToolTip(qs(row.toolTip));
+        made->setAccessibleName(
+            translated(row.accessibleName.empty() ? row.text : row.accessibleName));
+        made->setToolTip(translated(row.toolTip));
         controls_.insert(row.role, made);
     }
     staff_ = new StaffView(this);
@@ -179,7 +180,7 @@ void PracticeWindow::buildAnswerButtons() {
         button->setObjectName(QStringLiteral("Kind%1").arg(i + 1));
         button->setAccessibleName(button->text());
         button->setShortcut(QKeySequence(static_cast<int>(Qt::Key_1) + static_cast<int>(i)));
-        button->setToolTip(QStringLiteral("Key %1").arg(i + 1));
+        button->setToolTip(tr("Key %1").arg(i + 1));
         kinds->addWidget(button);
         kindButtons_.at(i) = button;
     }
@@ -188,10 +189,9 @@ void PracticeWindow::buildAnswerButtons() {
     auto* roots = new QGridLayout(rootGrid_);
     roots->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
-        auto* button = new QPushButton(qs(kKeyEntries.at(i)), rootGrid_);
+        auto* button = new QPushButton(rootGrid_);
         button->setObjectName(QStringLiteral("Root%1").arg(i));
-        button->setAccessibleName(button->text());
-        button->setAccessibleDescription(QStringLiteral("Root note of the chord"));
+        button->setAccessibleDescription(tr("Root note of the chord"));
         button->setCheckable(true);
         roots->addWidget(button, static_cast<int>(i) / kRootColumns,
                          static_cast<int>(i) % kRootColumns);
@@ -211,7 +211,7 @@ void PracticeWindow::arrangeParts() {
         QWidget* made = control(row.role);
         switch (row.part) {
         case Part::Choices: {
-            auto* label = new QLabel(qs(row.text), this);
+            auto* label = new QLabel(translated(row.text), this);
             label->setObjectName(made->objectName() + QStringLiteral("Label"));
             label->setBuddy(made);
             choices->addWidget(label);
@@ -382,20 +382,19 @@ void PracticeWindow::showSession() {
 void PracticeWindow::showQuestion() {
     const Question& asked = practice_.question();
     const Exercise exercise = practice_.exercise();
-    const bool theory = theorySpelling_();
-    QString prompt = exercise == Exercise::HearAndName   ? qs(practice_window::kHearPrompt)
-                     : exercise == Exercise::ReadAndName ? qs(practice_window::kReadPrompt)
-                                                         : qs(chordName(asked, theory));
+    QString prompt = exercise == Exercise::HearAndName   ? translated(practice_window::kHearPrompt)
+                     : exercise == Exercise::ReadAndName ? translated(practice_window::kReadPrompt)
+                                                         : nameOf(asked);
     if (practice_.testing()) {
-        prompt = QStringLiteral("Test, question %1 of %2: %3")
+        prompt = tr("Test, question %1 of %2: %3")
                      .arg(practice_.testQuestionNumber())
                      .arg(kTestLength)
                      .arg(prompt);
     }
     auto* promptLabel = control<QLabel>(PracticeRole::Prompt);
     say(promptLabel, prompt);
-    promptLabel->setToolTip(exercise == Exercise::BuildTheChord ? qs(practice_window::kBuildHint)
-                                                                : QString());
+    promptLabel->setToolTip(
+        exercise == Exercise::BuildTheChord ? translated(practice_window::kBuildHint) : QString());
     if (exercise == Exercise::ReadAndName) {
         showChord(asked, 0);
     } else {
@@ -404,7 +403,7 @@ void PracticeWindow::showQuestion() {
         keyboard_->showComparedMarks({});
     }
     say(control<QLabel>(PracticeRole::Result),
-        exercise == Exercise::BuildTheChord ? qs(practice_window::kBuildHint) : QString());
+        exercise == Exercise::BuildTheChord ? translated(practice_window::kBuildHint) : QString());
     showAnswerButtons();
 }
 
@@ -460,13 +459,13 @@ void PracticeWindow::showAnswerButtons() {
 void PracticeWindow::showJudgement() {
     const Judgement& judgement = *practice_.judgement();
     const Question& asked = practice_.question();
-    const bool theory = theorySpelling_();
     QString result =
-        QStringLiteral("%1: %2, %3")
-            .arg(judgement.right ? QStringLiteral("Right") : QStringLiteral("Not quite"),
-                 qs(chordName(asked, theory)), qs(chordNotes(asked, theory)));
+        tr("%1: %2, %3")
+            .arg(judgement.right ? tr("Right") : tr("Not quite"), nameOf(asked), notesOf(asked));
     if (!judgement.right) {
-        result += QStringLiteral(". Your answer: ") + qs(answerText(judgement, theory));
+        const ChordNaming naming = naming_();
+        result += tr(". Your answer: ") +
+                  translated(answerText(judgement, naming.theorySpelling, naming.notes));
     }
     auto* resultLabel = control<QLabel>(PracticeRole::Result);
     say(resultLabel, result);
@@ -481,19 +480,17 @@ void PracticeWindow::showJudgement() {
 
 void PracticeWindow::showTestSummary() {
     const TestSummary& summary = *practice_.testSummary();
-    const QString result = QStringLiteral("%1 of %2 right").arg(summary.right).arg(kTestLength);
+    const QString result = tr("%1 of %2 right").arg(summary.right).arg(kTestLength);
     for (PracticeRole role : {PracticeRole::SummaryText, PracticeRole::Result}) {
         say(control<QLabel>(role), result);
     }
     auto* missed = control<QListWidget>(PracticeRole::MissedChords);
     missed->clear();
-    const bool theory = theorySpelling_();
     for (const Question& question : summary.missed) {
-        missed->addItem(QStringLiteral("%1: %2").arg(qs(chordName(question, theory)),
-                                                     qs(chordNotes(question, theory))));
+        missed->addItem(tr("%1: %2").arg(nameOf(question), notesOf(question)));
     }
     missed->setVisible(!summary.missed.empty());
-    say(control<QLabel>(PracticeRole::Prompt), QStringLiteral("Test over: ") + result);
+    say(control<QLabel>(PracticeRole::Prompt), tr("Test over: ") + result);
     staff_->showFixed({});
     keyboard_->showMarks({});
     keyboard_->showComparedMarks({});
@@ -521,7 +518,7 @@ void PracticeWindow::showMissedChord(int row) {
 
 void PracticeWindow::showChord(const Question& question, PitchClasses compared) {
     const Chord chord = chordOf(question);
-    if (theorySpelling_()) {
+    if (naming_().theorySpelling) {
         staff_->showSpelled(spelledChordOf(chord));
     } else {
         staff_->showFixed(marksOf(chord));
@@ -533,14 +530,34 @@ void PracticeWindow::showChord(const Question& question, PitchClasses compared) 
     keyboard_->showComparedMarks(marksOfKeys(compared));
 }
 
+QString PracticeWindow::nameOf(const Question& question) const {
+    const ChordNaming naming = naming_();
+    return qs(chordName(question, naming.theorySpelling, naming.notes));
+}
+
+QString PracticeWindow::notesOf(const Question& question) const {
+    const ChordNaming naming = naming_();
+    return qs(chordNotes(question, naming.theorySpelling, naming.notes));
+}
+
+void PracticeWindow::nameNotes() {
+    const NoteNaming notes = naming_().notes;
+    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        rootButtons_.at(i)->setText(qs(renamedAlternatives(notes, kKeyEntries.at(i))));
+        rootButtons_.at(i)->setAccessibleName(rootButtons_.at(i)->text());
+    }
+    staff_->nameNotes(notes);
+    keyboard_->nameNotes(notes);
+    showSession();
+}
+
 void PracticeWindow::showStatistics() {
     const Statistics& statistics = practice_.statistics();
     const QString score =
-        QStringLiteral("Score: %1 of %2").arg(statistics.rightAtFirstTry()).arg(statistics.asked());
+        tr("Score: %1 of %2").arg(statistics.rightAtFirstTry()).arg(statistics.asked());
     say(control<QLabel>(PracticeRole::Score), score);
-    const QString streak = QStringLiteral("Streak: %1 (best %2)")
-                               .arg(statistics.streak())
-                               .arg(statistics.bestStreak());
+    const QString streak =
+        tr("Streak: %1 (best %2)").arg(statistics.streak()).arg(statistics.bestStreak());
     say(control<QLabel>(PracticeRole::Streak), streak);
     auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
     auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
@@ -569,9 +586,8 @@ void PracticeWindow::showSoundStatus() {
     auto* model = qobject_cast<QStandardItemModel*>(exercises->model());
     const int hear = static_cast<int>(Exercise::HearAndName);
     const QString reason =
-        soundIsOn()
-            ? QString()
-            : QStringLiteral("Hear and Name needs sound, which is off: ") + player_->problem();
+        soundIsOn() ? QString()
+                    : tr("Hear and Name needs sound, which is off: ") + player_->problem();
     model->item(hear)->setEnabled(soundIsOn());
     model->item(hear)->setToolTip(reason);
     auto* soundOff = control<QLabel>(PracticeRole::SoundOff);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PracticeWindowLayout.h"
+#include "notation/NoteNaming.h"
 #include "practice/Practice.h"
 #include "transpose/KeyList.h"
 
@@ -19,6 +20,12 @@ class QTableWidget;
 namespace tonalith {
 
 class ChordPlayer;
+
+// How chords are named: spelled as in music theory or not, and in which tradition.
+struct ChordNaming {
+    bool theorySpelling = false;
+    NoteNaming notes = NoteNaming::English;
+};
 class KeyboardView;
 class StaffView;
 
@@ -29,8 +36,11 @@ class PracticeWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // `theorySpelling` says whether the main window spells as in music theory.
-    PracticeWindow(ChordPlayer* player, std::function<bool()> theorySpelling, std::uint32_t seed);
+    // `naming` says how the main window names chords at the moment.
+    PracticeWindow(ChordPlayer* player, std::function<ChordNaming()> naming, std::uint32_t seed);
+
+    // The main window's naming changed: every note and chord shown is named again.
+    void nameNotes();
 
     [[nodiscard]] const practice::Practice& session() const { return practice_; }
 
@@ -64,6 +74,8 @@ class PracticeWindow : public QWidget {
     void playQuestion(int stepMilliseconds);
     void pressEnter();
     [[nodiscard]] bool soundIsOn() const;
+    [[nodiscard]] QString nameOf(const practice::Question& question) const;
+    [[nodiscard]] QString notesOf(const practice::Question& question) const;
 
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(practice_window::PracticeRole role) const {
@@ -72,7 +84,7 @@ class PracticeWindow : public QWidget {
 
     practice::Practice practice_;
     ChordPlayer* player_;
-    std::function<bool()> theorySpelling_;
+    std::function<ChordNaming()> naming_;
     QHash<practice_window::PracticeRole, QWidget*> controls_;
     std::array<QPushButton*, practice::kKindCount> kindButtons_{}; // in the order of kinds
     std::array<QPushButton*, kKeyEntries.size()> rootButtons_{};   // in the order of Root

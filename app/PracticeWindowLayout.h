@@ -65,33 +65,36 @@ using K = PracticeKind;
 
 // clang-format off
 inline constexpr auto kControls = std::to_array<PracticeRow>({
-    {K::Choice, P::Exercise, "Exercise", Part::Choices, "&Exercise:", "Exercise"},
-    {K::Choice, P::Level, "Level", Part::Choices, "&Level:", "Level"},
-    {K::Choice, P::Roots, "Roots", Part::Choices, "R&oots:", "Roots"},
+    {K::Choice, P::Exercise, "Exercise", Part::Choices, QT_TRANSLATE_NOOP("Tonalith", "&Exercise:"), QT_TRANSLATE_NOOP("Tonalith", "Exercise")},
+    {K::Choice, P::Level, "Level", Part::Choices, QT_TRANSLATE_NOOP("Tonalith", "&Level:"), QT_TRANSLATE_NOOP("Tonalith", "Level")},
+    {K::Choice, P::Roots, "Roots", Part::Choices, QT_TRANSLATE_NOOP("Tonalith", "R&oots:"), QT_TRANSLATE_NOOP("Tonalith", "Roots")},
     {K::Heading, P::Prompt, "Prompt", Part::Question},
-    {K::Button, P::PlayAgain, "PlayAgain", Part::Sound, "&Play Again", "Play Again", "Plays the chord again (Space)"},
-    {K::Button, P::PlayNotes, "PlayNotes", Part::Sound, "Play &Notes One by One", "Play Notes One by One"},
+    {K::Button, P::PlayAgain, "PlayAgain", Part::Sound, QT_TRANSLATE_NOOP("Tonalith", "&Play Again"), QT_TRANSLATE_NOOP("Tonalith", "Play Again"), QT_TRANSLATE_NOOP("Tonalith", "Plays the chord again (Space)")},
+    {K::Button, P::PlayNotes, "PlayNotes", Part::Sound, QT_TRANSLATE_NOOP("Tonalith", "Play &Notes One by One"), QT_TRANSLATE_NOOP("Tonalith", "Play Notes One by One")},
     {K::Label, P::SoundOff, "SoundOff", Part::Notice},
-    {K::Button, P::Check, "Check", Part::Actions, "&Check", "Check", "Checks the keys marked (Enter)"},
-    {K::Button, P::Next, "Next", Part::Actions, "Ne&xt", "Next", "Asks the next question (Enter)"},
-    {K::Button, P::StartTest, "StartTest", Part::Actions, "Start &Test", "Start Test",
-     "Ten questions, and the result at the end"},
+    {K::Button, P::Check, "Check", Part::Actions, QT_TRANSLATE_NOOP("Tonalith", "&Check"), QT_TRANSLATE_NOOP("Tonalith", "Check"), QT_TRANSLATE_NOOP("Tonalith", "Checks the keys marked (Enter)")},
+    {K::Button, P::Next, "Next", Part::Actions, QT_TRANSLATE_NOOP("Tonalith", "Ne&xt"), QT_TRANSLATE_NOOP("Tonalith", "Next"), QT_TRANSLATE_NOOP("Tonalith", "Asks the next question (Enter)")},
+    {K::Button, P::StartTest, "StartTest", Part::Actions, QT_TRANSLATE_NOOP("Tonalith", "Start &Test"), QT_TRANSLATE_NOOP("Tonalith", "Start Test"),
+     QT_TRANSLATE_NOOP("Tonalith", "Ten questions, and the result at the end")},
     {K::Label, P::Result, "Result", Part::Result},
     {K::Label, P::Score, "Score", Part::Result},
     {K::Label, P::Streak, "Streak", Part::Result},
-    {K::Group, P::Summary, "Summary", Part::Summary, "Test Result"},
+    {K::Group, P::Summary, "Summary", Part::Summary, QT_TRANSLATE_NOOP("Tonalith", "Test Result")},
     {K::Label, P::SummaryText, "SummaryText", Part::InSummary},
-    {K::List, P::MissedChords, "MissedChords", Part::InSummary, "", "Missed chords"},
-    {K::Group, P::Statistics, "Statistics", Part::Statistics, "Statistics"},
-    {K::Table, P::KindTable, "KindTable", Part::InStatistics, "", "Results by kind"},
-    {K::Table, P::ConfusionTable, "ConfusionTable", Part::InStatistics, "", "What each kind was taken for"},
+    {K::List, P::MissedChords, "MissedChords", Part::InSummary, "", QT_TRANSLATE_NOOP("Tonalith", "Missed chords")},
+    {K::Group, P::Statistics, "Statistics", Part::Statistics, QT_TRANSLATE_NOOP("Tonalith", "Statistics")},
+    {K::Table, P::KindTable, "KindTable", Part::InStatistics, "", QT_TRANSLATE_NOOP("Tonalith", "Results by kind")},
+    {K::Table, P::ConfusionTable, "ConfusionTable", Part::InStatistics, "", QT_TRANSLATE_NOOP("Tonalith", "What each kind was taken for")},
 });
 // clang-format on
 
-inline constexpr std::string_view kTitle = "Tonalith Practice";
-inline constexpr std::string_view kHearPrompt = "Which kind of chord do you hear?";
-inline constexpr std::string_view kReadPrompt = "Which chord is written on the staff?";
-inline constexpr std::string_view kBuildHint = "Mark its keys, then Check";
+inline constexpr std::string_view kTitle = QT_TRANSLATE_NOOP("Tonalith", "Tonalith Practice");
+inline constexpr std::string_view kHearPrompt =
+    QT_TRANSLATE_NOOP("Tonalith", "Which kind of chord do you hear?");
+inline constexpr std::string_view kReadPrompt =
+    QT_TRANSLATE_NOOP("Tonalith", "Which chord is written on the staff?");
+inline constexpr std::string_view kBuildHint =
+    QT_TRANSLATE_NOOP("Tonalith", "Mark its keys, then Check");
 
 // The headings of the statistics' tables, short and in full.
 struct Heading {
@@ -99,19 +102,23 @@ struct Heading {
     std::string_view fullText;
 };
 inline constexpr std::array<Heading, 3> kKindColumns = {{
-    {"Asked", "Asked"},
-    {"Right", "Right at the first try"},
-    {"%", "Per cent right at the first try"},
+    {QT_TRANSLATE_NOOP("Tonalith", "Asked"), QT_TRANSLATE_NOOP("Tonalith", "Asked")},
+    {QT_TRANSLATE_NOOP("Tonalith", "Right"),
+     QT_TRANSLATE_NOOP("Tonalith", "Right at the first try")},
+    {QT_TRANSLATE_NOOP("Tonalith", "%"),
+     QT_TRANSLATE_NOOP("Tonalith", "Per cent right at the first try")},
 }};
 // What a kind was taken for, in the order of the kinds, then for no chord of them.
 inline constexpr std::array<Heading, 7> kTakenForColumns = {{
-    {"Maj", "Taken for Major"},
-    {"Min", "Taken for Minor"},
-    {"7th", "Taken for 7th"},
-    {"Maj7", "Taken for Major 7th"},
-    {"m7", "Taken for Minor 7th"},
-    {"mMaj7", "Taken for Minor Major 7th"},
-    {"None", "Taken for no chord of these kinds"},
+    {QT_TRANSLATE_NOOP("Tonalith", "Maj"), QT_TRANSLATE_NOOP("Tonalith", "Taken for Major")},
+    {QT_TRANSLATE_NOOP("Tonalith", "Min"), QT_TRANSLATE_NOOP("Tonalith", "Taken for Minor")},
+    {QT_TRANSLATE_NOOP("Tonalith", "7th"), QT_TRANSLATE_NOOP("Tonalith", "Taken for 7th")},
+    {QT_TRANSLATE_NOOP("Tonalith", "Maj7"), QT_TRANSLATE_NOOP("Tonalith", "Taken for Major 7th")},
+    {QT_TRANSLATE_NOOP("Tonalith", "m7"), QT_TRANSLATE_NOOP("Tonalith", "Taken for Minor 7th")},
+    {QT_TRANSLATE_NOOP("Tonalith", "mMaj7"),
+     QT_TRANSLATE_NOOP("Tonalith", "Taken for Minor Major 7th")},
+    {QT_TRANSLATE_NOOP("Tonalith", "None"),
+     QT_TRANSLATE_NOOP("Tonalith", "Taken for no chord of these kinds")},
 }};
 
 } // namespace tonalith::practice_window

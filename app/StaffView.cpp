@@ -32,7 +32,8 @@ constexpr int kSignTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftT
 StaffView::StaffView(QWidget* parent)
     : DrawingView(QStringLiteral("Staff"), staff::kClef, parent),
       clef_(picture(QStringLiteral("clef"))) {
-    describe(qs(describeStaff({})));
+    setAccessibleName(tr("Staff"));
+    describe(qs(describeStaff({}, spokenWords())));
 }
 
 // The signs' font loads when a sign is first shown or asked about, not at start-up. A sign
@@ -54,7 +55,7 @@ const StaffView::FixedSigns& StaffView::fixedSigns() const {
 }
 
 void StaffView::showFixed(const NotationMarks& marks) {
-    describe(qs(describeStaff(marks)));
+    describe(qs(describeStaff(marks, spokenWords())));
     const std::uint32_t staffBits = marks.bits() & ~(markBit(Mark::HeadC) - 1);
     if (staffBits != fixed_ || spelled_) {
         ShownRects dirty = shownRects();
@@ -68,7 +69,7 @@ void StaffView::showFixed(const NotationMarks& marks) {
 }
 
 void StaffView::showSpelled(const SpelledChord& chord) {
-    describe(qs(describeSpelledChord(chord)));
+    describe(qs(describeSpelledChord(chord, spokenWords())));
     if (spelled_ != chord || fixed_ != 0) {
         ShownRects dirty = shownRects();
         fixed_ = 0;

@@ -1,12 +1,15 @@
 #include "app/FirstPaint.h"
 #include "app/MainWindow.h"
+#include "app/Translation.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonalith"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TONALITH_APP_ID));
+    tonalith::installTranslation(QLocale());
     tonalith::MainWindow window;
     tonalith::reportFirstPaint(&window);
     window.show();

@@ -83,7 +83,8 @@ void ChordExplorer::showChord() {
 
 void ChordExplorer::writeChordCaptions() {
     const ChordNoteNames names =
-        display_.theorySpelling ? spelledNames(spelledChordOf(chord_)) : fixedNames(chord_);
+        renamed(display_.naming, display_.theorySpelling ? spelledNames(spelledChordOf(chord_))
+                                                         : fixedNames(chord_));
     writeNotesCaption(display_.chordNotes, names);
     writeChordName(display_.chordName, names.root, chord_.minor, chord_.seventhsEnabled,
                    chord_.seventh);
@@ -104,7 +105,8 @@ TransposeInputs ChordExplorer::transposeInputs() const {
             .thirdInterval = thirdInterval(chord_),
             .minor = chord_.minor,
             .seventhsEnabled = chord_.seventhsEnabled,
-            .seventh = chord_.seventh};
+            .seventh = chord_.seventh,
+            .naming = display_.naming};
 }
 
 void ChordExplorer::writeTransposedCaptions() {
@@ -119,6 +121,15 @@ void ChordExplorer::writeTransposedCaptions() {
 
 void ChordExplorer::setTheorySpelling(bool enabled) {
     display_.theorySpelling = enabled;
+    writeCaptionsAgain();
+}
+
+void ChordExplorer::setNoteNaming(NoteNaming naming) {
+    display_.naming = naming;
+    writeCaptionsAgain();
+}
+
+void ChordExplorer::writeCaptionsAgain() {
     if (chordShown_) {
         writeChordCaptions();
         showMarks();

@@ -3,6 +3,7 @@
 #include "notation/Chord.h"
 #include "notation/ChordSpelling.h"
 #include "notation/NotationMarks.h"
+#include "notation/NoteNaming.h"
 #include "transpose/KeyList.h"
 #include "transpose/TransposedChord.h"
 
@@ -33,6 +34,8 @@ struct ChordDisplay {
     // `spelledChord` stacked in thirds in place of its fixed heads and signs.
     bool theorySpelling = false;
     SpelledChord spelledChord; // empty in the fixed spelling
+    // The tradition every note and chord is named in.
+    NoteNaming naming = NoteNaming::English;
 };
 
 // The chord a pupil is exploring, with no user interface. It holds the chord as one value;
@@ -67,6 +70,9 @@ class ChordExplorer {
     // The spelling of music theory was switched on or off: the chord and the transposed
     // chord on display are named and written again at once.
     void setTheorySpelling(bool enabled);
+    // The learner chose the tradition notes are named in: the captions on display are
+    // named again at once.
+    void setNoteNaming(NoteNaming naming);
 
     [[nodiscard]] const ChordDisplay& display() const { return display_; }
     [[nodiscard]] const Chord& chord() const { return chord_; }
@@ -81,6 +87,7 @@ class ChordExplorer {
     void writeChordCaptions();
     void showMarks();
     void writeTransposedCaptions();
+    void writeCaptionsAgain();
     [[nodiscard]] TransposeInputs transposeInputs() const;
     KeyList& keyList(KeySide side);
     [[nodiscard]] bool bothKeysShown() const;

@@ -9,41 +9,41 @@ namespace tonalith {
 
 namespace {
 
-struct Spoken {
+struct Key {
     Mark mark;
-    std::string_view words;
+    SpelledNote note;
 };
 
-constexpr std::array<Spoken, 12> kKeys = {{
-    {Mark::KeyC, "C"},
-    {Mark::KeyCSharp, "C sharp"},
-    {Mark::KeyD, "D"},
-    {Mark::KeyEFlat, "E flat"},
-    {Mark::KeyE, "E"},
-    {Mark::KeyF, "F"},
-    {Mark::KeyFSharp, "F sharp"},
-    {Mark::KeyG, "G"},
-    {Mark::KeyGSharp, "G sharp"},
-    {Mark::KeyA, "A"},
-    {Mark::KeyBFlat, "B flat"},
-    {Mark::KeyB, "B"},
+constexpr std::array<Key, 12> kKeys = {{
+    {Mark::KeyC, {Letter::C, 0}},
+    {Mark::KeyCSharp, {Letter::C, 1}},
+    {Mark::KeyD, {Letter::D, 0}},
+    {Mark::KeyEFlat, {Letter::E, -1}},
+    {Mark::KeyE, {Letter::E, 0}},
+    {Mark::KeyF, {Letter::F, 0}},
+    {Mark::KeyFSharp, {Letter::F, 1}},
+    {Mark::KeyG, {Letter::G, 0}},
+    {Mark::KeyGSharp, {Letter::G, 1}},
+    {Mark::KeyA, {Letter::A, 0}},
+    {Mark::KeyBFlat, {Letter::B, -1}},
+    {Mark::KeyB, {Letter::B, 0}},
 }};
 
 struct Head {
     Mark head;
-    std::string_view letter;
+    Letter letter;
     std::optional<Mark> sign;
-    std::string_view signWords;
+    std::int8_t signAlteration;
 };
 
 constexpr std::array<Head, 7> kHeadsUpwards = {{
-    {Mark::HeadD, "D", Mark::SharpOnD, " sharp"},
-    {Mark::HeadE, "E", std::nullopt, ""},
-    {Mark::HeadF, "F", Mark::SharpOnF, " sharp"},
-    {Mark::HeadG, "G", Mark::SharpOnG, " sharp"},
-    {Mark::HeadA, "A", std::nullopt, ""},
-    {Mark::HeadB, "B", Mark::FlatOnB, " flat"},
-    {Mark::HeadC, "C", Mark::SharpOnC, " sharp"},
+    {Mark::HeadD, Letter::D, Mark::SharpOnD, 1},
+    {Mark::HeadE, Letter::E, std::nullopt, 0},
+    {Mark::HeadF, Letter::F, Mark::SharpOnF, 1},
+    {Mark::HeadG, Letter::G, Mark::SharpOnG, 1},
+    {Mark::HeadA, Letter::A, std::nullopt, 0},
+    {Mark::HeadB, Letter::B, Mark::FlatOnB, -1},
+    {Mark::HeadC, Letter::C, Mark::SharpOnC, 1},
 }};
 
 void appendItem(std::string& list, std::string_view item) {
@@ -53,57 +53,54 @@ void appendItem(std::string& list, std::string_view item) {
     list += item;
 }
 
-// Spoken accidentals, from a double flat up to a double sharp.
-constexpr std::array<std::string_view, 2 * kMaxAlteration + 1> kSpokenAlterations = {
-    " double flat", " flat", "", " sharp", " double sharp"};
-
-std::string spoken(SpelledNote note) {
-    std::string words(spelledName(note).substr(0, 1));
-    const int slot = note.alteration + kMaxAlteration;
-    words += kSpokenAlterations.at(static_cast<std::size_t>(slot));
-    return words;
-}
-
 } // namespace
 
-std::string_view spokenKey(Mark key) {
-    const auto* found = std::ranges::find(kKeys, key, &Spoken::mark);
-    return found != kKeys.end() ? found->words : std::string_view{};
+std::string spokenNote(SpelledNote note, const SpokenWords& words) {
+    if (words.naming == NoteNaming::German) {
+        return std::string(noteName(NoteNaming::German, note));
+    }
+    std::string spoken(noteName(words.naming, {.letter = note.letter, .alteration = 0}));
+    const int slot = note.alteration + kMaxAlteration;
+    spoken += words.alterations.at(static_cast<std::size_t>(slot));
+    return spoken;
 }
 
-std::string describeKeyboard(const NotationMarks& marks) {
+std::string spokenKey(Mark key, const SpokenWords& words) {
+    const auto* found = std::ranges::find(kKeys, key, &Key::mark);
+    return found != kKeys.end() ? spokenNote(found->note, words) : std::string{};
+}
+
+std::string describeKeyboard(const NotationMarks& marks, const SpokenWords& words) {
     std::string keys;
-    for (const Spoken& key : kKeys) {
+    for (const Key& key : kKeys) {
         if (marks.isVisible(key.mark)) {
-            appendItem(keys, key.words);
+            appendItem(keys, spokenNote(key.note, words));
         }
     }
-    return keys.empty() ? "no keys marked" : keys + " marked";
+    return keys.empty() ? std::string(words.noKeysMarked) : keys.append(words.marked);
 }
 
-std::string describeStaff(const NotationMarks& marks) {
+std::string describeStaff(const NotationMarks& marks, const SpokenWords& words) {
     std::string heads;
     for (const Head& head : kHeadsUpwards) {
-        if (!marks.isVisible(head.head)) {
-            continue;
+        if (marks.isVisible(head.head)) {
+            const bool signed_ = head.sign && marks.isVisible(*head.sign);
+            const SpelledNote written{.letter = head.letter,
+                                      .alteration = signed_ ? head.signAlteration : std::int8_t{0}};
+            appendItem(heads, spokenNote(written, words));
         }
-        std::string written(head.letter);
-        if (head.sign && marks.isVisible(*head.sign)) {
-            written += head.signWords;
-        }
-        appendItem(heads, written);
     }
-    return heads.empty() ? "no notes" : heads;
+    return heads.empty() ? std::string(words.noNotes) : heads;
 }
 
-std::string describeSpelledChord(const SpelledChord& chord) {
+std::string describeSpelledChord(const SpelledChord& chord, const SpokenWords& words) {
     std::string notes;
     for (const std::optional<WrittenNote>& note : chord.notes) {
         if (note) {
-            appendItem(notes, spoken(note->spelling));
+            appendItem(notes, spokenNote(note->spelling, words));
         }
     }
-    return notes.empty() ? "no notes" : notes;
+    return notes.empty() ? std::string(words.noNotes) : notes;
 }
 
 } // namespace tonalith

@@ -91,4 +91,30 @@ std::optional<SpelledNote> noteNamed(NoteNaming naming, std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view renamed(NoteNaming naming, std::string_view englishName) {
+    if (naming == NoteNaming::English) {
+        return englishName;
+    }
+    const std::optional<SpelledNote> note = noteNamed(NoteNaming::English, englishName);
+    return note ? noteName(naming, *note) : englishName;
+}
+
+std::string renamedAlternatives(NoteNaming naming, std::string_view names) {
+    std::string result;
+    std::string_view rest = names;
+    for (std::size_t slash = rest.find('/'); slash != std::string_view::npos;
+         slash = rest.find('/')) {
+        result.append(renamed(naming, rest.substr(0, slash))).append("/");
+        rest.remove_prefix(slash + 1);
+    }
+    return result.append(renamed(naming, rest));
+}
+
+ChordNoteNames renamed(NoteNaming naming, const ChordNoteNames& english) {
+    return {.root = renamed(naming, english.root),
+            .third = renamed(naming, english.third),
+            .fifth = renamed(naming, english.fifth),
+            .seventh = renamed(naming, english.seventh)};
+}
+
 } // namespace tonalith

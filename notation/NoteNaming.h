@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tonalith {
@@ -24,5 +25,16 @@ enum class NoteNaming : std::uint8_t { English, German, FixedDo };
 
 // The note a name stands for in a tradition; nothing for any other text.
 [[nodiscard]] std::optional<SpelledNote> noteNamed(NoteNaming naming, std::string_view name);
+
+// An English note name ("C#", "Bb", "Ab") named in a tradition. Any other text, the empty
+// name of a root not yet chosen included, is kept as it is.
+[[nodiscard]] std::string_view renamed(NoteNaming naming, std::string_view englishName);
+
+// Alternative names joined by a slash ("C#/Db", as a key list or a black key's legend
+// names a key), each renamed.
+[[nodiscard]] std::string renamedAlternatives(NoteNaming naming, std::string_view names);
+
+// A chord's note names, each renamed.
+[[nodiscard]] ChordNoteNames renamed(NoteNaming naming, const ChordNoteNames& english);
 
 } // namespace tonalith

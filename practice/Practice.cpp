@@ -1,5 +1,7 @@
 #include "practice/Practice.h"
 
+#include "notation/Texts.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -8,11 +10,11 @@ namespace tonalith::practice {
 std::string_view exerciseName(Exercise exercise) {
     switch (exercise) {
     case Exercise::HearAndName:
-        return "Hear and Name";
+        return TONALITH_TEXT("Tonalith", "Hear and Name");
     case Exercise::ReadAndName:
-        return "Read and Name";
+        return TONALITH_TEXT("Tonalith", "Read and Name");
     case Exercise::BuildTheChord:
-        return "Build the Chord";
+        return TONALITH_TEXT("Tonalith", "Build the Chord");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "practice/Question.h"
 
 #include "notation/NoteNames.h"
+#include "notation/Texts.h"
 
 #include <algorithm>
 
@@ -15,12 +16,12 @@ struct KindShape {
 };
 
 constexpr std::array<KindShape, kKindCount> kKindShapes = {{
-    {"Major", false, SeventhOption::None},
-    {"Minor", true, SeventhOption::None},
-    {"7th", false, SeventhOption::MinorSeventh},
-    {"Major 7th", false, SeventhOption::MajorSeventh},
-    {"Minor 7th", true, SeventhOption::MinorSeventh},
-    {"Minor Major 7th", true, SeventhOption::MajorSeventh},
+    {TONALITH_TEXT("Tonalith", "Major"), false, SeventhOption::None},
+    {TONALITH_TEXT("Tonalith", "Minor"), true, SeventhOption::None},
+    {TONALITH_TEXT("Tonalith", "7th"), false, SeventhOption::MinorSeventh},
+    {TONALITH_TEXT("Tonalith", "Major 7th"), false, SeventhOption::MajorSeventh},
+    {TONALITH_TEXT("Tonalith", "Minor 7th"), true, SeventhOption::MinorSeventh},
+    {TONALITH_TEXT("Tonalith", "Minor Major 7th"), true, SeventhOption::MajorSeventh},
 }};
 
 constexpr std::array kNaturalRoots = {Root::A, Root::B, Root::C, Root::D,
@@ -38,11 +39,11 @@ std::string_view kindName(ChordKind kind) {
 std::string_view levelName(Level level) {
     switch (level) {
     case Level::MajorAndMinor:
-        return "Major and Minor";
+        return TONALITH_TEXT("Tonalith", "Major and Minor");
     case Level::Sevenths:
-        return "Sevenths";
+        return TONALITH_TEXT("Tonalith", "Sevenths");
     case Level::AllSixKinds:
-        return "All Six Kinds";
+        return TONALITH_TEXT("Tonalith", "All Six Kinds");
     }
     return {};
 }
@@ -60,7 +61,8 @@ std::vector<ChordKind> kindsOf(Level level) {
 }
 
 std::string_view rootRangeName(RootRange range) {
-    return range == RootRange::Natural ? "Natural Roots" : "All Twelve Roots";
+    return range == RootRange::Natural ? TONALITH_TEXT("Tonalith", "Natural Roots")
+                                       : TONALITH_TEXT("Tonalith", "All Twelve Roots");
 }
 
 std::vector<Root> rootsOf(RootRange range) {
@@ -92,21 +94,22 @@ Chord chordOf(const Question& question) {
             .seventh = shape.seventh};
 }
 
-ChordNoteNames noteNames(const Question& question, bool theorySpelling) {
+ChordNoteNames noteNames(const Question& question, bool theorySpelling, NoteNaming naming) {
     const Chord chord = chordOf(question);
-    return theorySpelling ? spelledNames(spelledChordOf(chord)) : fixedNames(chord);
+    return renamed(naming,
+                   theorySpelling ? spelledNames(spelledChordOf(chord)) : fixedNames(chord));
 }
 
-std::string chordName(const Question& question, bool theorySpelling) {
+std::string chordName(const Question& question, bool theorySpelling, NoteNaming naming) {
     const Chord chord = chordOf(question);
     std::string name;
-    writeChordName(name, noteNames(question, theorySpelling).root, chord.minor,
+    writeChordName(name, noteNames(question, theorySpelling, naming).root, chord.minor,
                    chord.seventhsEnabled, chord.seventh);
     return name;
 }
 
-std::string chordNotes(const Question& question, bool theorySpelling) {
-    const ChordNoteNames names = noteNames(question, theorySpelling);
+std::string chordNotes(const Question& question, bool theorySpelling, NoteNaming naming) {
+    const ChordNoteNames names = noteNames(question, theorySpelling, naming);
     std::string notes;
     for (std::string_view note : {names.root, names.third, names.fifth, names.seventh}) {
         if (!note.empty()) {
@@ -130,9 +133,9 @@ PitchClasses pitchClassesOf(const Question& question) {
     return classes;
 }
 
-std::string_view keyName(int pitchClass) {
+std::string_view keyName(int pitchClass, NoteNaming naming) {
     const int aboveA = (pitchClass + kOctave - kASemitonesAboveC) % kOctave;
-    return kNoteCycle.at(static_cast<std::size_t>(aboveA));
+    return cycleName(naming, static_cast<std::int16_t>(aboveA));
 }
 
 NotationMarks marksOfKeys(PitchClasses keys) {

@@ -4,6 +4,7 @@
 // twelve roots, and the pools of such chords a learner practises.
 
 #include "notation/Chord.h"
+#include "notation/NoteNaming.h"
 
 #include <array>
 #include <cstdint>
@@ -58,15 +59,19 @@ struct Question {
 [[nodiscard]] Chord chordOf(const Question& question);
 // The chord's name as the main window writes it ("Ebm7", "CMaj7") and its notes one
 // blank apart ("Eb Gb Bb Db"), spelled either way the main window spells.
-[[nodiscard]] ChordNoteNames noteNames(const Question& question, bool theorySpelling);
-[[nodiscard]] std::string chordName(const Question& question, bool theorySpelling);
-[[nodiscard]] std::string chordNotes(const Question& question, bool theorySpelling);
+// Either is named in the learner's naming tradition.
+[[nodiscard]] ChordNoteNames noteNames(const Question& question, bool theorySpelling,
+                                       NoteNaming naming = NoteNaming::English);
+[[nodiscard]] std::string chordName(const Question& question, bool theorySpelling,
+                                    NoteNaming naming = NoteNaming::English);
+[[nodiscard]] std::string chordNotes(const Question& question, bool theorySpelling,
+                                     NoteNaming naming = NoteNaming::English);
 
 // Pitch classes as twelve bits, C the lowest bit: the keys of the one-octave keyboard.
 using PitchClasses = std::uint16_t;
 [[nodiscard]] PitchClasses pitchClassesOf(const Question& question);
 // A key's name as the main window names its notes: "C", "C#", "Eb".
-[[nodiscard]] std::string_view keyName(int pitchClass);
+[[nodiscard]] std::string_view keyName(int pitchClass, NoteNaming naming = NoteNaming::English);
 // The keyboard's markers of these keys.
 [[nodiscard]] NotationMarks marksOfKeys(PitchClasses keys);
 // The chord of these kinds whose pitch classes are exactly these, if one is. A triad and a

@@ -1,5 +1,7 @@
 #include "practice/Statistics.h"
 
+#include "notation/Texts.h"
+
 #include <algorithm>
 
 namespace tonalith::practice {
@@ -21,17 +23,17 @@ Judgement judgeKeys(const Question& question, PitchClasses keys) {
             .answeredKeys = keys};
 }
 
-std::string answerText(const Judgement& judgement, bool theorySpelling) {
+std::string answerText(const Judgement& judgement, bool theorySpelling, NoteNaming naming) {
     if (const std::optional<Question> chord = chordWithPitchClasses(judgement.answeredKeys)) {
-        return chordName(*chord, theorySpelling);
+        return chordName(*chord, theorySpelling, naming);
     }
     if (judgement.answeredKeys == 0) {
-        return "no keys";
+        return TONALITH_TEXT("Tonalith", "no keys");
     }
     std::string keys;
     for (int pitchClass = 0; pitchClass < kOctave; ++pitchClass) {
         if ((judgement.answeredKeys >> pitchClass & 1U) != 0) {
-            keys.append(keys.empty() ? "" : " ").append(keyName(pitchClass));
+            keys.append(keys.empty() ? "" : " ").append(keyName(pitchClass, naming));
         }
     }
     return keys;

@@ -28,7 +28,8 @@ struct Judgement {
 
 // What an answer stood for, in words: the chord it named or built ("Ebm7"), else the keys
 // built ("C D E"), else "no keys".
-[[nodiscard]] std::string answerText(const Judgement& judgement, bool theorySpelling);
+[[nodiscard]] std::string answerText(const Judgement& judgement, bool theorySpelling,
+                                     NoteNaming naming = NoteNaming::English);
 
 struct KindTally {
     int asked = 0;

@@ -131,8 +131,8 @@ void ChordMenuTest::itemsFollowTheChord() {
         }
     }
     QCOMPARE(texts, (QStringList{"Play Chord", "Play Notes One by One", "Play Transposed Chord",
-                                 "-", "Sound on Chord Change", "-", "Spell as in Music Theory", "-",
-                                 "Practice Chords…"}));
+                                 "-", "Sound on Chord Change", "-", "Spell as in Music Theory",
+                                 "Note Names", "-", "Practice Chords…"}));
     QCOMPARE(item("PlayChord")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QVERIFY(item("SoundOnChange")->isCheckable() && item("SoundOnChange")->isChecked());
     QCOMPARE(item("TheorySpelling")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));

@@ -28,6 +28,7 @@ class NoteNamingTest : public QObject {
     void germanSpecialCases_data();
     void germanSpecialCases();
     void everyNoteFoundAgainFromItsName();
+    void chordNamesRenamed();
 };
 
 // semitones above A; the fixed name, then the root spelled under a major and under a minor
@@ -121,6 +122,22 @@ void NoteNamingTest::everyNoteFoundAgainFromItsName() {
     }
     QVERIFY_THROWS_EXCEPTION(std::out_of_range,
                              (void)noteName(NoteNaming::German, SpelledNote{Letter::C, 3}));
+}
+
+// A chord's names are renamed one by one; an unnamed root and a missing seventh stay empty,
+// and English leaves every name as it was.
+void NoteNamingTest::chordNamesRenamed() {
+    const ChordNoteNames english{.root = "", .third = "C#", .fifth = "Eb", .seventh = "Ab"};
+    const ChordNoteNames german = renamed(NoteNaming::German, english);
+    QCOMPARE(german.root, "");
+    QCOMPARE(german.third, "Cis");
+    QCOMPARE(german.fifth, "Es");
+    QCOMPARE(german.seventh, "As");
+    const ChordNoteNames bMajor{.root = "B", .third = "D#", .fifth = "F#", .seventh = ""};
+    QCOMPARE(renamed(NoteNaming::FixedDo, bMajor).third, "Re#");
+    QCOMPARE(renamed(NoteNaming::FixedDo, bMajor).seventh, "");
+    QCOMPARE(renamed(NoteNaming::English, english).fifth.data(), english.fifth.data());
+    QCOMPARE(renamed(NoteNaming::German, "Maj7"), "Maj7");
 }
 
 QTEST_APPLESS_MAIN(NoteNamingTest)

@@ -88,7 +88,7 @@ class PracticeWindowTest : public QObject {
     std::unique_ptr<PracticeWindow> window;
     std::unique_ptr<QSignalSpy> played;
     test::WindowDriver ui;
-    bool theorySpelling = false;
+    ChordNaming naming;
 };
 
 void PracticeWindowTest::initTestCase() {
@@ -103,9 +103,9 @@ void PracticeWindowTest::init() {
     QVERIFY(loaded.wait(20000));
     QVERIFY2(player->problem().isEmpty(), qPrintable(player->problem()));
     played = std::make_unique<QSignalSpy>(player.get(), &ChordPlayer::playRequested);
-    theorySpelling = false;
+    naming = {};
     window = std::make_unique<PracticeWindow>(
-        player.get(), [this] { return theorySpelling; }, kSeed);
+        player.get(), [this] { return naming; }, kSeed);
     ui.drive(window.get());
     window->show();
     window->activateWindow();
@@ -205,7 +205,7 @@ void PracticeWindowTest::readAndName() {
     QFETCH(bool, theory);
     QFETCH(bool, rightRoot);
     QFETCH(bool, byToggle);
-    theorySpelling = theory;
+    naming.theorySpelling = theory;
     choose(PracticeRole::Level, 2);
     choose(PracticeRole::Exercise, 1);
     const Question question = asked();
@@ -345,7 +345,7 @@ void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
     qunsetenv("TONALITH_SOUNDFONT");
     QVERIFY(!player->problem().isEmpty());
     window = std::make_unique<PracticeWindow>(
-        player.get(), [] { return false; }, kSeed);
+        player.get(), [] { return ChordNaming{}; }, kSeed);
     ui.drive(window.get());
     window->show();
     window->activateWindow();

@@ -38,18 +38,20 @@ void nameTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) 
             kTransposedNoteTable.at(add16(inputs.rootIndex, inputs.thirdInterval));
         const std::string_view fifth = kTransposedNoteTable.at(add16(inputs.rootIndex, kFifth));
         const std::string_view seventh = transposedSeventh(inputs);
-        writeNotesCaption(out.notes,
-                          {.root = root, .third = third, .fifth = fifth, .seventh = seventh});
-        writeChordName(out.name, root, inputs.minor, inputs.seventhsEnabled, inputs.seventh);
+        const ChordNoteNames names = renamed(
+            inputs.naming, {.root = root, .third = third, .fifth = fifth, .seventh = seventh});
+        writeNotesCaption(out.notes, names);
+        writeChordName(out.name, names.root, inputs.minor, inputs.seventhsEnabled, inputs.seventh);
     } catch (const std::exception&) {
         // The naming has no error path of its own to show: it ends where it failed.
     }
 }
 
 void spellTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) {
-    const ChordNoteNames names = spelledNames(spellChord({.root = inputs.rootIndex,
-                                                          .third = inputs.thirdInterval,
-                                                          .seventh = seventhInterval(inputs)}));
+    const ChordNoteNames names =
+        renamed(inputs.naming, spelledNames(spellChord({.root = inputs.rootIndex,
+                                                        .third = inputs.thirdInterval,
+                                                        .seventh = seventhInterval(inputs)})));
     writeNotesCaption(out.notes, names);
     writeChordName(out.name, names.root, inputs.minor, inputs.seventhsEnabled, inputs.seventh);
 }

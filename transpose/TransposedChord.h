@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notation/NoteNames.h"
+#include "notation/NoteNaming.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,7 @@ struct TransposeInputs {
     bool minor;
     bool seventhsEnabled;
     SeventhOption seventh;
+    NoteNaming naming = NoteNaming::English;
 };
 
 // The captions the naming writes: the transposed notes and the transposed name.

@@ -1,0 +1,610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Tonalith</name>
+    <message>
+        <source>Hello, and thank you for trying this program. It is free of charge: I wrote it for music teachers and their students, because I believe that learning music should be free for everyone who wants to learn. One day I may enable the transposition commands that are hidden in the program, and add sound, a second staff and a second keyboard. If the program helps you, please consider a donation of any amount through the links below, or simply send me an e-mail to say thanks; either one keeps me writing programs like this.</source>
+        <translation>Hallo, und danke, dass du dieses Programm ausprobierst. Es ist kostenlos: Ich habe es für Musiklehrerinnen und Musiklehrer und ihre Schüler geschrieben, weil ich finde, dass Musiklernen für alle frei sein sollte, die lernen möchten. Eines Tages schalte ich vielleicht die im Programm versteckten Transpositionsbefehle frei und füge Klang, ein zweites Notensystem und eine zweite Tastatur hinzu. Wenn dir das Programm hilft, denk bitte über eine Spende in beliebiger Höhe über die Links unten nach, oder schreib mir einfach eine E-Mail als Dankeschön; beides hilft mir, weiter solche Programme zu schreiben.</translation>
+    </message>
+    <message>
+        <source>(Remember: All major chords start at the root note, count 4 for the 2nd note of the chord, then count 3 from there for the 3rd note of the chord. Minor chords are the opposite; start at the root note, count 3 for the 2nd note of the chord, then count 4 from there for the 3rd note. There, I just taught you how to teach yourself every major and minor chord in the world).</source>
+        <translation>(Merke: Alle Durakkorde beginnen beim Grundton; zähle 4 Halbtöne weiter zum 2. Ton des Akkords, dann von dort 3 weiter zum 3. Ton des Akkords. Bei Mollakkorden ist es umgekehrt: Beginne beim Grundton, zähle 3 weiter zum 2. Ton des Akkords, dann von dort 4 weiter zum 3. Ton. So, jetzt weißt du, wie du dir selbst jeden Dur- und Mollakkord der Welt beibringst).</translation>
+    </message>
+    <message>
+        <source>Tonalith banner</source>
+        <translation>Tonalith-Banner</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026</source>
+        <translation>Copyright © 2026</translation>
+    </message>
+    <message>
+        <source>All Rights Reserved</source>
+        <translation>Alle Rechte vorbehalten</translation>
+    </message>
+    <message>
+        <source>Email me here:</source>
+        <translation>Schreib mir hier:</translation>
+    </message>
+    <message>
+        <source>Make donations to the above email address, here:</source>
+        <translation>Spenden an die obige E-Mail-Adresse, hier:</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Webseite:</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Some 7th chords represented on the staff may appear to be missing a note. For example, when a chord calls for a G and a G#, the notes will occupy the same space and the &quot;#&quot; sign will appear.</source>
+        <translation>Bei manchen Septakkorden scheint im Notensystem ein Ton zu fehlen. Verlangt ein Akkord zum Beispiel ein G und ein Gis, stehen beide Noten an derselben Stelle, und das Zeichen &quot;#&quot; erscheint.</translation>
+    </message>
+    <message>
+        <source>Root Note</source>
+        <translation>Grundton</translation>
+    </message>
+    <message>
+        <source>Select root note of chord</source>
+        <translation>Grundton des Akkords wählen</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Enable Sevenths</source>
+        <translation>Septimen zeigen</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Septimen</translation>
+    </message>
+    <message>
+        <source>Which seventh the chord adds</source>
+        <translation>Welche Septime der Akkord hinzunimmt</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Septime</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>große Septime</translation>
+    </message>
+    <message>
+        <source>Chord Name</source>
+        <translation>Akkordname</translation>
+    </message>
+    <message>
+        <source>The name of the chord on display</source>
+        <translation>Der Name des angezeigten Akkords</translation>
+    </message>
+    <message>
+        <source>Notes of Chord</source>
+        <translation>Töne des Akkords</translation>
+    </message>
+    <message>
+        <source>The notes of the chord on display</source>
+        <translation>Die Töne des angezeigten Akkords</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>Why a seventh chord can show fewer note heads than notes</source>
+        <translation>Warum ein Septakkord weniger Notenköpfe als Töne zeigen kann</translation>
+    </message>
+    <message>
+        <source>Black keys</source>
+        <translation>Schwarze Tasten</translation>
+    </message>
+    <message>
+        <source>The names of the black keys</source>
+        <translation>Die Namen der schwarzen Tasten</translation>
+    </message>
+    <message>
+        <source>White keys</source>
+        <translation>Weiße Tasten</translation>
+    </message>
+    <message>
+        <source>The names of the white keys</source>
+        <translation>Die Namen der weißen Tasten</translation>
+    </message>
+    <message>
+        <source>Staff positions</source>
+        <translation>Notenlinien</translation>
+    </message>
+    <message>
+        <source>The letter of each line and space of the staff</source>
+        <translation>Der Name jeder Linie und jedes Zwischenraums des Notensystems</translation>
+    </message>
+    <message>
+        <source>Transposed Chord Name</source>
+        <translation>Transponierter Akkord</translation>
+    </message>
+    <message>
+        <source>The name of the chord moved to the chosen key</source>
+        <translation>Der Name des Akkords in der gewählten Tonart</translation>
+    </message>
+    <message>
+        <source>Notes of Trasposed Chord</source>
+        <translation>Töne des transp. Akkords</translation>
+    </message>
+    <message>
+        <source>The notes of the chord moved to the chosen key</source>
+        <translation>Die Töne des Akkords in der gewählten Tonart</translation>
+    </message>
+    <message>
+        <source>From Key of:</source>
+        <translation>Von Tonart:</translation>
+    </message>
+    <message>
+        <source>To Key of:</source>
+        <translation>Nach Tonart:</translation>
+    </message>
+    <message>
+        <source>Expands/Hides window</source>
+        <translation>Erweitert das Fenster / blendet aus</translation>
+    </message>
+    <message>
+        <source>&amp;Transpose</source>
+        <translation>&amp;Transponieren</translation>
+    </message>
+    <message>
+        <source>Transposes key of chord selected</source>
+        <translation>Transponiert den gewählten Akkord in die Tonart</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Play Chord</source>
+        <translation>Akkord spielen</translation>
+    </message>
+    <message>
+        <source>Play Notes One by One</source>
+        <translation>Töne einzeln spielen</translation>
+    </message>
+    <message>
+        <source>Play Transposed Chord</source>
+        <translation>Transponierten Akkord spielen</translation>
+    </message>
+    <message>
+        <source>Sound on Chord Change</source>
+        <translation>Klang beim Akkordwechsel</translation>
+    </message>
+    <message>
+        <source>Spell as in Music Theory</source>
+        <translation>Wie in der Musiktheorie schreiben</translation>
+    </message>
+    <message>
+        <source>Note Names</source>
+        <translation>Notennamen</translation>
+    </message>
+    <message>
+        <source>Practice Chords…</source>
+        <translation>Akkorde üben…</translation>
+    </message>
+    <message>
+        <source>English (C D E F G A B, B♭)</source>
+        <translation>Englisch (C D E F G A B, B♭)</translation>
+    </message>
+    <message>
+        <source>German (C D E F G A H, B)</source>
+        <translation>Deutsch (C D E F G A H, B)</translation>
+    </message>
+    <message>
+        <source>Fixed Do (Do Re Mi Fa Sol La Si)</source>
+        <translation>Feste Do (Do Re Mi Fa Sol La Si)</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Transpose &gt;&gt;</source>
+        <translation>T&amp;ransponieren &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Transpose &lt;&lt;</source>
+        <translation>&amp;Ausblenden &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Click to play the chord</source>
+        <translation>Klicken, um den Akkord zu spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>Ü&amp;bung:</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>R&amp;oots:</source>
+        <translation>&amp;Grundtöne:</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Grundtöne</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Plays the chord again (Space)</source>
+        <translation>Spielt den Akkord noch einmal (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Play &amp;Notes One by One</source>
+        <translation>&amp;Töne einzeln spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked (Enter)</source>
+        <translation>Prüft die markierten Tasten (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Asks the next question (Enter)</source>
+        <translation>Stellt die nächste Frage (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Start &amp;Test</source>
+        <translation>Test &amp;starten</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>Ten questions, and the result at the end</source>
+        <translation>Zehn Fragen und am Ende das Ergebnis</translation>
+    </message>
+    <message>
+        <source>Test Result</source>
+        <translation>Testergebnis</translation>
+    </message>
+    <message>
+        <source>Missed chords</source>
+        <translation>Verfehlte Akkorde</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Results by kind</source>
+        <translation>Ergebnisse nach Akkordart</translation>
+    </message>
+    <message>
+        <source>What each kind was taken for</source>
+        <translation>Wofür jede Akkordart gehalten wurde</translation>
+    </message>
+    <message>
+        <source>Tonalith Practice</source>
+        <translation>Tonalith Üben</translation>
+    </message>
+    <message>
+        <source>Which kind of chord do you hear?</source>
+        <translation>Welche Akkordart hörst du?</translation>
+    </message>
+    <message>
+        <source>Which chord is written on the staff?</source>
+        <translation>Welcher Akkord steht im Notensystem?</translation>
+    </message>
+    <message>
+        <source>Mark its keys, then Check</source>
+        <translation>Markiere seine Tasten, dann Prüfen</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gefragt</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Per cent right at the first try</source>
+        <translation>Prozent beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Taken for Major</source>
+        <translation>Für Dur gehalten</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Taken for Minor</source>
+        <translation>Für Moll gehalten</translation>
+    </message>
+    <message>
+        <source>Taken for 7th</source>
+        <translation>Für Septime gehalten</translation>
+    </message>
+    <message>
+        <source>Maj7</source>
+        <translation>Maj7</translation>
+    </message>
+    <message>
+        <source>Taken for Major 7th</source>
+        <translation>Für große Septime gehalten</translation>
+    </message>
+    <message>
+        <source>m7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor 7th</source>
+        <translation>Für Moll-Septime gehalten</translation>
+    </message>
+    <message>
+        <source>mMaj7</source>
+        <translation>mMaj7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor Major 7th</source>
+        <translation>Für Moll mit großer Septime gehalten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Taken for no chord of these kinds</source>
+        <translation>Für keinen Akkord dieser Arten gehalten</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source> double flat</source>
+        <translation> doppel-b</translation>
+    </message>
+    <message>
+        <source> flat</source>
+        <translation> b</translation>
+    </message>
+    <message>
+        <source> sharp</source>
+        <translation> Kreuz</translation>
+    </message>
+    <message>
+        <source> double sharp</source>
+        <translation> Doppelkreuz</translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> markiert</translation>
+    </message>
+    <message>
+        <source>no keys marked</source>
+        <translation>keine Tasten markiert</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>keine Noten</translation>
+    </message>
+    <message>
+        <source>Hear and Name</source>
+        <translation>Hören und benennen</translation>
+    </message>
+    <message>
+        <source>Read and Name</source>
+        <translation>Lesen und benennen</translation>
+    </message>
+    <message>
+        <source>Build the Chord</source>
+        <translation>Akkord bilden</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Moll-Septime</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Moll mit großer Septime</translation>
+    </message>
+    <message>
+        <source>Major and Minor</source>
+        <translation>Dur und Moll</translation>
+    </message>
+    <message>
+        <source>All Six Kinds</source>
+        <translation>Alle sechs Arten</translation>
+    </message>
+    <message>
+        <source>Natural Roots</source>
+        <translation>Stammtöne</translation>
+    </message>
+    <message>
+        <source>All Twelve Roots</source>
+        <translation>Alle zwölf Grundtöne</translation>
+    </message>
+    <message>
+        <source>no keys</source>
+        <translation>keine Tasten</translation>
+    </message>
+    <message>
+        <source>the synthesizer could not start</source>
+        <translation>der Synthesizer konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>no SoundFont was found</source>
+        <translation>es wurde kein SoundFont gefunden</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>der SoundFont konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no audio output was found</source>
+        <translation>es wurde keine Audioausgabe gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Keyboard, at %1%2</source>
+        <translation>Tastatur, bei %1%2</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, markiert</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::MainWindow</name>
+    <message>
+        <source>Root note of the chord</source>
+        <translation>Grundton des Akkords</translation>
+    </message>
+    <message>
+        <source>Sound is off: </source>
+        <translation>Klang ist aus: </translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::PracticeWindow</name>
+    <message>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>Root note of the chord</source>
+        <translation>Grundton des Akkords</translation>
+    </message>
+    <message>
+        <source>Test, question %1 of %2: %3</source>
+        <translation>Test, Frage %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Not quite</source>
+        <translation>Nicht ganz</translation>
+    </message>
+    <message>
+        <source>. Your answer: </source>
+        <translation>. Deine Antwort: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Test over: </source>
+        <translation>Test beendet: </translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation>Punkte: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Streak: %1 (best %2)</source>
+        <translation>Serie: %1 (beste %2)</translation>
+    </message>
+    <message>
+        <source>Hear and Name needs sound, which is off: </source>
+        <translation>Hören und benennen braucht Klang, der aus ist: </translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::SoundWorker</name>
+    <message>
+        <source>the sound library could not be opened</source>
+        <translation>die Klangbibliothek konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the sound library is of another version</source>
+        <translation>die Klangbibliothek hat eine andere Version</translation>
+    </message>
+    <message>
+        <source>the audio output was lost</source>
+        <translation>die Audioausgabe ging verloren</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::StaffView</name>
+    <message>
+        <source>Staff</source>
+        <translation>Notensystem</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Tonalith</name>
+    <message>
+        <source>Hello, and thank you for trying this program. It is free of charge: I wrote it for music teachers and their students, because I believe that learning music should be free for everyone who wants to learn. One day I may enable the transposition commands that are hidden in the program, and add sound, a second staff and a second keyboard. If the program helps you, please consider a donation of any amount through the links below, or simply send me an e-mail to say thanks; either one keeps me writing programs like this.</source>
+        <translation>Hola, y gracias por probar este programa. Es gratuito: lo escribí para los profesores de música y sus alumnos, porque creo que aprender música debería ser gratis para todo el que quiera aprender. Algún día quizá active las órdenes de transposición que están ocultas en el programa y añada sonido, un segundo pentagrama y un segundo teclado. Si el programa te ayuda, considera hacer un donativo de cualquier cantidad mediante los enlaces de abajo, o simplemente envíame un correo para dar las gracias; cualquiera de las dos cosas me anima a seguir escribiendo programas como este.</translation>
+    </message>
+    <message>
+        <source>(Remember: All major chords start at the root note, count 4 for the 2nd note of the chord, then count 3 from there for the 3rd note of the chord. Minor chords are the opposite; start at the root note, count 3 for the 2nd note of the chord, then count 4 from there for the 3rd note. There, I just taught you how to teach yourself every major and minor chord in the world).</source>
+        <translation>(Recuerda: todos los acordes mayores empiezan en la fundamental; cuenta 4 semitonos hasta la 2.ª nota del acorde y luego 3 desde ahí hasta la 3.ª nota del acorde. Los acordes menores son al revés: empieza en la fundamental, cuenta 3 hasta la 2.ª nota del acorde y luego 4 desde ahí hasta la 3.ª nota. Listo: acabo de enseñarte a aprender por tu cuenta todos los acordes mayores y menores del mundo).</translation>
+    </message>
+    <message>
+        <source>Tonalith banner</source>
+        <translation>Pancarta de Tonalith</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026</source>
+        <translation>Copyright © 2026</translation>
+    </message>
+    <message>
+        <source>All Rights Reserved</source>
+        <translation>Todos los derechos reservados</translation>
+    </message>
+    <message>
+        <source>Email me here:</source>
+        <translation>Escríbeme aquí:</translation>
+    </message>
+    <message>
+        <source>Make donations to the above email address, here:</source>
+        <translation>Haz donativos a la dirección de arriba, aquí:</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Sitio web:</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Hecho</translation>
+    </message>
+    <message>
+        <source>Some 7th chords represented on the staff may appear to be missing a note. For example, when a chord calls for a G and a G#, the notes will occupy the same space and the &quot;#&quot; sign will appear.</source>
+        <translation>En el pentagrama puede parecer que a algunos acordes de séptima les falta una nota. Por ejemplo, cuando un acorde pide un Sol y un Sol#, las dos notas ocupan el mismo lugar y aparece el signo &quot;#&quot;.</translation>
+    </message>
+    <message>
+        <source>Root Note</source>
+        <translation>Fundamental</translation>
+    </message>
+    <message>
+        <source>Select root note of chord</source>
+        <translation>Elige la fundamental del acorde</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Enable Sevenths</source>
+        <translation>Séptimas</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Séptimas</translation>
+    </message>
+    <message>
+        <source>Which seventh the chord adds</source>
+        <translation>Qué séptima añade el acorde</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Séptima</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>7.ª mayor</translation>
+    </message>
+    <message>
+        <source>Chord Name</source>
+        <translation>Nombre del acorde</translation>
+    </message>
+    <message>
+        <source>The name of the chord on display</source>
+        <translation>El nombre del acorde mostrado</translation>
+    </message>
+    <message>
+        <source>Notes of Chord</source>
+        <translation>Notas del acorde</translation>
+    </message>
+    <message>
+        <source>The notes of the chord on display</source>
+        <translation>Las notas del acorde mostrado</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Why a seventh chord can show fewer note heads than notes</source>
+        <translation>Por qué un acorde de séptima puede mostrar menos cabezas que notas</translation>
+    </message>
+    <message>
+        <source>Black keys</source>
+        <translation>Teclas negras</translation>
+    </message>
+    <message>
+        <source>The names of the black keys</source>
+        <translation>Los nombres de las teclas negras</translation>
+    </message>
+    <message>
+        <source>White keys</source>
+        <translation>Teclas blancas</translation>
+    </message>
+    <message>
+        <source>The names of the white keys</source>
+        <translation>Los nombres de las teclas blancas</translation>
+    </message>
+    <message>
+        <source>Staff positions</source>
+        <translation>Posiciones del pentagrama</translation>
+    </message>
+    <message>
+        <source>The letter of each line and space of the staff</source>
+        <translation>El nombre de cada línea y espacio del pentagrama</translation>
+    </message>
+    <message>
+        <source>Transposed Chord Name</source>
+        <translation>Acorde transportado</translation>
+    </message>
+    <message>
+        <source>The name of the chord moved to the chosen key</source>
+        <translation>El nombre del acorde en la tonalidad elegida</translation>
+    </message>
+    <message>
+        <source>Notes of Trasposed Chord</source>
+        <translation>Notas del acorde transportado</translation>
+    </message>
+    <message>
+        <source>The notes of the chord moved to the chosen key</source>
+        <translation>Las notas del acorde en la tonalidad elegida</translation>
+    </message>
+    <message>
+        <source>From Key of:</source>
+        <translation>De tonalidad:</translation>
+    </message>
+    <message>
+        <source>To Key of:</source>
+        <translation>A tonalidad:</translation>
+    </message>
+    <message>
+        <source>Expands/Hides window</source>
+        <translation>Amplía/oculta la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Transpose</source>
+        <translation>&amp;Transportar</translation>
+    </message>
+    <message>
+        <source>Transposes key of chord selected</source>
+        <translation>Transporta el acorde elegido a la tonalidad</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Play Chord</source>
+        <translation>Tocar acorde</translation>
+    </message>
+    <message>
+        <source>Play Notes One by One</source>
+        <translation>Tocar las notas una a una</translation>
+    </message>
+    <message>
+        <source>Play Transposed Chord</source>
+        <translation>Tocar acorde transportado</translation>
+    </message>
+    <message>
+        <source>Sound on Chord Change</source>
+        <translation>Sonido al cambiar de acorde</translation>
+    </message>
+    <message>
+        <source>Spell as in Music Theory</source>
+        <translation>Escribir como en teoría musical</translation>
+    </message>
+    <message>
+        <source>Note Names</source>
+        <translation>Nombres de las notas</translation>
+    </message>
+    <message>
+        <source>Practice Chords…</source>
+        <translation>Practicar acordes…</translation>
+    </message>
+    <message>
+        <source>English (C D E F G A B, B♭)</source>
+        <translation>Inglés (C D E F G A B, B♭)</translation>
+    </message>
+    <message>
+        <source>German (C D E F G A H, B)</source>
+        <translation>Alemán (C D E F G A H, B)</translation>
+    </message>
+    <message>
+        <source>Fixed Do (Do Re Mi Fa Sol La Si)</source>
+        <translation>Do fijo (Do Re Mi Fa Sol La Si)</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Transpose &gt;&gt;</source>
+        <translation>T&amp;ransportar &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Transpose &lt;&lt;</source>
+        <translation>&amp;Ocultar &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Click to play the chord</source>
+        <translation>Haz clic para tocar el acorde</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Ejercicio:</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>R&amp;oots:</source>
+        <translation>F&amp;undamentales:</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Fundamentales</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Tocar otra vez</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Tocar otra vez</translation>
+    </message>
+    <message>
+        <source>Plays the chord again (Space)</source>
+        <translation>Toca el acorde otra vez (Espacio)</translation>
+    </message>
+    <message>
+        <source>Play &amp;Notes One by One</source>
+        <translation>Tocar las notas &amp;una a una</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked (Enter)</source>
+        <translation>Comprueba las teclas marcadas (Intro)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Asks the next question (Enter)</source>
+        <translation>Hace la pregunta siguiente (Intro)</translation>
+    </message>
+    <message>
+        <source>Start &amp;Test</source>
+        <translation>Empezar &amp;prueba</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Empezar prueba</translation>
+    </message>
+    <message>
+        <source>Ten questions, and the result at the end</source>
+        <translation>Diez preguntas y el resultado al final</translation>
+    </message>
+    <message>
+        <source>Test Result</source>
+        <translation>Resultado de la prueba</translation>
+    </message>
+    <message>
+        <source>Missed chords</source>
+        <translation>Acordes fallados</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Results by kind</source>
+        <translation>Resultados por tipo</translation>
+    </message>
+    <message>
+        <source>What each kind was taken for</source>
+        <translation>Por qué se tomó cada tipo</translation>
+    </message>
+    <message>
+        <source>Tonalith Practice</source>
+        <translation>Práctica de Tonalith</translation>
+    </message>
+    <message>
+        <source>Which kind of chord do you hear?</source>
+        <translation>¿Qué tipo de acorde oyes?</translation>
+    </message>
+    <message>
+        <source>Which chord is written on the staff?</source>
+        <translation>¿Qué acorde está escrito en el pentagrama?</translation>
+    </message>
+    <message>
+        <source>Mark its keys, then Check</source>
+        <translation>Marca sus teclas y luego Comprobar</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Correcto a la primera</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Per cent right at the first try</source>
+        <translation>Porcentaje correcto a la primera</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Taken for Major</source>
+        <translation>Tomado por mayor</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Men</translation>
+    </message>
+    <message>
+        <source>Taken for Minor</source>
+        <translation>Tomado por menor</translation>
+    </message>
+    <message>
+        <source>Taken for 7th</source>
+        <translation>Tomado por séptima</translation>
+    </message>
+    <message>
+        <source>Maj7</source>
+        <translation>Maj7</translation>
+    </message>
+    <message>
+        <source>Taken for Major 7th</source>
+        <translation>Tomado por séptima mayor</translation>
+    </message>
+    <message>
+        <source>m7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor 7th</source>
+        <translation>Tomado por menor con séptima</translation>
+    </message>
+    <message>
+        <source>mMaj7</source>
+        <translation>mMaj7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor Major 7th</source>
+        <translation>Tomado por menor con séptima mayor</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Taken for no chord of these kinds</source>
+        <translation>Tomado por ningún acorde de estos tipos</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source> double flat</source>
+        <translation> doble bemol</translation>
+    </message>
+    <message>
+        <source> flat</source>
+        <translation> bemol</translation>
+    </message>
+    <message>
+        <source> sharp</source>
+        <translation> sostenido</translation>
+    </message>
+    <message>
+        <source> double sharp</source>
+        <translation> doble sostenido</translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> marcadas</translation>
+    </message>
+    <message>
+        <source>no keys marked</source>
+        <translation>ninguna tecla marcada</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>ninguna nota</translation>
+    </message>
+    <message>
+        <source>Hear and Name</source>
+        <translation>Escuchar y nombrar</translation>
+    </message>
+    <message>
+        <source>Read and Name</source>
+        <translation>Leer y nombrar</translation>
+    </message>
+    <message>
+        <source>Build the Chord</source>
+        <translation>Formar el acorde</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Menor con séptima</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Menor con séptima mayor</translation>
+    </message>
+    <message>
+        <source>Major and Minor</source>
+        <translation>Mayor y menor</translation>
+    </message>
+    <message>
+        <source>All Six Kinds</source>
+        <translation>Los seis tipos</translation>
+    </message>
+    <message>
+        <source>Natural Roots</source>
+        <translation>Fundamentales naturales</translation>
+    </message>
+    <message>
+        <source>All Twelve Roots</source>
+        <translation>Las doce fundamentales</translation>
+    </message>
+    <message>
+        <source>no keys</source>
+        <translation>ninguna tecla</translation>
+    </message>
+    <message>
+        <source>the synthesizer could not start</source>
+        <translation>el sintetizador no pudo arrancar</translation>
+    </message>
+    <message>
+        <source>no SoundFont was found</source>
+        <translation>no se encontró ninguna SoundFont</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>no se pudo leer la SoundFont</translation>
+    </message>
+    <message>
+        <source>no audio output was found</source>
+        <translation>no se encontró ninguna salida de audio</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Keyboard, at %1%2</source>
+        <translation>Teclado, en %1%2</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, marcada</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::MainWindow</name>
+    <message>
+        <source>Root note of the chord</source>
+        <translation>Fundamental del acorde</translation>
+    </message>
+    <message>
+        <source>Sound is off: </source>
+        <translation>El sonido está apagado: </translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::PracticeWindow</name>
+    <message>
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
+    </message>
+    <message>
+        <source>Root note of the chord</source>
+        <translation>Fundamental del acorde</translation>
+    </message>
+    <message>
+        <source>Test, question %1 of %2: %3</source>
+        <translation>Prueba, pregunta %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Not quite</source>
+        <translation>No del todo</translation>
+    </message>
+    <message>
+        <source>. Your answer: </source>
+        <translation>. Tu respuesta: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 correctas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Test over: </source>
+        <translation>Prueba terminada: </translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation>Puntos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Streak: %1 (best %2)</source>
+        <translation>Racha: %1 (mejor %2)</translation>
+    </message>
+    <message>
+        <source>Hear and Name needs sound, which is off: </source>
+        <translation>Escuchar y nombrar necesita sonido, que está apagado: </translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::SoundWorker</name>
+    <message>
+        <source>the sound library could not be opened</source>
+        <translation>no se pudo abrir la biblioteca de sonido</translation>
+    </message>
+    <message>
+        <source>the sound library is of another version</source>
+        <translation>la biblioteca de sonido es de otra versión</translation>
+    </message>
+    <message>
+        <source>the audio output was lost</source>
+        <translation>se perdió la salida de audio</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::StaffView</name>
+    <message>
+        <source>Staff</source>
+        <translation>Pentagrama</translation>
+    </message>
+</context>
+</TS>

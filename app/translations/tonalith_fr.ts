@@ -1,0 +1,610 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Tonalith</name>
+    <message>
+        <source>Hello, and thank you for trying this program. It is free of charge: I wrote it for music teachers and their students, because I believe that learning music should be free for everyone who wants to learn. One day I may enable the transposition commands that are hidden in the program, and add sound, a second staff and a second keyboard. If the program helps you, please consider a donation of any amount through the links below, or simply send me an e-mail to say thanks; either one keeps me writing programs like this.</source>
+        <translation>Bonjour, et merci d&apos;essayer ce programme. Il est gratuit : je l&apos;ai écrit pour les professeurs de musique et leurs élèves, parce que je crois qu&apos;apprendre la musique devrait être gratuit pour tous ceux qui veulent apprendre. Un jour, j&apos;activerai peut-être les commandes de transposition cachées dans le programme, et j&apos;ajouterai le son, une deuxième portée et un deuxième clavier. Si le programme vous aide, pensez à faire un don du montant de votre choix grâce aux liens ci-dessous, ou envoyez-moi simplement un e-mail pour dire merci ; l&apos;un comme l&apos;autre m&apos;encourage à écrire d&apos;autres programmes comme celui-ci.</translation>
+    </message>
+    <message>
+        <source>(Remember: All major chords start at the root note, count 4 for the 2nd note of the chord, then count 3 from there for the 3rd note of the chord. Minor chords are the opposite; start at the root note, count 3 for the 2nd note of the chord, then count 4 from there for the 3rd note. There, I just taught you how to teach yourself every major and minor chord in the world).</source>
+        <translation>(Retenez : tous les accords majeurs partent de la fondamentale ; comptez 4 demi-tons jusqu&apos;à la 2e note de l&apos;accord, puis 3 à partir de là jusqu&apos;à la 3e note de l&apos;accord. Les accords mineurs font l&apos;inverse : partez de la fondamentale, comptez 3 jusqu&apos;à la 2e note de l&apos;accord, puis 4 à partir de là jusqu&apos;à la 3e note. Voilà : vous savez maintenant vous apprendre vous-même tous les accords majeurs et mineurs du monde).</translation>
+    </message>
+    <message>
+        <source>Tonalith banner</source>
+        <translation>Bannière Tonalith</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026</source>
+        <translation>Copyright © 2026</translation>
+    </message>
+    <message>
+        <source>All Rights Reserved</source>
+        <translation>Tous droits réservés</translation>
+    </message>
+    <message>
+        <source>Email me here:</source>
+        <translation>Écrivez-moi ici :</translation>
+    </message>
+    <message>
+        <source>Make donations to the above email address, here:</source>
+        <translation>Faites un don à l&apos;adresse e-mail ci-dessus, ici :</translation>
+    </message>
+    <message>
+        <source>Website:</source>
+        <translation>Site web :</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>Some 7th chords represented on the staff may appear to be missing a note. For example, when a chord calls for a G and a G#, the notes will occupy the same space and the &quot;#&quot; sign will appear.</source>
+        <translation>Sur la portée, il peut sembler manquer une note à certains accords de septième. Par exemple, quand un accord demande un Sol et un Sol#, les deux notes occupent la même place et le signe &quot;#&quot; apparaît.</translation>
+    </message>
+    <message>
+        <source>Root Note</source>
+        <translation>Fondamentale</translation>
+    </message>
+    <message>
+        <source>Select root note of chord</source>
+        <translation>Choisir la fondamentale de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Enable Sevenths</source>
+        <translation>Septièmes</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Septièmes</translation>
+    </message>
+    <message>
+        <source>Which seventh the chord adds</source>
+        <translation>Quelle septième l&apos;accord ajoute</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Septième</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>7e majeure</translation>
+    </message>
+    <message>
+        <source>Chord Name</source>
+        <translation>Nom de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>The name of the chord on display</source>
+        <translation>Le nom de l&apos;accord affiché</translation>
+    </message>
+    <message>
+        <source>Notes of Chord</source>
+        <translation>Notes de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>The notes of the chord on display</source>
+        <translation>Les notes de l&apos;accord affiché</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>Why a seventh chord can show fewer note heads than notes</source>
+        <translation>Pourquoi un accord de septième peut montrer moins de têtes de note que de notes</translation>
+    </message>
+    <message>
+        <source>Black keys</source>
+        <translation>Touches noires</translation>
+    </message>
+    <message>
+        <source>The names of the black keys</source>
+        <translation>Les noms des touches noires</translation>
+    </message>
+    <message>
+        <source>White keys</source>
+        <translation>Touches blanches</translation>
+    </message>
+    <message>
+        <source>The names of the white keys</source>
+        <translation>Les noms des touches blanches</translation>
+    </message>
+    <message>
+        <source>Staff positions</source>
+        <translation>Positions sur la portée</translation>
+    </message>
+    <message>
+        <source>The letter of each line and space of the staff</source>
+        <translation>Le nom de chaque ligne et de chaque interligne de la portée</translation>
+    </message>
+    <message>
+        <source>Transposed Chord Name</source>
+        <translation>Accord transposé</translation>
+    </message>
+    <message>
+        <source>The name of the chord moved to the chosen key</source>
+        <translation>Le nom de l&apos;accord dans la tonalité choisie</translation>
+    </message>
+    <message>
+        <source>Notes of Trasposed Chord</source>
+        <translation>Notes de l&apos;accord transposé</translation>
+    </message>
+    <message>
+        <source>The notes of the chord moved to the chosen key</source>
+        <translation>Les notes de l&apos;accord dans la tonalité choisie</translation>
+    </message>
+    <message>
+        <source>From Key of:</source>
+        <translation>De la tonalité :</translation>
+    </message>
+    <message>
+        <source>To Key of:</source>
+        <translation>Vers :</translation>
+    </message>
+    <message>
+        <source>Expands/Hides window</source>
+        <translation>Agrandit/réduit la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Transpose</source>
+        <translation>&amp;Transposer</translation>
+    </message>
+    <message>
+        <source>Transposes key of chord selected</source>
+        <translation>Transpose l&apos;accord choisi dans la tonalité</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Play Chord</source>
+        <translation>Jouer l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Play Notes One by One</source>
+        <translation>Jouer les notes une à une</translation>
+    </message>
+    <message>
+        <source>Play Transposed Chord</source>
+        <translation>Jouer l&apos;accord transposé</translation>
+    </message>
+    <message>
+        <source>Sound on Chord Change</source>
+        <translation>Son à chaque changement d&apos;accord</translation>
+    </message>
+    <message>
+        <source>Spell as in Music Theory</source>
+        <translation>Écrire comme en théorie musicale</translation>
+    </message>
+    <message>
+        <source>Note Names</source>
+        <translation>Noms des notes</translation>
+    </message>
+    <message>
+        <source>Practice Chords…</source>
+        <translation>S&apos;exercer aux accords…</translation>
+    </message>
+    <message>
+        <source>English (C D E F G A B, B♭)</source>
+        <translation>Anglais (C D E F G A B, B♭)</translation>
+    </message>
+    <message>
+        <source>German (C D E F G A H, B)</source>
+        <translation>Allemand (C D E F G A H, B)</translation>
+    </message>
+    <message>
+        <source>Fixed Do (Do Re Mi Fa Sol La Si)</source>
+        <translation>Do fixe (Do Ré Mi Fa Sol La Si)</translation>
+    </message>
+    <message>
+        <source>&amp;Enable Transpose &gt;&gt;</source>
+        <translation>T&amp;ransposer &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Transpose &lt;&lt;</source>
+        <translation>&amp;Masquer &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Click to play the chord</source>
+        <translation>Cliquez pour jouer l&apos;accord</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Exercice :</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau :</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>R&amp;oots:</source>
+        <translation>F&amp;ondamentales :</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Fondamentales</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Plays the chord again (Space)</source>
+        <translation>Rejoue l&apos;accord (Espace)</translation>
+    </message>
+    <message>
+        <source>Play &amp;Notes One by One</source>
+        <translation>Jouer les notes &amp;une à une</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked (Enter)</source>
+        <translation>Vérifie les touches marquées (Entrée)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Asks the next question (Enter)</source>
+        <translation>Pose la question suivante (Entrée)</translation>
+    </message>
+    <message>
+        <source>Start &amp;Test</source>
+        <translation>Commencer le &amp;test</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Commencer le test</translation>
+    </message>
+    <message>
+        <source>Ten questions, and the result at the end</source>
+        <translation>Dix questions, et le résultat à la fin</translation>
+    </message>
+    <message>
+        <source>Test Result</source>
+        <translation>Résultat du test</translation>
+    </message>
+    <message>
+        <source>Missed chords</source>
+        <translation>Accords manqués</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Results by kind</source>
+        <translation>Résultats par type</translation>
+    </message>
+    <message>
+        <source>What each kind was taken for</source>
+        <translation>Pour quoi chaque type a été pris</translation>
+    </message>
+    <message>
+        <source>Tonalith Practice</source>
+        <translation>Exercices Tonalith</translation>
+    </message>
+    <message>
+        <source>Which kind of chord do you hear?</source>
+        <translation>Quel type d&apos;accord entendez-vous ?</translation>
+    </message>
+    <message>
+        <source>Which chord is written on the staff?</source>
+        <translation>Quel accord est écrit sur la portée ?</translation>
+    </message>
+    <message>
+        <source>Mark its keys, then Check</source>
+        <translation>Marquez ses touches, puis Vérifier</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Posées</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Per cent right at the first try</source>
+        <translation>Pourcentage juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Taken for Major</source>
+        <translation>Pris pour majeur</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Taken for Minor</source>
+        <translation>Pris pour mineur</translation>
+    </message>
+    <message>
+        <source>Taken for 7th</source>
+        <translation>Pris pour septième</translation>
+    </message>
+    <message>
+        <source>Maj7</source>
+        <translation>Maj7</translation>
+    </message>
+    <message>
+        <source>Taken for Major 7th</source>
+        <translation>Pris pour septième majeure</translation>
+    </message>
+    <message>
+        <source>m7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor 7th</source>
+        <translation>Pris pour mineur septième</translation>
+    </message>
+    <message>
+        <source>mMaj7</source>
+        <translation>mMaj7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor Major 7th</source>
+        <translation>Pris pour mineur septième majeure</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Taken for no chord of these kinds</source>
+        <translation>Pris pour aucun accord de ces types</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source> double flat</source>
+        <translation> double bémol</translation>
+    </message>
+    <message>
+        <source> flat</source>
+        <translation> bémol</translation>
+    </message>
+    <message>
+        <source> sharp</source>
+        <translation> dièse</translation>
+    </message>
+    <message>
+        <source> double sharp</source>
+        <translation> double dièse</translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> marquées</translation>
+    </message>
+    <message>
+        <source>no keys marked</source>
+        <translation>aucune touche marquée</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>aucune note</translation>
+    </message>
+    <message>
+        <source>Hear and Name</source>
+        <translation>Écouter et nommer</translation>
+    </message>
+    <message>
+        <source>Read and Name</source>
+        <translation>Lire et nommer</translation>
+    </message>
+    <message>
+        <source>Build the Chord</source>
+        <translation>Construire l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Mineur septième</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Mineur septième majeure</translation>
+    </message>
+    <message>
+        <source>Major and Minor</source>
+        <translation>Majeur et mineur</translation>
+    </message>
+    <message>
+        <source>All Six Kinds</source>
+        <translation>Les six types</translation>
+    </message>
+    <message>
+        <source>Natural Roots</source>
+        <translation>Fondamentales naturelles</translation>
+    </message>
+    <message>
+        <source>All Twelve Roots</source>
+        <translation>Les douze fondamentales</translation>
+    </message>
+    <message>
+        <source>no keys</source>
+        <translation>aucune touche</translation>
+    </message>
+    <message>
+        <source>the synthesizer could not start</source>
+        <translation>le synthétiseur n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>no SoundFont was found</source>
+        <translation>aucune SoundFont n&apos;a été trouvée</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>la SoundFont n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>no audio output was found</source>
+        <translation>aucune sortie audio n&apos;a été trouvée</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Keyboard, at %1%2</source>
+        <translation>Clavier, sur %1%2</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, marquée</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::MainWindow</name>
+    <message>
+        <source>Root note of the chord</source>
+        <translation>Fondamentale de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Sound is off: </source>
+        <translation>Le son est coupé : </translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::PracticeWindow</name>
+    <message>
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
+    </message>
+    <message>
+        <source>Root note of the chord</source>
+        <translation>Fondamentale de l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Test, question %1 of %2: %3</source>
+        <translation>Test, question %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Not quite</source>
+        <translation>Pas tout à fait</translation>
+    </message>
+    <message>
+        <source>. Your answer: </source>
+        <translation>. Votre réponse : </translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Test over: </source>
+        <translation>Test terminé : </translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation>Score : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Streak: %1 (best %2)</source>
+        <translation>Série : %1 (meilleure %2)</translation>
+    </message>
+    <message>
+        <source>Hear and Name needs sound, which is off: </source>
+        <translation>Écouter et nommer a besoin du son, qui est coupé : </translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::SoundWorker</name>
+    <message>
+        <source>the sound library could not be opened</source>
+        <translation>la bibliothèque de son n&apos;a pas pu être ouverte</translation>
+    </message>
+    <message>
+        <source>the sound library is of another version</source>
+        <translation>la bibliothèque de son est d&apos;une autre version</translation>
+    </message>
+    <message>
+        <source>the audio output was lost</source>
+        <translation>la sortie audio a été perdue</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::StaffView</name>
+    <message>
+        <source>Staff</source>
+        <translation>Portée</translation>
+    </message>
+</context>
+</TS>
