@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 namespace tonalith {
 
@@ -13,6 +15,7 @@ namespace {
 constexpr qreal kSmallestPoints = 6.0;
 constexpr qreal kShrinkStep = 0.25;
 constexpr int kButtonPadding = 8;
+constexpr int kFrameBorder = 2;
 
 template <typename Fits> void shrinkUntil(QWidget* control, Fits fits) {
     QFont font = control->font();
@@ -22,8 +25,23 @@ template <typename Fits> void shrinkUntil(QWidget* control, Fits fits) {
     }
 }
 
-void widenToText(QWidget* control, int needed) {
-    control->resize(std::max(control->width(), needed), control->height());
+// The room to the right edge of the control's parent, inside a frame's border: a control
+// widened past it would be cut off there.
+int roomInParent(const QWidget* control) {
+    const QWidget* parent = control->parentWidget();
+    if (parent == nullptr) {
+        return std::numeric_limits<int>::max();
+    }
+    const int border = qobject_cast<const QGroupBox*>(parent) != nullptr ? kFrameBorder : 0;
+    return parent->width() - border - control->x();
+}
+
+// A one-line text widens its control into the room beside it; where the room ends, its
+// font shrinks instead.
+template <typename Needed> void widenToText(QWidget* control, Needed needed) {
+    shrinkUntil(control, [&] { return needed() <= roomInParent(control); });
+    control->resize(std::max(control->width(), std::min(needed(), roomInParent(control))),
+                    control->height());
 }
 
 void fitLabel(QLabel* label) {
@@ -33,8 +51,10 @@ void fitLabel(QLabel* label) {
             return label->heightForWidth(room.width()) <= room.height();
         });
     } else {
-        widenToText(label, label->fontMetrics().horizontalAdvance(label->text()) + label->width() -
-                               label->contentsRect().width());
+        widenToText(label, [label] {
+            return label->fontMetrics().horizontalAdvance(label->text()) + label->width() -
+                   label->contentsRect().width();
+        });
     }
 }
 
@@ -46,7 +66,7 @@ void fitButton(QAbstractButton* button) {
                    button->width();
         });
     } else {
-        widenToText(button, button->sizeHint().width());
+        widenToText(button, [button] { return button->sizeHint().width(); });
     }
 }
 

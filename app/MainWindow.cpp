@@ -138,6 +138,8 @@ void MainWindow::keepControls(const ControlSet& controls) {
     toKeys_ = controls.get<KeyCombo>(M::ToKeys);
     panelToggle_ = controls.get<QPushButton>(M::PanelToggle);
     whiteKeyLegend_ = controls.get<QLabel>(M::WhiteKeyLegend);
+    captionFonts_ = {chordName_->font(), chordNotes_->font(), transposedName_->font(),
+                     transposedNotes_->font()};
 }
 
 // The root buttons and the legends name notes.
@@ -343,10 +345,13 @@ void MainWindow::showChords() {
         const QSignalBlocker quiet(rootButtons_.at(i)); // showing is not the user's choice
         rootButtons_.at(i)->setChecked(shown.chosenRoot == static_cast<Root>(i));
     }
-    chordName_->setText(qs(shown.chordName));
-    chordNotes_->setText(qs(shown.chordNotes));
-    transposedName_->setText(qs(shown.transposedName));
-    transposedNotes_->setText(qs(shown.transposedNotes));
+    const std::array captions = {std::pair{chordName_, &shown.chordName},
+                                 std::pair{chordNotes_, &shown.chordNotes},
+                                 std::pair{transposedName_, &shown.transposedName},
+                                 std::pair{transposedNotes_, &shown.transposedNotes}};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        showCaption(captions.at(i).first, qs(*captions.at(i).second), captionFonts_.at(i));
+    }
     showMarks(shown);
     seventhChoice_->setVisible(shown.seventhChoiceShown);
     if (shown.seventh != SeventhOption::None) {
@@ -358,6 +363,13 @@ void MainWindow::showChords() {
     panelToggle_->setText(translated(shown.panelWidened ? main_window::kHideTransposeCaption
                                                         : main_window::kEnableTransposeCaption));
     applyWidth(shown.panelWidened ? main_window::kWidenedWidth : main_window::kStartupWidth);
+}
+
+// Longer note names may need a smaller font; a shorter caption gets its own font back.
+void MainWindow::showCaption(QLabel* caption, const QString& text, const QFont& laidOut) {
+    caption->setText(text);
+    caption->setFont(laidOut);
+    fitText(caption);
 }
 
 void MainWindow::showMarks(const ChordDisplay& shown) {

@@ -85,6 +85,7 @@ class MainWindow : public QWidget {
     void playTransposedChord();
     void showChords();
     void showMarks(const ChordDisplay& shown);
+    static void showCaption(QLabel* caption, const QString& text, const QFont& laidOut);
     void showKeyLists(const ChordDisplay& shown);
     void applyWidth(main_window::WindowWidth width);
     void showPictureWindow();
@@ -114,6 +115,7 @@ class MainWindow : public QWidget {
     KeyCombo* toKeys_ = nullptr;
     QPushButton* panelToggle_ = nullptr;
     QLabel* whiteKeyLegend_ = nullptr;
+    std::array<QFont, 4> captionFonts_; // of the chord's and the transposed chord's captions
     KeyboardView* keyboard_ = nullptr;
     StaffView* staff_ = nullptr;
     ChordPlayer* player_ = nullptr;

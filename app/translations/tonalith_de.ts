@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Major 7th</source>
-        <translation>große Septime</translation>
+        <translation>gr. Septime</translation>
     </message>
     <message>
         <source>Chord Name</source>

@@ -1,0 +1,251 @@
+// The windows in German, French and Spanish: their texts translated and fitted (nothing cut
+// off, nothing run into its neighbour), notes named as the language's classrooms name them;
+// and the "Note Names" submenu renaming every note and chord at once, and back.
+
+#include "app/AuxWindows.h"
+#include "app/MainWindow.h"
+#include "app/Translation.h"
+#include "tests/WidgetTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+#include <set>
+#include <utility>
+
+using namespace tonalith;
+
+namespace {
+
+using Overlaps = std::set<std::pair<QString, QString>>;
+
+// The texts of a window: shown labels, buttons and frames.
+QList<QWidget*> textControls(const QWidget* window) {
+    QList<QWidget*> found;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const bool text = qobject_cast<QLabel*>(control) != nullptr ||
+                          qobject_cast<QAbstractButton*>(control) != nullptr ||
+                          qobject_cast<QGroupBox*>(control) != nullptr;
+        if (text && control->isVisible()) {
+            found << control;
+        }
+    }
+    return found;
+}
+
+// Controls that stick out of their parent, or whose frame title is wider than the frame.
+QStringList outsideTheirPlace(const QWidget* window) {
+    QStringList outside;
+    for (const QWidget* control : textControls(window)) {
+        if (!control->parentWidget()->rect().contains(control->geometry())) {
+            outside << control->objectName();
+        }
+        if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+            const int title = frame->fontMetrics().horizontalAdvance(frame->title());
+            if (title > frame->width()) {
+                outside << frame->objectName() + " (title)";
+            }
+        }
+    }
+    return outside;
+}
+
+// Pairs of shown sibling controls that overlap.
+Overlaps overlaps(const QWidget* window) {
+    Overlaps found;
+    const QList<QWidget*> controls = textControls(window);
+    for (const QWidget* one : controls) {
+        for (const QWidget* other : controls) {
+            if (one->objectName() < other->objectName() &&
+                one->parentWidget() == other->parentWidget() &&
+                one->geometry().intersects(other->geometry())) {
+                found.insert({one->objectName(), other->objectName()});
+            }
+        }
+    }
+    return found;
+}
+
+QStringList comboItems(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) {
+        items << combo->itemText(i);
+    }
+    return items;
+}
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanup();
+    void textsTranslatedAndFitted_data();
+    void textsTranslatedAndFitted();
+    void noteNamesRenameEverythingAndBack();
+
+  private:
+    // The main window with the widest chord shown and its panel open, transposed.
+    void showWidestChord(const test::WindowDriver& ui);
+
+    QTranslator* translator = nullptr;
+};
+
+void LanguagesTest::initTestCase() {
+    test::quietOffscreenPlugin();
+}
+
+void LanguagesTest::cleanup() {
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+}
+
+void LanguagesTest::showWidestChord(const test::WindowDriver& ui) {
+    ui.click("GAb");
+    ui.click("Minor");
+    ui.click("Enable7");
+    ui.click("Maj7");
+    ui.find<QPushButton>("Command1")->click();
+    for (const auto& [list, downs] : {std::pair{"Combo1", 0}, std::pair{"Combo2", 1}}) {
+        auto* keys = ui.find<QComboBox>(list);
+        QTest::keyClick(keys, Qt::Key_F4);
+        for (int i = 0; i < downs; ++i) {
+            QTest::keyClick(keys->view(), Qt::Key_Down);
+        }
+        QTest::keyClick(keys->view(), Qt::Key_Return);
+    }
+}
+
+// language; then Minor, the B root button, the German-or-fixed-do third of A major.
+void LanguagesTest::textsTranslatedAndFitted_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("minor");
+    QTest::addColumn<QString>("bButton");
+    QTest::addColumn<QString>("aMajorNotes");
+    QTest::newRow("German") << "de_DE"
+                            << "Moll"
+                            << "H"
+                            << "A   Cis   E   ";
+    QTest::newRow("French") << "fr_FR"
+                            << "Mineur"
+                            << "Si"
+                            << "La   Do#   Mi   ";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "Menor"
+                             << "Si"
+                             << "La   Do#   Mi   ";
+}
+
+void LanguagesTest::textsTranslatedAndFitted() {
+    QFETCH(QString, language);
+    QFETCH(QString, minor);
+    QFETCH(QString, bButton);
+    QFETCH(QString, aMajorNotes);
+    // The widened window of the specified size leaves part of the panel beyond its edge,
+    // and some controls touch: the translated window may do no more than that.
+    test::WindowDriver ui;
+    Overlaps english;
+    QStringList englishOutside;
+    {
+        MainWindow window;
+        ui.drive(&window);
+        window.show();
+        showWidestChord(ui);
+        english = overlaps(&window);
+        englishOutside = outsideTheirPlace(&window);
+    }
+
+    translator = installTranslation(QLocale(language));
+    QVERIFY(translator != nullptr);
+    MainWindow window;
+    ui.drive(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(ui.find<QAbstractButton>("Minor")->text(), minor);
+    QCOMPARE(ui.find<QAbstractButton>("B")->text(), bButton);
+    ui.click("A");
+    QCOMPARE(ui.text("Label1"), aMajorNotes);
+    showWidestChord(ui);
+    QVERIFY2(test::clippedTexts(&window).isEmpty(),
+             qPrintable("clipped: " + test::clippedTexts(&window).join(", ")));
+    QCOMPARE(outsideTheirPlace(&window), englishOutside);
+    for (const auto& [one, other] : overlaps(&window)) {
+        QVERIFY2(english.contains({one, other}), qPrintable(one + " runs into " + other));
+    }
+
+    AboutWindow about(window.windowIcon());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY2(test::clippedTexts(&about).isEmpty(),
+             qPrintable("clipped: " + test::clippedTexts(&about).join(", ")));
+    QVERIFY2(outsideTheirPlace(&about).isEmpty(),
+             qPrintable("outside: " + outsideTheirPlace(&about).join(", ")));
+}
+
+// Every place that names a note or chord, in English, then German, fixed do and English
+// again, which is the first exactly.
+void LanguagesTest::noteNamesRenameEverythingAndBack() {
+    MainWindow window;
+    test::WindowDriver ui(&window);
+    window.show();
+    ui.click("ABb");
+    ui.click("Enable7");
+    ui.find<QPushButton>("Command1")->click();
+    for (const auto& [list, downs] : {std::pair{"Combo1", 0}, std::pair{"Combo2", 2}}) {
+        auto* keys = ui.find<QComboBox>(list);
+        QTest::keyClick(keys, Qt::Key_F4);
+        for (int i = 0; i < downs; ++i) {
+            QTest::keyClick(keys->view(), Qt::Key_Down);
+        }
+        QTest::keyClick(keys->view(), Qt::Key_Return);
+    }
+    const auto shown = [&] {
+        return QStringList{ui.text("Label2"),
+                           ui.text("Label1"),
+                           ui.text("Label5"),
+                           ui.text("Label6"),
+                           ui.find<QAbstractButton>("ABb")->text(),
+                           ui.find<QAbstractButton>("B")->text(),
+                           ui.text("Label12"),
+                           ui.text("Label18"),
+                           ui.text("Label7").simplified(),
+                           comboItems(ui.find<QComboBox>("Combo1")).join(","),
+                           ui.find("Keyboard")->accessibleDescription()};
+    };
+    const QStringList english = shown();
+    QCOMPARE(english.mid(0, 4), (QStringList{"Bb7", "Bb   D   F   G#", "C7", "C   E   G   Bb"}));
+    auto* names = window.findChild<QMenu*>("NoteNames");
+    QVERIFY(names != nullptr);
+    const auto choose = [&](const char* choice) {
+        window.findChild<QAction*>(choice)->trigger();
+        return shown();
+    };
+    QCOMPARE(choose("NamesGerman"),
+             (QStringList{"B7", "B   D   F   Gis", "C7", "C   E   G   B", "Ais/B", "H", "Ais/B",
+                          "H", "C D E F G A H", "A,Ais/B,H,C,Cis/Des,D,Dis/Es,E,F,Fis/Ges,G,Gis/As",
+                          "D, F, Gis, B marked"}));
+    QVERIFY(window.findChild<QAction*>("NamesGerman")->isChecked());
+    QCOMPARE(choose("NamesFixedDo"),
+             (QStringList{"Sib7", "Sib   Re   Fa   Sol#", "Do7", "Do   Mi   Sol   Sib", "La#/Sib",
+                          "Si", "La#/Sib", "Si", "Do Re Mi Fa Sol La Si",
+                          "La,La#/Sib,Si,Do,Do#/Reb,Re,Re#/Mib,Mi,Fa,Fa#/Solb,Sol,Sol#/Lab",
+                          "Re, Fa, Sol sharp, Si flat marked"}));
+    QCOMPARE(choose("NamesEnglish"), english);
+    QCOMPARE(ui.find<QComboBox>("Combo2")->currentIndex(), 2);
+}
+
+QTEST_MAIN(LanguagesTest)
+
+#include "tst_languages.moc"
