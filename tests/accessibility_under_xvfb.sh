@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program on a real accessibility bus: a private D-Bus session, an X server and
-# the AT-SPI registry, read by tests/read_aloud.py through pyatspi.
+# the AT-SPI registry, read through pyatspi by tests/read_aloud.py or the reader named
+# second. The program runs in the locale the test gives it.
 set -euo pipefail
 program=$1
+reader=${2:-read_aloud.py}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=tests/private_bus.sh
@@ -36,4 +38,4 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 pids+=($!)
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
-/usr/bin/python3 "$here/read_aloud.py"
+/usr/bin/python3 "$here/$reader"
