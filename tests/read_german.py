@@ -1,10 +1,13 @@
 """Reads the program started in a German locale through AT-SPI, as a screen reader does:
 German texts, German note names (H for B, Es for E flat) and German words for what the
-keyboard shows."""
+keyboard shows; then goes through the "Note Names" submenu with the keyboard, hearing its
+items as they take the focus, and chooses English names."""
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 results = []
 
@@ -76,6 +79,45 @@ def keyboard_says():
 
 said = read_until(keyboard_says, "Es, Fis, H markiert")
 check("the keyboard says Es, Fis, H markiert", said == "Es, Fis, H markiert", repr(said))
+
+focused = []
+
+
+def on_focus(event):
+    if event.detail1 == 1 and event.source is not None:
+        focused.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+
+def keys(*sequence):
+    """Types into the main window; the menu, once open, takes the keys that follow."""
+    subprocess.run(["xdotool", "search", "--name", "^Tonalith$", "windowfocus", "--sync",
+                    "key", "--delay", "300", *sequence], check=True, timeout=30)
+
+
+def hear(seconds):
+    """Lets the focus events of the keys just typed arrive."""
+    end = time.time() + seconds
+    while time.time() < end:
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.05)
+
+
+# From the last item up: "Akkorde üben…", then the submenu; into it, down its three items
+# and back up to the first.
+keys("shift+F10", "Up", "Up", "Right", "Down", "Down", "Up", "Up")
+hear(2)
+for item in ("Notennamen", "Englisch (C D E F G A B, B\u266d)", "Deutsch (C D E F G A H, B)",
+             "Feste Do (Do Re Mi Fa Sol La Si)"):
+    check(f"the menu item {item} is heard as it takes the focus", item in focused, focused)
+subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
+name = read_until(lambda: caption("Akkordname"), "B")
+check("chosen English names, the chord name reads B", name == "B", repr(name))
+notes = read_until(lambda: caption("Töne des Akkords"), "B   Eb   F#   ")
+check("and the notes B, Eb, F#", notes is not None and notes.split() == ["B", "Eb", "F#"],
+      repr(notes))
 
 passed = sum(results)
 print(f"{passed} passed, {len(results) - passed} failed")

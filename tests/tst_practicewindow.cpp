@@ -74,6 +74,7 @@ class PracticeWindowTest : public QObject {
     void buildTheChordByKeyboardAlone();
     void aTestOfTenThenItsSummary();
     void nothingIsClippedInAnyExercise();
+    void namesNotesAsTheMainWindowDoes();
     void soundOffDisablesHearAndNameWithItsReason();
     void opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas();
 
@@ -236,6 +237,25 @@ void PracticeWindowTest::readAndName() {
     QCOMPARE(static_cast<int>(played->size()), playedBefore + 1);
     ui.click("Next");
     QCOMPARE(window->session().phase(), Phase::Asking);
+}
+
+// The main window's note names reach the buttons, the prompt, the result and what the
+// keyboard says, at once.
+void PracticeWindowTest::namesNotesAsTheMainWindowDoes() {
+    choose(PracticeRole::Level, 2);
+    choose(PracticeRole::Exercise, 2);
+    naming.notes = NoteNaming::German;
+    window->nameNotes();
+    QCOMPARE(ui.find<QPushButton>("Root2")->text(), "H");
+    QCOMPARE(ui.find<QPushButton>("Root1")->accessibleName(), "Ais/B");
+    QCOMPARE(ui.text("Prompt"),
+             QString::fromStdString(chordName(asked(), false, NoteNaming::German)));
+    ui.click("Check");
+    const QString notes = QString::fromStdString(chordNotes(asked(), false, NoteNaming::German));
+    QVERIFY2(result().contains(notes), qPrintable(result()));
+    QCOMPARE(ui.find("PracticeKeyboard")->accessibleDescription(),
+             QString::fromStdString(
+                 describeKeyboard(marksOf(chordOf(asked())), {.naming = NoteNaming::German})));
 }
 
 void PracticeWindowTest::buildTheChordByMouse() {
