@@ -25,6 +25,14 @@ template <typename Fits> void shrinkUntil(QWidget* control, Fits fits) {
     }
 }
 
+bool hasText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return !label->text().isEmpty();
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return button != nullptr && !button->text().isEmpty();
+}
+
 // The room to the right edge of the control's parent, inside a frame's border: a control
 // widened past it would be cut off there.
 int roomInParent(const QWidget* control) {
@@ -44,11 +52,27 @@ template <typename Needed> void widenToText(QWidget* control, Needed needed) {
                     control->height());
 }
 
+// How far down a wrapped text may reach: the bottom of its box, or the top of a text below
+// that its box runs into (some boxes of the layouts overlap).
+int textFloor(const QLabel* label) {
+    const QRect box = label->geometry();
+    int floor = box.bottom() + 1;
+    for (const QObject* child : label->parentWidget()->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling != nullptr && sibling != label && hasText(sibling) && sibling->y() > box.y() &&
+            sibling->geometry().intersects(box)) {
+            floor = std::min(floor, sibling->y());
+        }
+    }
+    return floor;
+}
+
 void fitLabel(QLabel* label) {
     if (label->wordWrap()) {
         shrinkUntil(label, [label] {
             const QRect room = label->contentsRect();
-            return label->heightForWidth(room.width()) <= room.height();
+            const int height = std::min(room.height(), textFloor(label) - label->y() - room.y());
+            return label->heightForWidth(room.width()) <= height;
         });
     } else {
         widenToText(label, [label] {
@@ -93,14 +117,6 @@ class FitOnFirstShow : public QObject {
         return false;
     }
 };
-
-bool hasText(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        return !label->text().isEmpty();
-    }
-    const auto* button = qobject_cast<const QAbstractButton*>(control);
-    return button != nullptr && !button->text().isEmpty();
-}
 
 } // namespace
 

@@ -57,7 +57,18 @@ QStringList outsideTheirPlace(const QWidget* window) {
     return outside;
 }
 
-// Pairs of shown sibling controls that overlap.
+// Where a control's text stands: a wrapped text from the top of its box down as far as its
+// lines reach, any other the whole box.
+QRect textRect(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label == nullptr || !label->wordWrap()) {
+        return control->geometry();
+    }
+    const QRect room = label->contentsRect().translated(label->pos());
+    return {room.topLeft(), QSize(room.width(), label->heightForWidth(room.width()))};
+}
+
+// Pairs of shown sibling controls whose texts overlap.
 Overlaps overlaps(const QWidget* window) {
     Overlaps found;
     const QList<QWidget*> controls = textControls(window);
@@ -65,7 +76,7 @@ Overlaps overlaps(const QWidget* window) {
         for (const QWidget* other : controls) {
             if (one->objectName() < other->objectName() &&
                 one->parentWidget() == other->parentWidget() &&
-                one->geometry().intersects(other->geometry())) {
+                textRect(one).intersects(textRect(other))) {
                 found.insert({one->objectName(), other->objectName()});
             }
         }
@@ -157,6 +168,7 @@ void LanguagesTest::textsTranslatedAndFitted() {
     // and some controls touch: the translated window may do no more than that.
     test::WindowDriver ui;
     Overlaps english;
+    Overlaps englishAbout;
     QStringList englishOutside;
     {
         MainWindow window;
@@ -165,6 +177,9 @@ void LanguagesTest::textsTranslatedAndFitted() {
         showWidestChord(ui);
         english = overlaps(&window);
         englishOutside = outsideTheirPlace(&window);
+        AboutWindow about(window.windowIcon());
+        about.show();
+        englishAbout = overlaps(&about);
     }
 
     translator = installTranslation(QLocale(language));
@@ -192,6 +207,9 @@ void LanguagesTest::textsTranslatedAndFitted() {
              qPrintable("clipped: " + test::clippedTexts(&about).join(", ")));
     QVERIFY2(outsideTheirPlace(&about).isEmpty(),
              qPrintable("outside: " + outsideTheirPlace(&about).join(", ")));
+    for (const auto& [one, other] : overlaps(&about)) {
+        QVERIFY2(englishAbout.contains({one, other}), qPrintable(one + " runs into " + other));
+    }
 }
 
 // Every place that names a note or chord, in English, then German, fixed do and English
