@@ -33,23 +33,27 @@ bool hasText(const QWidget* control) {
     return button != nullptr && !button->text().isEmpty();
 }
 
-// The room to the right edge of the control's parent, inside a frame's border: a control
-// widened past it would be cut off there.
+// The room to the right border of the frame that holds the control: widened past it, the
+// control would be cut off there. A window's own controls have room enough (a window may
+// yet widen to uncover them).
 int roomInParent(const QWidget* control) {
-    const QWidget* parent = control->parentWidget();
-    if (parent == nullptr) {
-        return std::numeric_limits<int>::max();
-    }
-    const int border = qobject_cast<const QGroupBox*>(parent) != nullptr ? kFrameBorder : 0;
-    return parent->width() - border - control->x();
+    const auto* frame = qobject_cast<const QGroupBox*>(control->parentWidget());
+    return frame != nullptr ? frame->width() - kFrameBorder - control->x()
+                            : std::numeric_limits<int>::max();
 }
 
 // A one-line text widens its control into the room beside it; where the room ends, its
 // font shrinks instead.
 template <typename Needed> void widenToText(QWidget* control, Needed needed) {
-    shrinkUntil(control, [&] { return needed() <= roomInParent(control); });
-    control->resize(std::max(control->width(), std::min(needed(), roomInParent(control))),
-                    control->height());
+    const int room = roomInParent(control);
+    int width = needed();
+    if (width > room) {
+        shrinkUntil(control, [&] {
+            width = needed();
+            return width <= room;
+        });
+    }
+    control->resize(std::max(control->width(), std::min(width, room)), control->height());
 }
 
 // How far down a wrapped text may reach: the bottom of its box, or the top of a text below

@@ -365,11 +365,14 @@ void MainWindow::showChords() {
     applyWidth(shown.panelWidened ? main_window::kWidenedWidth : main_window::kStartupWidth);
 }
 
-// Longer note names may need a smaller font; a shorter caption gets its own font back.
+// Longer note names may need a smaller font; a shorter caption gets its own font back. An
+// empty caption needs no font: the window's start stays free of loading one.
 void MainWindow::showCaption(QLabel* caption, const QString& text, const QFont& laidOut) {
     caption->setText(text);
-    caption->setFont(laidOut);
-    fitText(caption);
+    if (!text.isEmpty()) {
+        caption->setFont(laidOut);
+        fitText(caption);
+    }
 }
 
 void MainWindow::showMarks(const ChordDisplay& shown) {

@@ -84,6 +84,19 @@ Overlaps overlaps(const QWidget* window) {
     return found;
 }
 
+// The window's own one-line texts beside the panel's, which lies beyond the start-up width:
+// each has room to widen and keeps the window's font.
+QStringList shrunk(const QWidget* window) {
+    QStringList found;
+    for (const char* name : {"Minor", "Enable7", "Label3", "Label4"}) {
+        const auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+        if (control->font().pointSizeF() != window->font().pointSizeF()) {
+            found << control->objectName();
+        }
+    }
+    return found;
+}
+
 QStringList comboItems(const QComboBox* combo) {
     QStringList items;
     for (int i = 0; i < combo->count(); ++i) {
@@ -177,6 +190,7 @@ void LanguagesTest::textsTranslatedAndFitted() {
         showWidestChord(ui);
         english = overlaps(&window);
         englishOutside = outsideTheirPlace(&window);
+        QCOMPARE(shrunk(&window), QStringList());
         AboutWindow about(window.windowIcon());
         about.show();
         englishAbout = overlaps(&about);
@@ -196,6 +210,7 @@ void LanguagesTest::textsTranslatedAndFitted() {
     QVERIFY2(test::clippedTexts(&window).isEmpty(),
              qPrintable("clipped: " + test::clippedTexts(&window).join(", ")));
     QCOMPARE(outsideTheirPlace(&window), englishOutside);
+    QCOMPARE(shrunk(&window), QStringList());
     for (const auto& [one, other] : overlaps(&window)) {
         QVERIFY2(english.contains({one, other}), qPrintable(one + " runs into " + other));
     }
