@@ -2,12 +2,14 @@
 // book spells the roots, the German special cases, and every written note found again from
 // its name.
 
+#include "chords/ChordExplorer.h"
 #include "notation/NoteNaming.h"
 
 #include <QTest>
 #include <set>
 
 Q_DECLARE_METATYPE(tonalith::SpelledNote)
+Q_DECLARE_METATYPE(tonalith::NoteNaming)
 
 using namespace tonalith;
 
@@ -29,6 +31,8 @@ class NoteNamingTest : public QObject {
     void germanSpecialCases();
     void everyNoteFoundAgainFromItsName();
     void chordNamesRenamed();
+    void explorerNamesInTheChosenTradition_data();
+    void explorerNamesInTheChosenTradition();
 };
 
 // semitones above A; the fixed name, then the root spelled under a major and under a minor
@@ -138,6 +142,50 @@ void NoteNamingTest::chordNamesRenamed() {
     QCOMPARE(renamed(NoteNaming::FixedDo, bMajor).seventh, "");
     QCOMPARE(renamed(NoteNaming::English, english).fifth.data(), english.fifth.data());
     QCOMPARE(renamed(NoteNaming::German, "Maj7"), "Maj7");
+}
+
+// C#7 moved from A to B, in the fixed names and as a theory book spells it: the chord and
+// the transposed chord are named again at once when the tradition changes.
+void NoteNamingTest::explorerNamesInTheChosenTradition_data() {
+    QTest::addColumn<NoteNaming>("naming");
+    QTest::addColumn<bool>("theory");
+    QTest::addColumn<QStringList>("shown"); // name, notes, transposed name, transposed notes
+    const auto row = [](const char* label, NoteNaming naming, bool theory,
+                        const QStringList& shown) {
+        QTest::newRow(label) << naming << theory << shown;
+    };
+    using enum NoteNaming;
+    row("English", English, false, {"C#7", "C#   F   G#   B", "Eb7", "Eb   G   Bb   C#"});
+    row("German", German, false, {"Cis7", "Cis   F   Gis   H", "Es7", "Es   G   B   Cis"});
+    row("fixed do", FixedDo, false,
+        {"Do#7", "Do#   Fa   Sol#   Si", "Mib7", "Mib   Sol   Sib   Do#"});
+    row("English, theory", English, true, {"Db7", "Db   F   Ab   Cb", "Eb7", "Eb   G   Bb   Db"});
+    row("German, theory", German, true, {"Des7", "Des   F   As   Ces", "Es7", "Es   G   B   Des"});
+    row("fixed do, theory", FixedDo, true,
+        {"Reb7", "Reb   Fa   Lab   Dob", "Mib7", "Mib   Sol   Sib   Reb"});
+}
+
+void NoteNamingTest::explorerNamesInTheChosenTradition() {
+    QFETCH(NoteNaming, naming);
+    QFETCH(bool, theory);
+    QFETCH(QStringList, shown);
+    ChordExplorer explorer;
+    explorer.chooseRoot(Root::CSharp);
+    explorer.setSeventhsEnabled(true);
+    explorer.openKeyList(KeySide::From);
+    explorer.openKeyList(KeySide::To);
+    explorer.pickKey(KeySide::From, 0);
+    explorer.pickKey(KeySide::To, 2);
+    explorer.setTheorySpelling(theory);
+    const std::string englishName = explorer.display().chordName;
+    explorer.setNoteNaming(naming);
+    const ChordDisplay& display = explorer.display();
+    const auto text = [](const std::string& caption) { return QString::fromStdString(caption); };
+    QCOMPARE((QStringList{text(display.chordName), text(display.chordNotes),
+                          text(display.transposedName), text(display.transposedNotes)}),
+             shown);
+    explorer.setNoteNaming(NoteNaming::English);
+    QCOMPARE(explorer.display().chordName, englishName);
 }
 
 QTEST_APPLESS_MAIN(NoteNamingTest)
