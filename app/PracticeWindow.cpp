@@ -144,6 +144,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()>
     connectControls();
     showSoundStatus();
     nameNotes();
+    showSession();
 }
 
 void PracticeWindow::buildControls() {
@@ -457,6 +458,16 @@ void PracticeWindow::showAnswerButtons() {
 // The result is said as it appears: it takes the focus, and a screen reader reads a focused
 // label's text.
 void PracticeWindow::showJudgement() {
+    writeJudgement();
+    if (soundIsOn()) {
+        play(practice_.question());
+    }
+    auto* resultLabel = control<QLabel>(PracticeRole::Result);
+    resultLabel->setFocusPolicy(Qt::StrongFocus);
+    resultLabel->setFocus(Qt::OtherFocusReason);
+}
+
+void PracticeWindow::writeJudgement() {
     const Judgement& judgement = *practice_.judgement();
     const Question& asked = practice_.question();
     QString result =
@@ -467,15 +478,9 @@ void PracticeWindow::showJudgement() {
         result += tr(". Your answer: ") +
                   translated(answerText(judgement, naming.theorySpelling, naming.notes));
     }
-    auto* resultLabel = control<QLabel>(PracticeRole::Result);
-    say(resultLabel, result);
+    say(control<QLabel>(PracticeRole::Result), result);
     showChord(asked, judgement.right ? PitchClasses{0} : judgement.answeredKeys);
     showAnswerButtons();
-    if (soundIsOn()) {
-        play(asked);
-    }
-    resultLabel->setFocusPolicy(Qt::StrongFocus);
-    resultLabel->setFocus(Qt::OtherFocusReason);
 }
 
 void PracticeWindow::showTestSummary() {
@@ -548,7 +553,18 @@ void PracticeWindow::nameNotes() {
     }
     staff_->nameNotes(notes);
     keyboard_->nameNotes(notes);
-    showSession();
+    // Named again, not asked or judged again: nothing is played and the focus stays.
+    switch (practice_.phase()) {
+    case Phase::Asking:
+        showQuestion();
+        break;
+    case Phase::Answered:
+        writeJudgement();
+        break;
+    case Phase::TestOver:
+        showTestSummary();
+        break;
+    }
 }
 
 void PracticeWindow::showStatistics() {

@@ -63,7 +63,9 @@ class PracticeWindow : public QWidget {
     void showSession();
     void showQuestion();
     void startQuestion();
+    // The judgement is said, heard, and takes the focus; written alone, it is only said.
     void showJudgement();
+    void writeJudgement();
     void showTestSummary();
     void showAnswerButtons();
     void showStatistics();

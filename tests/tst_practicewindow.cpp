@@ -251,11 +251,15 @@ void PracticeWindowTest::namesNotesAsTheMainWindowDoes() {
     QCOMPARE(ui.text("Prompt"),
              QString::fromStdString(chordName(asked(), false, NoteNaming::German)));
     ui.click("Check");
-    const QString notes = QString::fromStdString(chordNotes(asked(), false, NoteNaming::German));
+    naming.notes = NoteNaming::FixedDo;
+    const qsizetype playedBefore = played->size();
+    window->nameNotes();
+    QCOMPARE(played->size(), playedBefore); // named again, not judged again
+    const QString notes = QString::fromStdString(chordNotes(asked(), false, NoteNaming::FixedDo));
     QVERIFY2(result().contains(notes), qPrintable(result()));
     QCOMPARE(ui.find("PracticeKeyboard")->accessibleDescription(),
              QString::fromStdString(
-                 describeKeyboard(marksOf(chordOf(asked())), {.naming = NoteNaming::German})));
+                 describeKeyboard(marksOf(chordOf(asked())), {.naming = NoteNaming::FixedDo})));
 }
 
 void PracticeWindowTest::buildTheChordByMouse() {
