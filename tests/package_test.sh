@@ -40,16 +40,28 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" 
     { cat "$work/as.log"; fail "the metainfo does not validate"; }
 pass "desktop entry and metainfo validate"
 
-set +e
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" timeout 3 "$work/root/usr/bin/tonalith" \
-    >"$work/run.log" 2>&1
-status=$?
-set -e
-[ "$status" -eq 124 ] || { cat "$work/run.log"; fail "the installed program ended with status $status"; }
+# Runs the installed program offscreen for three seconds in a locale, logging to LOG; any
+# further arguments (NAME=VALUE) go into its environment.
+run_installed() {
+    local locale=$1 log=$2 status
+    set +e
+    env LC_ALL="$locale" LANG="$locale" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+        "${@:3}" timeout 3 "$work/root/usr/bin/tonalith" >"$log" 2>&1
+    status=$?
+    set -e
+    [ "$status" -eq 124 ] || { cat "$log"; fail "the installed program ended with status $status"; }
+}
+
+run_installed C.UTF-8 "$work/run.log"
 pass "the installed program starts and keeps running"
 # Its sound library is found beside it: with no audio server here, the piano loads and
 # only the output is missing.
 grep -q "sound library could not be opened" "$work/run.log" &&
     fail "the installed program did not find its sound library"
 pass "the installed program finds its sound library"
+# The translations travel inside the program: in German it says why it is silent in German.
+run_installed de_DE.UTF-8 "$work/run-de.log" TONALITH_SOUNDFONT=/nonexistent/piano.sf2
+grep -q "der SoundFont konnte nicht gelesen werden" "$work/run-de.log" ||
+    { cat "$work/run-de.log"; fail "the installed program does not speak German"; }
+pass "the installed program speaks German"
 echo "$passed passed, 0 failed"
