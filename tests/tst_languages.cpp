@@ -1,9 +1,12 @@
 // The windows in German, French and Spanish: their texts translated and fitted (nothing cut
-// off, nothing run into its neighbour), notes named as the language's classrooms name them;
-// and the "Note Names" submenu renaming every note and chord at once, and back.
+// off, nothing run into its neighbour), no access key given twice, notes named as the
+// language's classrooms name them; and the "Note Names" submenu renaming every note and
+// chord at once, and back.
 
 #include "app/AuxWindows.h"
+#include "app/ChordPlayer.h"
 #include "app/MainWindow.h"
+#include "app/PracticeWindow.h"
 #include "app/Translation.h"
 #include "tests/WidgetTestSupport.h"
 
@@ -95,6 +98,32 @@ QStringList shrunk(const QWidget* window) {
         }
     }
     return found;
+}
+
+// Access keys (the letter after "&") that two controls of the window share, shown or not.
+QStringList sharedAccessKeys(const QWidget* window, const QStringList& moreTexts = {}) {
+    QStringList texts = moreTexts;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            texts << label->text();
+        }
+    }
+    QStringList keys;
+    QStringList shared;
+    for (const QString& text : texts) {
+        const qsizetype at = QString(text).replace("&&", "__").indexOf('&');
+        if (at >= 0 && at + 1 < text.size()) {
+            const QString key = text.mid(at + 1, 1).toLower();
+            if (keys.contains(key)) {
+                shared << key + " (" + text + ")";
+            }
+            keys << key;
+        }
+    }
+    return shared;
 }
 
 QStringList comboItems(const QComboBox* combo) {
@@ -211,6 +240,13 @@ void LanguagesTest::textsTranslatedAndFitted() {
              qPrintable("clipped: " + test::clippedTexts(&window).join(", ")));
     QCOMPARE(outsideTheirPlace(&window), englishOutside);
     QCOMPARE(shrunk(&window), QStringList());
+    // The panel's button shows one caption at a time: the other is the closed panel's.
+    QCOMPARE(sharedAccessKeys(&window, {translated(main_window::kEnableTransposeCaption)}),
+             QStringList());
+    ChordPlayer silent;
+    PracticeWindow practice(
+        &silent, [] { return ChordNaming{}; }, 1);
+    QCOMPARE(sharedAccessKeys(&practice), QStringList());
     for (const auto& [one, other] : overlaps(&window)) {
         QVERIFY2(english.contains({one, other}), qPrintable(one + " runs into " + other));
     }

@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Play &amp;Notes One by One</source>
-        <translation>&amp;Töne einzeln spielen</translation>
+        <translation>Töne &amp;einzeln spielen</translation>
     </message>
     <message>
         <source>&amp;Check</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Start &amp;Test</source>
-        <translation>Test &amp;starten</translation>
+        <translation>&amp;Test starten</translation>
     </message>
     <message>
         <source>Start Test</source>

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>R&amp;oots:</source>
-        <translation>F&amp;undamentales:</translation>
+        <translation>Fun&amp;damentales:</translation>
     </message>
     <message>
         <source>Roots</source>
