@@ -5,13 +5,12 @@ staff says; after each answer it hears the result as it takes the focus, and rea
 score line."""
 import os
 import subprocess
-import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-results = []
+from screen_reader import check, find, find_app, finish, wait_for
+
 recording = os.environ["TONALITH_RECORDING"]
 soundcheck = os.environ["TONALITH_SOUNDCHECK"]
 
@@ -19,57 +18,6 @@ soundcheck = os.environ["TONALITH_SOUNDCHECK"]
 ROOT_BUTTONS = ["A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab"]
 LETTERS = {"A": 0, "B": 2, "C": 3, "D": 5, "E": 7, "F": 8, "G": 10}
 KINDS = {(4, 7): "Major", (3, 7): "Minor"}
-
-
-def check(what, ok, detail=""):
-    results.append(ok)
-    print(("PASS: " if ok else "FAIL: ") + what + (f" ({detail})" if detail and not ok else ""))
-    return ok
-
-
-def finish():
-    passed = sum(results)
-    print(f"{passed} passed, {len(results) - passed} failed")
-    sys.exit(0 if passed == len(results) else 1)
-
-
-def find(node, role, name=None, starts=None):
-    if node.getRoleName() == role and (
-            (name is not None and node.name == name)
-            or (starts is not None and node.name.startswith(starts))):
-        return node
-    for child in node:
-        if child is not None:
-            found = find(child, role, name, starts)
-            if found is not None:
-                return found
-    return None
-
-
-def wait_for(look, timeout=10.0):
-    """Keeps the event loop running until look() answers, or the time is up."""
-    answer = [None]
-    end = time.time() + timeout
-
-    def poll():
-        answer[0] = look()
-        if answer[0] or time.time() > end:
-            pyatspi.Registry.stop()
-            return False
-        return True
-
-    GLib.timeout_add(100, poll)
-    pyatspi.Registry.start()
-    return answer[0]
-
-
-def find_app(name):
-    def look():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        return None
-    return wait_for(look)
 
 
 focused = []

@@ -2,39 +2,12 @@
 button C, hears the changes announced, and reads the chord's name, its notes and what the
 keyboard and the staff show; then C#7, spelled as in music theory and back."""
 import subprocess
-import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-results = []
-
-
-def check(what, ok, detail=""):
-    results.append(ok)
-    print(("PASS: " if ok else "FAIL: ") + what + (f" ({detail})" if detail and not ok else ""))
-
-
-def find_app(name, timeout=10.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def find(node, role, name):
-    if node.getRoleName() == role and node.name == name:
-        return node
-    for child in node:
-        if child is not None:
-            found = find(child, role, name)
-            if found is not None:
-                return found
-    return None
+from screen_reader import check, find, find_app, finish
 
 
 def caption_in(panel):
@@ -42,9 +15,8 @@ def caption_in(panel):
 
 
 app = find_app("Tonalith")
-if app is None:
-    print("FAIL: the program is not on the accessibility bus\n0 passed, 1 failed")
-    sys.exit(1)
+if not check("the program is on the accessibility bus", app is not None):
+    finish()
 
 heard = []
 
@@ -148,6 +120,4 @@ fixed = staff_says("F, G sharp, B, C sharp")
 check("switched back, the staff says F, G sharp, B, C sharp again",
       fixed == "F, G sharp, B, C sharp", repr(fixed))
 
-passed = sum(results)
-print(f"{passed} passed, {len(results) - passed} failed")
-sys.exit(0 if passed == len(results) else 1)
+finish()

@@ -1,0 +1,61 @@
+"""What the tests that read the running program through AT-SPI share: checks that count,
+the program found on the accessibility bus, a node found by role and name, and waiting
+with the event loop running, so that the program's events arrive meanwhile."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+results = []
+
+
+def check(what, ok, detail=""):
+    results.append(ok)
+    print(("PASS: " if ok else "FAIL: ") + what + (f" ({detail})" if detail and not ok else ""))
+    return ok
+
+
+def finish():
+    passed = sum(results)
+    print(f"{passed} passed, {len(results) - passed} failed")
+    sys.exit(0 if passed == len(results) else 1)
+
+
+def find(node, role, name=None, starts=None):
+    if node.getRoleName() == role and (
+            (name is not None and node.name == name)
+            or (starts is not None and node.name.startswith(starts))):
+        return node
+    for child in node:
+        if child is not None:
+            found = find(child, role, name, starts)
+            if found is not None:
+                return found
+    return None
+
+
+def wait_for(look, timeout=10.0):
+    """Keeps the event loop running until look() answers, or the time is up."""
+    answer = [None]
+    end = time.time() + timeout
+
+    def poll():
+        answer[0] = look()
+        if answer[0] or time.time() > end:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    GLib.timeout_add(100, poll)
+    pyatspi.Registry.start()
+    return answer[0]
+
+
+def find_app(name):
+    def look():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        return None
+    return wait_for(look)
