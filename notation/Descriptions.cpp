@@ -84,9 +84,10 @@ std::string describeStaff(const NotationMarks& marks, const SpokenWords& words) 
     std::string heads;
     for (const Head& head : kHeadsUpwards) {
         if (marks.isVisible(head.head)) {
-            const bool signed_ = head.sign && marks.isVisible(*head.sign);
+            const bool withSign = head.sign && marks.isVisible(*head.sign);
             const SpelledNote written{.letter = head.letter,
-                                      .alteration = signed_ ? head.signAlteration : std::int8_t{0}};
+                                      .alteration =
+                                          withSign ? head.signAlteration : std::int8_t{0}};
             appendItem(heads, spokenNote(written, words));
         }
     }
