@@ -126,6 +126,19 @@ QStringList sharedAccessKeys(const QWidget* window, const QStringList& moreTexts
     return shared;
 }
 
+// Picks A in the first key list and the key this many semitones above it in the second,
+// from the keyboard.
+void transposeFromATo(const test::WindowDriver& ui, int semitones) {
+    for (const auto& [list, downs] : {std::pair{"Combo1", 0}, std::pair{"Combo2", semitones}}) {
+        auto* keys = ui.find<QComboBox>(list);
+        QTest::keyClick(keys, Qt::Key_F4);
+        for (int i = 0; i < downs; ++i) {
+            QTest::keyClick(keys->view(), Qt::Key_Down);
+        }
+        QTest::keyClick(keys->view(), Qt::Key_Return);
+    }
+}
+
 QStringList comboItems(const QComboBox* combo) {
     QStringList items;
     for (int i = 0; i < combo->count(); ++i) {
@@ -171,14 +184,7 @@ void LanguagesTest::showWidestChord(const test::WindowDriver& ui) {
     ui.click("Enable7");
     ui.click("Maj7");
     ui.find<QPushButton>("Command1")->click();
-    for (const auto& [list, downs] : {std::pair{"Combo1", 0}, std::pair{"Combo2", 1}}) {
-        auto* keys = ui.find<QComboBox>(list);
-        QTest::keyClick(keys, Qt::Key_F4);
-        for (int i = 0; i < downs; ++i) {
-            QTest::keyClick(keys->view(), Qt::Key_Down);
-        }
-        QTest::keyClick(keys->view(), Qt::Key_Return);
-    }
+    transposeFromATo(ui, 1);
 }
 
 // language; then Minor, the B root button, the German-or-fixed-do third of A major.
@@ -272,14 +278,7 @@ void LanguagesTest::noteNamesRenameEverythingAndBack() {
     ui.click("ABb");
     ui.click("Enable7");
     ui.find<QPushButton>("Command1")->click();
-    for (const auto& [list, downs] : {std::pair{"Combo1", 0}, std::pair{"Combo2", 2}}) {
-        auto* keys = ui.find<QComboBox>(list);
-        QTest::keyClick(keys, Qt::Key_F4);
-        for (int i = 0; i < downs; ++i) {
-            QTest::keyClick(keys->view(), Qt::Key_Down);
-        }
-        QTest::keyClick(keys->view(), Qt::Key_Return);
-    }
+    transposeFromATo(ui, 2);
     const auto shown = [&] {
         return QStringList{ui.text("Label2"),
                            ui.text("Label1"),
