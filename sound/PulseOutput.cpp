@@ -24,8 +24,10 @@ constexpr int kBufferFrames = framesOf(200);
 // in the sound card's own buffer, so that what it has not yet read is heard this soon.
 constexpr int kRequestFrames = framesOf(10);
 // A rewrite starts this far after the read position the server reported, adjusted for the
-// time since: the new frames must arrive before the server reads there.
-constexpr int kRewriteGuardFrames = framesOf(2);
+// time since: the new frames must arrive before the server reads there. On a busy machine
+// our thread and the server's each wait for a core now and then; with 2 ms, one rewrite in
+// about six came late there and cut into its own fade with a click.
+constexpr int kRewriteGuardFrames = framesOf(10);
 // What a rewrite renders at once; the server asks for the rest of the buffer right after.
 constexpr int kRewriteFrames = framesOf(20);
 // The cut-off sound fades out over this long rather than stopping dead.
@@ -167,7 +169,8 @@ void PulseOutput::writeAhead(std::size_t bytes) {
     auto frames = static_cast<int>(bytes / kFrameBytes);
     while (frames > 0) {
         const int chunk = std::min(frames, kChunkFrames);
-        render({.first = writtenEnd_, .frames = chunk}, false);
+        renderNext(chunk);
+        keep({.first = writtenEnd_, .frames = chunk}, false);
         pa_stream_write(stream_, interleaved_.data(), bytesOf(chunk), nullptr, 0, PA_SEEK_RELATIVE);
         writtenEnd_ += chunk;
         frames -= chunk;
@@ -195,8 +198,10 @@ void PulseOutput::rewriteFromReadPosition() {
     if (!source_.startOver()) {
         return;
     }
+    // Rendered before the place is fixed, so that the time it takes does not eat into the guard.
+    renderNext(kRewriteFrames);
     const std::int64_t from = firstUnreadFrame() + kRewriteGuardFrames;
-    render({.first = from, .frames = kRewriteFrames}, true);
+    keep({.first = from, .frames = kRewriteFrames}, true);
     pa_stream_write(stream_, interleaved_.data(), bytesOf(kRewriteFrames), nullptr,
                     from * static_cast<std::int64_t>(kFrameBytes), PA_SEEK_ABSOLUTE);
     writtenEnd_ = from + kRewriteFrames;
@@ -217,13 +222,16 @@ std::int64_t PulseOutput::firstUnreadFrame() const {
     return frame;
 }
 
-// Renders a stretch of the stream into interleaved_, and keeps it. When fading, the frames
-// written there before fade out under the new ones.
-void PulseOutput::render(Stretch stretch, bool fadeWhatWasThere) {
+void PulseOutput::renderNext(int frames) {
+    left_.assign(static_cast<std::size_t>(frames), 0.0F);
+    right_.assign(static_cast<std::size_t>(frames), 0.0F);
+    source_.renderNext(frames, left_.data(), right_.data());
+}
+
+// Places the frames just rendered at a stretch of the stream: interleaved into interleaved_
+// and kept. When fading, the frames written there before fade out under the new ones.
+void PulseOutput::keep(Stretch stretch, bool fadeWhatWasThere) {
     const auto count = static_cast<std::size_t>(stretch.frames);
-    left_.assign(count, 0.0F);
-    right_.assign(count, 0.0F);
-    source_.renderNext(stretch.frames, left_.data(), right_.data());
     interleaved_.resize(count * kChannels);
     const std::int64_t keptFrom = std::max<std::int64_t>(0, writtenEnd_ - kKeptFrames);
     for (std::size_t i = 0; i < count; ++i) {

@@ -67,7 +67,8 @@ class PulseOutput {
         std::int64_t first = 0;
         int frames = 0;
     };
-    void render(Stretch stretch, bool fadeWhatWasThere);
+    void renderNext(int frames);
+    void keep(Stretch stretch, bool fadeWhatWasThere);
 
     AudioSource& source_;
     pa_threaded_mainloop* loop_ = nullptr;
