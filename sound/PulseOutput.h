@@ -29,8 +29,8 @@ class AudioSource {
 
 // Our own PulseAudio playback stream (PipeWire's pulse server serves it too), kept a deep
 // buffer ahead so that a busy machine never lets it run dry. A new performance does not
-// queue behind that buffer: rewrite() replaces it from just after the server's read
-// position, so it is heard as soon as a fresh stream would be. What sounded before fades
+// queue behind that buffer: rewrite() replaces it from 10 ms after the server's read
+// position, so it is heard about as soon as a fresh stream would be. What sounded before fades
 // out there from the copy of what was written, so the cut makes no click.
 class PulseOutput {
   public:
