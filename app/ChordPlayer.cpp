@@ -25,17 +25,25 @@ QStringList soundLibraryPlaces() {
             programDir.filePath(QStringLiteral("../sound/libtonalith-sound.so"))};
 }
 
-sound::CreatePiano resolvePianoFactory() {
+struct PianoFactory {
+    sound::CreatePiano create = nullptr;
+    QStringList errors; // the loader's own words for each place tried, when none would do
+};
+
+PianoFactory resolvePianoFactory() {
+    PianoFactory factory;
     for (const QString& place : soundLibraryPlaces()) {
         QLibrary library(place);
         // Never unloaded: the synthesizer's own libraries keep threads of their own.
         library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (auto* create =
-                reinterpret_cast<sound::CreatePiano>(library.resolve(sound::kCreatePianoSymbol))) {
-            return create;
+        factory.create =
+            reinterpret_cast<sound::CreatePiano>(library.resolve(sound::kCreatePianoSymbol));
+        if (factory.create != nullptr) {
+            return factory;
         }
+        factory.errors << library.errorString();
     }
-    return nullptr;
+    return factory;
 }
 
 } // namespace
@@ -86,11 +94,12 @@ bool SoundWorker::ensurePiano() {
         return true;
     }
     if (create_ == nullptr) {
-        create_ = resolvePianoFactory();
-    }
-    if (create_ == nullptr) {
-        report(tr("the sound library could not be opened"));
-        return false;
+        const PianoFactory factory = resolvePianoFactory();
+        create_ = factory.create;
+        if (create_ == nullptr) {
+            report(tr("the sound library could not be opened (%1)").arg(factory.errors.join("; ")));
+            return false;
+        }
     }
     piano_.reset(create_(sound::kInterfaceVersion));
     if (!piano_) {

@@ -142,6 +142,11 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()>
     arrangeParts();
     fillChoices();
     connectControls();
+    if (!soundIsOn()) {
+        practice_.chooseExercise(Exercise::ReadAndName);
+        control<QComboBox>(PracticeRole::Exercise)
+            ->setCurrentIndex(static_cast<int>(Exercise::ReadAndName));
+    }
     showSoundStatus();
     nameNotes();
     showSession();
@@ -459,9 +464,7 @@ void PracticeWindow::showAnswerButtons() {
 // label's text.
 void PracticeWindow::showJudgement() {
     writeJudgement();
-    if (soundIsOn()) {
-        play(practice_.question());
-    }
+    play(practice_.question());
     auto* resultLabel = control<QLabel>(PracticeRole::Result);
     resultLabel->setFocusPolicy(Qt::StrongFocus);
     resultLabel->setFocus(Qt::OtherFocusReason);
@@ -516,9 +519,7 @@ void PracticeWindow::showMissedChord(int row) {
     }
     const Question& missed = practice_.testSummary()->missed.at(static_cast<std::size_t>(row));
     showChord(missed, 0);
-    if (soundIsOn()) {
-        play(missed);
-    }
+    play(missed);
 }
 
 void PracticeWindow::showChord(const Question& question, PitchClasses compared) {
@@ -596,23 +597,24 @@ void PracticeWindow::showStatistics() {
     fitToContents(confusions);
 }
 
-// Without sound, "Hear and Name" cannot ask anything: it is disabled, with the reason.
+// Without sound, "Hear and Name" cannot ask anything: a window that opens without sound
+// starts with another exercise and offers this one disabled, with the reason. Sound that goes
+// away later changes no choice of the learner's: the window says so, and the next chord
+// played, from either window, tries again.
 void PracticeWindow::showSoundStatus() {
     auto* exercises = control<QComboBox>(PracticeRole::Exercise);
     auto* model = qobject_cast<QStandardItemModel*>(exercises->model());
     const int hear = static_cast<int>(Exercise::HearAndName);
-    const QString reason =
+    const bool hearing = practice_.exercise() == Exercise::HearAndName;
+    model->item(hear)->setEnabled(soundIsOn() || hearing);
+    model->item(hear)->setToolTip(
         soundIsOn() ? QString()
-                    : tr("Hear and Name needs sound, which is off: ") + player_->problem();
-    model->item(hear)->setEnabled(soundIsOn());
-    model->item(hear)->setToolTip(reason);
+                    : tr("Hear and Name needs sound, which is off: ") + player_->problem());
     auto* soundOff = control<QLabel>(PracticeRole::SoundOff);
-    say(soundOff, reason);
-    soundOff->setVisible(!reason.isEmpty());
-    if (!soundIsOn() && practice_.exercise() == Exercise::HearAndName) {
-        exercises->setCurrentIndex(static_cast<int>(Exercise::ReadAndName));
-        handle([](Practice& session) { session.chooseExercise(Exercise::ReadAndName); });
-    }
+    say(soundOff, soundIsOn() ? QString()
+                              : tr("Sound is off; the next chord played tries again: ") +
+                                    player_->problem());
+    soundOff->setVisible(!soundIsOn());
 }
 
 bool PracticeWindow::soundIsOn() const {
@@ -626,7 +628,7 @@ void PracticeWindow::play(const Question& question, int stepMilliseconds) {
 }
 
 void PracticeWindow::playQuestion(int stepMilliseconds) {
-    if (soundIsOn() && practice_.phase() != Phase::TestOver) {
+    if (practice_.phase() != Phase::TestOver) {
         play(practice_.question(), stepMilliseconds);
     }
 }

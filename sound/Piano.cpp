@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <fluidsynth.h>
 #include <limits>
 
@@ -42,7 +43,19 @@ constexpr int kDriverPeriodFrames = 768;
 constexpr int kQuickReleaseTimecents = -8000;
 constexpr int kChannels = 2;
 
+// A working output asks for frames every few milliseconds. One that has asked for none for
+// this long while there is sound to play has stopped, though its server never said so. On
+// a busy machine the first request after opening, and a request now and then, can come late
+// by far more than a second, so this is seconds, not one check.
+constexpr std::chrono::seconds kStallLimit{5};
+
 static_assert(Piano::kSampleRate == PulseOutput::kSampleRate);
+
+std::int64_t steadyNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::int64_t framesOf(int milliseconds) {
     constexpr int kMillisecondsPerSecond = 1000;
@@ -92,7 +105,7 @@ bool Piano::openOutput() {
     if (!loaded_) {
         return false;
     }
-    rendersAtLastCheck_ = renders_;
+    lastRequest_ = 0; // the output is yet to ask: a slow start is no stall
     if (synthesizerDriver_) {
         driver_ = new_fluid_audio_driver2(settings_, &Piano::renderForDriver, this);
     } else {
@@ -118,11 +131,11 @@ void Piano::closeOutput() {
     newest_.clear();
     released_ = true;
     notesStarted_ = current_.pitches.count;
-    sounding_ = false;
+    quietAfter_ = performancesAsked_; // the render thread has gone with the output
 }
 
-// A working output asks for frames every period, silent or not; one that has asked for
-// none since the last check has stopped (its server went away, or its thread gave up).
+// The output is lost when its server says so (the context or the stream has failed or been
+// terminated), or when it has stopped asking for frames while there is sound to play.
 bool Piano::outputFailed() const {
     if (!outputOpen()) {
         return false;
@@ -130,21 +143,31 @@ bool Piano::outputFailed() const {
     if (output_ && output_->failed()) {
         return true;
     }
-    const std::uint64_t renders = renders_;
-    const bool stalled = renders == rendersAtLastCheck_;
-    rendersAtLastCheck_ = renders;
-    return stalled;
+    return !silent() && requestsStalled();
+}
+
+bool Piano::requestsStalled() const {
+    const std::int64_t last = lastRequest_;
+    return last != 0 &&
+           steadyNow() - last > std::chrono::nanoseconds(kStallLimit).count();
+}
+
+bool Piano::silent() const {
+    return quietAfter_ == performancesAsked_;
 }
 
 void Piano::perform(const Performance& performance) {
     if (!loaded_) {
         return;
     }
-    newest_.put(performance);
-    sounding_ = true;
+    newest_.put({.performance = performance, .number = ++performancesAsked_});
     if (output_) {
         output_->rewrite();
     }
+}
+
+void Piano::noteRequest() {
+    lastRequest_ = steadyNow();
 }
 
 int Piano::renderForDriver(void* piano, int frames, int /*effectsCount*/, float** /*effects*/,
@@ -153,27 +176,27 @@ int Piano::renderForDriver(void* piano, int frames, int /*effectsCount*/, float*
         return FLUID_FAILED;
     }
     auto* self = static_cast<Piano*>(piano);
-    ++self->renders_;
+    self->noteRequest();
     self->render(frames, outputs[0], outputs[1]);
     return FLUID_OK;
 }
 
 void Piano::render(int frames, float* left, float* right) {
-    if (const std::optional<Performance> newest = newest_.take()) {
+    if (const std::optional<NumberedPerformance> newest = newest_.take()) {
         begin(*newest, CutOff::Fade);
     }
     renderAhead(frames, left, right);
 }
 
 void Piano::renderNext(int frames, float* left, float* right) {
-    ++renders_;
+    noteRequest();
     renderAhead(frames, left, right);
 }
 
 // What the synthesizer has rendered ahead is being dropped, so the chord under way stops at
 // once here: the output fades it out from what it wrote.
 bool Piano::startOver() {
-    const std::optional<Performance> newest = newest_.take();
+    const std::optional<NumberedPerformance> newest = newest_.take();
     if (newest) {
         begin(*newest, CutOff::AtOnce);
     }
@@ -182,7 +205,7 @@ bool Piano::startOver() {
 
 // The newest performance starts on the other channel, with its natural release; the one
 // under way is cut off.
-void Piano::begin(const Performance& performance, CutOff cutOff) {
+void Piano::begin(const NumberedPerformance& numbered, CutOff cutOff) {
     if (cutOff == CutOff::AtOnce) {
         fluid_synth_all_sounds_off(synth_, -1);
     } else {
@@ -191,19 +214,17 @@ void Piano::begin(const Performance& performance, CutOff cutOff) {
     }
     channel_ = (channel_ + 1) % kChannels;
     fluid_synth_set_gen(synth_, channel_, GEN_VOLENVRELEASE, 0);
-    current_ = performance;
+    current_ = numbered.performance;
+    currentNumber_ = numbered.number;
     frame_ = 0;
     stepFrames_ = framesOf(current_.stepMilliseconds);
     notesStarted_ = 0;
     released_ = current_.pitches.count == 0; // an empty performance is silence
-    if (!released_) {
-        sounding_ = true;
-    }
 }
 
 void Piano::renderAhead(int frames, float* left, float* right) {
     if (released_ && fluid_synth_get_active_voice_count(synth_) == 0) {
-        sounding_ = false;
+        quietAfter_ = currentNumber_;
     }
     int done = 0;
     while (done < frames) {

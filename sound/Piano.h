@@ -45,7 +45,7 @@ class Piano final : public Instrument, private AudioSource {
     }
     [[nodiscard]] bool outputFailed() const override;
     void perform(const Performance& performance) override;
-    [[nodiscard]] bool silent() const override { return !sounding_; }
+    [[nodiscard]] bool silent() const override;
 
     // Renders the next `frames` frames into the two channels, adding to what they hold, the
     // newest performance first cutting off the one under way with a short fade. FluidSynth's
@@ -54,12 +54,21 @@ class Piano final : public Instrument, private AudioSource {
 
   private:
     enum class CutOff { Fade, AtOnce };
+    // Performances are numbered as they are asked for, so that the caller's thread can tell
+    // whether the render thread has finished the newest one without sharing a flag that both
+    // threads write.
+    struct NumberedPerformance {
+        Performance performance;
+        std::uint64_t number = 0;
+    };
 
     void renderNext(int frames, float* left, float* right) override;
     bool startOver() override;
     static int renderForDriver(void* piano, int frames, int effectsCount, float** effects,
                                int outputsCount, float** outputs);
-    void begin(const Performance& performance, CutOff cutOff);
+    void begin(const NumberedPerformance& numbered, CutOff cutOff);
+    void noteRequest();
+    [[nodiscard]] bool requestsStalled() const;
     void renderAhead(int frames, float* left, float* right);
     [[nodiscard]] std::int64_t nextEventFrame() const;
     void playDueEvent();
@@ -72,14 +81,20 @@ class Piano final : public Instrument, private AudioSource {
     fluid_audio_driver_t* driver_ = nullptr;
     bool loaded_ = false;
     std::string problem_;
-    std::atomic<std::uint64_t> renders_ = 0; // periods the output has asked for
-    mutable std::uint64_t rendersAtLastCheck_ = 0;
+    // When the output last asked for frames, in steady-clock nanoseconds; 0 until its first
+    // request. Written by the render thread, read by the caller's: an atomic.
+    std::atomic<std::int64_t> lastRequest_ = 0;
 
-    LatestValue<Performance> newest_; // waiting for the render thread
-    std::atomic<bool> sounding_ = false;
+    LatestValue<NumberedPerformance> newest_; // waiting for the render thread
+    std::uint64_t performancesAsked_ = 0;     // the caller's thread's own
+    // The number of the last performance that has finished sounding. Only the render thread
+    // writes it while the output is open (the caller's thread only once it has closed it), so
+    // a performance asked for meanwhile can never be taken for one that has finished.
+    std::atomic<std::uint64_t> quietAfter_ = 0;
 
     // The render thread's own: the performance under way.
     Performance current_;
+    std::uint64_t currentNumber_ = 0;
     int channel_ = 0;
     std::int64_t frame_ = 0; // frames since it began
     std::int64_t stepFrames_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace tonalith::sound {
 
@@ -155,8 +156,12 @@ void PulseOutput::onContextState(pa_context* context, void* output) {
 
 void PulseOutput::onStreamState(pa_stream* stream, void* output) {
     auto* self = static_cast<PulseOutput*>(output);
-    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) {
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (!PA_STREAM_IS_GOOD(state)) {
         self->failed_ = true;
+    }
+    if (state == PA_STREAM_READY && std::exchange(self->rewriteWhenReady_, false)) {
+        self->askForReadPosition();
     }
     pa_threaded_mainloop_signal(self->loop_, 0);
 }
@@ -177,17 +182,28 @@ void PulseOutput::writeAhead(std::size_t bytes) {
     }
 }
 
+// A stream still connecting rewrites as soon as it is ready, so that nothing asked for
+// during a slow start is lost.
 void PulseOutput::rewrite() {
     pa_threaded_mainloop_lock(loop_);
     if (pa_stream_get_state(stream_) == PA_STREAM_READY) {
-        // The read position is asked for afresh: the one kept by the library may be a
-        // tenth of a second old.
-        if (pa_operation* asked =
-                pa_stream_update_timing_info(stream_, &PulseOutput::onTimingKnown, this)) {
-            pa_operation_unref(asked);
-        }
+        askForReadPosition();
+    } else {
+        rewriteWhenReady_ = true;
     }
     pa_threaded_mainloop_unlock(loop_);
+}
+
+// With the loop locked. The read position is asked for afresh: the one kept by the library
+// may be a tenth of a second old. Should the question not go out, the rewrite starts from
+// the position known.
+void PulseOutput::askForReadPosition() {
+    if (pa_operation* asked =
+            pa_stream_update_timing_info(stream_, &PulseOutput::onTimingKnown, this)) {
+        pa_operation_unref(asked);
+    } else {
+        rewriteFromReadPosition();
+    }
 }
 
 void PulseOutput::onTimingKnown(pa_stream* /*stream*/, int /*success*/, void* output) {

@@ -60,6 +60,7 @@ class PulseOutput {
     static void onWritable(pa_stream* stream, std::size_t bytes, void* output);
     static void onTimingKnown(pa_stream* stream, int success, void* output);
     void writeAhead(std::size_t bytes);
+    void askForReadPosition();
     void rewriteFromReadPosition();
     [[nodiscard]] std::int64_t firstUnreadFrame() const;
     // Frames of the stream: the first one's place, and how many.
@@ -75,8 +76,10 @@ class PulseOutput {
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     std::atomic<bool> failed_ = false;
+    bool rewriteWhenReady_ = false; // guarded by the loop's lock
 
-    // The output thread's own: interleaved frames as written, kept for fading out a cut.
+    // Touched only with the loop locked, as the output thread's callbacks are: interleaved
+    // frames as written, kept for fading out a cut.
     std::vector<float> written_;
     std::int64_t writtenEnd_ = 0; // the stream's frame after the last one written
     std::vector<float> left_;

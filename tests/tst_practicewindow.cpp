@@ -76,6 +76,7 @@ class PracticeWindowTest : public QObject {
     void nothingIsClippedInAnyExercise();
     void namesNotesAsTheMainWindowDoes();
     void soundOffDisablesHearAndNameWithItsReason();
+    void soundGoingOffLaterKeepsTheExercise();
     void opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas();
 
   private:
@@ -384,6 +385,39 @@ void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
     ui.click(QStringLiteral("Root%1").arg(static_cast<int>(question.root)).toLatin1().constData());
     pressKindKey(question.kind, window.get());
     QVERIFY2(result().startsWith("Right: "), qPrintable(result()));
+}
+
+// Sound that goes off while the learner hears and names changes nothing of their choice:
+// the window says why, and its plays still go to the player, which tries again.
+void PracticeWindowTest::soundGoingOffLaterKeepsTheExercise() {
+    window.reset();
+    player = std::make_unique<ChordPlayer>();
+    played = std::make_unique<QSignalSpy>(player.get(), &ChordPlayer::playRequested);
+    QSignalSpy loaded(player.get(), &ChordPlayer::loaded);
+    qputenv("TONALITH_SOUNDFONT", "/nonexistent/piano.sf2");
+    // Its first question plays, which loads the piano: sound is off only after it opened.
+    window = std::make_unique<PracticeWindow>(
+        player.get(), [] { return ChordNaming{}; }, kSeed);
+    ui.drive(window.get());
+    window->show();
+    QCOMPARE(window->session().exercise(), Exercise::HearAndName);
+    QVERIFY(!ui.find("SoundOff")->isVisible());
+    QVERIFY(loaded.wait(20000));
+    qunsetenv("TONALITH_SOUNDFONT");
+    QVERIFY(!player->problem().isEmpty());
+    QCOMPARE(window->session().exercise(), Exercise::HearAndName);
+    const auto* exercises = ui.find<QComboBox>("Exercise");
+    QCOMPARE(exercises->currentIndex(), static_cast<int>(Exercise::HearAndName));
+    const auto* model = qobject_cast<const QStandardItemModel*>(exercises->model());
+    QVERIFY(model->item(0)->isEnabled());
+    QVERIFY(ui.find("SoundOff")->isVisible());
+    QVERIFY(ui.text("SoundOff").endsWith(player->problem()));
+    played->clear();
+    ui.click("PlayAgain");
+    QCOMPARE(played->count(), 1);
+    pressKindKey(asked().kind, window.get());
+    QVERIFY2(result().startsWith("Right: "), qPrintable(result()));
+    QCOMPARE(played->count(), 2);
 }
 
 // From the menu or its shortcut, however often: one window, raised; practising changes

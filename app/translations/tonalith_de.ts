@@ -584,12 +584,16 @@
         <source>Hear and Name needs sound, which is off: </source>
         <translation>Hören und benennen braucht Klang, der aus ist: </translation>
     </message>
+    <message>
+        <source>Sound is off; the next chord played tries again: </source>
+        <translation>Der Klang ist aus; der nächste gespielte Akkord versucht es erneut: </translation>
+    </message>
 </context>
 <context>
     <name>tonalith::SoundWorker</name>
     <message>
-        <source>the sound library could not be opened</source>
-        <translation>die Klangbibliothek konnte nicht geöffnet werden</translation>
+        <source>the sound library could not be opened (%1)</source>
+        <translation>die Klangbibliothek konnte nicht geöffnet werden (%1)</translation>
     </message>
     <message>
         <source>the sound library is of another version</source>

@@ -584,12 +584,16 @@
         <source>Hear and Name needs sound, which is off: </source>
         <translation>Escuchar y nombrar necesita sonido, que está apagado: </translation>
     </message>
+    <message>
+        <source>Sound is off; the next chord played tries again: </source>
+        <translation>El sonido está apagado; el próximo acorde que suene lo intenta de nuevo: </translation>
+    </message>
 </context>
 <context>
     <name>tonalith::SoundWorker</name>
     <message>
-        <source>the sound library could not be opened</source>
-        <translation>no se pudo abrir la biblioteca de sonido</translation>
+        <source>the sound library could not be opened (%1)</source>
+        <translation>no se pudo abrir la biblioteca de sonido (%1)</translation>
     </message>
     <message>
         <source>the sound library is of another version</source>

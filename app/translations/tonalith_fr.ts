@@ -584,12 +584,16 @@
         <source>Hear and Name needs sound, which is off: </source>
         <translation>Écouter et nommer a besoin du son, qui est coupé : </translation>
     </message>
+    <message>
+        <source>Sound is off; the next chord played tries again: </source>
+        <translation>Le son est coupé ; le prochain accord joué essaie à nouveau : </translation>
+    </message>
 </context>
 <context>
     <name>tonalith::SoundWorker</name>
     <message>
-        <source>the sound library could not be opened</source>
-        <translation>la bibliothèque de son n&apos;a pas pu être ouverte</translation>
+        <source>the sound library could not be opened (%1)</source>
+        <translation>la bibliothèque de son n&apos;a pas pu être ouverte (%1)</translation>
     </message>
     <message>
         <source>the sound library is of another version</source>
