@@ -607,13 +607,13 @@ void PracticeWindow::showSoundStatus() {
     const int hear = static_cast<int>(Exercise::HearAndName);
     const bool hearing = practice_.exercise() == Exercise::HearAndName;
     model->item(hear)->setEnabled(soundIsOn() || hearing);
-    model->item(hear)->setToolTip(
-        soundIsOn() ? QString()
-                    : tr("Hear and Name needs sound, which is off: ") + player_->problem());
+    model->item(hear)->setToolTip(soundIsOn() ? QString()
+                                              : tr("Hear and Name needs sound, which is off: ") +
+                                                    player_->problem());
     auto* soundOff = control<QLabel>(PracticeRole::SoundOff);
-    say(soundOff, soundIsOn() ? QString()
-                              : tr("Sound is off; the next chord played tries again: ") +
-                                    player_->problem());
+    say(soundOff,
+        soundIsOn() ? QString()
+                    : tr("Sound is off; the next chord played tries again: ") + player_->problem());
     soundOff->setVisible(!soundIsOn());
 }
 

@@ -148,8 +148,7 @@ bool Piano::outputFailed() const {
 
 bool Piano::requestsStalled() const {
     const std::int64_t last = lastRequest_;
-    return last != 0 &&
-           steadyNow() - last > std::chrono::nanoseconds(kStallLimit).count();
+    return last != 0 && steadyNow() - last > std::chrono::nanoseconds(kStallLimit).count();
 }
 
 bool Piano::silent() const {

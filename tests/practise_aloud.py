@@ -9,7 +9,7 @@ import time
 
 import pyatspi
 
-from screen_reader import check, find, find_app, finish, wait_for
+from screen_reader import check, click_into, find, find_app, finish, keys, wait_for
 
 recording = os.environ["TONALITH_RECORDING"]
 soundcheck = os.environ["TONALITH_SOUNDCHECK"]
@@ -39,24 +39,6 @@ def press(name):
     button = next((found for found in (find(practice, role, name) for role in BUTTONS)
                    if found is not None), None)
     return button is not None and button.queryAction().doAction(0)
-
-
-def keys(*sequence):
-    """Types into the window the program has made active. (Giving a window the X focus from
-    outside, with no window manager, leaves the program's own idea of the active window
-    behind, and the keys go to the other window.)"""
-    subprocess.run(["xdotool", "key", "--delay", "200", *sequence], check=True, timeout=20)
-
-
-def click_into(window_name):
-    """Clicks an empty spot of the window, as a learner does before typing into it."""
-    window = subprocess.run(["xdotool", "search", "--name", f"^{window_name}$"],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
-    geometry = dict(line.split("=") for line in subprocess.run(
-        ["xdotool", "getwindowgeometry", "--shell", window],
-        capture_output=True, text=True, check=True).stdout.split())
-    subprocess.run(["xdotool", "mousemove", str(int(geometry["X"]) + 240),
-                    str(int(geometry["Y"]) + 200), "click", "1"], check=True, timeout=20)
 
 
 def result_heard():

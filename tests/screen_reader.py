@@ -1,6 +1,7 @@
 """What the tests that read the running program through AT-SPI share: checks that count,
 the program found on the accessibility bus, a node found by role and name, and waiting
 with the event loop running, so that the program's events arrive meanwhile."""
+import subprocess
 import sys
 import time
 
@@ -59,3 +60,21 @@ def find_app(name):
                 return app
         return None
     return wait_for(look)
+
+
+def keys(*sequence):
+    """Types into the window the program has made active. (Giving a window the X focus from
+    outside, with no window manager, leaves the program's own idea of the active window
+    behind, and the keys go to the other window.)"""
+    subprocess.run(["xdotool", "key", "--delay", "200", *sequence], check=True, timeout=20)
+
+
+def click_into(window_name):
+    """Clicks an empty spot of the window, as a learner does before typing into it."""
+    window = subprocess.run(["xdotool", "search", "--name", f"^{window_name}$"],
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window],
+        capture_output=True, text=True, check=True).stdout.split())
+    subprocess.run(["xdotool", "mousemove", str(int(geometry["X"]) + 240),
+                    str(int(geometry["Y"]) + 200), "click", "1"], check=True, timeout=20)

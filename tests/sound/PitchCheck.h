@@ -85,14 +85,13 @@ inline double chordClearance(const StereoSound& sound, double from, double lengt
 
 // Where notes begin, in seconds. A hammer's strike is a burst of high frequencies, so the
 // signal's change from sample to sample is measured over 4 ms frames: a note begins where
-// that energy grows by half over the loudest of the 20 ms before it, 100 ms or more after
-// the note before. (With a chord's notes sounding, a new note's strike measured 1.7 to 4
-// times what came before; within a note, less than 1.2 times after its first 10 ms.)
-inline std::vector<double> noteOnsets(const StereoSound& sound) {
+// that energy grows by half over the loudest of the 20 ms before it, `minimumGap` or more
+// after the note before. (With a chord's notes sounding, a new note's strike measured 1.7 to
+// 4 times what came before; within a note, less than 1.2 times after its first 10 ms.)
+inline std::vector<double> noteOnsets(const StereoSound& sound, double minimumGap = 0.1) {
     constexpr std::size_t kFrame = 192;
     constexpr std::size_t kLookBack = 5;
     constexpr double kFloor = 1e-6;
-    constexpr double kMinimumGap = 0.1;
     std::vector<double> change;
     for (std::size_t start = 1; start + kFrame <= sound.left.size(); start += kFrame) {
         double energy = 0.0;
@@ -111,7 +110,7 @@ inline std::vector<double> noteOnsets(const StereoSound& sound) {
         }
         const double at = static_cast<double>(i * kFrame) / sound.rate;
         if (change[i] > kFloor && change[i] > 1.5 * before &&
-            (onsets.empty() || at - onsets.back() >= kMinimumGap)) {
+            (onsets.empty() || at - onsets.back() >= minimumGap)) {
             onsets.push_back(at);
         }
     }
@@ -123,10 +122,11 @@ struct Dropout {
     double at = 0.0; // seconds
 };
 
-// The longest run of exact silence while the sound is still loud (above -60 dBFS on either
-// side of the run): an output that runs dry writes zeros mid-chord, while a chord that has
-// faded out ends in zeros of its own.
-inline Dropout longestDropout(const StereoSound& sound) {
+// The longest run of exact silence while the sound is still loud (above -60 dBFS after the
+// run, and before it at some point or, with `loudJustBefore`, right before it): an output
+// that runs dry writes zeros mid-chord, while a chord that has faded out ends in zeros of its
+// own, as does a recording in which the output closes and opens again.
+inline Dropout longestDropout(const StereoSound& sound, bool loudJustBefore = false) {
     constexpr float kLoud = 1e-3F;
     const auto loud = [&sound](std::size_t i) {
         return std::abs(sound.left[i]) >= kLoud || std::abs(sound.right[i]) >= kLoud;
@@ -139,7 +139,8 @@ inline Dropout longestDropout(const StereoSound& sound) {
             ++run;
             continue;
         }
-        if (heard && loud(i) && run > longest.frames) {
+        const bool loudBefore = loudJustBefore ? i > run && loud(i - run - 1) : heard;
+        if (loudBefore && loud(i) && run > longest.frames) {
             longest = {run, static_cast<double>(i - run) / sound.rate};
         }
         heard = heard || loud(i);

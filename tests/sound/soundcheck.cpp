@@ -9,6 +9,10 @@
 //   soundcheck FILE notes COUNT       which COUNT notes the chord that sounds last is made
 //                                     of, heard from the sound alone: its lowest note, and
 //                                     the loudest others in the octave above it
+//   soundcheck FILE strikes SECONDS...
+//                                     every chord asked for at these times (seconds into the
+//                                     recording, in order) is struck within a second, each
+//                                     by a strike of its own
 //
 // Every check also fails on a dropout: a run of silence while the sound is loud.
 // It prints what it measured and exits 3 when the sound drops out (a gap also shifts the
@@ -113,20 +117,58 @@ std::vector<int> heardNotes(const StereoSound& sound, std::size_t count) {
     return notes;
 }
 
+// Each request takes the first strike after both its own time and the strike of the request
+// before, so a chord never heard leaves a later request without a strike of its own.
+bool checkStrikes(const StereoSound& sound, const std::vector<double>& requests) {
+    constexpr double kStrikeGap = 0.02;
+    constexpr double kHeardWithin = 1.0;
+    const std::vector<double> strikes = noteOnsets(sound, kStrikeGap);
+    auto next = strikes.begin();
+    int missed = 0;
+    double latest = 0.0;
+    for (const double request : requests) {
+        next = std::find_if(next, strikes.end(), [&](double at) { return at >= request; });
+        if (next == strikes.end() || *next > request + kHeardWithin) {
+            std::printf("no strike within %.1f s of the request at %.3f s (the next at %.3f s)\n",
+                        kHeardWithin, request, next == strikes.end() ? -1.0 : *next);
+            std::printf("  strikes around it:");
+            for (const double at : strikes) {
+                if (std::abs(at - request) < 2.0) {
+                    std::printf(" %.3f", at);
+                }
+            }
+            std::printf(" s\n");
+            ++missed;
+            continue;
+        }
+        latest = std::max(latest, *next - request);
+        ++next;
+    }
+    std::printf("%zu requests, %zu strikes, %d unheard; the latest struck %.3f s after its "
+                "request\n",
+                requests.size(), strikes.size(), missed, latest);
+    return missed == 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs("usage: soundcheck FILE chord|arpeggio|starts [NOTE...]\n", stderr);
+        std::fputs(
+            "usage: soundcheck FILE chord|arpeggio|starts|notes|strikes [NOTE...|SECONDS...]\n",
+            stderr);
         return 2;
     }
     const StereoSound sound = readRecording(argv[1]);
     const std::string check = argv[2];
     std::vector<int> notes;
+    std::vector<double> times;
     for (int i = 3; i < argc; ++i) {
         notes.push_back(std::atoi(argv[i]));
+        times.push_back(std::atof(argv[i]));
     }
-    const Dropout dropout = longestDropout(sound);
+    // Between the chords of a long session the output closes, and the recording is silent.
+    const Dropout dropout = longestDropout(sound, check == "strikes");
     std::printf("recorded %.2f s, sound from %.3f s, longest dropout %zu frames at %.3f s\n",
                 sound.seconds(), firstSound(sound), dropout.frames, dropout.at);
     bool right = firstSound(sound) >= 0.0;
@@ -140,6 +182,8 @@ int main(int argc, char* argv[]) {
             std::printf(" %d", note);
         }
         std::printf("\n");
+    } else if (check == "strikes" && !times.empty()) {
+        right = checkStrikes(sound, times) && right;
     } else if (check != "starts") {
         std::fputs("unknown check or notes missing\n", stderr);
         return 2;
