@@ -100,7 +100,8 @@ class Player:
         self.request(self.main, self.generator.choice(ROOTS))
 
     def type(self, key):
-        """Types into the practice window, which the program made active as it opened it."""
+        """Types into the active window: the main one until the practice window opens, which
+        the program makes active."""
         at = seconds_recorded(self.recording)
         keys(key)
         self.requests.append(at)
@@ -117,8 +118,7 @@ class Player:
 
 def open_practice(player):
     click_into("Tonalith")
-    player.requests.append(seconds_recorded(player.recording))  # its first question plays
-    keys("ctrl+e")
+    player.type("ctrl+e")  # the window's first question plays as it opens
     player.main, player.practice = poll(lambda: windows() if windows()[1] is not None else None) \
         or (player.main, None)
     if not check("Ctrl+E opens the practice window", player.practice is not None):
