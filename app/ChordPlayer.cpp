@@ -1,6 +1,7 @@
 #include "app/ChordPlayer.h"
 
 #include "app/Translation.h"
+#include "notation/Texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,7 +108,7 @@ bool SoundWorker::ensurePiano() {
         return false;
     }
     if (!piano_->loaded()) {
-        report(translated(piano_->problem()));
+        report(translated(piano_->problem(), text_context::kSound));
         return false;
     }
     return true;
@@ -119,7 +120,7 @@ void SoundWorker::playNewest() {
         return;
     }
     if (!piano_->openOutput()) {
-        report(translated(piano_->problem()));
+        report(translated(piano_->problem(), text_context::kSound));
         return;
     }
     piano_->perform(*performance);

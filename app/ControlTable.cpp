@@ -67,7 +67,8 @@ QWidget* create(ControlKind kind, QWidget* parent) {
     return nullptr;
 }
 
-// A picture's caption names the picture; every other caption is text the user reads.
+// A picture's caption names the picture, and a link's is an address, the same in every
+// language; every other caption is text the user reads.
 void setCaption(QWidget* control, ControlKind kind, std::string_view caption) {
     if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         frame->setTitle(translated(caption));
@@ -76,6 +77,8 @@ void setCaption(QWidget* control, ControlKind kind, std::string_view caption) {
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         if (kind == ControlKind::Picture || kind == ControlKind::PictureAsIs) {
             label->setPixmap(picture(qs(caption)));
+        } else if (kind == ControlKind::Link) {
+            label->setText(qs(caption));
         } else {
             label->setText(translated(caption));
         }

@@ -79,7 +79,7 @@ void KeyboardView::keyPressEvent(QKeyEvent* event) {
         moveCursor(1);
         break;
     case Qt::Key_Space:
-        emit keyClicked(cursor_);
+        emit keyClicked(*keyOfMark(cursor_));
         break;
     default:
         DrawingView::keyPressEvent(event);
@@ -100,7 +100,7 @@ void KeyboardView::nameCursorKey() {
     const bool marked = (marked_ & keyBit(cursor_)) != 0;
     setAccessibleName(
         tr("Keyboard, at %1%2")
-            .arg(qs(spokenKey(cursor_, spokenWords())), marked ? tr(", marked") : ""));
+            .arg(qs(spokenKey(*keyOfMark(cursor_), spokenWords())), marked ? tr(", marked") : ""));
 }
 
 void KeyboardView::focusInEvent(QFocusEvent* event) {
@@ -190,7 +190,7 @@ void KeyboardView::mousePressEvent(QMouseEvent* event) {
     }
     emit pressed();
     if (const std::optional<Mark> key = keyAt(event->position())) {
-        emit keyClicked(*key);
+        emit keyClicked(*keyOfMark(*key));
     }
 }
 

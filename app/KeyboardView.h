@@ -36,7 +36,7 @@ class KeyboardView : public DrawingView {
 
   signals:
     void pressed();
-    void keyClicked(tonalith::Mark key);
+    void keyClicked(tonalith::PitchClass key);
 
   protected:
     void paint(QPainter& painter) override;

@@ -61,17 +61,29 @@ void finishLegends(const ControlSet& controls) {
                     px(main_window::kWhiteKeyLegendLastCentre));
 }
 
-// A caption of note names in a tradition. A legend of several names, laid out with runs of
-// blanks for English letters, is written one blank apart and spread under its keys again.
-QString renamedCaption(NoteNaming naming, const QString& english) {
-    if (naming == NoteNaming::English) {
-        return english;
+// A caption that names notes, in a tradition. The white keys' legend is laid out with runs
+// of blanks for English letters; other names are written one blank apart and spread under
+// their keys again.
+QString noteCaptionText(const main_window::NoteCaption& caption, NoteNaming naming) {
+    using Names = main_window::NoteCaption::Names;
+    switch (caption.names) {
+    case Names::Key:
+        return qs(keyName(caption.key, naming));
+    case Names::Letter:
+        return qs(noteName(natural(caption.letter), naming));
+    case Names::WhiteKeys:
+        break;
     }
-    QStringList names = english.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& name : names) {
-        name = qs(renamedAlternatives(naming, name.toStdString()));
+    QString legend;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        if (letter > 0) {
+            const int run =
+                naming == NoteNaming::English ? main_window::kWhiteKeyLegendRuns.at(letter - 1) : 1;
+            legend += QString(run, QLatin1Char(' '));
+        }
+        legend += qs(noteName(natural(static_cast<Letter>(letter)), naming));
     }
-    return names.join(QLatin1Char(' '));
+    return legend;
 }
 
 void setCaption(QWidget* control, const QString& caption) {
@@ -96,10 +108,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setFixedSize(twipsRect(main_window::kClientArea).size());
 
     const ControlSet controls(this, main_window::kControls);
+    writeNoteCaptions();
     keepControls(controls);
     buildDrawings();
     finishLegends(controls);
-    keepNoteTexts(controls);
+    keepNoteTexts();
 
     connectRootButtons();
     connectChordOptions(controls);
@@ -142,21 +155,20 @@ void MainWindow::keepControls(const ControlSet& controls) {
                      transposedNotes_->font()};
 }
 
-// The root buttons and the legends name notes.
-void MainWindow::keepNoteTexts(const ControlSet& controls) {
-    QList<QWidget*> named(rootButtons_.begin(), rootButtons_.end());
-    named << whiteKeyLegend_;
-    for (const M frame : {M::BlackKeyLegend, M::StaffLegend}) {
-        for (QLabel* legend :
-             controls.get(frame)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            named << legend;
-        }
+// The root buttons and the legends name notes: in English as they are laid out.
+void MainWindow::writeNoteCaptions() {
+    for (const main_window::NoteCaptionRow& row : main_window::kNoteCaptions) {
+        auto* control = findChild<QWidget*>(qs(row.control));
+        setCaption(control, noteCaptionText(row.caption, NoteNaming::English));
+        noteTexts_.push_back({control, row.caption, {}, {}});
     }
-    for (QWidget* control : named) {
-        const auto* button = qobject_cast<QAbstractButton*>(control);
-        const QString text =
-            button != nullptr ? button->text() : qobject_cast<QLabel*>(control)->text();
-        noteTexts_.push_back({control, text, control->font(), control->size()});
+}
+
+// Renaming starts from the font and size each caption was laid out with.
+void MainWindow::keepNoteTexts() {
+    for (NoteText& text : noteTexts_) {
+        text.font = text.control->font();
+        text.size = text.control->size();
     }
 }
 
@@ -164,7 +176,7 @@ void MainWindow::nameNotes(NoteNaming naming) {
     for (const NoteText& text : noteTexts_) {
         text.control->setFont(text.font);
         text.control->resize(text.size);
-        setCaption(text.control, renamedCaption(naming, text.english));
+        setCaption(text.control, noteCaptionText(text.caption, naming));
         if (text.control == whiteKeyLegend_) {
             spreadUnderKeys(whiteKeyLegend_, px(main_window::kWhiteKeyLegendLastCentre));
         }
@@ -196,7 +208,7 @@ void MainWindow::connectRootButtons() {
     // explorer says. (An exclusive button group would also make the twelve a single tab
     // stop.)
     for (std::size_t index = 0; index < rootButtons_.size(); ++index) {
-        const auto root = static_cast<Root>(index);
+        const PitchClass root = keyAt(static_cast<int>(index));
         QPushButton* rootButton = rootButtons_.at(index);
         rootButton->setAccessibleDescription(tr("Root note of the chord"));
         // Toggled, not clicked: a screen reader's "toggle" action changes the button without
@@ -343,7 +355,7 @@ void MainWindow::showChords() {
     playTransposed_->setEnabled(!shown.transposedName.empty());
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         const QSignalBlocker quiet(rootButtons_.at(i)); // showing is not the user's choice
-        rootButtons_.at(i)->setChecked(shown.chosenRoot == static_cast<Root>(i));
+        rootButtons_.at(i)->setChecked(shown.chosenRoot == keyAt(static_cast<int>(i)));
     }
     const std::array captions = {std::pair{chordName_, &shown.chordName},
                                  std::pair{chordNotes_, &shown.chordNotes},
@@ -391,7 +403,7 @@ void MainWindow::showKeyLists(const ChordDisplay& shown) {
         if (combo->count() != list->count() || keyListNaming_ != shown.naming) {
             combo->clear();
             for (int i = 0; i < list->count(); ++i) {
-                combo->addItem(qs(renamedAlternatives(shown.naming, KeyList::entry(i))));
+                combo->addItem(qs(KeyList::entry(i, shown.naming)));
             }
         }
         combo->setCurrentIndex(list->selected());

@@ -64,7 +64,8 @@ class MainWindow : public QWidget {
     void connectWindowButtons(const ControlSet& controls);
     void buildChordMenu();
     void buildNoteNamesMenu(QMenu* menu);
-    void keepNoteTexts(const ControlSet& controls);
+    void writeNoteCaptions();
+    void keepNoteTexts();
     // Every note and chord on display is named again in this tradition.
     void nameNotes(NoteNaming naming);
     void showChordMenu(const QPoint& globalPosition);
@@ -95,7 +96,7 @@ class MainWindow : public QWidget {
     // A caption that names notes, as laid out; it is renamed in the chosen tradition.
     struct NoteText {
         QWidget* control;
-        QString english;
+        main_window::NoteCaption caption;
         QFont font;
         QSize size;
     };
@@ -103,7 +104,7 @@ class MainWindow : public QWidget {
     ChordExplorer chords_;
     std::vector<NoteText> noteTexts_;
     NoteNaming keyListNaming_ = NoteNaming::English;
-    std::array<QPushButton*, kKeyEntries.size()> rootButtons_{}; // in the order of Root
+    std::array<QPushButton*, kKeyCount> rootButtons_{}; // in the key lists' order, from A
     QLabel* chordName_ = nullptr;
     QLabel* chordNotes_ = nullptr;
     QLabel* transposedName_ = nullptr;

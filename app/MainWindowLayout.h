@@ -4,7 +4,7 @@
 // out in DrawingLayout.h.
 
 #include "app/ControlTable.h"
-#include "notation/NoteNaming.h"
+#include "notation/NoteNamer.h"
 
 #include <array>
 
@@ -29,6 +29,27 @@ inline constexpr std::string_view kNoteText = QT_TRANSLATE_NOOP(
 // The white-key legend spaces its letters with runs of blanks, fitted to each font at run
 // time; B's key is centred this far right of the legend's left edge.
 inline constexpr int kWhiteKeyLegendLastCentre = 2790;
+// The runs of blanks between its English letters, from C up.
+inline constexpr std::array kWhiteKeyLegendRuns = {5, 6, 5, 5, 6, 5};
+
+// What a caption that names notes names; the window names them in the chosen tradition.
+struct NoteCaption {
+    enum class Names : std::uint8_t { Key, Letter, WhiteKeys };
+    Names names;
+    PitchClass key{};          // a key, by both its names when it is black
+    Letter letter = Letter::C; // a letter's natural note
+};
+[[nodiscard]] constexpr NoteCaption keyCaption(SpelledNote note) {
+    return {.names = NoteCaption::Names::Key, .key = note.pitchClass()};
+}
+[[nodiscard]] constexpr NoteCaption letterCaption(Letter letter) {
+    return {.names = NoteCaption::Names::Letter, .letter = letter};
+}
+
+struct NoteCaptionRow {
+    std::string_view control;
+    NoteCaption caption;
+};
 
 // What the window's code does with its controls. The root buttons come in the order of
 // the roots, A up to G#/Ab.
@@ -84,18 +105,18 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     // colour, tooltip, accessible name, accessible description
     {K::Frame, kNoRole, "Frame1", "", {120, 120, 3555, 1740}, QT_TRANSLATE_NOOP("Tonalith", "Root Note"), {}, 0, true, C::Default,
      QT_TRANSLATE_NOOP("Tonalith", "Select root note of chord")},
-    {K::RootButton, R(M::RootA), "A", "Frame1", {120, 285, 975, 325}, "A", kButtonFont, 1},
-    {K::RootButton, R(M::RootBFlat), "ABb", "Frame1", {120, 615, 975, 325}, "A#/Bb", kButtonFont, 2},
-    {K::RootButton, R(M::RootC), "C", "Frame1", {120, 1290, 975, 325}, "C", kButtonFont, 3},
-    {K::RootButton, R(M::RootCSharp), "CDb", "Frame1", {1320, 285, 975, 325}, "C#/Db", kButtonFont, 4},
-    {K::RootButton, R(M::RootD), "D", "Frame1", {1320, 615, 975, 325}, "D", kButtonFont, 5},
-    {K::RootButton, R(M::RootEFlat), "DEb", "Frame1", {1320, 960, 975, 325}, "D#/Eb", kButtonFont, 6},
-    {K::RootButton, R(M::RootE), "E", "Frame1", {1320, 1290, 975, 325}, "E", kButtonFont, 7},
-    {K::RootButton, R(M::RootF), "F", "Frame1", {2460, 285, 975, 325}, "F", kButtonFont, 8},
-    {K::RootButton, R(M::RootFSharp), "FGb", "Frame1", {2460, 615, 975, 325}, "F#/Gb", kButtonFont, 9},
-    {K::RootButton, R(M::RootG), "G", "Frame1", {2460, 960, 975, 325}, "G", kButtonFont, 10},
-    {K::RootButton, R(M::RootGSharp), "GAb", "Frame1", {2460, 1290, 975, 325}, "G#/Ab", kButtonFont, 11},
-    {K::RootButton, R(M::RootB), "B", "Frame1", {120, 960, 975, 325}, "B", kButtonFont, 12},
+    {K::RootButton, R(M::RootA), "A", "Frame1", {120, 285, 975, 325}, "", kButtonFont, 1},
+    {K::RootButton, R(M::RootBFlat), "ABb", "Frame1", {120, 615, 975, 325}, "", kButtonFont, 2},
+    {K::RootButton, R(M::RootC), "C", "Frame1", {120, 1290, 975, 325}, "", kButtonFont, 3},
+    {K::RootButton, R(M::RootCSharp), "CDb", "Frame1", {1320, 285, 975, 325}, "", kButtonFont, 4},
+    {K::RootButton, R(M::RootD), "D", "Frame1", {1320, 615, 975, 325}, "", kButtonFont, 5},
+    {K::RootButton, R(M::RootEFlat), "DEb", "Frame1", {1320, 960, 975, 325}, "", kButtonFont, 6},
+    {K::RootButton, R(M::RootE), "E", "Frame1", {1320, 1290, 975, 325}, "", kButtonFont, 7},
+    {K::RootButton, R(M::RootF), "F", "Frame1", {2460, 285, 975, 325}, "", kButtonFont, 8},
+    {K::RootButton, R(M::RootFSharp), "FGb", "Frame1", {2460, 615, 975, 325}, "", kButtonFont, 9},
+    {K::RootButton, R(M::RootG), "G", "Frame1", {2460, 960, 975, 325}, "", kButtonFont, 10},
+    {K::RootButton, R(M::RootGSharp), "GAb", "Frame1", {2460, 1290, 975, 325}, "", kButtonFont, 11},
+    {K::RootButton, R(M::RootB), "B", "Frame1", {120, 960, 975, 325}, "", kButtonFont, 12},
 
     {K::CheckBox, R(M::Minor), "Minor", "", {180, 2340, 975, 195}, QT_TRANSLATE_NOOP("Tonalith", "Minor"), {}, 17},
     {K::CheckBox, R(M::Sevenths), "Enable7", "", {180, 2640, 1635, 195}, QT_TRANSLATE_NOOP("Tonalith", "Enable Sevenths"), {}, 13},
@@ -120,27 +141,27 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     // The legends around the keyboard and the staff; their lines are drawings.
     {K::Frame, R(M::BlackKeyLegend), "Frame8", "", {120, 3330, 3135, 615}, "", {}, kNoTabIndex, true, C::Default, "",
      QT_TRANSLATE_NOOP("Tonalith", "Black keys"), QT_TRANSLATE_NOOP("Tonalith", "The names of the black keys")},
-    {K::Label, kNoRole, "Label8", "Frame8", {120, 120, 585, 195}, "C#/Db", kLegendFont},
-    {K::Label, kNoRole, "Label9", "Frame8", {660, 300, 585, 195}, "D#/Eb", kLegendFont},
-    {K::Label, kNoRole, "Label10", "Frame8", {1440, 120, 570, 195}, "F#/Gb", kLegendFont},
-    {K::Label, kNoRole, "Label11", "Frame8", {1920, 300, 585, 195}, "G#/Ab", kLegendFont},
-    {K::Label, kNoRole, "Label12", "Frame8", {2460, 120, 570, 195}, "A#/Bb", kLegendFont},
+    {K::Label, kNoRole, "Label8", "Frame8", {120, 120, 585, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label9", "Frame8", {660, 300, 585, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label10", "Frame8", {1440, 120, 570, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label11", "Frame8", {1920, 300, 585, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label12", "Frame8", {2460, 120, 570, 195}, "", kLegendFont},
     {K::Frame, kNoRole, "Frame7", "", {120, 6180, 3135, 495}, "", {}, kNoTabIndex, true, C::Default, "",
      QT_TRANSLATE_NOOP("Tonalith", "White keys"), QT_TRANSLATE_NOOP("Tonalith", "The names of the white keys")},
-    {K::Label, R(M::WhiteKeyLegend), "Label7", "Frame7", {120, 180, 2895, 195}, "C     D      E     F     G      A     B",
+    {K::Label, R(M::WhiteKeyLegend), "Label7", "Frame7", {120, 180, 2895, 195}, "",
      kLegendFont},
     {K::Frame, R(M::StaffLegend), "Frame9", "", {6300, 3960, 675, 2175}, "", {}, kNoTabIndex, true, C::Default, "",
      QT_TRANSLATE_NOOP("Tonalith", "Staff positions"), QT_TRANSLATE_NOOP("Tonalith", "The letter of each line and space of the staff")},
-    {K::Label, kNoRole, "Label13", "Frame9", {420, 1620, 120, 195}, "D", kLegendFont},
-    {K::Label, kNoRole, "Label14", "Frame9", {120, 1520, 105, 195}, "E", kLegendFont},
-    {K::Label, kNoRole, "Label15", "Frame9", {420, 1335, 90, 195}, "F", kLegendFont},
-    {K::Label, kNoRole, "Label16", "Frame9", {120, 1215, 120, 195}, "G", kLegendFont},
-    {K::Label, kNoRole, "Label17", "Frame9", {420, 1050, 105, 195}, "A", kLegendFont},
-    {K::Label, kNoRole, "Label18", "Frame9", {120, 910, 105, 195}, "B", kLegendFont},
-    {K::Label, kNoRole, "Label19", "Frame9", {420, 765, 105, 195}, "C", kLegendFont},
-    {K::Label, kNoRole, "Label20", "Frame9", {120, 605, 120, 195}, "D", kLegendFont},
-    {K::Label, kNoRole, "Label21", "Frame9", {420, 480, 105, 195}, "E", kLegendFont},
-    {K::Label, kNoRole, "Label22", "Frame9", {120, 300, 90, 195}, "F", kLegendFont},
+    {K::Label, kNoRole, "Label13", "Frame9", {420, 1620, 120, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label14", "Frame9", {120, 1520, 105, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label15", "Frame9", {420, 1335, 90, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label16", "Frame9", {120, 1215, 120, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label17", "Frame9", {420, 1050, 105, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label18", "Frame9", {120, 910, 105, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label19", "Frame9", {420, 765, 105, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label20", "Frame9", {120, 605, 120, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label21", "Frame9", {420, 480, 105, 195}, "", kLegendFont},
+    {K::Label, kNoRole, "Label22", "Frame9", {120, 300, 90, 195}, "", kLegendFont},
 
     // The transposition panel, beyond the start-up width.
     {K::Frame, kNoRole, "Frame3", "", {9900, 4620, 3255, 1095}, QT_TRANSLATE_NOOP("Tonalith", "Transposed Chord Name"), {}, 27, true,
@@ -162,6 +183,28 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
 
     {K::PushButton, R(M::About), "cmdAbout", "", {5100, 6300, 1095, 375}, QT_TRANSLATE_NOOP("Tonalith", "&About"), {}, 58},
     {K::PushButton, R(M::Close), "cmdclose", "", {6360, 6300, 1095, 375}, QT_TRANSLATE_NOOP("Tonalith", "&Close"), {}, 59},
+});
+// clang-format on
+
+// The captions that name notes: the root buttons, the black keys' legends, the white keys'
+// legend and the staff's letters, from the D below it up to the F on its top line.
+// clang-format off
+inline constexpr auto kNoteCaptions = std::to_array<NoteCaptionRow>({
+    {"A", keyCaption(natural(Letter::A))}, {"ABb", keyCaption(flat(Letter::B))},
+    {"B", keyCaption(natural(Letter::B))}, {"C", keyCaption(natural(Letter::C))},
+    {"CDb", keyCaption(sharp(Letter::C))}, {"D", keyCaption(natural(Letter::D))},
+    {"DEb", keyCaption(flat(Letter::E))}, {"E", keyCaption(natural(Letter::E))},
+    {"F", keyCaption(natural(Letter::F))}, {"FGb", keyCaption(sharp(Letter::F))},
+    {"G", keyCaption(natural(Letter::G))}, {"GAb", keyCaption(sharp(Letter::G))},
+    {"Label8", keyCaption(sharp(Letter::C))}, {"Label9", keyCaption(flat(Letter::E))},
+    {"Label10", keyCaption(sharp(Letter::F))}, {"Label11", keyCaption(sharp(Letter::G))},
+    {"Label12", keyCaption(flat(Letter::B))},
+    {"Label7", {.names = NoteCaption::Names::WhiteKeys}},
+    {"Label13", letterCaption(Letter::D)}, {"Label14", letterCaption(Letter::E)},
+    {"Label15", letterCaption(Letter::F)}, {"Label16", letterCaption(Letter::G)},
+    {"Label17", letterCaption(Letter::A)}, {"Label18", letterCaption(Letter::B)},
+    {"Label19", letterCaption(Letter::C)}, {"Label20", letterCaption(Letter::D)},
+    {"Label21", letterCaption(Letter::E)}, {"Label22", letterCaption(Letter::F)},
 });
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "app/ChordPlayer.h"
 #include "app/KeyboardView.h"
 #include "app/StaffView.h"
+#include "notation/Texts.h"
 #include "transpose/KeyList.h"
 
 #include <QComboBox>
@@ -39,13 +40,13 @@ constexpr qreal kPromptScale = 1.6;
 constexpr int kDrawingStretch = 1;
 
 QString kindText(ChordKind kind) {
-    return translated(kindName(kind));
+    return translated(kindName(kind), text_context::kChordKinds);
 }
 
 template <typename Item, typename Name>
 void fillCombo(QComboBox* combo, const Item& items, Name name) {
     for (const auto item : items) {
-        combo->addItem(translated(name(item)), static_cast<int>(item));
+        combo->addItem(translated(name(item), text_context::kPractice), static_cast<int>(item));
     }
 }
 
@@ -69,9 +70,11 @@ QTableWidget* makeTable(int rows, int columns, QWidget* window) {
 // screen reader says.
 void setHeadings(QTableWidget* table, std::span<const practice_window::Heading> headings) {
     for (std::size_t i = 0; i < headings.size(); ++i) {
-        auto* heading = new QTableWidgetItem(translated(headings[i].shortText));
-        heading->setToolTip(translated(headings[i].fullText));
-        heading->setData(Qt::AccessibleTextRole, translated(headings[i].fullText));
+        const QString full = translated(headings[i].fullText, text_context::kStatistics);
+        auto* heading =
+            new QTableWidgetItem(translated(headings[i].shortText, text_context::kStatistics));
+        heading->setToolTip(full);
+        heading->setData(Qt::AccessibleTextRole, full);
         table->setHorizontalHeaderItem(static_cast<int>(i), heading);
     }
 }
@@ -292,13 +295,13 @@ void PracticeWindow::connectControls() {
         connect(rootButtons_.at(i), &QPushButton::toggled, this, [this, i](bool ticked) {
             handle([i, ticked](Practice& session) {
                 if (ticked) {
-                    session.answerRoot(static_cast<Root>(i));
+                    session.answerRoot(keyAt(static_cast<int>(i)));
                 }
             });
         });
     }
-    connect(keyboard_, &KeyboardView::keyClicked, this, [this](Mark key) {
-        handle([key](Practice& session) { session.toggleKey(static_cast<int>(key)); });
+    connect(keyboard_, &KeyboardView::keyClicked, this, [this](PitchClass key) {
+        handle([key](Practice& session) { session.toggleKey(key); });
     });
     connect(control<QPushButton>(PracticeRole::Check), &QPushButton::clicked, this,
             [this] { handle([](Practice& session) { session.check(); }); });
@@ -402,7 +405,7 @@ void PracticeWindow::showQuestion() {
     promptLabel->setToolTip(
         exercise == Exercise::BuildTheChord ? translated(practice_window::kBuildHint) : QString());
     if (exercise == Exercise::ReadAndName) {
-        showChord(asked, 0);
+        showChord(asked, {});
     } else {
         staff_->showFixed({});
         keyboard_->showMarks(marksOfKeys(practice_.builtKeys()));
@@ -448,7 +451,7 @@ void PracticeWindow::showAnswerButtons() {
     }
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         const QSignalBlocker shownOnly(rootButtons_.at(i));
-        rootButtons_.at(i)->setChecked(practice_.chosenRoot() == static_cast<Root>(i));
+        rootButtons_.at(i)->setChecked(practice_.chosenRoot() == keyAt(static_cast<int>(i)));
         rootButtons_.at(i)->setEnabled(asking);
     }
     kindRow_->setVisible(exercise != Exercise::BuildTheChord);
@@ -479,10 +482,12 @@ void PracticeWindow::writeJudgement() {
     if (!judgement.right) {
         const ChordNaming naming = naming_();
         result += tr(". Your answer: ") +
-                  translated(answerText(judgement, naming.theorySpelling, naming.notes));
+                  (judgement.answeredKeys.empty()
+                       ? translated(kNoKeys, text_context::kPractice)
+                       : qs(answerText(judgement, naming.theorySpelling, naming.notes)));
     }
     say(control<QLabel>(PracticeRole::Result), result);
-    showChord(asked, judgement.right ? PitchClasses{0} : judgement.answeredKeys);
+    showChord(asked, judgement.right ? PitchClassSet{} : judgement.answeredKeys);
     showAnswerButtons();
 }
 
@@ -518,12 +523,12 @@ void PracticeWindow::showMissedChord(int row) {
         return;
     }
     const Question& missed = practice_.testSummary()->missed.at(static_cast<std::size_t>(row));
-    showChord(missed, 0);
+    showChord(missed, {});
     play(missed);
 }
 
-void PracticeWindow::showChord(const Question& question, PitchClasses compared) {
-    const Chord chord = chordOf(question);
+void PracticeWindow::showChord(const Question& question, PitchClassSet compared) {
+    const ChordChoice chord = choiceOf(question);
     if (naming_().theorySpelling) {
         staff_->showSpelled(spelledChordOf(chord));
     } else {
@@ -549,7 +554,7 @@ QString PracticeWindow::notesOf(const Question& question) const {
 void PracticeWindow::nameNotes() {
     const NoteNaming notes = naming_().notes;
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
-        rootButtons_.at(i)->setText(qs(renamedAlternatives(notes, kKeyEntries.at(i))));
+        rootButtons_.at(i)->setText(qs(keyName(keyAt(static_cast<int>(i)), notes)));
         rootButtons_.at(i)->setAccessibleName(rootButtons_.at(i)->text());
     }
     staff_->nameNotes(notes);
@@ -622,7 +627,7 @@ bool PracticeWindow::soundIsOn() const {
 }
 
 void PracticeWindow::play(const Question& question, int stepMilliseconds) {
-    if (const std::optional<ChordPitches> pitches = pitchesOf(chordOf(question))) {
+    if (const std::optional<ChordPitches> pitches = pitchesOf(choiceOf(question))) {
         player_->play({.pitches = *pitches, .stepMilliseconds = stepMilliseconds});
     }
 }

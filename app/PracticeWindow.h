@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PracticeWindowLayout.h"
-#include "notation/NoteNaming.h"
+#include "notation/NoteNamer.h"
 #include "practice/Practice.h"
 #include "transpose/KeyList.h"
 
@@ -71,7 +71,7 @@ class PracticeWindow : public QWidget {
     void showStatistics();
     void showSoundStatus();
     void showMissedChord(int row);
-    void showChord(const practice::Question& question, practice::PitchClasses compared);
+    void showChord(const practice::Question& question, PitchClassSet compared);
     void play(const practice::Question& question, int stepMilliseconds = 0);
     void playQuestion(int stepMilliseconds);
     void pressEnter();
@@ -89,7 +89,7 @@ class PracticeWindow : public QWidget {
     std::function<ChordNaming()> naming_;
     QHash<practice_window::PracticeRole, QWidget*> controls_;
     std::array<QPushButton*, practice::kKindCount> kindButtons_{}; // in the order of kinds
-    std::array<QPushButton*, kKeyEntries.size()> rootButtons_{};   // in the order of Root
+    std::array<QPushButton*, kKeyCount> rootButtons_{}; // in the key lists' order, from A
     QWidget* kindRow_ = nullptr;
     QWidget* rootGrid_ = nullptr;
     StaffView* staff_ = nullptr;

@@ -96,29 +96,31 @@ inline constexpr std::string_view kReadPrompt =
 inline constexpr std::string_view kBuildHint =
     QT_TRANSLATE_NOOP("Tonalith", "Mark its keys, then Check");
 
-// The headings of the statistics' tables, short and in full.
+// The headings of the statistics' tables, short and in full; translated in the
+// "Statistics" context, apart from the same words elsewhere.
 struct Heading {
     std::string_view shortText;
     std::string_view fullText;
 };
 inline constexpr std::array<Heading, 3> kKindColumns = {{
-    {QT_TRANSLATE_NOOP("Tonalith", "Asked"), QT_TRANSLATE_NOOP("Tonalith", "Asked")},
-    {QT_TRANSLATE_NOOP("Tonalith", "Right"),
-     QT_TRANSLATE_NOOP("Tonalith", "Right at the first try")},
-    {QT_TRANSLATE_NOOP("Tonalith", "%"),
-     QT_TRANSLATE_NOOP("Tonalith", "Per cent right at the first try")},
+    {QT_TRANSLATE_NOOP("Statistics", "Asked"), QT_TRANSLATE_NOOP("Statistics", "Asked")},
+    {QT_TRANSLATE_NOOP("Statistics", "Right"),
+     QT_TRANSLATE_NOOP("Statistics", "Right at the first try")},
+    {QT_TRANSLATE_NOOP("Statistics", "%"),
+     QT_TRANSLATE_NOOP("Statistics", "Per cent right at the first try")},
 }};
 // What a kind was taken for, in the order of the kinds, then for no chord of them.
 inline constexpr std::array<Heading, 7> kTakenForColumns = {{
-    {QT_TRANSLATE_NOOP("Tonalith", "Maj"), QT_TRANSLATE_NOOP("Tonalith", "Taken for Major")},
-    {QT_TRANSLATE_NOOP("Tonalith", "Min"), QT_TRANSLATE_NOOP("Tonalith", "Taken for Minor")},
-    {QT_TRANSLATE_NOOP("Tonalith", "7th"), QT_TRANSLATE_NOOP("Tonalith", "Taken for 7th")},
-    {QT_TRANSLATE_NOOP("Tonalith", "Maj7"), QT_TRANSLATE_NOOP("Tonalith", "Taken for Major 7th")},
-    {QT_TRANSLATE_NOOP("Tonalith", "m7"), QT_TRANSLATE_NOOP("Tonalith", "Taken for Minor 7th")},
-    {QT_TRANSLATE_NOOP("Tonalith", "mMaj7"),
-     QT_TRANSLATE_NOOP("Tonalith", "Taken for Minor Major 7th")},
-    {QT_TRANSLATE_NOOP("Tonalith", "None"),
-     QT_TRANSLATE_NOOP("Tonalith", "Taken for no chord of these kinds")},
+    {QT_TRANSLATE_NOOP("Statistics", "Maj"), QT_TRANSLATE_NOOP("Statistics", "Taken for Major")},
+    {QT_TRANSLATE_NOOP("Statistics", "Min"), QT_TRANSLATE_NOOP("Statistics", "Taken for Minor")},
+    {QT_TRANSLATE_NOOP("Statistics", "7th"), QT_TRANSLATE_NOOP("Statistics", "Taken for 7th")},
+    {QT_TRANSLATE_NOOP("Statistics", "Maj7"),
+     QT_TRANSLATE_NOOP("Statistics", "Taken for Major 7th")},
+    {QT_TRANSLATE_NOOP("Statistics", "m7"), QT_TRANSLATE_NOOP("Statistics", "Taken for Minor 7th")},
+    {QT_TRANSLATE_NOOP("Statistics", "mMaj7"),
+     QT_TRANSLATE_NOOP("Statistics", "Taken for Minor Major 7th")},
+    {QT_TRANSLATE_NOOP("Statistics", "None"),
+     QT_TRANSLATE_NOOP("Statistics", "Taken for no chord of these kinds")},
 }};
 
 } // namespace tonalith::practice_window

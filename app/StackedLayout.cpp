@@ -46,7 +46,7 @@ std::vector<Line> ledgerLinesOf(const SpelledChord& chord) {
 // How far each note's sign reaches, in twips growing downwards, for placing the columns.
 ChordSigns reachesOf(const SpelledChord& chord) {
     ChordSigns reaches;
-    for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         const std::optional<WrittenNote>& note = chord.notes.at(degree);
         if (note && note->spelling.alteration != 0) {
             const SignSize& size = signSize(note->spelling.alteration);
@@ -60,7 +60,7 @@ ChordSigns reachesOf(const SpelledChord& chord) {
 // Each column is as wide as its widest sign; the first stands right of all others.
 std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignColumns& columns) {
     std::array<int, kMaxSigns> widths{};
-    for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         if (const std::optional<int> column = columns.at(degree)) {
             const int width = signSize(chord.notes.at(degree)->spelling.alteration).width;
             widths.at(*column) = std::max(widths.at(*column), width);
@@ -81,7 +81,7 @@ StackedLayout layOutStackedChord(const SpelledChord& chord) {
     StackedLayout layout;
     const SignColumns columns = placeSigns(reachesOf(chord));
     const std::array<int, kMaxSigns> rights = columnRights(chord, columns);
-    for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         const std::optional<WrittenNote>& note = chord.notes.at(degree);
         if (!note) {
             continue;

@@ -19,8 +19,8 @@ struct StackedLayout {
         TwipsRect rect;
         int alteration;
     };
-    std::array<std::optional<Head>, kDegreeCount> heads;
-    std::array<std::optional<Sign>, kDegreeCount> signs;
+    std::array<std::optional<Head>, kMaxChordTones> heads;
+    std::array<std::optional<Sign>, kMaxChordTones> signs;
     std::vector<Line> ledgerLines;
 };
 

@@ -17,9 +17,9 @@ constexpr std::uint32_t markBit(Mark mark) {
     return 1U << static_cast<unsigned>(mark);
 }
 
-constexpr std::array<std::string_view, kDegreeCount> kDegreeNames = {
+constexpr std::array<std::string_view, kMaxChordTones> kDegreeNames = {
     "TheoryRoot", "TheoryThird", "TheoryFifth", "TheorySeventh"};
-constexpr std::array<std::string_view, kDegreeCount> kDegreeSignNames = {
+constexpr std::array<std::string_view, kMaxChordTones> kDegreeSignNames = {
     "TheoryRootSign", "TheoryThirdSign", "TheoryFifthSign", "TheorySeventhSign"};
 // More than the chords ever need: the staff's area leaves room for two.
 constexpr std::array<std::string_view, 4> kLedgerNames = {"TheoryLedger1", "TheoryLedger2",
@@ -106,7 +106,7 @@ template <typename Visit> void StaffView::forEachElement(Visit visit, bool place
         const QRect box = shown || placeHidden ? fixedSigns().boxes.at(i) : QRect();
         visit(markObjectName(mark), Element{box, shown, false, true});
     }
-    for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         const auto& head = stacked_.heads.at(degree);
         visit(kDegreeNames.at(degree),
               Element{head ? twipsRect(head->rect) : QRect(), head.has_value(), true, true});
@@ -142,7 +142,7 @@ void StaffView::paint(QPainter& painter) {
             painter.drawText(fixedSigns().boxes.at(i), kSignTextFlags, qs(sign.text));
         }
     }
-    for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         if (const auto& head = stacked_.heads.at(degree)) {
             paintShape(painter, twipsRect(head->rect), head->onLine ? kLineHead : kSpaceHead, this);
         }

@@ -1,5 +1,7 @@
 #include "app/Translation.h"
 
+#include "notation/Texts.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -9,8 +11,8 @@ namespace tonalith {
 
 namespace {
 
-std::string local(const char* english) {
-    return QCoreApplication::translate(kTextContext, english).toStdString();
+std::string spoken(std::string_view english) {
+    return translated(english, text_context::kSpokenWords).toStdString();
 }
 
 } // namespace
@@ -38,24 +40,21 @@ NoteNaming namingOfLanguage() {
     return NoteNaming::English;
 }
 
-QString translated(std::string_view text) {
+QString translated(std::string_view text, const char* context) {
     if (text.empty()) {
         return {};
     }
     const std::string source(text);
-    return QCoreApplication::translate(kTextContext, source.c_str());
+    return QCoreApplication::translate(context, source.c_str());
 }
 
 SpokenLanguage::SpokenLanguage(NoteNaming naming)
-    : alterations_{local(QT_TRANSLATE_NOOP("Tonalith", " double flat")),
-                   local(QT_TRANSLATE_NOOP("Tonalith", " flat")), std::string{},
-                   local(QT_TRANSLATE_NOOP("Tonalith", " sharp")),
-                   local(QT_TRANSLATE_NOOP("Tonalith", " double sharp"))},
-      marked_(local(QT_TRANSLATE_NOOP("Tonalith", " marked"))),
-      noKeysMarked_(local(QT_TRANSLATE_NOOP("Tonalith", "no keys marked"))),
-      noNotes_(local(QT_TRANSLATE_NOOP("Tonalith", "no notes"))) {
+    : marked_(spoken(SpokenWords{}.marked)), noKeysMarked_(spoken(SpokenWords{}.noKeysMarked)),
+      noNotes_(spoken(SpokenWords{}.noNotes)) {
+    const SpokenWords english;
     words_.naming = naming;
     for (std::size_t i = 0; i < alterations_.size(); ++i) {
+        alterations_.at(i) = spoken(english.alterations.at(i));
         words_.alterations.at(i) = alterations_.at(i);
     }
     words_.marked = marked_;

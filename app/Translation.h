@@ -3,7 +3,7 @@
 // The program's texts in the learner's language, and the note names their classrooms use.
 
 #include "notation/Descriptions.h"
-#include "notation/NoteNaming.h"
+#include "notation/NoteNamer.h"
 
 #include <QString>
 #include <array>
@@ -28,8 +28,9 @@ QTranslator* installTranslation(const QLocale& locale);
 // German, fixed do for French and Spanish, English otherwise.
 [[nodiscard]] NoteNaming namingOfLanguage();
 
-// A text from a table or the core, in the learner's language.
-[[nodiscard]] QString translated(std::string_view text);
+// A text from a table or the core, in the learner's language: translated in its context,
+// the windows' own when none is given (see notation/Texts.h).
+[[nodiscard]] QString translated(std::string_view text, const char* context = kTextContext);
 
 // The words of the spoken descriptions in the learner's language, kept for the core to
 // borrow.

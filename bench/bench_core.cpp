@@ -35,8 +35,8 @@ void operator delete(void* memory, std::size_t /*unused*/) noexcept {
 namespace {
 
 using tonalith::ChordExplorer;
+using tonalith::keyAt;
 using tonalith::KeySide;
-using tonalith::Root;
 using tonalith::SeventhOption;
 
 ChordExplorer prepared(bool sevenths, bool bothKeys, bool theorySpelling = false) {
@@ -53,7 +53,7 @@ ChordExplorer prepared(bool sevenths, bool bothKeys, bool theorySpelling = false
     }
     // Every caption has held its longest text once.
     for (int root = 0; root < 12; ++root) {
-        explorer.chooseRoot(static_cast<Root>(root));
+        explorer.chooseRoot(keyAt(root));
     }
     return explorer;
 }
@@ -74,14 +74,14 @@ void clicks(benchmark::State& state, ChordExplorer explorer, Action action) {
 // transposes twice, and clears and sets every mark twice.
 void RootClickSeventhsAndKeys(benchmark::State& state) {
     clicks(state, prepared(true, true),
-           [](ChordExplorer& e, int root) { e.chooseRoot(static_cast<Root>(root)); });
+           [](ChordExplorer& e, int root) { e.chooseRoot(keyAt(root)); });
 }
 BENCHMARK(RootClickSeventhsAndKeys);
 
 // The same, spelled as in music theory: every name and the stacked chord spelled as well.
 void RootClickSeventhsAndKeysSpelled(benchmark::State& state) {
     clicks(state, prepared(true, true, true),
-           [](ChordExplorer& e, int root) { e.chooseRoot(static_cast<Root>(root)); });
+           [](ChordExplorer& e, int root) { e.chooseRoot(keyAt(root)); });
 }
 BENCHMARK(RootClickSeventhsAndKeysSpelled);
 
@@ -93,7 +93,7 @@ BENCHMARK(SpellingSwitchWithKeys);
 
 void RootClickTriad(benchmark::State& state) {
     clicks(state, prepared(false, false),
-           [](ChordExplorer& e, int root) { e.chooseRoot(static_cast<Root>(root)); });
+           [](ChordExplorer& e, int root) { e.chooseRoot(keyAt(root)); });
 }
 BENCHMARK(RootClickTriad);
 

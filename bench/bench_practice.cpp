@@ -32,7 +32,7 @@ tonalith::PracticeWindow* practiceWindow() {
 // Answers the question on screen with its root and kind: "Read and Name" plays nothing.
 void answer(tonalith::PracticeWindow* window) {
     const tonalith::practice::Question asked = window->session().question();
-    window->findChild<QPushButton*>(QStringLiteral("Root%1").arg(static_cast<int>(asked.root)))
+    window->findChild<QPushButton*>(QStringLiteral("Root%1").arg(tonalith::positionOf(asked.root)))
         ->click();
     window->findChild<QPushButton*>(QStringLiteral("Kind%1").arg(indexOf(asked.kind) + 1))->click();
 }

@@ -1,10 +1,11 @@
 #include "chords/ChordExplorer.h"
 
+#include "notation/Captions.h"
 #include "transpose/TransposedChord.h"
 
 namespace tonalith {
 
-void ChordExplorer::chooseRoot(Root root) {
+void ChordExplorer::chooseRoot(PitchClass root) {
     chord_.root = root;
     showChangedChord();
 }
@@ -55,7 +56,8 @@ void ChordExplorer::togglePanel() {
 
 void ChordExplorer::transpose() {
     const std::optional<std::int16_t> moved =
-        movedRoot(rootIndex(chord_), display_.fromKeys.selected(), display_.toKeys.selected());
+        movedRoot(static_cast<std::int16_t>(positionOf(chordOf(chord_).root)),
+                  display_.fromKeys.selected(), display_.toKeys.selected());
     if (moved) {
         transposedRoot_ = *moved;
         writeTransposedCaptions();
@@ -82,12 +84,10 @@ void ChordExplorer::showChord() {
 }
 
 void ChordExplorer::writeChordCaptions() {
-    const ChordNoteNames names =
-        renamed(display_.naming, display_.theorySpelling ? spelledNames(spelledChordOf(chord_))
-                                                         : fixedNames(chord_));
+    const Spelling spelling = display_.theorySpelling ? Spelling::Theory : Spelling::FixedCycle;
+    const ToneNames names = toneNames(spelledTonesOf(chord_, spelling), display_.naming);
     writeNotesCaption(display_.chordNotes, names);
-    writeChordName(display_.chordName, names.root, chord_.minor, chord_.seventhsEnabled,
-                   chord_.seventh);
+    writeChordName(display_.chordName, names.front(), kindOf(chord_));
 }
 
 // The keyboard marks the same keys in both spellings.
@@ -101,12 +101,7 @@ void ChordExplorer::showMarks() {
 }
 
 TransposeInputs ChordExplorer::transposeInputs() const {
-    return {.rootIndex = transposedRoot_,
-            .thirdInterval = thirdInterval(chord_),
-            .minor = chord_.minor,
-            .seventhsEnabled = chord_.seventhsEnabled,
-            .seventh = chord_.seventh,
-            .naming = display_.naming};
+    return {.rootIndex = transposedRoot_, .kind = kindOf(chord_), .naming = display_.naming};
 }
 
 void ChordExplorer::writeTransposedCaptions() {
@@ -147,9 +142,7 @@ std::optional<ChordPitches> ChordExplorer::transposedPitches() const {
     if (display_.transposedName.empty()) {
         return std::nullopt;
     }
-    return voiceChord({.root = transposedRoot_,
-                       .third = thirdInterval(chord_),
-                       .seventh = seventhInterval(chord_)});
+    return voiceChord({.root = transposedRoot(transposedRoot_), .kind = kindOf(chord_)});
 }
 
 } // namespace tonalith

@@ -3,7 +3,7 @@
 #include "notation/Chord.h"
 #include "notation/ChordSpelling.h"
 #include "notation/NotationMarks.h"
-#include "notation/NoteNaming.h"
+#include "notation/NoteNamer.h"
 #include "transpose/KeyList.h"
 #include "transpose/TransposedChord.h"
 
@@ -18,7 +18,7 @@ enum class KeySide : std::uint8_t { From, To };
 
 // Everything the main window shows.
 struct ChordDisplay {
-    std::optional<Root> chosenRoot;
+    std::optional<PitchClass> chosenRoot;
     std::string chordName;
     std::string chordNotes;
     std::string transposedName;
@@ -51,7 +51,7 @@ struct ChordDisplay {
 class ChordExplorer {
   public:
     // A root button was pressed.
-    void chooseRoot(Root root);
+    void chooseRoot(PitchClass root);
     // "Minor" was ticked or cleared.
     void setMinor(bool minor);
     // "Enable Sevenths" was ticked or cleared; ticking always selects "7th".
@@ -75,7 +75,7 @@ class ChordExplorer {
     void setNoteNaming(NoteNaming naming);
 
     [[nodiscard]] const ChordDisplay& display() const { return display_; }
-    [[nodiscard]] const Chord& chord() const { return chord_; }
+    [[nodiscard]] const ChordChoice& chord() const { return chord_; }
     // What the chord on display sounds as; nothing before a root is chosen.
     [[nodiscard]] std::optional<ChordPitches> chordPitches() const;
     // What the chord the panel names sounds as; nothing while the panel names none.
@@ -92,7 +92,7 @@ class ChordExplorer {
     KeyList& keyList(KeySide side);
     [[nodiscard]] bool bothKeysShown() const;
 
-    Chord chord_;
+    ChordChoice chord_;
     ChordDisplay display_;
     std::int16_t transposedRoot_ = 0; // the root index of the chord the panel last named
     bool chordShown_ = false;

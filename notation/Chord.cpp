@@ -2,54 +2,80 @@
 
 namespace tonalith {
 
-std::int16_t rootIndex(const Chord& chord) {
-    return static_cast<std::int16_t>(chord.root.value_or(Root::A));
+namespace {
+
+constexpr PitchClass kUnchosenRoot = natural(Letter::A).pitchClass();
+
+} // namespace
+
+ChordKind kindOf(bool minor, std::optional<SeventhOption> seventh) {
+    if (!seventh || *seventh == SeventhOption::None) {
+        return minor ? ChordKind::Minor : ChordKind::Major;
+    }
+    if (*seventh == SeventhOption::MinorSeventh) {
+        return minor ? ChordKind::MinorSeventh : ChordKind::Seventh;
+    }
+    return minor ? ChordKind::MinorMajorSeventh : ChordKind::MajorSeventh;
 }
 
-std::int16_t thirdInterval(const Chord& chord) {
-    return chord.minor ? kMinorThird : kMajorThird;
+ChordKind kindOf(const ChordChoice& choice) {
+    return kindOf(choice.minor,
+                  choice.seventhsEnabled ? std::optional{choice.seventh} : std::nullopt);
 }
 
-std::optional<std::int16_t> seventhInterval(const Chord& chord) {
-    return seventhInterval(chord.seventhsEnabled, chord.seventh);
+KindButtons buttonsOf(ChordKind kind) {
+    switch (kind) {
+    case ChordKind::Major:
+        return {false, std::nullopt};
+    case ChordKind::Minor:
+        return {true, std::nullopt};
+    case ChordKind::Seventh:
+        return {false, SeventhOption::MinorSeventh};
+    case ChordKind::MajorSeventh:
+        return {false, SeventhOption::MajorSeventh};
+    case ChordKind::MinorSeventh:
+        return {true, SeventhOption::MinorSeventh};
+    case ChordKind::MinorMajorSeventh:
+        break;
+    }
+    return {true, SeventhOption::MajorSeventh};
 }
 
-ChordShape shapeOf(const Chord& chord) {
-    return {
-        .root = rootIndex(chord), .third = thirdInterval(chord), .seventh = seventhInterval(chord)};
+Chord chordOf(const ChordChoice& choice) {
+    return {.root = choice.root.value_or(kUnchosenRoot), .kind = kindOf(choice)};
 }
 
-ChordNoteNames fixedNames(const Chord& chord) {
-    const std::int16_t root = rootIndex(chord);
-    const std::optional<std::int16_t> seventh = seventhInterval(chord);
-    return {.root = chord.root ? kChromaticTable.at(root) : std::string_view{},
-            .third = kChromaticTable.at(add16(root, thirdInterval(chord))),
-            .fifth = kChromaticTable.at(add16(root, kFifth)),
-            .seventh = seventh ? kChromaticTable.at(add16(root, *seventh)) : std::string_view{}};
+SpelledTones spelledTonesOf(const ChordChoice& choice, Spelling spelling) {
+    SpelledTones tones = spelledTones(chordOf(choice), spelling);
+    if (!choice.root) {
+        tones.front().reset();
+    }
+    return tones;
 }
 
-NotationMarks marksOf(const Chord& chord) {
-    const ChordNoteNames names = fixedNames(chord);
+NotationMarks marksOf(const ChordChoice& choice) {
     NotationMarks marks;
-    for (std::string_view note : {names.root, names.third, names.fifth, names.seventh}) {
-        marks.showNote(note);
+    for (const std::optional<SpelledNote>& tone : spelledTonesOf(choice, Spelling::FixedCycle)) {
+        if (tone) {
+            marks.showNote(tone->pitchClass());
+        }
     }
     return marks;
 }
 
-SpelledChord spelledChordOf(const Chord& chord) {
-    SpelledChord spelled = spellChord(shapeOf(chord));
-    if (!chord.root) {
-        spelled.notes[0].reset();
+SpelledChord spelledChordOf(const ChordChoice& choice) {
+    SpelledChord spelled = spellChord(chordOf(choice));
+    if (!choice.root) {
+        spelled.notes.front().reset();
     }
     return spelled;
 }
 
-std::optional<ChordPitches> pitchesOf(const Chord& chord) {
-    if (!chord.root) {
+std::optional<ChordPitches> pitchesOf(const ChordChoice& choice) {
+    if (!choice.root) {
         return std::nullopt;
     }
-    return voiceChord(shapeOf(chord));
+    return voiceChord(chordOf(choice));
 }
 
 } // namespace tonalith

@@ -1,55 +1,63 @@
 #pragma once
 
-// The chord a pupil builds, as one value, and everything the program shows or plays of it,
-// derived from that value alone.
+// The chord a pupil builds with the main window's buttons, and everything the program shows
+// or plays of it, derived from the note model (ChordKinds.h).
 
+#include "notation/ChordKinds.h"
 #include "notation/ChordSpelling.h"
-#include "notation/Intervals.h"
 #include "notation/NotationMarks.h"
-#include "notation/NoteNames.h"
+#include "notation/NoteNamer.h"
 #include "notation/Voicing.h"
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace tonalith {
 
-// The twelve roots, named as the chord names them; each is worth its semitones above A.
-enum class Root : std::int16_t { A, BFlat, B, C, CSharp, D, EFlat, E, F, FSharp, G, GSharp };
+// The seventh the chord adds when sevenths are enabled: a minor seventh ("7th") or a major
+// seventh ("Major 7th"); none before either was chosen.
+enum class SeventhOption : std::uint8_t { None, MinorSeventh, MajorSeventh };
 
-// The one table every note of the chord on display is named from: 121 entries, 0 to 120.
-inline constexpr NameTable kChromaticTable{kNoteCycle, 121};
-
-struct Chord {
+// What the buttons say.
+struct ChordChoice {
     // None until a root is chosen: the chord is then built on A's place, and its root is
     // neither named nor written nor heard.
-    std::optional<Root> root;
+    std::optional<PitchClass> root;
     bool minor = false;
     bool seventhsEnabled = false;
     // The selected seventh button; it stays selected while sevenths are off.
     SeventhOption seventh = SeventhOption::None;
 
-    friend bool operator==(const Chord&, const Chord&) = default;
+    friend bool operator==(const ChordChoice&, const ChordChoice&) = default;
 };
 
-// Semitones above A of the root: 0 to 11.
-[[nodiscard]] std::int16_t rootIndex(const Chord& chord);
-[[nodiscard]] std::int16_t thirdInterval(const Chord& chord);
-[[nodiscard]] std::optional<std::int16_t> seventhInterval(const Chord& chord);
-[[nodiscard]] ChordShape shapeOf(const Chord& chord);
+// The kind the check boxes and the seventh buttons describe. Sevenths enabled with neither
+// button selected cannot be chosen: enabling them selects "7th".
+[[nodiscard]] ChordKind kindOf(bool minor, std::optional<SeventhOption> seventh);
+[[nodiscard]] ChordKind kindOf(const ChordChoice& choice);
 
-// The chord's notes named from the chromatic table; the root is unnamed before it is chosen
-// and the seventh empty without one.
-[[nodiscard]] ChordNoteNames fixedNames(const Chord& chord);
+// The buttons that describe a kind: whether it is minor and which seventh it adds.
+struct KindButtons {
+    bool minor;
+    std::optional<SeventhOption> seventh;
+};
+[[nodiscard]] KindButtons buttonsOf(ChordKind kind);
 
-// The marks that show the chord's named notes in the fixed spelling: on the keyboard and
-// as the staff's fixed heads and signs.
-[[nodiscard]] NotationMarks marksOf(const Chord& chord);
+// The chord the buttons build, on A's place before a root is chosen.
+[[nodiscard]] Chord chordOf(const ChordChoice& choice);
 
-// The chord spelled as a theory book spells it, with the same rule for an unchosen root.
-[[nodiscard]] SpelledChord spelledChordOf(const Chord& chord);
+// The chord's notes spelled; the root is empty before it is chosen.
+[[nodiscard]] SpelledTones spelledTonesOf(const ChordChoice& choice, Spelling spelling);
+
+// The marks that show the chord's notes in the fixed spelling: on the keyboard and as the
+// staff's fixed heads and signs.
+[[nodiscard]] NotationMarks marksOf(const ChordChoice& choice);
+
+// The chord written as a theory book writes it, with the same rule for an unchosen root.
+[[nodiscard]] SpelledChord spelledChordOf(const ChordChoice& choice);
 
 // What the chord sounds as; nothing before a root is chosen.
-[[nodiscard]] std::optional<ChordPitches> pitchesOf(const Chord& chord);
+[[nodiscard]] std::optional<ChordPitches> pitchesOf(const ChordChoice& choice);
 
 } // namespace tonalith

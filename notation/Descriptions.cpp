@@ -1,6 +1,5 @@
 #include "notation/Descriptions.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -9,42 +8,9 @@ namespace tonalith {
 
 namespace {
 
-struct Key {
-    Mark mark;
-    SpelledNote note;
-};
-
-constexpr std::array<Key, 12> kKeys = {{
-    {Mark::KeyC, {Letter::C, 0}},
-    {Mark::KeyCSharp, {Letter::C, 1}},
-    {Mark::KeyD, {Letter::D, 0}},
-    {Mark::KeyEFlat, {Letter::E, -1}},
-    {Mark::KeyE, {Letter::E, 0}},
-    {Mark::KeyF, {Letter::F, 0}},
-    {Mark::KeyFSharp, {Letter::F, 1}},
-    {Mark::KeyG, {Letter::G, 0}},
-    {Mark::KeyGSharp, {Letter::G, 1}},
-    {Mark::KeyA, {Letter::A, 0}},
-    {Mark::KeyBFlat, {Letter::B, -1}},
-    {Mark::KeyB, {Letter::B, 0}},
-}};
-
-struct Head {
-    Mark head;
-    Letter letter;
-    std::optional<Mark> sign;
-    std::int8_t signAlteration;
-};
-
-constexpr std::array<Head, 7> kHeadsUpwards = {{
-    {Mark::HeadD, Letter::D, Mark::SharpOnD, 1},
-    {Mark::HeadE, Letter::E, std::nullopt, 0},
-    {Mark::HeadF, Letter::F, Mark::SharpOnF, 1},
-    {Mark::HeadG, Letter::G, Mark::SharpOnG, 1},
-    {Mark::HeadA, Letter::A, std::nullopt, 0},
-    {Mark::HeadB, Letter::B, Mark::FlatOnB, -1},
-    {Mark::HeadC, Letter::C, Mark::SharpOnC, 1},
-}};
+// The staff's heads from the D below it up to the C in its third space.
+constexpr std::array kLettersUpwards = {Letter::D, Letter::E, Letter::F, Letter::G,
+                                        Letter::A, Letter::B, Letter::C};
 
 void appendItem(std::string& list, std::string_view item) {
     if (!list.empty()) {
@@ -57,24 +23,23 @@ void appendItem(std::string& list, std::string_view item) {
 
 std::string spokenNote(SpelledNote note, const SpokenWords& words) {
     if (words.naming == NoteNaming::German) {
-        return std::string(noteName(NoteNaming::German, note));
+        return std::string(noteName(note, NoteNaming::German));
     }
-    std::string spoken(noteName(words.naming, {.letter = note.letter, .alteration = 0}));
+    std::string spoken(noteName(natural(note.letter), words.naming));
     const int slot = note.alteration + kMaxAlteration;
     spoken += words.alterations.at(static_cast<std::size_t>(slot));
     return spoken;
 }
 
-std::string spokenKey(Mark key, const SpokenWords& words) {
-    const auto* found = std::ranges::find(kKeys, key, &Key::mark);
-    return found != kKeys.end() ? spokenNote(found->note, words) : std::string{};
+std::string spokenKey(PitchClass key, const SpokenWords& words) {
+    return spokenNote(fixedCycleSpelling(key), words);
 }
 
 std::string describeKeyboard(const NotationMarks& marks, const SpokenWords& words) {
     std::string keys;
-    for (const Key& key : kKeys) {
-        if (marks.isVisible(key.mark)) {
-            appendItem(keys, spokenNote(key.note, words));
+    for (int key = 0; key < kSemitonesPerOctave; ++key) {
+        if (marks.isVisible(keyMark(PitchClass(key)))) {
+            appendItem(keys, spokenKey(PitchClass(key), words));
         }
     }
     return keys.empty() ? std::string(words.noKeysMarked) : keys.append(words.marked);
@@ -82,13 +47,12 @@ std::string describeKeyboard(const NotationMarks& marks, const SpokenWords& word
 
 std::string describeStaff(const NotationMarks& marks, const SpokenWords& words) {
     std::string heads;
-    for (const Head& head : kHeadsUpwards) {
-        if (marks.isVisible(head.head)) {
-            const bool withSign = head.sign && marks.isVisible(*head.sign);
-            const SpelledNote written{.letter = head.letter,
-                                      .alteration =
-                                          withSign ? head.signAlteration : std::int8_t{0}};
-            appendItem(heads, spokenNote(written, words));
+    for (const Letter letter : kLettersUpwards) {
+        if (marks.isVisible(headMark(letter))) {
+            const std::optional<StaffSign> sign = signOf(letter);
+            const bool withSign = sign && marks.isVisible(sign->mark);
+            appendItem(heads,
+                       spokenNote({letter, withSign ? sign->alteration : std::int8_t{0}}, words));
         }
     }
     return heads.empty() ? std::string(words.noNotes) : heads;

@@ -4,7 +4,8 @@
 
 #include "notation/ChordSpelling.h"
 #include "notation/NotationMarks.h"
-#include "notation/NoteNaming.h"
+#include "notation/NoteNamer.h"
+#include "notation/Texts.h"
 
 #include <array>
 #include <string>
@@ -13,23 +14,25 @@
 namespace tonalith {
 
 // The words the descriptions are made of, in the learner's language and note names;
-// English unless told otherwise. German names are spoken as they are written ("Cis",
+// English unless told otherwise. The English words are the only definition: a window
+// translates each in the "SpokenWords" context. German names are spoken as they are written ("Cis",
 // "Es"); the other traditions say the note, then its accidental ("Do sharp").
 struct SpokenWords {
     NoteNaming naming = NoteNaming::English;
     // From a double flat up to a double sharp.
-    std::array<std::string_view, 2 * kMaxAlteration + 1> alterations = {" double flat", " flat", "",
-                                                                        " sharp", " double sharp"};
-    std::string_view marked = " marked";
-    std::string_view noKeysMarked = "no keys marked";
-    std::string_view noNotes = "no notes";
+    std::array<std::string_view, 2 * kMaxAlteration + 1> alterations = {
+        TONALITH_TEXT("SpokenWords", " double flat"), TONALITH_TEXT("SpokenWords", " flat"), "",
+        TONALITH_TEXT("SpokenWords", " sharp"), TONALITH_TEXT("SpokenWords", " double sharp")};
+    std::string_view marked = TONALITH_TEXT("SpokenWords", " marked");
+    std::string_view noKeysMarked = TONALITH_TEXT("SpokenWords", "no keys marked");
+    std::string_view noNotes = TONALITH_TEXT("SpokenWords", "no notes");
 };
 
 // A written note as a screen reader says it: "C", "C sharp", "E flat", "Es".
 std::string spokenNote(SpelledNote note, const SpokenWords& words = {});
 
-// One key as a screen reader says it: "C", "C sharp", "E flat".
-std::string spokenKey(Mark key, const SpokenWords& words = {});
+// One key as a screen reader says it, named from the fixed cycle: "C", "C sharp", "E flat".
+std::string spokenKey(PitchClass key, const SpokenWords& words = {});
 
 // The marked keys from C up to B, e.g. "C, E flat, G marked", or "no keys marked".
 std::string describeKeyboard(const NotationMarks& marks, const SpokenWords& words = {});

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "notation/PitchClass.h"
+#include "notation/SpelledNote.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace tonalith {
 
@@ -42,30 +44,36 @@ enum class Mark : std::uint8_t {
 
 inline constexpr int kMarkCount = 24;
 
-// What one note name puts on screen.
-struct NoteMarks {
-    std::string_view name;
-    Mark marker;
-    Mark head;
-    std::optional<Mark> sign;
-};
+// The keyboard's marker of a key: the markers stand from C up, as pitch classes count.
+[[nodiscard]] constexpr Mark keyMark(PitchClass key) {
+    return static_cast<Mark>(static_cast<int>(Mark::KeyC) + key.semitonesAboveC());
+}
 
-// The note-name table. The staff has one head per letter and a single flat sign, so
-// "Eb" is written as D with a sharp and "Bb" as B with a flat.
-inline constexpr std::array<NoteMarks, 12> kNoteMarks = {{
-    {"A", Mark::KeyA, Mark::HeadA, std::nullopt},
-    {"Bb", Mark::KeyBFlat, Mark::HeadB, Mark::FlatOnB},
-    {"B", Mark::KeyB, Mark::HeadB, std::nullopt},
-    {"C", Mark::KeyC, Mark::HeadC, std::nullopt},
-    {"C#", Mark::KeyCSharp, Mark::HeadC, Mark::SharpOnC},
-    {"D", Mark::KeyD, Mark::HeadD, std::nullopt},
-    {"Eb", Mark::KeyEFlat, Mark::HeadD, Mark::SharpOnD},
-    {"E", Mark::KeyE, Mark::HeadE, std::nullopt},
-    {"F", Mark::KeyF, Mark::HeadF, std::nullopt},
-    {"F#", Mark::KeyFSharp, Mark::HeadF, Mark::SharpOnF},
-    {"G", Mark::KeyG, Mark::HeadG, std::nullopt},
-    {"G#", Mark::KeyGSharp, Mark::HeadG, Mark::SharpOnG},
-}};
+// The key a keyboard marker stands on; nothing for a mark of the staff.
+[[nodiscard]] constexpr std::optional<PitchClass> keyOfMark(Mark mark) {
+    const int key = static_cast<int>(mark) - static_cast<int>(Mark::KeyC);
+    if (key < 0 || key >= kSemitonesPerOctave) {
+        return std::nullopt;
+    }
+    return PitchClass(key);
+}
+
+// The staff's head of a letter: one head a letter, from the D below the staff up to the C
+// in the third space.
+[[nodiscard]] Mark headMark(Letter letter);
+
+// The sign beside a letter's head, and the alteration it writes; the B's head has a flat,
+// the E's and the A's none, every other head a sharp.
+struct StaffSign {
+    Mark mark;
+    std::int8_t alteration;
+};
+[[nodiscard]] std::optional<StaffSign> signOf(Letter letter);
+
+// How the fixed staff writes a pitch class: its head, and its sign when it has one. The
+// staff has one head per letter and a single flat sign, so E flat is written as D with a
+// sharp and B flat as B with a flat.
+[[nodiscard]] SpelledNote fixedStaffWriting(PitchClass note);
 
 // Which notation elements are visible, one bit per Mark.
 class NotationMarks {
@@ -74,16 +82,16 @@ class NotationMarks {
     // Hides the heads and signs of the staff, leaving the keyboard's markers.
     void hideStaff() { visible_ &= bit(Mark::HeadC) - 1; }
 
-    // Shows the marker, head and sign of a name that is exactly one of the twelve note
-    // names; any other text (empty, "Ab", "c#", " C") shows nothing. Never hides.
-    void showNote(std::string_view name);
+    // Shows the key's marker, and the head and sign the fixed staff writes it with. Never
+    // hides.
+    void showNote(PitchClass note);
 
+    void show(Mark mark) { visible_ |= bit(mark); }
     [[nodiscard]] bool isVisible(Mark mark) const { return (visible_ & bit(mark)) != 0; }
     [[nodiscard]] std::uint32_t bits() const { return visible_; }
 
   private:
     static constexpr std::uint32_t bit(Mark mark) { return 1U << static_cast<unsigned>(mark); }
-    void show(Mark mark) { visible_ |= bit(mark); }
 
     std::uint32_t visible_ = 0;
 };

@@ -1,20 +1,12 @@
 #include "notation/Voicing.h"
 
-#include "notation/Intervals.h"
-
 namespace tonalith {
 
-ChordPitches voiceChord(const ChordShape& shape) {
+ChordPitches voiceChord(const Chord& chord) {
     ChordPitches pitches;
-    const int root = rootMidiNote(shape.root);
-    const auto add = [&pitches, root](int interval) {
-        pitches.notes.at(pitches.count++) = static_cast<std::uint8_t>(root + interval);
-    };
-    add(0);
-    add(shape.third);
-    add(kFifth);
-    if (shape.seventh) {
-        add(*shape.seventh);
+    const int root = rootMidiNote(chord.root);
+    for (const Interval& tone : rowOf(chord.kind).chordTones()) {
+        pitches.notes.at(pitches.count++) = static_cast<std::uint8_t>(root + tone.semitones);
     }
     return pitches;
 }

@@ -10,11 +10,11 @@ namespace tonalith::practice {
 std::string_view exerciseName(Exercise exercise) {
     switch (exercise) {
     case Exercise::HearAndName:
-        return TONALITH_TEXT("Tonalith", "Hear and Name");
+        return TONALITH_TEXT("Practice", "Hear and Name");
     case Exercise::ReadAndName:
-        return TONALITH_TEXT("Tonalith", "Read and Name");
+        return TONALITH_TEXT("Practice", "Read and Name");
     case Exercise::BuildTheChord:
-        return TONALITH_TEXT("Tonalith", "Build the Chord");
+        return TONALITH_TEXT("Practice", "Build the Chord");
     }
     return {};
 }
@@ -62,7 +62,7 @@ void Practice::answerKind(ChordKind kind) {
     }
 }
 
-void Practice::answerRoot(Root root) {
+void Practice::answerRoot(PitchClass root) {
     if (phase_ != Phase::Asking || exercise_ != Exercise::ReadAndName) {
         return;
     }
@@ -72,10 +72,9 @@ void Practice::answerRoot(Root root) {
     }
 }
 
-void Practice::toggleKey(int pitchClass) {
-    if (phase_ == Phase::Asking && exercise_ == Exercise::BuildTheChord && pitchClass >= 0 &&
-        pitchClass < kOctave) {
-        builtKeys_ ^= static_cast<PitchClasses>(1U << static_cast<unsigned>(pitchClass));
+void Practice::toggleKey(PitchClass key) {
+    if (phase_ == Phase::Asking && exercise_ == Exercise::BuildTheChord) {
+        builtKeys_.toggle(key);
     }
 }
 
@@ -117,7 +116,7 @@ void Practice::ask() {
     phase_ = Phase::Asking;
     chosenKind_.reset();
     chosenRoot_.reset();
-    builtKeys_ = 0;
+    builtKeys_ = {};
     judgement_.reset();
 }
 

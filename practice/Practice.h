@@ -59,12 +59,12 @@ class Practice {
     // Answers; each is ignored unless a question is waiting for that kind of answer. A
     // kind judges "Hear and Name" at once, and "Read and Name" once a root is chosen too.
     void answerKind(ChordKind kind);
-    void answerRoot(Root root);
-    void toggleKey(int pitchClass); // C is 0
-    void check();                   // judges the keys built so far
+    void answerRoot(PitchClass root);
+    void toggleKey(PitchClass key);
+    void check(); // judges the keys built so far
     [[nodiscard]] std::optional<ChordKind> chosenKind() const { return chosenKind_; }
-    [[nodiscard]] std::optional<Root> chosenRoot() const { return chosenRoot_; }
-    [[nodiscard]] PitchClasses builtKeys() const { return builtKeys_; }
+    [[nodiscard]] std::optional<PitchClass> chosenRoot() const { return chosenRoot_; }
+    [[nodiscard]] PitchClassSet builtKeys() const { return builtKeys_; }
 
     // The judgement of the answer, while it is shown.
     [[nodiscard]] const std::optional<Judgement>& judgement() const { return judgement_; }
@@ -103,8 +103,8 @@ class Practice {
     Question question_{};
     int questionsAsked_ = 0;
     std::optional<ChordKind> chosenKind_;
-    std::optional<Root> chosenRoot_;
-    PitchClasses builtKeys_ = 0;
+    std::optional<PitchClass> chosenRoot_;
+    PitchClassSet builtKeys_;
     std::optional<Judgement> judgement_;
     Statistics statistics_;
 };

@@ -1,7 +1,5 @@
 #include "practice/Statistics.h"
 
-#include "notation/Texts.h"
-
 #include <algorithm>
 
 namespace tonalith::practice {
@@ -10,13 +8,13 @@ Judgement judgeKind(const Question& question, ChordKind answer) {
     return judgeRootAndKind(question, question.root, answer);
 }
 
-Judgement judgeRootAndKind(const Question& question, Root root, ChordKind kind) {
+Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind kind) {
     const Question answered{root, kind};
     return {
         .right = answered == question, .takenFor = kind, .answeredKeys = pitchClassesOf(answered)};
 }
 
-Judgement judgeKeys(const Question& question, PitchClasses keys) {
+Judgement judgeKeys(const Question& question, PitchClassSet keys) {
     const std::optional<Question> built = chordWithPitchClasses(keys);
     return {.right = keys == pitchClassesOf(question),
             .takenFor = built ? std::optional{built->kind} : std::nullopt,
@@ -27,15 +25,10 @@ std::string answerText(const Judgement& judgement, bool theorySpelling, NoteNami
     if (const std::optional<Question> chord = chordWithPitchClasses(judgement.answeredKeys)) {
         return chordName(*chord, theorySpelling, naming);
     }
-    if (judgement.answeredKeys == 0) {
-        return TONALITH_TEXT("Tonalith", "no keys");
-    }
     std::string keys;
-    for (int pitchClass = 0; pitchClass < kOctave; ++pitchClass) {
-        if ((judgement.answeredKeys >> pitchClass & 1U) != 0) {
-            keys.append(keys.empty() ? "" : " ").append(keyName(pitchClass, naming));
-        }
-    }
+    judgement.answeredKeys.forEach([&keys, naming](PitchClass key) {
+        keys.append(keys.empty() ? "" : " ").append(cycleName(key, naming));
+    });
     return keys;
 }
 

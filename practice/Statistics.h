@@ -2,6 +2,7 @@
 
 // What a learner got right and what they took for what, over one run of the program.
 
+#include "notation/Texts.h"
 #include "practice/Question.h"
 
 #include <array>
@@ -16,18 +17,21 @@ struct Judgement {
     // The kind the answer named or built; none for built keys that make no chord of the six.
     std::optional<ChordKind> takenFor;
     // The keys the answer stands for: the chord named, or the keys built.
-    PitchClasses answeredKeys = 0;
+    PitchClassSet answeredKeys;
     // Whether this was the question's first asking, not a miss come back.
     bool firstTry = true;
 };
 
 [[nodiscard]] Judgement judgeKind(const Question& question, ChordKind answer);
-[[nodiscard]] Judgement judgeRootAndKind(const Question& question, Root root, ChordKind kind);
+[[nodiscard]] Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind kind);
 // Any keys of the chord's pitch classes are right, whatever their octave.
-[[nodiscard]] Judgement judgeKeys(const Question& question, PitchClasses keys);
+[[nodiscard]] Judgement judgeKeys(const Question& question, PitchClassSet keys);
 
-// What an answer stood for, in words: the chord it named or built ("Ebm7"), else the keys
-// built ("C D E"), else "no keys".
+// What an answer of no keys reads as.
+inline constexpr std::string_view kNoKeys = TONALITH_TEXT("Practice", "no keys");
+
+// What an answer stood for, in notes: the chord it named or built ("Ebm7"), else the keys
+// built ("C D E"); empty for no keys.
 [[nodiscard]] std::string answerText(const Judgement& judgement, bool theorySpelling,
                                      NoteNaming naming = NoteNaming::English);
 

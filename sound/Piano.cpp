@@ -76,11 +76,11 @@ Piano::Piano(const PianoOptions& options) : synthesizerDriver_(options.synthesiz
     fluid_settings_setint(settings_, "synth.chorus.active", 0);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
-        problem_ = TONALITH_TEXT("Tonalith", "the synthesizer could not start");
+        problem_ = TONALITH_TEXT("Sound", "the synthesizer could not start");
     } else if (options.soundFont.empty()) {
-        problem_ = TONALITH_TEXT("Tonalith", "no SoundFont was found");
+        problem_ = TONALITH_TEXT("Sound", "no SoundFont was found");
     } else if (!loadSoundFont(synth_, options.soundFont)) {
-        problem_ = TONALITH_TEXT("Tonalith", "the SoundFont could not be read");
+        problem_ = TONALITH_TEXT("Sound", "the SoundFont could not be read");
     } else {
         loaded_ = true;
     }
@@ -112,7 +112,7 @@ bool Piano::openOutput() {
         output_ = PulseOutput::open(*this);
     }
     raiseAudioClientThreads();
-    problem_ = outputOpen() ? "" : TONALITH_TEXT("Tonalith", "no audio output was found");
+    problem_ = outputOpen() ? "" : TONALITH_TEXT("Sound", "no audio output was found");
     return outputOpen();
 }
 

@@ -16,6 +16,22 @@ inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The twelve keys, for tests to name the chords they build.
+namespace key {
+inline constexpr PitchClass C = natural(Letter::C).pitchClass();
+inline constexpr PitchClass CSharp = sharp(Letter::C).pitchClass();
+inline constexpr PitchClass D = natural(Letter::D).pitchClass();
+inline constexpr PitchClass EFlat = flat(Letter::E).pitchClass();
+inline constexpr PitchClass E = natural(Letter::E).pitchClass();
+inline constexpr PitchClass F = natural(Letter::F).pitchClass();
+inline constexpr PitchClass FSharp = sharp(Letter::F).pitchClass();
+inline constexpr PitchClass G = natural(Letter::G).pitchClass();
+inline constexpr PitchClass GSharp = sharp(Letter::G).pitchClass();
+inline constexpr PitchClass A = natural(Letter::A).pitchClass();
+inline constexpr PitchClass BFlat = flat(Letter::B).pitchClass();
+inline constexpr PitchClass B = natural(Letter::B).pitchClass();
+} // namespace key
+
 // The six kinds of chord the buttons build.
 enum Kind : std::uint8_t { Major, Minor, Seventh, MinorSeventh, MajorSeventh, MinorMajorSeventh };
 inline constexpr int kKinds = 6;
@@ -34,7 +50,7 @@ inline SeventhOption seventhOf(int kind) {
 
 // Builds a chord as a user does: the root button, then Minor, Enable Sevenths and the
 // seventh, each set whatever it was before.
-inline void buildChord(ChordExplorer& explorer, Root root, int kind) {
+inline void buildChord(ChordExplorer& explorer, PitchClass root, int kind) {
     explorer.chooseRoot(root);
     explorer.setMinor(isMinor(kind));
     explorer.setSeventhsEnabled(seventhOf(kind) != SeventhOption::None);

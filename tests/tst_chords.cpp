@@ -1,5 +1,7 @@
 // The chord engine: names, notes and marks of every chord the window can build.
 
+#include "notation/Captions.h"
+#include "notation/Checked16.h"
 #include "notation/Descriptions.h"
 #include "tests/CoreSupport.h"
 
@@ -49,18 +51,17 @@ class ChordsTest : public QObject {
     void minorKeepsTheChosenSeventh();
     void actionsAreIdempotent_data();
     void actionsAreIdempotent();
-    void onlyExactNoteNamesAreDrawn_data();
-    void onlyExactNoteNamesAreDrawn();
-    void indexArithmeticIsChecked();
+    void everyKeyIsDrawnAtItsPlace();
+    void arithmeticIsChecked();
     void marksInWords_data();
     void marksInWords();
 };
 
 void ChordsTest::startsEmpty() {
     const ChordExplorer explorer;
-    QCOMPARE(thirdInterval(explorer.chord()), 4);
-    QCOMPARE(rootIndex(explorer.chord()), 0);
-    QVERIFY(fixedNames(explorer.chord()).root.empty());
+    QCOMPARE(kindOf(explorer.chord()), ChordKind::Major);
+    QCOMPARE(chordOf(explorer.chord()).root, key::A);
+    QVERIFY(!spelledTonesOf(explorer.chord(), Spelling::FixedCycle).front());
     QVERIFY(!explorer.display().chosenRoot);
     QVERIFY(explorer.display().chordNotes.empty() && explorer.display().chordName.empty());
     QVERIFY(explorer.display().transposedName.empty() &&
@@ -108,15 +109,16 @@ void ChordsTest::everyChord() {
         explorer.chooseSeventh(seventh == 1 ? SeventhOption::MinorSeventh
                                             : SeventhOption::MajorSeventh);
     }
-    explorer.chooseRoot(static_cast<Root>(root));
+    explorer.chooseRoot(keyAt(root));
 
     QCOMPARE(qs(explorer.display().chordName), name);
     QCOMPARE(qs(explorer.display().chordNotes), notes.join("   "));
     QCOMPARE(visibleMarks(explorer), drawn(notes));
-    const ChordNoteNames names = fixedNames(explorer.chord());
-    QCOMPARE(qs(names.third), notes[1]);
-    QCOMPARE(qs(names.fifth), notes[2]);
-    QCOMPARE(qs(names.seventh), notes[3]);
+    const ToneNames names =
+        toneNames(spelledTonesOf(explorer.chord(), Spelling::FixedCycle), NoteNaming::English);
+    QCOMPARE(qs(names[1]), notes[1]);
+    QCOMPARE(qs(names[2]), notes[2]);
+    QCOMPARE(qs(names[3]), notes[3]);
 }
 
 // A major seventh one semitone below the root shares the root's head: three heads, four
@@ -124,10 +126,10 @@ void ChordsTest::everyChord() {
 void ChordsTest::sharedHeads_data() {
     QTest::addColumn<int>("root");
     QTest::addColumn<QStringList>("marks");
-    QTest::newRow("G#Maj7") << int(Root::GSharp)
+    QTest::newRow("G#Maj7") << positionOf(key::GSharp)
                             << QStringList{"KeyGSharp", "KeyC",  "KeyEFlat", "KeyG",    "HeadG",
                                            "SharpOnG",  "HeadC", "HeadD",    "SharpOnD"};
-    QTest::newRow("BMaj7") << int(Root::B)
+    QTest::newRow("BMaj7") << positionOf(key::B)
                            << QStringList{"KeyB",  "KeyEFlat", "KeyFSharp", "KeyBFlat",
                                           "HeadB", "FlatOnB",  "HeadD",     "SharpOnD",
                                           "HeadF", "SharpOnF"};
@@ -139,7 +141,7 @@ void ChordsTest::sharedHeads() {
     ChordExplorer explorer;
     explorer.setSeventhsEnabled(true);
     explorer.chooseSeventh(SeventhOption::MajorSeventh);
-    explorer.chooseRoot(static_cast<Root>(root));
+    explorer.chooseRoot(keyAt(root));
     marks.sort();
     QCOMPARE(visibleMarks(explorer), marks);
 }
@@ -164,7 +166,7 @@ void ChordsTest::noRootChosenYet() {
 
 void ChordsTest::enablingSeventhsStartsWith7th() {
     ChordExplorer explorer;
-    explorer.chooseRoot(Root::C);
+    explorer.chooseRoot(key::C);
     explorer.setSeventhsEnabled(true);
     explorer.chooseSeventh(SeventhOption::MajorSeventh);
     QCOMPARE(qs(explorer.display().chordName), "CMaj7");
@@ -180,7 +182,7 @@ void ChordsTest::disablingSeventhsDropsTheSeventh() {
     ChordExplorer explorer;
     explorer.setSeventhsEnabled(true);
     explorer.chooseSeventh(SeventhOption::MajorSeventh);
-    explorer.chooseRoot(Root::GSharp);
+    explorer.chooseRoot(key::GSharp);
     explorer.setSeventhsEnabled(false);
     QVERIFY(!explorer.display().seventhChoiceShown);
     QCOMPARE(qs(explorer.display().chordName), "G#");
@@ -191,7 +193,7 @@ void ChordsTest::disablingSeventhsDropsTheSeventh() {
 
 void ChordsTest::switchingSeventhReplacesItsMarks() {
     ChordExplorer explorer;
-    explorer.chooseRoot(Root::A);
+    explorer.chooseRoot(key::A);
     explorer.setSeventhsEnabled(true);
     QVERIFY(explorer.display().marks.isVisible(Mark::KeyG));
     explorer.chooseSeventh(SeventhOption::MajorSeventh);
@@ -204,7 +206,7 @@ void ChordsTest::switchingSeventhReplacesItsMarks() {
 
 void ChordsTest::minorKeepsTheChosenSeventh() {
     ChordExplorer explorer;
-    explorer.chooseRoot(Root::C);
+    explorer.chooseRoot(key::C);
     explorer.setSeventhsEnabled(true);
     explorer.setMinor(true);
     QCOMPARE(qs(explorer.display().chordName), "Cm7");
@@ -232,7 +234,7 @@ void ChordsTest::actionsAreIdempotent() {
     const auto run = [&] {
         switch (action) {
         case 0:
-            explorer.chooseRoot(Root::E);
+            explorer.chooseRoot(key::E);
             break;
         case 1:
             explorer.setMinor(true);
@@ -250,7 +252,7 @@ void ChordsTest::actionsAreIdempotent() {
     };
     run();
     const ChordDisplay once = explorer.display();
-    const Chord chordOnce = explorer.chord();
+    const ChordChoice chordOnce = explorer.chord();
     run();
     QCOMPARE(qs(explorer.display().chordNotes), qs(once.chordNotes));
     QCOMPARE(qs(explorer.display().chordName), qs(once.chordName));
@@ -261,39 +263,40 @@ void ChordsTest::actionsAreIdempotent() {
     QVERIFY(!explorer.display().transposedName.empty());
 }
 
-void ChordsTest::onlyExactNoteNamesAreDrawn_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("shown");
-    QTest::newRow("natural") << "D" << 2;
-    QTest::newRow("sharp") << "F#" << 3;
-    QTest::newRow("flat") << "Bb" << 3;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("Ab is not a table name") << "Ab" << 0;
-    QTest::newRow("A# is not a table name") << "A#" << 0;
-    QTest::newRow("lower case") << "c#" << 0;
-    QTest::newRow("blank") << " C" << 0;
+// Each key shows its marker, and the head and sign the fixed staff writes it with; the
+// markers and the pitch classes count alike.
+void ChordsTest::everyKeyIsDrawnAtItsPlace() {
+    const QStringList cycle = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "G#", "A", "Bb", "B"};
+    for (int semitones = 0; semitones < 12; ++semitones) {
+        const PitchClass note(semitones);
+        NotationMarks marks;
+        marks.showNote(note);
+        QStringList shown;
+        for (int i = 0; i < kMarkCount; ++i) {
+            if (marks.isVisible(static_cast<Mark>(i))) {
+                shown << kMarkNames[i];
+            }
+        }
+        shown.sort();
+        QCOMPARE(shown, drawn({cycle[semitones]}));
+        QCOMPARE(keyOfMark(keyMark(note)), std::optional{note});
+        QCOMPARE(kMarkNames[static_cast<int>(keyMark(note))], kDrawnAs[cycle[semitones]].front());
+    }
+    QCOMPARE(keyOfMark(Mark::HeadC), std::nullopt);
 }
 
-void ChordsTest::onlyExactNoteNamesAreDrawn() {
-    QFETCH(QString, name);
-    QFETCH(int, shown);
-    NotationMarks marks;
-    const QByteArray utf8 = name.toUtf8();
-    marks.showNote(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    QCOMPARE(std::popcount(marks.bits()), shown);
-}
-
-void ChordsTest::indexArithmeticIsChecked() {
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)kChromaticTable.at(121));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)kChromaticTable.at(-1));
-    QCOMPARE(qs(kChromaticTable.at(120)), "A");
-    QCOMPARE(qs(kChromaticTable.at(119)), "G#");
+// Pitch classes wrap round the octave; the transposition's root indices never wrap
+// silently.
+void ChordsTest::arithmeticIsChecked() {
+    QCOMPARE(PitchClass(-1), key::B);
+    QCOMPARE(PitchClass(12), key::C);
+    QCOMPARE(key::B + 1, key::C);
+    QCOMPARE(key::C - 3, key::A);
+    QCOMPARE(semitonesUp(key::A, key::C), 3);
+    QCOMPARE(semitonesUp(key::C, key::A), 9);
+    QCOMPARE(semitonesUp(key::E, key::E), 0);
     QVERIFY_THROWS_EXCEPTION(std::overflow_error, add16(32767, 1));
     QVERIFY_THROWS_EXCEPTION(std::overflow_error, sub16(-32768, 1));
-
-    // A chord built on a root outside the twelve fails loudly, never reads past the tables.
-    ChordExplorer explorer;
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, explorer.chooseRoot(static_cast<Root>(115)));
 }
 
 void ChordsTest::marksInWords_data() {
@@ -301,12 +304,12 @@ void ChordsTest::marksInWords_data() {
     QTest::addColumn<int>("seventh");
     QTest::addColumn<QString>("keyboard");
     QTest::addColumn<QString>("staff");
-    QTest::newRow("C") << int(Root::C) << 0 << "C, E, G marked"
+    QTest::newRow("C") << positionOf(key::C) << 0 << "C, E, G marked"
                        << "E, G, C";
-    QTest::newRow("Eb") << int(Root::EFlat) << 0 << "E flat, G, B flat marked"
+    QTest::newRow("Eb") << positionOf(key::EFlat) << 0 << "E flat, G, B flat marked"
                         << "D sharp, G, B flat";
     QTest::newRow("G#Maj7 shares a head")
-        << int(Root::GSharp) << 2 << "C, E flat, G, G sharp marked"
+        << positionOf(key::GSharp) << 2 << "C, E flat, G, G sharp marked"
         << "D sharp, G sharp, C";
 }
 
@@ -324,7 +327,7 @@ void ChordsTest::marksInWords() {
         explorer.chooseSeventh(seventh == 1 ? SeventhOption::MinorSeventh
                                             : SeventhOption::MajorSeventh);
     }
-    explorer.chooseRoot(static_cast<Root>(root));
+    explorer.chooseRoot(keyAt(root));
     QCOMPARE(qs(describeKeyboard(explorer.display().marks)), keyboard);
     QCOMPARE(qs(describeStaff(explorer.display().marks)), staff);
 }

@@ -3,7 +3,7 @@
 // its name.
 
 #include "chords/ChordExplorer.h"
-#include "notation/NoteNaming.h"
+#include "notation/NoteNamer.h"
 
 #include <QTest>
 #include <set>
@@ -16,7 +16,7 @@ using namespace tonalith;
 namespace {
 
 QString name(NoteNaming naming, SpelledNote note) {
-    return QString::fromUtf8(noteName(naming, note));
+    return QString::fromUtf8(noteName(note, naming));
 }
 
 } // namespace
@@ -29,8 +29,8 @@ class NoteNamingTest : public QObject {
     void twelvePitches();
     void germanSpecialCases_data();
     void germanSpecialCases();
-    void everyNoteFoundAgainFromItsName();
-    void chordNamesRenamed();
+    void everyNoteHasANameOfItsOwn();
+    void keysTransposedRootsAndSymbols();
     void explorerNamesInTheChosenTradition_data();
     void explorerNamesInTheChosenTradition();
 };
@@ -65,17 +65,20 @@ void NoteNamingTest::twelvePitches() {
     QFETCH(QStringList, fixed);
     QFETCH(QStringList, underMajorThird);
     QFETCH(QStringList, underMinorThird);
-    const auto root = static_cast<std::int16_t>(semitones);
-    const SpelledNote major = spellRoot({.root = root, .third = kMajorThird, .seventh = {}});
-    const SpelledNote minor = spellRoot({.root = root, .third = kMinorThird, .seventh = {}});
+    const PitchClass root = keyAt(semitones);
+    const SpelledNote major = theoryRootSpelling(root, RootSpelling::AsMajor);
+    const SpelledNote minor = theoryRootSpelling(root, RootSpelling::AsMinor);
     const std::array namings = {NoteNaming::English, NoteNaming::German, NoteNaming::FixedDo};
     for (std::size_t i = 0; i < namings.size(); ++i) {
         const auto at = static_cast<qsizetype>(i);
-        QCOMPARE(QString::fromUtf8(cycleName(namings.at(i), root)), fixed.at(at));
+        QCOMPARE(QString::fromUtf8(cycleName(root, namings.at(i))), fixed.at(at));
         QCOMPARE(name(namings.at(i), major), underMajorThird.at(at));
         QCOMPARE(name(namings.at(i), minor), underMinorThird.at(at));
     }
-    QCOMPARE(cycleName(NoteNaming::English, root), kNoteCycle.at(static_cast<std::size_t>(root)));
+    QCOMPARE(QString::fromStdString(keyName(root)), QTest::currentDataTag());
+    QCOMPARE(fixedCycleSpelling(root).pitchClass(), root);
+    QCOMPARE(major.pitchClass(), root);
+    QCOMPARE(minor.pitchClass(), root);
 }
 
 void NoteNamingTest::germanSpecialCases_data() {
@@ -104,44 +107,43 @@ void NoteNamingTest::germanSpecialCases() {
     QCOMPARE(name(NoteNaming::German, note), german);
 }
 
-// Within each tradition, no two written notes share a name, and a name leads back to its
-// note; English names are the theory spelling's own; nothing else is a name.
-void NoteNamingTest::everyNoteFoundAgainFromItsName() {
+// Within each tradition, no two written notes share a name, and English writes the
+// letter and its accidentals.
+void NoteNamingTest::everyNoteHasANameOfItsOwn() {
     for (const NoteNaming naming : {NoteNaming::English, NoteNaming::German, NoteNaming::FixedDo}) {
         std::set<std::string_view> names;
         for (int letter = 0; letter < kLetterCount; ++letter) {
             for (int alteration = -kMaxAlteration; alteration <= kMaxAlteration; ++alteration) {
                 const SpelledNote note{static_cast<Letter>(letter),
                                        static_cast<std::int8_t>(alteration)};
-                const std::string_view written = noteName(naming, note);
+                const std::string_view written = noteName(note, naming);
                 QVERIFY(names.insert(written).second);
-                QCOMPARE(noteNamed(naming, written), std::optional(note));
                 if (naming == NoteNaming::English) {
-                    QCOMPARE(written, spelledName(note));
+                    const QString accidentals(std::abs(alteration), alteration < 0 ? 'b' : '#');
+                    QCOMPARE(name(naming, note), QString("CDEFGAB"[letter]) + accidentals);
                 }
             }
         }
-        QCOMPARE(noteNamed(naming, "Do re"), std::nullopt);
-        QCOMPARE(noteNamed(naming, ""), std::nullopt);
     }
     QVERIFY_THROWS_EXCEPTION(std::out_of_range,
-                             (void)noteName(NoteNaming::German, SpelledNote{Letter::C, 3}));
+                             (void)noteName(SpelledNote{Letter::C, 3}, NoteNaming::German));
 }
 
-// A chord's names are renamed one by one; an unnamed root and a missing seventh stay empty,
-// and English leaves every name as it was.
-void NoteNamingTest::chordNamesRenamed() {
-    const ChordNoteNames english{.root = "", .third = "C#", .fifth = "Eb", .seventh = "Ab"};
-    const ChordNoteNames german = renamed(NoteNaming::German, english);
-    QCOMPARE(german.root, "");
-    QCOMPARE(german.third, "Cis");
-    QCOMPARE(german.fifth, "Es");
-    QCOMPARE(german.seventh, "As");
-    const ChordNoteNames bMajor{.root = "B", .third = "D#", .fifth = "F#", .seventh = ""};
-    QCOMPARE(renamed(NoteNaming::FixedDo, bMajor).third, "Re#");
-    QCOMPARE(renamed(NoteNaming::FixedDo, bMajor).seventh, "");
-    QCOMPARE(renamed(NoteNaming::English, english).fifth.data(), english.fifth.data());
-    QCOMPARE(renamed(NoteNaming::German, "Maj7"), "Maj7");
+// A key is named by both its names, sharp first, in each tradition; a transposed root on
+// G#/Ab is "Ab"; a chord's symbol is its root's name and its kind's suffix.
+void NoteNamingTest::keysTransposedRootsAndSymbols() {
+    QCOMPARE(keyName(sharp(Letter::C).pitchClass(), NoteNaming::German), "Cis/Des");
+    QCOMPARE(keyName(flat(Letter::B).pitchClass(), NoteNaming::German), "Ais/B");
+    QCOMPARE(keyName(flat(Letter::E).pitchClass(), NoteNaming::FixedDo), "Re#/Mib");
+    QCOMPARE(keyName(natural(Letter::B).pitchClass(), NoteNaming::German), "H");
+    for (int key = 0; key < 12; ++key) {
+        const PitchClass note(key);
+        const SpelledNote expected =
+            note == flat(Letter::A).pitchClass() ? flat(Letter::A) : fixedCycleSpelling(note);
+        QCOMPARE(transposedRootSpelling(note), expected);
+    }
+    QCOMPARE(chordSymbol("Es", ChordKind::MinorSeventh), "Esm7");
+    QCOMPARE(chordSymbol("", ChordKind::MajorSeventh), "Maj7");
 }
 
 // C#7 moved from A to B, in the fixed names and as a theory book spells it: the chord and
@@ -170,7 +172,7 @@ void NoteNamingTest::explorerNamesInTheChosenTradition() {
     QFETCH(bool, theory);
     QFETCH(QStringList, shown);
     ChordExplorer explorer;
-    explorer.chooseRoot(Root::CSharp);
+    explorer.chooseRoot(sharp(Letter::C).pitchClass());
     explorer.setSeventhsEnabled(true);
     explorer.openKeyList(KeySide::From);
     explorer.openKeyList(KeySide::To);

@@ -82,11 +82,12 @@ void PianoTest::everyChord_data() {
     QTest::addColumn<std::vector<int>>("notes");
     QTest::addColumn<int>("step");
     const char* const kinds[] = {"major", "minor", "7th", "m7th", "Maj7", "mMaj7"};
-    const std::optional<std::int16_t> sevenths[] = {std::nullopt, std::nullopt, 10, 10, 11, 11};
-    for (std::int16_t root = 0; root < 12; ++root) {
+    const ChordKind kindOfRow[] = {ChordKind::Major,        ChordKind::Minor,
+                                   ChordKind::Seventh,      ChordKind::MinorSeventh,
+                                   ChordKind::MajorSeventh, ChordKind::MinorMajorSeventh};
+    for (int root = 0; root < 12; ++root) {
         for (int kind = 0; kind < 6; ++kind) {
-            const auto third = static_cast<std::int16_t>(kind % 2 == 0 ? 4 : 3);
-            const ChordPitches pitches = voiceChord({root, third, sevenths[kind]});
+            const ChordPitches pitches = voiceChord({PitchClass(root), kindOfRow[kind]});
             for (int step : {0, kStepMs}) {
                 QTest::addRow("%d %s %s", pitches.notes[0], kinds[kind],
                               step == 0 ? "block" : "arpeggio")

@@ -3,6 +3,7 @@
 // simple model of the schedule.
 
 #include "practice/Practice.h"
+#include "tests/CoreSupport.h"
 #include "tests/RandomRun.h"
 
 #include <QTest>
@@ -15,14 +16,17 @@ using namespace tonalith::practice;
 Q_DECLARE_METATYPE(tonalith::practice::Level)
 Q_DECLARE_METATYPE(tonalith::practice::RootRange)
 Q_DECLARE_METATYPE(tonalith::practice::ChordKind)
-Q_DECLARE_METATYPE(tonalith::Root)
+Q_DECLARE_METATYPE(tonalith::PitchClass)
+Q_DECLARE_METATYPE(tonalith::PitchClassSet)
 
 namespace {
 
-PitchClasses keys(std::initializer_list<int> pitchClasses) {
-    PitchClasses classes = 0;
+namespace key = tonalith::test::key;
+
+PitchClassSet keys(std::initializer_list<int> pitchClasses) {
+    PitchClassSet classes;
     for (int pitchClass : pitchClasses) {
-        classes |= static_cast<PitchClasses>(1U << static_cast<unsigned>(pitchClass));
+        classes.add(PitchClass(pitchClass));
     }
     return classes;
 }
@@ -47,12 +51,8 @@ void answer(Practice& practice, bool right) {
         practice.answerKind(right ? asked.kind : wrongKind);
         break;
     case Exercise::BuildTheChord:
-        for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-            if ((pitchClassesOf(right ? asked : Question{asked.root, wrongKind}) >> pitchClass &
-                 1U) != 0) {
-                practice.toggleKey(pitchClass);
-            }
-        }
+        pitchClassesOf(right ? asked : Question{asked.root, wrongKind})
+            .forEach([&practice](PitchClass key) { practice.toggleKey(key); });
         practice.check();
         break;
     }
@@ -85,61 +85,61 @@ class TestPractice : public QObject {
         QFETCH(int, roots);
         const std::vector<Question> pool = questionPool(level, range);
         QCOMPARE(static_cast<int>(pool.size()), kinds * roots);
-        std::set<std::pair<Root, ChordKind>> distinct;
+        std::set<std::pair<int, ChordKind>> distinct;
         const std::vector<ChordKind> levelKinds = kindsOf(level);
-        const std::vector<Root> rangeRoots = rootsOf(range);
+        const std::vector<PitchClass> rangeRoots = rootsOf(range);
         for (const Question& question : pool) {
-            distinct.insert({question.root, question.kind});
+            distinct.insert({question.root.semitonesAboveC(), question.kind});
             QVERIFY(std::ranges::find(levelKinds, question.kind) != levelKinds.end());
             QVERIFY(std::ranges::find(rangeRoots, question.root) != rangeRoots.end());
         }
         QCOMPARE(static_cast<int>(distinct.size()), kinds * roots);
         // The natural roots have no sharp or flat; the levels add kinds in the menu's order.
         if (range == RootRange::Natural) {
-            QVERIFY(std::ranges::find(rangeRoots, Root::BFlat) == rangeRoots.end());
+            QVERIFY(std::ranges::find(rangeRoots, key::BFlat) == rangeRoots.end());
         }
         QCOMPARE(levelKinds.front(), ChordKind::Major);
     }
 
     void chordsAreNamedAndKeyedAsTheMainWindowBuildsThem_data() {
-        QTest::addColumn<Root>("root");
+        QTest::addColumn<PitchClass>("root");
         QTest::addColumn<ChordKind>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("fixedNotes");
         QTest::addColumn<QString>("theoryNotes");
-        QTest::addColumn<int>("keys");
-        QTest::newRow("C major") << Root::C << ChordKind::Major << "C"
+        QTest::addColumn<PitchClassSet>("keys");
+        QTest::newRow("C major") << key::C << ChordKind::Major << "C"
                                  << "C E G"
-                                 << "C E G" << int(keys({C, E, G}));
-        QTest::newRow("A minor") << Root::A << ChordKind::Minor << "Am"
+                                 << "C E G" << (keys({C, E, G}));
+        QTest::newRow("A minor") << key::A << ChordKind::Minor << "Am"
                                  << "A C E"
-                                 << "A C E" << int(keys({A, C, E}));
-        QTest::newRow("G 7th") << Root::G << ChordKind::Seventh << "G7"
+                                 << "A C E" << (keys({A, C, E}));
+        QTest::newRow("G 7th") << key::G << ChordKind::Seventh << "G7"
                                << "G B D F"
-                               << "G B D F" << int(keys({G, B, D, F}));
-        QTest::newRow("F major 7th") << Root::F << ChordKind::MajorSeventh << "FMaj7"
+                               << "G B D F" << (keys({G, B, D, F}));
+        QTest::newRow("F major 7th") << key::F << ChordKind::MajorSeventh << "FMaj7"
                                      << "F A C E"
-                                     << "F A C E" << int(keys({F, A, C, E}));
-        QTest::newRow("Eb minor 7th") << Root::EFlat << ChordKind::MinorSeventh << "Ebm7"
+                                     << "F A C E" << (keys({F, A, C, E}));
+        QTest::newRow("Eb minor 7th") << key::EFlat << ChordKind::MinorSeventh << "Ebm7"
                                       << "Eb F# Bb C#"
-                                      << "Eb Gb Bb Db" << int(keys({Eb, Gb, Bb, Db}));
+                                      << "Eb Gb Bb Db" << (keys({Eb, Gb, Bb, Db}));
         QTest::newRow("G# minor major 7th")
-            << Root::GSharp << ChordKind::MinorMajorSeventh << "G#mMaj7"
+            << key::GSharp << ChordKind::MinorMajorSeventh << "G#mMaj7"
             << "G# B Eb G"
-            << "G# B D# F##" << int(keys({Ab, B, Eb, G}));
+            << "G# B D# F##" << (keys({Ab, B, Eb, G}));
     }
     void chordsAreNamedAndKeyedAsTheMainWindowBuildsThem() {
-        QFETCH(Root, root);
+        QFETCH(PitchClass, root);
         QFETCH(ChordKind, kind);
         QFETCH(QString, name);
         QFETCH(QString, fixedNotes);
         QFETCH(QString, theoryNotes);
-        QFETCH(int, keys);
+        QFETCH(PitchClassSet, keys);
         const Question question{root, kind};
         QCOMPARE(QString::fromStdString(chordName(question, false)), name);
         QCOMPARE(QString::fromStdString(chordNotes(question, false)), fixedNotes);
         QCOMPARE(QString::fromStdString(chordNotes(question, true)), theoryNotes);
-        QCOMPARE(int(pitchClassesOf(question)), keys);
+        QCOMPARE(pitchClassesOf(question), keys);
     }
 
     // Built keys are judged by pitch class alone, and every chord of the six kinds is told
@@ -196,11 +196,11 @@ class TestPractice : public QObject {
 
     void statisticsCountFirstTriesByKindAndEveryConfusion() {
         Statistics statistics;
-        const Question cMajor{Root::C, ChordKind::Major};
-        const Question dMinor7{Root::D, ChordKind::MinorSeventh};
+        const Question cMajor{key::C, ChordKind::Major};
+        const Question dMinor7{key::D, ChordKind::MinorSeventh};
         statistics.record(cMajor, judgeKind(cMajor, ChordKind::Major));
         statistics.record(dMinor7, judgeKind(dMinor7, ChordKind::Seventh));
-        statistics.record(cMajor, judgeRootAndKind(cMajor, Root::C, ChordKind::Major));
+        statistics.record(cMajor, judgeRootAndKind(cMajor, key::C, ChordKind::Major));
         Judgement returned = judgeKind(dMinor7, ChordKind::MinorSeventh);
         returned.firstTry = false;
         statistics.record(dMinor7, returned);
@@ -242,20 +242,17 @@ class TestPractice : public QObject {
     void buildTheChordTogglesKeysAndChecksTheirPitchClasses() {
         Practice practice(5);
         practice.chooseExercise(Exercise::BuildTheChord);
-        const PitchClasses wanted = pitchClassesOf(practice.question());
-        practice.toggleKey(wanted == keys({C, E, G}) ? D : C); // a stray key, taken back
-        for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-            if ((wanted >> pitchClass & 1U) != 0) {
-                practice.toggleKey(pitchClass);
-            }
-        }
-        practice.toggleKey(wanted == keys({C, E, G}) ? D : C);
+        const PitchClassSet wanted = pitchClassesOf(practice.question());
+        const PitchClass stray(wanted == keys({C, E, G}) ? D : C);
+        practice.toggleKey(stray); // taken back below
+        wanted.forEach([&practice](PitchClass key) { practice.toggleKey(key); });
+        practice.toggleKey(stray);
         practice.answerKind(ChordKind::Minor); // no kind buttons in this exercise
         QCOMPARE(practice.builtKeys(), wanted);
         practice.check();
         QVERIFY(practice.judgement()->right);
         practice.next();
-        QCOMPARE(practice.builtKeys(), PitchClasses{0});
+        QCOMPARE(practice.builtKeys(), PitchClassSet{});
         QCOMPARE(practice.phase(), Phase::Asking);
     }
 
@@ -320,7 +317,7 @@ class TestPractice : public QObject {
             int misses;
         };
         std::vector<Waiting> waiting;
-        std::map<std::pair<Root, ChordKind>, int> missesSoFar;
+        std::map<std::pair<int, ChordKind>, int> missesSoFar;
         std::vector<Question> askedSinceChoice; // the last one asked at the back
         int askedSinceStart = 0;
         int firstTries = 0;
@@ -360,7 +357,7 @@ class TestPractice : public QObject {
             QCOMPARE(practice.judgement()->firstTry, !isReturn);
             firstTries += isReturn ? 0 : 1;
             rightFirstTries += !isReturn && right ? 1 : 0;
-            const auto key = std::pair{asked.root, asked.kind};
+            const auto key = std::pair{asked.root.semitonesAboveC(), asked.kind};
             if (!right) {
                 const int misses = ++missesSoFar[key];
                 const int gap = misses == 1 ? 2 : misses == 2 ? 4 : 8;

@@ -39,7 +39,7 @@ QList<int> notesOf(const QVariantList& request) {
 
 QList<int> notesOf(const Question& question) {
     QList<int> notes;
-    const std::optional<ChordPitches> pitches = pitchesOf(chordOf(question));
+    const std::optional<ChordPitches> pitches = pitchesOf(choiceOf(question));
     for (int note : pitches->notes) {
         if (note != 0) {
             notes << note;
@@ -178,7 +178,7 @@ void PracticeWindowTest::hearAndName() {
     QCOMPARE(QApplication::focusWidget(), ui.find<QLabel>("Result")); // said as it appears
     QCOMPARE(notesOf(played->last()), notesOf(question));
     QCOMPARE(ui.find<KeyboardView>("PracticeKeyboard")->accessibleDescription(),
-             QString::fromStdString(describeKeyboard(marksOf(chordOf(question)))));
+             QString::fromStdString(describeKeyboard(marksOf(choiceOf(question)))));
     auto* table = ui.find<QTableWidget>("KindTable");
     const int row = static_cast<int>(indexOf(question.kind));
     QCOMPARE(table->item(row, 0)->text(), QStringLiteral("1"));
@@ -211,7 +211,7 @@ void PracticeWindowTest::readAndName() {
     choose(PracticeRole::Level, 2);
     choose(PracticeRole::Exercise, 1);
     const Question question = asked();
-    const Chord chord = chordOf(question);
+    const ChordChoice chord = choiceOf(question);
     const std::string words =
         theory ? describeSpelledChord(spelledChordOf(chord)) : describeStaff(marksOf(chord));
     QCOMPARE(ui.find<StaffView>("PracticeStaff")->accessibleDescription(),
@@ -221,7 +221,7 @@ void PracticeWindowTest::readAndName() {
     const int playedBefore = static_cast<int>(played->size());
     QCOMPARE(QApplication::focusWidget(), ui.find("Root0"));
 
-    const int root = (static_cast<int>(question.root) + (rightRoot ? 0 : 1)) % 12;
+    const int root = (positionOf(question.root) + (rightRoot ? 0 : 1)) % 12;
     pressKindKey(question.kind);
     QCOMPARE(window->session().phase(), Phase::Asking);
     auto* rootButton =
@@ -232,8 +232,7 @@ void PracticeWindowTest::readAndName() {
         QTest::mouseClick(rootButton, Qt::LeftButton);
     }
     QVERIFY(rootButton->isChecked());
-    QCOMPARE(rootButton->accessibleName(),
-             QString::fromLatin1(kKeyEntries.at(static_cast<std::size_t>(root)).data()));
+    QCOMPARE(rootButton->accessibleName(), QString::fromStdString(KeyList::entry(root)));
     QVERIFY2(result().startsWith(rightRoot ? "Right: " : "Not quite: "), qPrintable(result()));
     QCOMPARE(static_cast<int>(played->size()), playedBefore + 1);
     ui.click("Next");
@@ -260,23 +259,19 @@ void PracticeWindowTest::namesNotesAsTheMainWindowDoes() {
     QVERIFY2(result().contains(notes), qPrintable(result()));
     QCOMPARE(ui.find("PracticeKeyboard")->accessibleDescription(),
              QString::fromStdString(
-                 describeKeyboard(marksOf(chordOf(asked())), {.naming = NoteNaming::FixedDo})));
+                 describeKeyboard(marksOf(choiceOf(asked())), {.naming = NoteNaming::FixedDo})));
 }
 
 void PracticeWindowTest::buildTheChordByMouse() {
     choose(PracticeRole::Level, 2);
     choose(PracticeRole::Exercise, 2);
     QCOMPARE(ui.text("Prompt"), QString::fromStdString(chordName(asked(), false)));
-    const PitchClasses wanted = pitchClassesOf(asked());
-    const int stray = (wanted & 1U) != 0 ? 1 : 0;
+    const PitchClassSet wanted = pitchClassesOf(asked());
+    const int stray = wanted.contains(PitchClass(0)) ? 1 : 0;
     clickKey(stray);
     QVERIFY(ui.drawnShown(markObjectName(static_cast<Mark>(stray))));
     clickKey(stray);
-    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        if ((wanted >> pitchClass & 1U) != 0) {
-            clickKey(pitchClass);
-        }
-    }
+    wanted.forEach([this](PitchClass key) { clickKey(key.semitonesAboveC()); });
     ui.click("Check");
     QVERIFY2(result().startsWith("Right: "), qPrintable(result()));
     ui.click("Next");
@@ -297,16 +292,16 @@ void PracticeWindowTest::buildTheChordByKeyboardAlone() {
     auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
     keyboard->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), keyboard);
-    const PitchClasses wanted = pitchClassesOf(asked());
+    const PitchClassSet wanted = pitchClassesOf(asked());
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        if ((wanted >> pitchClass & 1U) != 0) {
+        if (wanted.contains(PitchClass(pitchClass))) {
             QTest::keyClick(keyboard, Qt::Key_Space);
             QVERIFY(keyboard->accessibleName().endsWith(", marked"));
         }
         QTest::keyClick(keyboard, Qt::Key_Right);
     }
-    QCOMPARE(keyboard->accessibleName(),
-             QStringLiteral("Keyboard, at B") + ((wanted >> 11 & 1U) != 0 ? ", marked" : ""));
+    QCOMPARE(keyboard->accessibleName(), QStringLiteral("Keyboard, at B") +
+                                             (wanted.contains(PitchClass(11)) ? ", marked" : ""));
     QTest::keyClick(keyboard, Qt::Key_Return);
     QVERIFY2(result().startsWith("Right: "), qPrintable(result()));
 }
@@ -326,8 +321,7 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
         if (!right) {
             missed << question;
         }
-        ui.click(
-            QStringLiteral("Root%1").arg(static_cast<int>(question.root)).toLatin1().constData());
+        ui.click(QStringLiteral("Root%1").arg(positionOf(question.root)).toLatin1().constData());
         pressKindKey(right ? question.kind : otherKind(question.kind), window.get());
         if (number < kTestLength) {
             QCOMPARE(result(), QString());
@@ -341,7 +335,7 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
     list->setCurrentRow(1);
     QCOMPARE(notesOf(played->last()), notesOf(missed.at(1)));
     QCOMPARE(ui.find<StaffView>("PracticeStaff")->accessibleDescription(),
-             QString::fromStdString(describeStaff(marksOf(chordOf(missed.at(1))))));
+             QString::fromStdString(describeStaff(marksOf(choiceOf(missed.at(1))))));
     ui.click("Next");
     QVERIFY(!ui.find("Summary")->isVisible());
     QVERIFY(ui.find("Level")->isEnabled());
@@ -382,7 +376,7 @@ void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
     QVERIFY(ui.find("SoundOff")->isVisible());
     QVERIFY(ui.text("SoundOff").endsWith(player->problem()));
     const Question question = asked();
-    ui.click(QStringLiteral("Root%1").arg(static_cast<int>(question.root)).toLatin1().constData());
+    ui.click(QStringLiteral("Root%1").arg(positionOf(question.root)).toLatin1().constData());
     pressKindKey(question.kind, window.get());
     QVERIFY2(result().startsWith("Right: "), qPrintable(result()));
 }

@@ -2,6 +2,7 @@
 // in the fixed spelling and in that of music theory.
 // Replayable from the printed seed (see RandomRun.h).
 
+#include "notation/Captions.h"
 #include "tests/CoreSupport.h"
 #include "tests/RandomRun.h"
 
@@ -72,16 +73,16 @@ Event randomEvent(std::mt19937& random, const ChordExplorer& explorer) {
         case 20:
             return {"Command1", [](ChordExplorer& e) { e.togglePanel(); }, false};
         default: {
-            const auto root = static_cast<Root>(pick(12));
-            return {"root " + name(static_cast<int>(root)),
-                    [root](ChordExplorer& e) { e.chooseRoot(root); }};
+            const int position = pick(12);
+            return {"root " + name(position),
+                    [position](ChordExplorer& e) { e.chooseRoot(keyAt(position)); }};
         }
         }
     }
 }
 
 QString suffixes(const ChordExplorer& explorer) {
-    const Chord& s = explorer.chord();
+    const ChordChoice& s = explorer.chord();
     return QString(s.minor ? "m" : "") +
            (s.seventhsEnabled
                 ? (explorer.display().seventh == SeventhOption::MinorSeventh ? "7" : "Maj7")
@@ -90,11 +91,12 @@ QString suffixes(const ChordExplorer& explorer) {
 
 // Returns what is wrong with the explorer, or nothing.
 QString brokenPromise(const ChordExplorer& explorer, bool built) {
-    const Chord& s = explorer.chord();
+    const ChordChoice& s = explorer.chord();
     const ChordDisplay& c = explorer.display();
-    const int rootIndex = tonalith::rootIndex(s);
-    const int thirdInterval = tonalith::thirdInterval(s);
-    const std::string_view rootName = fixedNames(s).root;
+    const int rootIndex = positionOf(chordOf(s).root);
+    const int thirdInterval = rowOf(kindOf(s)).tones.at(1).semitones;
+    const std::string_view rootName =
+        toneNames(spelledTonesOf(s, Spelling::FixedCycle), NoteNaming::English).front();
     if (rootIndex < 0 || rootIndex > 11) {
         return "root index out of 0..11";
     }
@@ -131,7 +133,7 @@ QString brokenPromise(const ChordExplorer& explorer, bool built) {
 }
 
 QString brokenPanel(const ChordExplorer& explorer) {
-    const Chord& s = explorer.chord();
+    const ChordChoice& s = explorer.chord();
     const ChordDisplay& c = explorer.display();
     if (!c.fromKeys.showsKey() || !c.toKeys.showsKey()) {
         return c.transposedName.empty() && c.transposedNotes.empty() ? QString()
@@ -140,12 +142,12 @@ QString brokenPanel(const ChordExplorer& explorer) {
     if (c.fromKeys.selected() == c.toKeys.selected() || c.chordNotes.empty()) {
         return {};
     }
-    const int t = rootIndex(s) + c.toKeys.selected() - c.fromKeys.selected() + 12;
+    const int t = positionOf(chordOf(s).root) + c.toKeys.selected() - c.fromKeys.selected() + 12;
     const int seventh = s.seventhsEnabled ? (c.seventh == SeventhOption::MinorSeventh   ? 10
                                              : c.seventh == SeventhOption::MajorSeventh ? 11
                                                                                         : -1)
                                           : -1;
-    const QStringList notes = {kTransposedRoots[t % 12], name(t + thirdInterval(s)), name(t + 7),
+    const QStringList notes = {kTransposedRoots[t % 12], name(t + (s.minor ? 3 : 4)), name(t + 7),
                                seventh < 0 ? QString() : name(t + seventh)};
     if (qs(c.transposedNotes) != notes.join("   ")) {
         return "transposed notes are " + qs(c.transposedNotes) + ", not " + notes.join(' ');
@@ -162,8 +164,7 @@ bool sameDisplay(const ChordExplorer& a, const ChordExplorer& b) {
     return x.chordNotes == y.chordNotes && x.chordName == y.chordName &&
            x.transposedName == y.transposedName && x.transposedNotes == y.transposedNotes &&
            x.marks.bits() == y.marks.bits() && x.seventhChoiceShown == y.seventhChoiceShown &&
-           x.seventh == y.seventh && rootIndex(a.chord()) == rootIndex(b.chord()) &&
-           fixedNames(a.chord()).seventh == fixedNames(b.chord()).seventh &&
+           x.seventh == y.seventh && chordOf(a.chord()) == chordOf(b.chord()) &&
            x.spelledChord == y.spelledChord && x.theorySpelling == y.theorySpelling;
 }
 

@@ -154,15 +154,15 @@ QString RandomWidgetsTest::mismatch() const {
             return QString("%1 visibility differs").arg(markObjectName(mark).data());
         }
     }
-    const std::array<const char*, kDegreeCount> stackedHeads = {"TheoryRoot", "TheoryThird",
-                                                                "TheoryFifth", "TheorySeventh"};
-    for (std::size_t degree = 0; degree < kDegreeCount; ++degree) {
+    const std::array<const char*, kMaxChordTones> stackedHeads = {"TheoryRoot", "TheoryThird",
+                                                                  "TheoryFifth", "TheorySeventh"};
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         if (ui.drawnShown(stackedHeads.at(degree)) != c.spelledChord.notes.at(degree).has_value()) {
             return QString("%1 visibility differs").arg(stackedHeads.at(degree));
         }
     }
     for (int i = 0; i < 12; ++i) {
-        const bool chosen = c.chosenRoot == static_cast<Root>(i);
+        const bool chosen = c.chosenRoot == keyAt(i);
         if (ui.find<QPushButton>(kRootNames[i])->isChecked() != chosen) {
             return QString("root button %1 pressed state differs").arg(kRootNames[i]);
         }

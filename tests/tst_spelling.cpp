@@ -70,7 +70,7 @@ const QStringList kMajorThirdRoots = {"A",  "Bb", "B", "C",  "Db", "D",
 const QStringList kMinorThirdRoots = {"A",  "Bb", "B", "C",  "C#", "D",
                                       "Eb", "E",  "F", "F#", "G",  "G#"};
 
-struct Spelling {
+struct SpelledRow {
     int root;
     Kind kind;
     const char* name;
@@ -79,7 +79,7 @@ struct Spelling {
 };
 
 // Derived by hand from the interval rule; the last column is the fixed view's notes.
-const Spelling kSpellings[] = {
+const SpelledRow kSpellings[] = {
     // The 31 chords whose spelling differs.
     {1, Minor, "Bbm", "Bb Db F", "Bb C# F"},
     {1, Seventh, "Bb7", "Bb D F Ab", "Bb D F G#"},
@@ -119,7 +119,7 @@ const Spelling kSpellings[] = {
 };
 
 bool listed(int root, int kind) {
-    return std::ranges::any_of(kSpellings, [root, kind](const Spelling& spelling) {
+    return std::ranges::any_of(kSpellings, [root, kind](const SpelledRow& spelling) {
         return spelling.root == root && spelling.kind == kind;
     });
 }
@@ -150,7 +150,7 @@ void SpellingTest::chordsSpelledByInterval_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("notes");
     QTest::addColumn<QString>("fixedNotes");
-    for (const Spelling& row : kSpellings) {
+    for (const SpelledRow& row : kSpellings) {
         QTest::addRow("%s", row.name)
             << row.root << static_cast<int>(row.kind) << row.name << row.notes << row.fixedNotes;
     }
@@ -163,7 +163,7 @@ void SpellingTest::chordsSpelledByInterval() {
     QFETCH(QString, notes);
     QFETCH(QString, fixedNotes);
     ChordExplorer explorer = theoryExplorer();
-    buildChord(explorer, static_cast<Root>(root), kind);
+    buildChord(explorer, keyAt(root), kind);
     QCOMPARE(qs(explorer.display().chordName), name);
     QCOMPARE(qs(explorer.display().chordNotes), caption(notes));
 
@@ -181,8 +181,8 @@ void SpellingTest::everyOtherChordKeepsItsNames() {
             }
             ChordExplorer fixed;
             ChordExplorer theory = theoryExplorer();
-            buildChord(fixed, static_cast<Root>(root), kind);
-            buildChord(theory, static_cast<Root>(root), kind);
+            buildChord(fixed, keyAt(root), kind);
+            buildChord(theory, keyAt(root), kind);
             QCOMPARE(theory.display().chordName, fixed.display().chordName);
             QCOMPARE(theory.display().chordNotes, fixed.display().chordNotes);
             ++unchanged;
@@ -199,8 +199,8 @@ void SpellingTest::everyChordStacksInThirdsOverItsPitches() {
         for (int kind = 0; kind < kKinds; ++kind) {
             ChordExplorer fixed;
             ChordExplorer theory = theoryExplorer();
-            buildChord(fixed, static_cast<Root>(root), kind);
-            buildChord(theory, static_cast<Root>(root), kind);
+            buildChord(fixed, keyAt(root), kind);
+            buildChord(theory, keyAt(root), kind);
             const ChordDisplay& shown = theory.display();
             const QStringList notes = notesIn(shown.chordNotes);
             const QString where = QString("root %1, kind %2").arg(root).arg(kind);
@@ -217,7 +217,7 @@ void SpellingTest::everyChordStacksInThirdsOverItsPitches() {
                      4 - pitches.count);
             QVERIFY(written[0]->step >= -3 && written[0]->step <= 3);
             for (int i = 0; i < pitches.count; ++i) {
-                QCOMPARE(qs(spelledName(written.at(i)->spelling)), notes[i]);
+                QCOMPARE(qs(noteName(written.at(i)->spelling)), notes[i]);
                 QCOMPARE(written.at(i)->step, written[0]->step + 2 * i);
                 QCOMPARE(writtenMidiNote(*written.at(i)), pitches.notes.at(i));
             }
@@ -239,7 +239,7 @@ void SpellingTest::everyTranspositionStacksInThirds() {
                     for (ChordExplorer* explorer : {&fixed, &theory}) {
                         chooseFromKey(*explorer, from);
                         chooseToKey(*explorer, to);
-                        buildChord(*explorer, static_cast<Root>(root), kind);
+                        buildChord(*explorer, keyAt(root), kind);
                     }
                     const ChordDisplay& shown = theory.display();
                     if (from == to) {
@@ -293,7 +293,7 @@ void SpellingTest::stackedStaff() {
     QFETCH(int, ledgersBelow);
     QFETCH(QString, spoken);
     ChordExplorer explorer = theoryExplorer();
-    buildChord(explorer, static_cast<Root>(root), kind);
+    buildChord(explorer, keyAt(root), kind);
     const SpelledChord& written = explorer.display().spelledChord;
     QCOMPARE(written.notes[0]->step, rootStep);
     QCOMPARE(ledgerLines(written), (LedgerLines{.below = ledgersBelow, .above = 0}));
@@ -306,7 +306,7 @@ void SpellingTest::switchingRewritesWhatIsShown() {
     ChordExplorer explorer;
     chooseFromKey(explorer, 0);
     chooseToKey(explorer, 2);
-    buildChord(explorer, static_cast<Root>(2), Major); // B major, moved up to C#/Db
+    buildChord(explorer, keyAt(2), Major); // B major, moved up to C#/Db
     const ChordDisplay before = explorer.display();
     const auto pitches = explorer.chordPitches();
     const auto transposedPitches = explorer.transposedPitches();
@@ -378,9 +378,9 @@ void SpellingTest::signColumns() {
 }
 
 void SpellingTest::namesGoUpToDoubleAccidentals() {
-    QCOMPARE(qs(spelledName({Letter::F, 2})), "F##");
-    QCOMPARE(qs(spelledName({Letter::B, -2})), "Bbb");
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)spelledName({Letter::C, 3}));
+    QCOMPARE(qs(noteName({Letter::F, 2})), "F##");
+    QCOMPARE(qs(noteName({Letter::B, -2})), "Bbb");
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)noteName({Letter::C, 3}));
 }
 
 QTEST_APPLESS_MAIN(SpellingTest)

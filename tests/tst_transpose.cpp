@@ -11,7 +11,7 @@ using namespace tonalith::test;
 namespace {
 constexpr std::int16_t kA = 0, kC = 3, kD = 5, kG = 10;
 
-ChordExplorer explorerWithRoot(Root root) {
+ChordExplorer explorerWithRoot(PitchClass root) {
     ChordExplorer explorer;
     explorer.chooseRoot(root);
     return explorer;
@@ -51,7 +51,7 @@ void TransposeTest::cMajorToEveryKey_data() {
     for (int to = 0; to < 12; ++to) {
         const QString notes =
             rows[to][1][0] != '\0' ? spaced(QString(rows[to][1]) + ' ') : QString();
-        QTest::addRow("to %s", qPrintable(qs(kKeyEntries[to]))) << to << rows[to][0] << notes;
+        QTest::addRow("to %s", qPrintable(qs(KeyList::entry(to)))) << to << rows[to][0] << notes;
     }
 }
 
@@ -59,12 +59,12 @@ void TransposeTest::cMajorToEveryKey() {
     QFETCH(int, to);
     QFETCH(QString, name);
     QFETCH(QString, notes);
-    ChordExplorer explorer = explorerWithRoot(Root::C);
+    ChordExplorer explorer = explorerWithRoot(key::C);
     chooseFromKey(explorer, kC);
     chooseToKey(explorer, static_cast<std::int16_t>(to));
     QCOMPARE(qs(explorer.display().transposedName), name);
     QCOMPARE(qs(explorer.display().transposedNotes), notes);
-    QCOMPARE(rootIndex(explorer.chord()), 3);
+    QCOMPARE(explorer.chord().root, std::optional{key::C});
     QCOMPARE(qs(explorer.display().chordName), "C"); // the chord on display is untouched
 }
 
@@ -85,13 +85,13 @@ void TransposeTest::distances() {
     QFETCH(int, to);
     QFETCH(QString, name);
     QFETCH(int, moved);
-    ChordExplorer explorer = explorerWithRoot(Root::C);
+    ChordExplorer explorer = explorerWithRoot(key::C);
     chooseFromKey(explorer, static_cast<std::int16_t>(from));
     chooseToKey(explorer, static_cast<std::int16_t>(to));
     QCOMPARE(qs(explorer.display().transposedName), name);
     QCOMPARE(movedRoot(3, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to)),
              std::optional<std::int16_t>(moved));
-    QCOMPARE(rootIndex(explorer.chord()), 3);
+    QCOMPARE(explorer.chord().root, std::optional{key::C});
 }
 
 void TransposeTest::seventhChords_data() {
@@ -102,14 +102,14 @@ void TransposeTest::seventhChords_data() {
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("notes");
-    QTest::newRow("C7 to D") << int(Root::C) << false << false << 3 << 5 << "D7"
+    QTest::newRow("C7 to D") << positionOf(key::C) << false << false << 3 << 5 << "D7"
                              << "D F# A C";
-    QTest::newRow("CMaj7 to D") << int(Root::C) << false << true << 3 << 5 << "DMaj7"
+    QTest::newRow("CMaj7 to D") << positionOf(key::C) << false << true << 3 << 5 << "DMaj7"
                                 << "D F# A C#";
-    QTest::newRow("Gm7 from D to C") << int(Root::G) << true << false << 5 << 3 << "Fm7"
+    QTest::newRow("Gm7 from D to C") << positionOf(key::G) << true << false << 5 << 3 << "Fm7"
                                      << "F G# C Eb";
     QTest::newRow("G#Maj7 up 10, root index 21")
-        << int(Root::GSharp) << false << true << 1 << 11 << "F#Maj7"
+        << positionOf(key::GSharp) << false << true << 1 << 11 << "F#Maj7"
         << "F# Bb C# F";
 }
 
@@ -127,7 +127,7 @@ void TransposeTest::seventhChords() {
     if (major7) {
         explorer.chooseSeventh(SeventhOption::MajorSeventh);
     }
-    explorer.chooseRoot(static_cast<Root>(root));
+    explorer.chooseRoot(keyAt(root));
     chooseFromKey(explorer, static_cast<std::int16_t>(from));
     chooseToKey(explorer, static_cast<std::int16_t>(to));
     QCOMPARE(qs(explorer.display().transposedName), name);
@@ -136,7 +136,7 @@ void TransposeTest::seventhChords() {
 
 // Every chord-changing action empties the panel and its rebuild fills it again.
 void TransposeTest::chordChangesRenewThePanel() {
-    ChordExplorer explorer = explorerWithRoot(Root::C);
+    ChordExplorer explorer = explorerWithRoot(key::C);
     explorer.setSeventhsEnabled(true);
     chooseFromKey(explorer, kC);
     chooseToKey(explorer, kD);
@@ -148,15 +148,15 @@ void TransposeTest::chordChangesRenewThePanel() {
     QCOMPARE(qs(explorer.display().transposedName), "Dm7");
     QCOMPARE(qs(explorer.display().transposedNotes), spaced("D F A C"));
 
-    explorer.chooseRoot(Root::G);
+    explorer.chooseRoot(key::G);
     QCOMPARE(qs(explorer.display().chordName), "Gm7");
     QCOMPARE(qs(explorer.display().transposedName), "Am7");
     QCOMPARE(qs(explorer.display().transposedNotes), spaced("A C E G"));
-    QCOMPARE(rootIndex(explorer.chord()), 10);
+    QCOMPARE(explorer.chord().root, std::optional{key::G});
 }
 
 void TransposeTest::seventhOnlyWhileEnabled() {
-    ChordExplorer explorer = explorerWithRoot(Root::C);
+    ChordExplorer explorer = explorerWithRoot(key::C);
     explorer.setSeventhsEnabled(true);
     explorer.chooseSeventh(SeventhOption::MajorSeventh);
     chooseFromKey(explorer, kC);
@@ -171,7 +171,7 @@ void TransposeTest::oneKeyAloneChangesNothing() {
     chooseToKey(explorer, kD);
     QVERIFY(explorer.display().transposedName.empty() &&
             explorer.display().transposedNotes.empty());
-    explorer.chooseRoot(Root::C);
+    explorer.chooseRoot(key::C);
     QVERIFY(explorer.display().transposedName.empty() &&
             explorer.display().transposedNotes.empty());
 
@@ -187,7 +187,7 @@ void TransposeTest::equalKeysChangeNothing() {
     ChordExplorer explorer;
     chooseFromKey(explorer, kC);
     chooseToKey(explorer, kC);
-    explorer.chooseRoot(Root::C);
+    explorer.chooseRoot(key::C);
     QVERIFY(explorer.display().transposedName.empty() &&
             explorer.display().transposedNotes.empty());
 
@@ -202,7 +202,7 @@ void TransposeTest::equalKeysChangeNothing() {
 // A change of chord blanks the panel first; with equal keys the moving that follows names
 // nothing, so the panel stays blank rather than keeping the chord it named before.
 void TransposeTest::chordChangesBlankThePanelBeforeMovingTheChord() {
-    ChordExplorer explorer = explorerWithRoot(Root::C);
+    ChordExplorer explorer = explorerWithRoot(key::C);
     chooseFromKey(explorer, kC);
     chooseToKey(explorer, kD);
     chooseToKey(explorer, kC);
@@ -242,41 +242,28 @@ void TransposeTest::panelButtonTogglesTheWidth() {
 // A moved root outside the tables makes the naming end quietly: the panel keeps what it had.
 void TransposeTest::namingErrorsEndQuietly_data() {
     QTest::addColumn<int>("rootIndex");
-    QTest::addColumn<int>("thirdInterval");
-    QTest::newRow("root just past its table") << 50 << 4;
-    QTest::newRow("far past every table") << 83 << 4;
-    QTest::newRow("third overflows 16 bits") << 1 << 32767;
+    QTest::newRow("root just past its table") << 48;
+    QTest::newRow("far past every table") << 83;
+    QTest::newRow("below it") << -1;
 }
 
 void TransposeTest::namingErrorsEndQuietly() {
     QFETCH(int, rootIndex);
-    QFETCH(int, thirdInterval);
     std::string notes = "D   F#   A   C";
     std::string name = "D7";
-    nameTransposedChord({static_cast<std::int16_t>(rootIndex),
-                         static_cast<std::int16_t>(thirdInterval), false, true,
-                         SeventhOption::MinorSeventh},
-                        {notes, name});
+    nameTransposedChord({static_cast<std::int16_t>(rootIndex), ChordKind::Seventh}, {notes, name});
     QCOMPARE(qs(name), "D7");
     QCOMPARE(qs(notes), spaced("D F# A C"));
 }
 
+// The root table's last index still names a chord: G#/Ab, named "Ab" as a transposed root.
 void TransposeTest::tablesHaveTheirBounds() {
-    QCOMPARE(kTransposedRootTable.size(), 48);
-    QCOMPARE(qs(kTransposedRootTable.at(11)), "Ab");
-    QCOMPARE(qs(kTransposedRootTable.at(47)), "Ab");
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)kTransposedRootTable.at(48));
-    QCOMPARE(kTransposedNoteTable.size(), 97);
-    QCOMPARE(qs(kTransposedNoteTable.at(11)), "G#");
-    QCOMPARE(qs(kTransposedNoteTable.at(96)), "A");
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)kTransposedNoteTable.at(97));
-
-    // The highest index the panel can reach still names a chord.
     std::string notes;
     std::string name;
-    nameTransposedChord({85, 4, false, true, SeventhOption::MajorSeventh}, {notes, name});
-    QVERIFY(name.empty()); // 85 is past the root table
-    nameTransposedChord({22, 4, false, true, SeventhOption::MajorSeventh}, {notes, name});
+    nameTransposedChord({47, ChordKind::MajorSeventh}, {notes, name});
+    QCOMPARE(qs(name), "AbMaj7");
+    QCOMPARE(qs(notes), spaced("Ab C Eb G"));
+    nameTransposedChord({22, ChordKind::MajorSeventh}, {notes, name});
     QCOMPARE(qs(name), "GMaj7");
     QCOMPARE(qs(notes), spaced("G B D F#"));
 }

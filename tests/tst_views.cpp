@@ -21,10 +21,10 @@ class ViewsTest : public QObject {
     void staffScalesWithItsWidget();
 };
 
-NotationMarks marksOf(std::initializer_list<const char*> notes) {
+NotationMarks marksOf(std::initializer_list<SpelledNote> notes) {
     NotationMarks marks;
-    for (const char* note : notes) {
-        marks.showNote(note);
+    for (const SpelledNote note : notes) {
+        marks.showNote(note.pitchClass());
     }
     return marks;
 }
@@ -59,15 +59,15 @@ void ViewsTest::keyboardReportsTheKeyClicked() {
     QCOMPARE(place.width(), qRound(px(keyboard::kMarkerWidth) * scale));
     QTest::mouseClick(keyboard, Qt::LeftButton, {}, place.center());
     QCOMPARE(clicked.size(), 1);
-    QCOMPARE(clicked.first().first().value<Mark>(), static_cast<Mark>(key));
+    QCOMPARE(keyMark(clicked.first().first().value<PitchClass>()), static_cast<Mark>(key));
 }
 
 // A key in both chords shows its blue dot inside a ring of the second colour; a key in the
 // compared chord alone shows the ring only.
 void ViewsTest::comparedMarksShowBesideTheChords() {
     KeyboardView keyboard;
-    keyboard.showMarks(marksOf({"C", "E", "G"}));
-    keyboard.showComparedMarks(marksOf({"C", "Eb", "G"}));
+    keyboard.showMarks(marksOf({natural(Letter::C), natural(Letter::E), natural(Letter::G)}));
+    keyboard.showComparedMarks(marksOf({natural(Letter::C), flat(Letter::E), natural(Letter::G)}));
     const QImage shot = keyboard.grab().toImage();
     const qreal scale = keyboard.devicePixelRatioF();
     const auto colourAt = [&](const QPoint& point) {
@@ -92,7 +92,7 @@ void ViewsTest::comparedMarksShowBesideTheChords() {
 // centred, and a head in a space is still white at its scaled place.
 void ViewsTest::staffScalesWithItsWidget() {
     StaffView staff;
-    staff.showFixed(marksOf({"A", "C#", "E"}));
+    staff.showFixed(marksOf({natural(Letter::A), sharp(Letter::C), natural(Letter::E)}));
     const QSize design = staff.sizeHint();
     staff.resize(design.width() * 4, design.height() * 3);
     staff.show();

@@ -16,11 +16,13 @@ constexpr int kRootNotes[12] = {69, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
 
 const char* const kKindNames[] = {"major", "minor", "7th", "m7th", "Maj7", "mMaj7"};
 
-// The names the window gives these pitches; a flat is the window's own spelling.
+// The names the window gives these pitches, from C up; a flat is the window's own spelling.
+const QStringList kNames = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "G#", "A", "Bb", "B"};
+
 QStringList namesOf(const ChordPitches& pitches) {
     QStringList names;
     for (int i = 0; i < pitches.count; ++i) {
-        names << qs(kNoteCycle.at((pitches.notes.at(i) + 3) % 12));
+        names << kNames.at(pitches.notes.at(i) % 12);
     }
     return names;
 }
@@ -57,7 +59,7 @@ void VoicingTest::everyChord_data() {
                                          {0, 3, 7, 10}, {0, 4, 7, 11}, {0, 3, 7, 11}};
     for (int root = 0; root < 12; ++root) {
         for (int kind = Major; kind <= MinorMajorSeventh; ++kind) {
-            QTest::addRow("%s %s", qPrintable(qs(kKeyEntries.at(root))), kKindNames[kind])
+            QTest::addRow("%s %s", qPrintable(qs(KeyList::entry(root))), kKindNames[kind])
                 << root << kind << intervals[kind];
         }
     }
@@ -70,7 +72,7 @@ void VoicingTest::everyChord() {
     QFETCH(QList<int>, intervals);
 
     ChordExplorer explorer;
-    buildChord(explorer, static_cast<Root>(root), kind);
+    buildChord(explorer, keyAt(root), kind);
     const std::optional<ChordPitches> pitches = explorer.chordPitches();
     QVERIFY(pitches);
     QCOMPARE(pitches->count, intervals.size());
@@ -85,7 +87,7 @@ void VoicingTest::everyTransposition() {
     for (int root = 0; root < 12; ++root) {
         for (int kind = Major; kind <= MinorMajorSeventh; ++kind) {
             ChordExplorer explorer;
-            buildChord(explorer, static_cast<Root>(root), kind);
+            buildChord(explorer, keyAt(root), kind);
             for (int from = 0; from < 12; ++from) {
                 for (int to = 0; to < 12; ++to) {
                     chooseFromKey(explorer, from);

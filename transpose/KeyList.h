@@ -1,14 +1,22 @@
 #pragma once
 
-#include <array>
+#include "notation/NoteNamer.h"
+#include "notation/PitchClass.h"
+
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace tonalith {
 
-// The entries of the two key lists; a position counts semitones above A.
-inline constexpr std::array<std::string_view, 12> kKeyEntries = {
-    "A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab"};
+// The key lists, like the root buttons, list the twelve keys from A up: a position counts
+// semitones above A.
+inline constexpr int kKeyCount = kSemitonesPerOctave;
+[[nodiscard]] constexpr PitchClass keyAt(int position) {
+    return natural(Letter::A).pitchClass() + position;
+}
+[[nodiscard]] constexpr int positionOf(PitchClass key) {
+    return semitonesUp(natural(Letter::A).pitchClass(), key);
+}
 
 // A list-only drop-down of keys. It is empty until it first drops down and then holds the
 // twelve keys for good; a selection, once made, is only ever replaced by another.
@@ -19,8 +27,11 @@ class KeyList {
     // Fills the list as it drops down; a full list keeps its entries and its selection.
     void open() { filled_ = true; }
 
-    [[nodiscard]] int count() const { return filled_ ? static_cast<int>(kKeyEntries.size()) : 0; }
-    [[nodiscard]] static std::string_view entry(int position) { return kKeyEntries.at(position); }
+    [[nodiscard]] int count() const { return filled_ ? kKeyCount : 0; }
+    // The entry at a position: the key by both its names ("C#/Db").
+    [[nodiscard]] static std::string entry(int position, NoteNaming naming = NoteNaming::English) {
+        return keyName(keyAt(position), naming);
+    }
 
     // The user's choice; positions outside the list are ignored, as a list does.
     void select(int position) {
@@ -30,9 +41,7 @@ class KeyList {
     }
     [[nodiscard]] std::int16_t selected() const { return selected_; }
     [[nodiscard]] bool showsKey() const { return selected_ != kNoSelection; }
-    [[nodiscard]] std::string_view text() const {
-        return showsKey() ? entry(selected_) : std::string_view{};
-    }
+    [[nodiscard]] std::string text() const { return showsKey() ? entry(selected_) : std::string{}; }
 
   private:
     bool filled_ = false;

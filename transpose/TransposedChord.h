@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notation/NoteNames.h"
-#include "notation/NoteNaming.h"
+#include "notation/ChordKinds.h"
+#include "notation/NoteNamer.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,28 +9,27 @@
 
 namespace tonalith {
 
-// Transposed names differ from the chord's own in one place: a root on G# is called "Ab".
-inline constexpr NoteCycle kTransposedRootCycle = {"A",  "Bb", "B", "C",  "C#", "D",
-                                                   "Eb", "E",  "F", "F#", "G",  "Ab"};
-inline constexpr NameTable kTransposedRootTable{kTransposedRootCycle, 48};
-inline constexpr NameTable kTransposedNoteTable{kNoteCycle, 97};
-
-// The root index moved from one key to the other: up by their distance when the second key
-// lies higher, else down by it with an octave added, which keeps the index positive
-// (moving down by d semitones names the same chord as moving up by 12 - d). Nothing for
-// equal keys: the panel is left as it was.
+// The root index moved from one key to the other, all three counted as the key lists count
+// (semitones above A): up by their distance when the second key lies higher, else down by
+// it with an octave added, which keeps the index positive (moving down by d semitones names
+// the same chord as moving up by 12 - d). Nothing for equal keys: the panel is left as it
+// was.
 [[nodiscard]] std::optional<std::int16_t> movedRoot(std::int16_t root, std::int16_t fromKey,
                                                     std::int16_t toKey);
 
-// What the transposed naming reads: the moved root index and the chord's options.
+// The panel names roots from a table of 48 indices: a moved root index beyond it names
+// nothing.
+inline constexpr std::int16_t kTransposedRootLimit = 48;
+
+// What the transposed naming reads: the moved root index and the chord's kind.
 struct TransposeInputs {
     std::int16_t rootIndex;
-    std::int16_t thirdInterval;
-    bool minor;
-    bool seventhsEnabled;
-    SeventhOption seventh;
+    ChordKind kind;
     NoteNaming naming = NoteNaming::English;
 };
+
+// The moved root index as a pitch class.
+[[nodiscard]] PitchClass transposedRoot(std::int16_t rootIndex);
 
 // The captions the naming writes: the transposed notes and the transposed name.
 struct TransposedCaptions {
@@ -38,13 +37,12 @@ struct TransposedCaptions {
     std::string& name;
 };
 
-// Names the chord moved to `inputs.rootIndex`: writes the notes, then the name. An index
-// outside a table or an overflowing sum ends it quietly: a caption already written keeps
-// its new text, one not yet written keeps its old one.
-void nameTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) noexcept;
+// Names the chord moved to `inputs.rootIndex` from the fixed cycle, but a root on G#/Ab is
+// called "Ab": writes the notes, then the name. A root index outside the table (see
+// kTransposedRootLimit) writes neither: both captions keep their old text.
+void nameTransposedChord(const TransposeInputs& inputs, TransposedCaptions out);
 
-// Names the same chord as a theory book spells it: the root by the chord's third, the
-// notes by interval. The name's suffix follows the same rule as above.
+// Names the same chord as a theory book spells it.
 void spellTransposedChord(const TransposeInputs& inputs, TransposedCaptions out);
 
 } // namespace tonalith

@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChordKind</name>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Septime</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>große Septime</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Moll-Septime</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Moll mit großer Septime</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Hear and Name</source>
+        <translation>Hören und benennen</translation>
+    </message>
+    <message>
+        <source>Read and Name</source>
+        <translation>Lesen und benennen</translation>
+    </message>
+    <message>
+        <source>Build the Chord</source>
+        <translation>Akkord bilden</translation>
+    </message>
+    <message>
+        <source>Major and Minor</source>
+        <translation>Dur und Moll</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Septimen</translation>
+    </message>
+    <message>
+        <source>All Six Kinds</source>
+        <translation>Alle sechs Arten</translation>
+    </message>
+    <message>
+        <source>Natural Roots</source>
+        <translation>Stammtöne</translation>
+    </message>
+    <message>
+        <source>All Twelve Roots</source>
+        <translation>Alle zwölf Grundtöne</translation>
+    </message>
+    <message>
+        <source>no keys</source>
+        <translation>keine Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>the synthesizer could not start</source>
+        <translation>der Synthesizer konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>no SoundFont was found</source>
+        <translation>es wurde kein SoundFont gefunden</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>der SoundFont konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no audio output was found</source>
+        <translation>es wurde keine Audioausgabe gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenWords</name>
+    <message>
+        <source> double flat</source>
+        <translation> doppel-b</translation>
+    </message>
+    <message>
+        <source> flat</source>
+        <translation> b</translation>
+    </message>
+    <message>
+        <source> sharp</source>
+        <translation> Kreuz</translation>
+    </message>
+    <message>
+        <source> double sharp</source>
+        <translation> Doppelkreuz</translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> markiert</translation>
+    </message>
+    <message>
+        <source>no keys marked</source>
+        <translation>keine Tasten markiert</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>keine Noten</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Asked</source>
+        <translation>Gefragt</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Per cent right at the first try</source>
+        <translation>Prozent beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Taken for Major</source>
+        <translation>Für Dur gehalten</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Taken for Minor</source>
+        <translation>Für Moll gehalten</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Septime</translation>
+    </message>
+    <message>
+        <source>Taken for 7th</source>
+        <translation>Für Septime gehalten</translation>
+    </message>
+    <message>
+        <source>Maj7</source>
+        <translation>Maj7</translation>
+    </message>
+    <message>
+        <source>Taken for Major 7th</source>
+        <translation>Für große Septime gehalten</translation>
+    </message>
+    <message>
+        <source>m7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor 7th</source>
+        <translation>Für Moll-Septime gehalten</translation>
+    </message>
+    <message>
+        <source>mMaj7</source>
+        <translation>mMaj7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor Major 7th</source>
+        <translation>Für Moll mit großer Septime gehalten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Taken for no chord of these kinds</source>
+        <translation>Für keinen Akkord dieser Arten gehalten</translation>
+    </message>
+</context>
+<context>
     <name>Tonalith</name>
     <message>
         <source>Hello, and thank you for trying this program. It is free of charge: I wrote it for music teachers and their students, because I believe that learning music should be free for everyone who wants to learn. One day I may enable the transposition commands that are hidden in the program, and add sound, a second staff and a second keyboard. If the program helps you, please consider a donation of any amount through the links below, or simply send me an e-mail to say thanks; either one keeps me writing programs like this.</source>
@@ -332,169 +527,9 @@
         <translation>Markiere seine Tasten, dann Prüfen</translation>
     </message>
     <message>
-        <source>Asked</source>
-        <translation>Gefragt</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Richtig</translation>
-    </message>
-    <message>
-        <source>Right at the first try</source>
-        <translation>Beim ersten Versuch richtig</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Per cent right at the first try</source>
-        <translation>Prozent beim ersten Versuch richtig</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Dur</translation>
-    </message>
-    <message>
-        <source>Taken for Major</source>
-        <translation>Für Dur gehalten</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Moll</translation>
-    </message>
-    <message>
-        <source>Taken for Minor</source>
-        <translation>Für Moll gehalten</translation>
-    </message>
-    <message>
-        <source>Taken for 7th</source>
-        <translation>Für Septime gehalten</translation>
-    </message>
-    <message>
-        <source>Maj7</source>
-        <translation>Maj7</translation>
-    </message>
-    <message>
-        <source>Taken for Major 7th</source>
-        <translation>Für große Septime gehalten</translation>
-    </message>
-    <message>
-        <source>m7</source>
-        <translation>m7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor 7th</source>
-        <translation>Für Moll-Septime gehalten</translation>
-    </message>
-    <message>
-        <source>mMaj7</source>
-        <translation>mMaj7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor Major 7th</source>
-        <translation>Für Moll mit großer Septime gehalten</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>Taken for no chord of these kinds</source>
-        <translation>Für keinen Akkord dieser Arten gehalten</translation>
-    </message>
-    <message>
         <source>en</source>
         <comment>the language code of this translation</comment>
         <translation>de</translation>
-    </message>
-    <message>
-        <source> double flat</source>
-        <translation> doppel-b</translation>
-    </message>
-    <message>
-        <source> flat</source>
-        <translation> b</translation>
-    </message>
-    <message>
-        <source> sharp</source>
-        <translation> Kreuz</translation>
-    </message>
-    <message>
-        <source> double sharp</source>
-        <translation> Doppelkreuz</translation>
-    </message>
-    <message>
-        <source> marked</source>
-        <translation> markiert</translation>
-    </message>
-    <message>
-        <source>no keys marked</source>
-        <translation>keine Tasten markiert</translation>
-    </message>
-    <message>
-        <source>no notes</source>
-        <translation>keine Noten</translation>
-    </message>
-    <message>
-        <source>Hear and Name</source>
-        <translation>Hören und benennen</translation>
-    </message>
-    <message>
-        <source>Read and Name</source>
-        <translation>Lesen und benennen</translation>
-    </message>
-    <message>
-        <source>Build the Chord</source>
-        <translation>Akkord bilden</translation>
-    </message>
-    <message>
-        <source>Major</source>
-        <translation>Dur</translation>
-    </message>
-    <message>
-        <source>Minor 7th</source>
-        <translation>Moll-Septime</translation>
-    </message>
-    <message>
-        <source>Minor Major 7th</source>
-        <translation>Moll mit großer Septime</translation>
-    </message>
-    <message>
-        <source>Major and Minor</source>
-        <translation>Dur und Moll</translation>
-    </message>
-    <message>
-        <source>All Six Kinds</source>
-        <translation>Alle sechs Arten</translation>
-    </message>
-    <message>
-        <source>Natural Roots</source>
-        <translation>Stammtöne</translation>
-    </message>
-    <message>
-        <source>All Twelve Roots</source>
-        <translation>Alle zwölf Grundtöne</translation>
-    </message>
-    <message>
-        <source>no keys</source>
-        <translation>keine Tasten</translation>
-    </message>
-    <message>
-        <source>the synthesizer could not start</source>
-        <translation>der Synthesizer konnte nicht starten</translation>
-    </message>
-    <message>
-        <source>no SoundFont was found</source>
-        <translation>es wurde kein SoundFont gefunden</translation>
-    </message>
-    <message>
-        <source>the SoundFont could not be read</source>
-        <translation>der SoundFont konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>no audio output was found</source>
-        <translation>es wurde keine Audioausgabe gefunden</translation>
     </message>
 </context>
 <context>

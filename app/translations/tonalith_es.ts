@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChordKind</name>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Séptima</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>Séptima mayor</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Menor con séptima</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Menor con séptima mayor</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Hear and Name</source>
+        <translation>Escuchar y nombrar</translation>
+    </message>
+    <message>
+        <source>Read and Name</source>
+        <translation>Leer y nombrar</translation>
+    </message>
+    <message>
+        <source>Build the Chord</source>
+        <translation>Formar el acorde</translation>
+    </message>
+    <message>
+        <source>Major and Minor</source>
+        <translation>Mayor y menor</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Séptimas</translation>
+    </message>
+    <message>
+        <source>All Six Kinds</source>
+        <translation>Los seis tipos</translation>
+    </message>
+    <message>
+        <source>Natural Roots</source>
+        <translation>Fundamentales naturales</translation>
+    </message>
+    <message>
+        <source>All Twelve Roots</source>
+        <translation>Las doce fundamentales</translation>
+    </message>
+    <message>
+        <source>no keys</source>
+        <translation>ninguna tecla</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>the synthesizer could not start</source>
+        <translation>el sintetizador no pudo arrancar</translation>
+    </message>
+    <message>
+        <source>no SoundFont was found</source>
+        <translation>no se encontró ninguna SoundFont</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>no se pudo leer la SoundFont</translation>
+    </message>
+    <message>
+        <source>no audio output was found</source>
+        <translation>no se encontró ninguna salida de audio</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenWords</name>
+    <message>
+        <source> double flat</source>
+        <translation> doble bemol</translation>
+    </message>
+    <message>
+        <source> flat</source>
+        <translation> bemol</translation>
+    </message>
+    <message>
+        <source> sharp</source>
+        <translation> sostenido</translation>
+    </message>
+    <message>
+        <source> double sharp</source>
+        <translation> doble sostenido</translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> marcadas</translation>
+    </message>
+    <message>
+        <source>no keys marked</source>
+        <translation>ninguna tecla marcada</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>ninguna nota</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Asked</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Correcto a la primera</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Per cent right at the first try</source>
+        <translation>Porcentaje correcto a la primera</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Taken for Major</source>
+        <translation>Tomado por mayor</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Men</translation>
+    </message>
+    <message>
+        <source>Taken for Minor</source>
+        <translation>Tomado por menor</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Séptima</translation>
+    </message>
+    <message>
+        <source>Taken for 7th</source>
+        <translation>Tomado por séptima</translation>
+    </message>
+    <message>
+        <source>Maj7</source>
+        <translation>Maj7</translation>
+    </message>
+    <message>
+        <source>Taken for Major 7th</source>
+        <translation>Tomado por séptima mayor</translation>
+    </message>
+    <message>
+        <source>m7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor 7th</source>
+        <translation>Tomado por menor con séptima</translation>
+    </message>
+    <message>
+        <source>mMaj7</source>
+        <translation>mMaj7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor Major 7th</source>
+        <translation>Tomado por menor con séptima mayor</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Taken for no chord of these kinds</source>
+        <translation>Tomado por ningún acorde de estos tipos</translation>
+    </message>
+</context>
+<context>
     <name>Tonalith</name>
     <message>
         <source>Hello, and thank you for trying this program. It is free of charge: I wrote it for music teachers and their students, because I believe that learning music should be free for everyone who wants to learn. One day I may enable the transposition commands that are hidden in the program, and add sound, a second staff and a second keyboard. If the program helps you, please consider a donation of any amount through the links below, or simply send me an e-mail to say thanks; either one keeps me writing programs like this.</source>
@@ -332,169 +527,9 @@
         <translation>Marca sus teclas y luego Comprobar</translation>
     </message>
     <message>
-        <source>Asked</source>
-        <translation>Preguntas</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Correcto</translation>
-    </message>
-    <message>
-        <source>Right at the first try</source>
-        <translation>Correcto a la primera</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Per cent right at the first try</source>
-        <translation>Porcentaje correcto a la primera</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>Taken for Major</source>
-        <translation>Tomado por mayor</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Men</translation>
-    </message>
-    <message>
-        <source>Taken for Minor</source>
-        <translation>Tomado por menor</translation>
-    </message>
-    <message>
-        <source>Taken for 7th</source>
-        <translation>Tomado por séptima</translation>
-    </message>
-    <message>
-        <source>Maj7</source>
-        <translation>Maj7</translation>
-    </message>
-    <message>
-        <source>Taken for Major 7th</source>
-        <translation>Tomado por séptima mayor</translation>
-    </message>
-    <message>
-        <source>m7</source>
-        <translation>m7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor 7th</source>
-        <translation>Tomado por menor con séptima</translation>
-    </message>
-    <message>
-        <source>mMaj7</source>
-        <translation>mMaj7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor Major 7th</source>
-        <translation>Tomado por menor con séptima mayor</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <source>Taken for no chord of these kinds</source>
-        <translation>Tomado por ningún acorde de estos tipos</translation>
-    </message>
-    <message>
         <source>en</source>
         <comment>the language code of this translation</comment>
         <translation>es</translation>
-    </message>
-    <message>
-        <source> double flat</source>
-        <translation> doble bemol</translation>
-    </message>
-    <message>
-        <source> flat</source>
-        <translation> bemol</translation>
-    </message>
-    <message>
-        <source> sharp</source>
-        <translation> sostenido</translation>
-    </message>
-    <message>
-        <source> double sharp</source>
-        <translation> doble sostenido</translation>
-    </message>
-    <message>
-        <source> marked</source>
-        <translation> marcadas</translation>
-    </message>
-    <message>
-        <source>no keys marked</source>
-        <translation>ninguna tecla marcada</translation>
-    </message>
-    <message>
-        <source>no notes</source>
-        <translation>ninguna nota</translation>
-    </message>
-    <message>
-        <source>Hear and Name</source>
-        <translation>Escuchar y nombrar</translation>
-    </message>
-    <message>
-        <source>Read and Name</source>
-        <translation>Leer y nombrar</translation>
-    </message>
-    <message>
-        <source>Build the Chord</source>
-        <translation>Formar el acorde</translation>
-    </message>
-    <message>
-        <source>Major</source>
-        <translation>Mayor</translation>
-    </message>
-    <message>
-        <source>Minor 7th</source>
-        <translation>Menor con séptima</translation>
-    </message>
-    <message>
-        <source>Minor Major 7th</source>
-        <translation>Menor con séptima mayor</translation>
-    </message>
-    <message>
-        <source>Major and Minor</source>
-        <translation>Mayor y menor</translation>
-    </message>
-    <message>
-        <source>All Six Kinds</source>
-        <translation>Los seis tipos</translation>
-    </message>
-    <message>
-        <source>Natural Roots</source>
-        <translation>Fundamentales naturales</translation>
-    </message>
-    <message>
-        <source>All Twelve Roots</source>
-        <translation>Las doce fundamentales</translation>
-    </message>
-    <message>
-        <source>no keys</source>
-        <translation>ninguna tecla</translation>
-    </message>
-    <message>
-        <source>the synthesizer could not start</source>
-        <translation>el sintetizador no pudo arrancar</translation>
-    </message>
-    <message>
-        <source>no SoundFont was found</source>
-        <translation>no se encontró ninguna SoundFont</translation>
-    </message>
-    <message>
-        <source>the SoundFont could not be read</source>
-        <translation>no se pudo leer la SoundFont</translation>
-    </message>
-    <message>
-        <source>no audio output was found</source>
-        <translation>no se encontró ninguna salida de audio</translation>
     </message>
 </context>
 <context>

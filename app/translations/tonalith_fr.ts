@@ -2,6 +2,201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChordKind</name>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Septième</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>Septième majeure</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Mineur septième</translation>
+    </message>
+    <message>
+        <source>Minor Major 7th</source>
+        <translation>Mineur septième majeure</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Hear and Name</source>
+        <translation>Écouter et nommer</translation>
+    </message>
+    <message>
+        <source>Read and Name</source>
+        <translation>Lire et nommer</translation>
+    </message>
+    <message>
+        <source>Build the Chord</source>
+        <translation>Construire l&apos;accord</translation>
+    </message>
+    <message>
+        <source>Major and Minor</source>
+        <translation>Majeur et mineur</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Septièmes</translation>
+    </message>
+    <message>
+        <source>All Six Kinds</source>
+        <translation>Les six types</translation>
+    </message>
+    <message>
+        <source>Natural Roots</source>
+        <translation>Fondamentales naturelles</translation>
+    </message>
+    <message>
+        <source>All Twelve Roots</source>
+        <translation>Les douze fondamentales</translation>
+    </message>
+    <message>
+        <source>no keys</source>
+        <translation>aucune touche</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>the synthesizer could not start</source>
+        <translation>le synthétiseur n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>no SoundFont was found</source>
+        <translation>aucune SoundFont n&apos;a été trouvée</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>la SoundFont n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>no audio output was found</source>
+        <translation>aucune sortie audio n&apos;a été trouvée</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenWords</name>
+    <message>
+        <source> double flat</source>
+        <translation> double bémol</translation>
+    </message>
+    <message>
+        <source> flat</source>
+        <translation> bémol</translation>
+    </message>
+    <message>
+        <source> sharp</source>
+        <translation> dièse</translation>
+    </message>
+    <message>
+        <source> double sharp</source>
+        <translation> double dièse</translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> marquées</translation>
+    </message>
+    <message>
+        <source>no keys marked</source>
+        <translation>aucune touche marquée</translation>
+    </message>
+    <message>
+        <source>no notes</source>
+        <translation>aucune note</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Asked</source>
+        <translation>Posées</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Per cent right at the first try</source>
+        <translation>Pourcentage juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Taken for Major</source>
+        <translation>Pris pour majeur</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Taken for Minor</source>
+        <translation>Pris pour mineur</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>Septième</translation>
+    </message>
+    <message>
+        <source>Taken for 7th</source>
+        <translation>Pris pour septième</translation>
+    </message>
+    <message>
+        <source>Maj7</source>
+        <translation>Maj7</translation>
+    </message>
+    <message>
+        <source>Taken for Major 7th</source>
+        <translation>Pris pour septième majeure</translation>
+    </message>
+    <message>
+        <source>m7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor 7th</source>
+        <translation>Pris pour mineur septième</translation>
+    </message>
+    <message>
+        <source>mMaj7</source>
+        <translation>mMaj7</translation>
+    </message>
+    <message>
+        <source>Taken for Minor Major 7th</source>
+        <translation>Pris pour mineur septième majeure</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Taken for no chord of these kinds</source>
+        <translation>Pris pour aucun accord de ces types</translation>
+    </message>
+</context>
+<context>
     <name>Tonalith</name>
     <message>
         <source>Hello, and thank you for trying this program. It is free of charge: I wrote it for music teachers and their students, because I believe that learning music should be free for everyone who wants to learn. One day I may enable the transposition commands that are hidden in the program, and add sound, a second staff and a second keyboard. If the program helps you, please consider a donation of any amount through the links below, or simply send me an e-mail to say thanks; either one keeps me writing programs like this.</source>
@@ -332,169 +527,9 @@
         <translation>Marquez ses touches, puis Vérifier</translation>
     </message>
     <message>
-        <source>Asked</source>
-        <translation>Posées</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Juste</translation>
-    </message>
-    <message>
-        <source>Right at the first try</source>
-        <translation>Juste du premier coup</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Per cent right at the first try</source>
-        <translation>Pourcentage juste du premier coup</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Maj</translation>
-    </message>
-    <message>
-        <source>Taken for Major</source>
-        <translation>Pris pour majeur</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Taken for Minor</source>
-        <translation>Pris pour mineur</translation>
-    </message>
-    <message>
-        <source>Taken for 7th</source>
-        <translation>Pris pour septième</translation>
-    </message>
-    <message>
-        <source>Maj7</source>
-        <translation>Maj7</translation>
-    </message>
-    <message>
-        <source>Taken for Major 7th</source>
-        <translation>Pris pour septième majeure</translation>
-    </message>
-    <message>
-        <source>m7</source>
-        <translation>m7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor 7th</source>
-        <translation>Pris pour mineur septième</translation>
-    </message>
-    <message>
-        <source>mMaj7</source>
-        <translation>mMaj7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor Major 7th</source>
-        <translation>Pris pour mineur septième majeure</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>Taken for no chord of these kinds</source>
-        <translation>Pris pour aucun accord de ces types</translation>
-    </message>
-    <message>
         <source>en</source>
         <comment>the language code of this translation</comment>
         <translation>fr</translation>
-    </message>
-    <message>
-        <source> double flat</source>
-        <translation> double bémol</translation>
-    </message>
-    <message>
-        <source> flat</source>
-        <translation> bémol</translation>
-    </message>
-    <message>
-        <source> sharp</source>
-        <translation> dièse</translation>
-    </message>
-    <message>
-        <source> double sharp</source>
-        <translation> double dièse</translation>
-    </message>
-    <message>
-        <source> marked</source>
-        <translation> marquées</translation>
-    </message>
-    <message>
-        <source>no keys marked</source>
-        <translation>aucune touche marquée</translation>
-    </message>
-    <message>
-        <source>no notes</source>
-        <translation>aucune note</translation>
-    </message>
-    <message>
-        <source>Hear and Name</source>
-        <translation>Écouter et nommer</translation>
-    </message>
-    <message>
-        <source>Read and Name</source>
-        <translation>Lire et nommer</translation>
-    </message>
-    <message>
-        <source>Build the Chord</source>
-        <translation>Construire l&apos;accord</translation>
-    </message>
-    <message>
-        <source>Major</source>
-        <translation>Majeur</translation>
-    </message>
-    <message>
-        <source>Minor 7th</source>
-        <translation>Mineur septième</translation>
-    </message>
-    <message>
-        <source>Minor Major 7th</source>
-        <translation>Mineur septième majeure</translation>
-    </message>
-    <message>
-        <source>Major and Minor</source>
-        <translation>Majeur et mineur</translation>
-    </message>
-    <message>
-        <source>All Six Kinds</source>
-        <translation>Les six types</translation>
-    </message>
-    <message>
-        <source>Natural Roots</source>
-        <translation>Fondamentales naturelles</translation>
-    </message>
-    <message>
-        <source>All Twelve Roots</source>
-        <translation>Les douze fondamentales</translation>
-    </message>
-    <message>
-        <source>no keys</source>
-        <translation>aucune touche</translation>
-    </message>
-    <message>
-        <source>the synthesizer could not start</source>
-        <translation>le synthétiseur n&apos;a pas pu démarrer</translation>
-    </message>
-    <message>
-        <source>no SoundFont was found</source>
-        <translation>aucune SoundFont n&apos;a été trouvée</translation>
-    </message>
-    <message>
-        <source>the SoundFont could not be read</source>
-        <translation>la SoundFont n&apos;a pas pu être lue</translation>
-    </message>
-    <message>
-        <source>no audio output was found</source>
-        <translation>aucune sortie audio n&apos;a été trouvée</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,36 @@
+#include "notation/Captions.h"
+
+namespace tonalith {
+
+namespace {
+
+constexpr std::size_t kAlwaysSeparated = 3;
+
+} // namespace
+
+ToneNames toneNames(const SpelledTones& tones, NoteNaming naming) {
+    ToneNames names{};
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        if (tones.at(i)) {
+            names.at(i) = noteName(*tones.at(i), naming);
+        }
+    }
+    return names;
+}
+
+void writeNotesCaption(std::string& caption, const ToneNames& names) {
+    caption.clear();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        caption.append(names.at(i));
+        if (i < kAlwaysSeparated) {
+            caption.append(kNoteSeparator);
+        }
+    }
+}
+
+void writeChordName(std::string& name, std::string_view root, ChordKind kind) {
+    name.assign(root);
+    name.append(rowOf(kind).suffix);
+}
+
+} // namespace tonalith
