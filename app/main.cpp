@@ -1,6 +1,6 @@
-#include "app/FirstPaint.h"
-#include "app/MainWindow.h"
-#include "app/Translation.h"
+#include "app/controls/Translation.h"
+#include "app/windows/FirstPaint.h"
+#include "app/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QLocale>

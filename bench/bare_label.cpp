@@ -1,6 +1,6 @@
 // The floor: a bare Qt Widgets window with one label, measured beside Tonalith.
 
-#include "app/FirstPaint.h"
+#include "app/windows/FirstPaint.h"
 
 #include <QApplication>
 #include <QLabel>

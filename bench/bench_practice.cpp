@@ -2,8 +2,8 @@
 // opens in a run (it is made then), and from "Next" to the new question painted. Offscreen;
 // prints one line per measure.
 
-#include "app/MainWindow.h"
-#include "app/PracticeWindow.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/PracticeWindow.h"
 #include "bench/Percentile.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 // set to a server whose null sink is recorded by `parec` (bench/sound.sh sets that up).
 // Prints one line per measure.
 
-#include "app/ChordPlayer.h"
-#include "app/MainWindow.h"
+#include "app/sound/ChordPlayer.h"
+#include "app/windows/MainWindow.h"
 #include "bench/Percentile.h"
 #include "bench/Recorder.h"
 

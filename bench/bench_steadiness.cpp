@@ -6,8 +6,8 @@
 // stream itself. It times each chord from the click's release to its attack.
 // Usage: bench_steadiness [CHORD_CHANGES]
 
-#include "app/ChordPlayer.h"
-#include "app/MainWindow.h"
+#include "app/sound/ChordPlayer.h"
+#include "app/windows/MainWindow.h"
 #include "bench/Percentile.h"
 #include "bench/Recorder.h"
 

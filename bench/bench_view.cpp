@@ -2,7 +2,7 @@
 // paint that follows, offscreen, for the longest chain of actions; and how much of the window
 // that paint covers. Prints one line per measure.
 
-#include "app/MainWindow.h"
+#include "app/windows/MainWindow.h"
 #include "bench/Percentile.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/KeyboardView.h"
-#include "app/StaffView.h"
+#include "app/drawings/KeyboardView.h"
+#include "app/drawings/StaffView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,9 +9,9 @@
 // transposition panel is open and moves each chord from C to E, so its captions are drawn
 // too.
 
-#include "app/KeyCombo.h"
-#include "app/MainWindow.h"
-#include "app/Translation.h"
+#include "app/controls/KeyCombo.h"
+#include "app/controls/Translation.h"
+#include "app/windows/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 // The picture, farewell and About windows, offscreen.
 
-#include "app/AuxWindows.h"
-#include "app/MainWindow.h"
-#include "app/Twips.h"
+#include "app/controls/Twips.h"
+#include "app/windows/AuxWindows.h"
+#include "app/windows/MainWindow.h"
 #include "tests/WidgetTestSupport.h"
 
 #include <QAccessible>

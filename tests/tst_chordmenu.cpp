@@ -3,10 +3,10 @@
 // the switch to the spelling of music theory.
 // The piano has no SoundFont here, so nothing is heard: what the window asks to play is.
 
-#include "app/ChordPlayer.h"
-#include "app/DrawingLayout.h"
-#include "app/MainWindow.h"
-#include "app/Twips.h"
+#include "app/controls/Twips.h"
+#include "app/drawings/DrawingLayout.h"
+#include "app/sound/ChordPlayer.h"
+#include "app/windows/MainWindow.h"
 #include "tests/WidgetTestSupport.h"
 
 #include <QAbstractButton>

@@ -3,11 +3,11 @@
 // language's classrooms name them; and the "Note Names" submenu renaming every note and
 // chord at once, and back.
 
-#include "app/AuxWindows.h"
-#include "app/ChordPlayer.h"
-#include "app/MainWindow.h"
-#include "app/PracticeWindow.h"
-#include "app/Translation.h"
+#include "app/controls/Translation.h"
+#include "app/sound/ChordPlayer.h"
+#include "app/windows/AuxWindows.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/PracticeWindow.h"
 #include "tests/WidgetTestSupport.h"
 
 #include <QAbstractItemView>

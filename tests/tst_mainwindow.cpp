@@ -1,11 +1,11 @@
 // The main window through its real widgets, offscreen.
 
-#include "app/ControlTable.h"
-#include "app/DrawingLayout.h"
-#include "app/MainWindow.h"
-#include "app/Painting.h"
-#include "app/Pictures.h"
-#include "app/Twips.h"
+#include "app/controls/ControlTable.h"
+#include "app/controls/Pictures.h"
+#include "app/controls/Twips.h"
+#include "app/drawings/DrawingLayout.h"
+#include "app/drawings/Painting.h"
+#include "app/windows/MainWindow.h"
 #include "tests/WidgetTestSupport.h"
 
 #include <QAbstractItemView>

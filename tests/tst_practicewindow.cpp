@@ -3,10 +3,10 @@
 // test of ten with its summary, sound off, and one window opened from the main window's
 // menu. Run with an audio server of its own, so that the piano loads and plays.
 
-#include "app/ChordPlayer.h"
-#include "app/DrawingLayout.h"
-#include "app/MainWindow.h"
-#include "app/PracticeWindow.h"
+#include "app/drawings/DrawingLayout.h"
+#include "app/sound/ChordPlayer.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/PracticeWindow.h"
 #include "notation/Descriptions.h"
 #include "tests/WidgetTestSupport.h"
 

@@ -4,10 +4,10 @@
 // the run working, without one it ends off for want of an output
 // (TONALITH_TEST_SOUND_PROBLEM says which problem, empty for none).
 
-#include "app/ChordPlayer.h"
-#include "app/DrawingLayout.h"
-#include "app/MainWindow.h"
-#include "app/Twips.h"
+#include "app/controls/Twips.h"
+#include "app/drawings/DrawingLayout.h"
+#include "app/sound/ChordPlayer.h"
+#include "app/windows/MainWindow.h"
 #include "tests/RandomRun.h"
 #include "tests/WidgetTestSupport.h"
 

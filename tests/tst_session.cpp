@@ -1,8 +1,8 @@
 // One whole session, from start-up through a few chords, the transposition panel and the
 // three auxiliary windows, to the end of the program. Run under valgrind's memcheck.
 
-#include "app/ChordPlayer.h"
-#include "app/MainWindow.h"
+#include "app/sound/ChordPlayer.h"
+#include "app/windows/MainWindow.h"
 #include "tests/WidgetTestSupport.h"
 
 #include <QAbstractItemView>

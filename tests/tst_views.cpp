@@ -1,8 +1,8 @@
 // The keyboard and staff views on their own, as another window would use them.
 
-#include "app/DrawingLayout.h"
-#include "app/KeyboardView.h"
-#include "app/StaffView.h"
+#include "app/drawings/DrawingLayout.h"
+#include "app/drawings/KeyboardView.h"
+#include "app/drawings/StaffView.h"
 #include "tests/WidgetTestSupport.h"
 
 #include <QSignalSpy>

@@ -1,0 +1,103 @@
+#include "app/drawings/StackedLayout.h"
+
+#include "notation/Engraving.h"
+
+#include <algorithm>
+
+namespace tonalith {
+
+namespace {
+
+using namespace staff::stacked;
+
+// The top edge of the line through a step, or of the line a space's middle would have.
+constexpr int lineY(int step) {
+    return kBottomLineY - step * kStepHeight;
+}
+
+const SignSize& signSize(int alteration) {
+    const int slot = alteration + kMaxAlteration;
+    return kSignSizes.at(static_cast<std::size_t>(slot));
+}
+
+TwipsRect headRect(int step) {
+    return {kHeadLeft, lineY(step) - kHeadAboveCentre, staff::kHeadWidth, staff::kHeadHeight};
+}
+
+Line ledgerLine(int step) {
+    const int y = lineY(step);
+    return {"", kHeadLeft - kLedgerOverhang,
+            y,  kHeadLeft + staff::kHeadWidth + kLedgerOverhang,
+            y,  Ink::WindowText};
+}
+
+std::vector<Line> ledgerLinesOf(const SpelledChord& chord) {
+    const LedgerLines count = ledgerLines(chord);
+    std::vector<Line> lines;
+    for (int below = 1; below <= count.below; ++below) {
+        lines.push_back(ledgerLine(kBottomLineStep - 2 * below));
+    }
+    for (int above = 1; above <= count.above; ++above) {
+        lines.push_back(ledgerLine(kTopLineStep + 2 * above));
+    }
+    return lines;
+}
+
+// How far each note's sign reaches, in twips growing downwards, for placing the columns.
+ChordSigns reachesOf(const SpelledChord& chord) {
+    ChordSigns reaches;
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
+        const std::optional<WrittenNote>& note = chord.notes.at(degree);
+        if (note && note->spelling.alteration != 0) {
+            const SignSize& size = signSize(note->spelling.alteration);
+            const int centre = lineY(note->step) + kCentreBelowLine;
+            reaches.at(degree) = SignReach{.top = centre - size.up, .bottom = centre + size.down};
+        }
+    }
+    return reaches;
+}
+
+// Each column is as wide as its widest sign; the first stands right of all others.
+std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignColumns& columns) {
+    std::array<int, kMaxSigns> widths{};
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
+        if (const std::optional<int> column = columns.at(degree)) {
+            const int width = signSize(chord.notes.at(degree)->spelling.alteration).width;
+            widths.at(*column) = std::max(widths.at(*column), width);
+        }
+    }
+    std::array<int, kMaxSigns> rights{};
+    int right = kSignsRight;
+    for (std::size_t column = 0; column < kMaxSigns; ++column) {
+        rights.at(column) = right;
+        right -= widths.at(column) + kColumnGap;
+    }
+    return rights;
+}
+
+} // namespace
+
+StackedLayout layOutStackedChord(const SpelledChord& chord) {
+    StackedLayout layout;
+    const SignColumns columns = placeSigns(reachesOf(chord));
+    const std::array<int, kMaxSigns> rights = columnRights(chord, columns);
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
+        const std::optional<WrittenNote>& note = chord.notes.at(degree);
+        if (!note) {
+            continue;
+        }
+        layout.heads.at(degree) = StackedLayout::Head{headRect(note->step), note->step % 2 == 0};
+        if (const std::optional<int> column = columns.at(degree)) {
+            const SignSize& size = signSize(note->spelling.alteration);
+            const int right = rights.at(*column);
+            const int centre = lineY(note->step) + kCentreBelowLine;
+            layout.signs.at(degree) = StackedLayout::Sign{
+                {right - size.width, centre - size.up, size.width, size.up + size.down},
+                note->spelling.alteration};
+        }
+    }
+    layout.ledgerLines = ledgerLinesOf(chord);
+    return layout;
+}
+
+} // namespace tonalith

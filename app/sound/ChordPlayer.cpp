@@ -1,0 +1,209 @@
+#include "app/sound/ChordPlayer.h"
+
+#include "app/controls/Translation.h"
+#include "notation/Texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QTimer>
+#include <cstdio>
+
+namespace tonalith {
+
+namespace {
+
+// An open output costs a few per cent of a core even when silent: it closes after this
+// many checks in a row have found the piano silent.
+constexpr int kSilentChecksBeforeClosing = 2;
+constexpr int kCheckIntervalMs = 1000;
+
+// The library sits beside the program in the build tree and under the library folder once
+// installed.
+QStringList soundLibraryPlaces() {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return {programDir.filePath(QStringLiteral(TONALITH_SOUND_LIBRARY_INSTALLED)),
+            programDir.filePath(QStringLiteral("../sound/libtonalith-sound.so"))};
+}
+
+struct PianoFactory {
+    sound::CreatePiano create = nullptr;
+    QStringList errors; // the loader's own words for each place tried, when none would do
+};
+
+PianoFactory resolvePianoFactory() {
+    PianoFactory factory;
+    for (const QString& place : soundLibraryPlaces()) {
+        QLibrary library(place);
+        // Never unloaded: the synthesizer's own libraries keep threads of their own.
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        factory.create =
+            reinterpret_cast<sound::CreatePiano>(library.resolve(sound::kCreatePianoSymbol));
+        if (factory.create != nullptr) {
+            return factory;
+        }
+        factory.errors << library.errorString();
+    }
+    return factory;
+}
+
+} // namespace
+
+// Everything that touches the sound library, on the sound thread.
+class SoundWorker : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit SoundWorker(std::shared_ptr<NewestPerformance> newest) : newest_(std::move(newest)) {}
+    // On the sound thread, as it ends: the piano and its output go with it.
+    ~SoundWorker() override;
+    SoundWorker(const SoundWorker&) = delete;
+    SoundWorker& operator=(const SoundWorker&) = delete;
+    SoundWorker(SoundWorker&&) = delete;
+    SoundWorker& operator=(SoundWorker&&) = delete;
+
+    void load();
+    void playNewest();
+
+  signals:
+    // The piano has loaded, or failed to: the problem says why, empty when it can play.
+    void loaded(const QString& /*problem*/);
+    void statusChanged(const QString& /*problem*/);
+
+  private:
+    bool ensurePiano();
+    void checkOutput();
+    void report(const QString& problem);
+
+    std::shared_ptr<NewestPerformance> newest_;
+    sound::CreatePiano create_ = nullptr;
+    std::unique_ptr<sound::Instrument> piano_;
+    QTimer* outputCheck_ = nullptr;
+    int silentChecks_ = 0;
+    QString problem_;
+};
+
+void SoundWorker::load() {
+    const bool ready = ensurePiano();
+    emit loaded(ready ? QString() : problem_);
+}
+
+// A piano that could not load is made again, in case its SoundFont has since been
+// installed or mended.
+bool SoundWorker::ensurePiano() {
+    if (piano_ && piano_->loaded()) {
+        return true;
+    }
+    if (create_ == nullptr) {
+        const PianoFactory factory = resolvePianoFactory();
+        create_ = factory.create;
+        if (create_ == nullptr) {
+            report(tr("the sound library could not be opened (%1)").arg(factory.errors.join("; ")));
+            return false;
+        }
+    }
+    piano_.reset(create_(sound::kInterfaceVersion));
+    if (!piano_) {
+        report(tr("the sound library is of another version"));
+        return false;
+    }
+    if (!piano_->loaded()) {
+        report(translated(piano_->problem(), text_context::kSound));
+        return false;
+    }
+    return true;
+}
+
+void SoundWorker::playNewest() {
+    const std::optional<sound::Performance> performance = newest_->take();
+    if (!performance || !ensurePiano()) {
+        return;
+    }
+    if (!piano_->openOutput()) {
+        report(translated(piano_->problem(), text_context::kSound));
+        return;
+    }
+    piano_->perform(*performance);
+    report({});
+    silentChecks_ = 0;
+    if (outputCheck_ == nullptr) {
+        outputCheck_ = new QTimer(this);
+        outputCheck_->setInterval(kCheckIntervalMs);
+        connect(outputCheck_, &QTimer::timeout, this, &SoundWorker::checkOutput);
+    }
+    outputCheck_->start();
+}
+
+void SoundWorker::checkOutput() {
+    if (piano_->outputFailed()) {
+        piano_->closeOutput();
+        outputCheck_->stop();
+        report(tr("the audio output was lost"));
+        return;
+    }
+    silentChecks_ = piano_->silent() ? silentChecks_ + 1 : 0;
+    if (silentChecks_ >= kSilentChecksBeforeClosing) {
+        piano_->closeOutput();
+        outputCheck_->stop();
+    }
+}
+
+SoundWorker::~SoundWorker() = default;
+
+void SoundWorker::report(const QString& problem) {
+    if (problem != problem_) {
+        problem_ = problem;
+        emit statusChanged(problem);
+    }
+}
+
+ChordPlayer::ChordPlayer(QObject* parent)
+    : QObject(parent), newest_(std::make_shared<NewestPerformance>()) {
+    thread_.setObjectName(QStringLiteral("Sound"));
+}
+
+ChordPlayer::~ChordPlayer() {
+    thread_.quit();
+    thread_.wait();
+}
+
+void ChordPlayer::load() {
+    if (worker_ != nullptr) {
+        return;
+    }
+    worker_ = new SoundWorker(newest_);
+    worker_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    connect(worker_, &SoundWorker::loaded, this, [this](const QString& problem) {
+        takeStatus(problem);
+        emit loaded();
+    });
+    connect(worker_, &SoundWorker::statusChanged, this, &ChordPlayer::takeStatus);
+    thread_.start();
+    QMetaObject::invokeMethod(worker_, &SoundWorker::load, Qt::QueuedConnection);
+}
+
+void ChordPlayer::play(const sound::Performance& performance) {
+    load();
+    if (newest_->put(performance)) {
+        QMetaObject::invokeMethod(worker_, &SoundWorker::playNewest, Qt::QueuedConnection);
+    }
+    emit playRequested(performance);
+}
+
+// The terminal hears of it once: the window's menu keeps saying it while it lasts.
+void ChordPlayer::takeStatus(const QString& problem) {
+    if (problem == problem_) {
+        return;
+    }
+    problem_ = problem;
+    if (!problem_.isEmpty() && !said_) {
+        said_ = true;
+        std::fprintf(stderr, "tonalith: sound is off: %s\n", qPrintable(problem_));
+    }
+    emit statusChanged();
+}
+
+} // namespace tonalith
+
+#include "ChordPlayer.moc"

@@ -1,0 +1,495 @@
+#include "app/windows/MainWindow.h"
+
+#include "app/controls/ControlTable.h"
+#include "app/controls/Controls.h"
+#include "app/controls/KeyCombo.h"
+#include "app/controls/Pictures.h"
+#include "app/controls/Translation.h"
+#include "app/drawings/Accessibility.h"
+#include "app/drawings/DrawingLayout.h"
+#include "app/drawings/DrawingView.h"
+#include "app/drawings/KeyboardView.h"
+#include "app/drawings/StaffView.h"
+#include "app/sound/ChordPlayer.h"
+#include "app/windows/AuxWindows.h"
+#include "app/windows/MainWindowLayout.h"
+#include "app/windows/PracticeWindow.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
+
+namespace tonalith {
+
+using M = main_window::MainRole;
+
+namespace {
+
+// The legend spaces its letters with runs of blanks. Whatever font stands in for the one it
+// was written for, widen or narrow each run so that the last letter falls under its key.
+void spreadUnderKeys(QLabel* legend, qreal lastLetterCentre) {
+    QFont spread = legend->font();
+    spread.setWordSpacing(0);
+    const QFontMetricsF metrics(spread);
+    const QString text = legend->text();
+    const qreal natural =
+        metrics.horizontalAdvance(text.chopped(1)) + metrics.horizontalAdvance(text.back()) / 2;
+    const qsizetype gaps = text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() - 1;
+    spread.setWordSpacing((lastLetterCentre - natural) / static_cast<qreal>(gaps));
+    legend->setFont(spread);
+}
+
+void finishLegends(const ControlSet& controls) {
+    new LegendLines(QStringLiteral("BlackKeyPointers"), legend::kBlackKeyPointers,
+                    controls.get(M::BlackKeyLegend));
+    new LegendLines(QStringLiteral("LegendStaff"), legend::kStaffLines,
+                    controls.get(M::StaffLegend));
+    spreadUnderKeys(controls.get<QLabel>(M::WhiteKeyLegend),
+                    px(main_window::kWhiteKeyLegendLastCentre));
+}
+
+// A caption that names notes, in a tradition. The white keys' legend is laid out with runs
+// of blanks for English letters; other names are written one blank apart and spread under
+// their keys again.
+QString noteCaptionText(const main_window::NoteCaption& caption, NoteNaming naming) {
+    using Names = main_window::NoteCaption::Names;
+    switch (caption.names) {
+    case Names::Key:
+        return qs(keyName(caption.key, naming));
+    case Names::Letter:
+        return qs(noteName(natural(caption.letter), naming));
+    case Names::WhiteKeys:
+        break;
+    }
+    QString legend;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        if (letter > 0) {
+            const int run =
+                naming == NoteNaming::English ? main_window::kWhiteKeyLegendRuns.at(letter - 1) : 1;
+            legend += QString(run, QLatin1Char(' '));
+        }
+        legend += qs(noteName(natural(static_cast<Letter>(letter)), naming));
+    }
+    return legend;
+}
+
+void setCaption(QWidget* control, const QString& caption) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(caption);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tonalith"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+    setFont(defaultFont());
+    setFixedSize(twipsRect(main_window::kClientArea).size());
+
+    const ControlSet controls(this, main_window::kControls);
+    writeNoteCaptions();
+    keepControls(controls);
+    buildDrawings();
+    finishLegends(controls);
+    keepNoteTexts();
+
+    connectRootButtons();
+    connectChordOptions(controls);
+    connectTransposePanel(controls);
+    connectWindowButtons(controls);
+    player_ = new ChordPlayer(this);
+    buildChordMenu();
+
+    showChords();
+    fitTexts(this);
+    if (const NoteNaming naming = namingOfLanguage(); naming != NoteNaming::English) {
+        nameNotes(naming);
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+MainWindow::~MainWindow() {
+    delete practiceWindow_;
+}
+
+void MainWindow::keepControls(const ControlSet& controls) {
+    for (std::size_t root = 0; root < rootButtons_.size(); ++root) {
+        rootButtons_.at(root) =
+            controls.get<QPushButton>(static_cast<M>(role(M::RootA) + static_cast<Role>(root)));
+    }
+    chordName_ = controls.get<QLabel>(M::ChordName);
+    chordNotes_ = controls.get<QLabel>(M::ChordNotes);
+    transposedName_ = controls.get<QLabel>(M::TransposedName);
+    transposedNotes_ = controls.get<QLabel>(M::TransposedNotes);
+    seventhChoice_ = controls.get<QGroupBox>(M::SeventhChoice);
+    seventh_ = controls.get<QRadioButton>(M::Seventh);
+    majorSeventh_ = controls.get<QRadioButton>(M::MajorSeventh);
+    fromKeys_ = controls.get<KeyCombo>(M::FromKeys);
+    toKeys_ = controls.get<KeyCombo>(M::ToKeys);
+    panelToggle_ = controls.get<QPushButton>(M::PanelToggle);
+    whiteKeyLegend_ = controls.get<QLabel>(M::WhiteKeyLegend);
+    captionFonts_ = {chordName_->font(), chordNotes_->font(), transposedName_->font(),
+                     transposedNotes_->font()};
+}
+
+// The root buttons and the legends name notes: in English as they are laid out.
+void MainWindow::writeNoteCaptions() {
+    for (const main_window::NoteCaptionRow& row : main_window::kNoteCaptions) {
+        auto* control = findChild<QWidget*>(qs(row.control));
+        setCaption(control, noteCaptionText(row.caption, NoteNaming::English));
+        noteTexts_.push_back({control, row.caption, {}, {}});
+    }
+}
+
+// Renaming starts from the font and size each caption was laid out with.
+void MainWindow::keepNoteTexts() {
+    for (NoteText& text : noteTexts_) {
+        text.font = text.control->font();
+        text.size = text.control->size();
+    }
+}
+
+void MainWindow::nameNotes(NoteNaming naming) {
+    for (const NoteText& text : noteTexts_) {
+        text.control->setFont(text.font);
+        text.control->resize(text.size);
+        setCaption(text.control, noteCaptionText(text.caption, naming));
+        if (text.control == whiteKeyLegend_) {
+            spreadUnderKeys(whiteKeyLegend_, px(main_window::kWhiteKeyLegendLastCentre));
+        }
+        fitText(text.control);
+    }
+    for (DrawingView* drawing :
+         {static_cast<DrawingView*>(keyboard_), static_cast<DrawingView*>(staff_)}) {
+        drawing->nameNotes(naming);
+    }
+    handle([naming](ChordExplorer& chords) { chords.setNoteNaming(naming); });
+    for (QAction* choice : noteNames_->actions()) {
+        choice->setChecked(choice->data().toInt() == static_cast<int>(naming));
+    }
+    if (auto* practice = qobject_cast<PracticeWindow*>(practiceWindow_)) {
+        practice->nameNotes();
+    }
+}
+
+// The drawings lie over the controls.
+void MainWindow::buildDrawings() {
+    keyboard_ = new KeyboardView(this);
+    keyboard_->setToolTip(translated(main_window::kKeyboardToolTip));
+    connect(keyboard_, &KeyboardView::pressed, this, [this] { playChord(0); });
+    staff_ = new StaffView(this);
+}
+
+void MainWindow::connectRootButtons() {
+    // The buttons stay pressed while their root is the chord's; which one that is, the
+    // explorer says. (An exclusive button group would also make the twelve a single tab
+    // stop.)
+    for (std::size_t index = 0; index < rootButtons_.size(); ++index) {
+        const PitchClass root = keyAt(static_cast<int>(index));
+        QPushButton* rootButton = rootButtons_.at(index);
+        rootButton->setAccessibleDescription(tr("Root note of the chord"));
+        // Toggled, not clicked: a screen reader's "toggle" action changes the button without
+        // a click. Pressing the chosen root again builds its chord again.
+        connect(rootButton, &QPushButton::toggled, this, [this, root] {
+            changeChord([root](ChordExplorer& chords) { chords.chooseRoot(root); });
+        });
+    }
+}
+
+void MainWindow::connectChordOptions(const ControlSet& controls) {
+    connect(controls.get<QCheckBox>(M::Minor), &QCheckBox::toggled, this, [this](bool ticked) {
+        changeChord([ticked](ChordExplorer& chords) { chords.setMinor(ticked); });
+    });
+    connect(controls.get<QCheckBox>(M::Sevenths), &QCheckBox::toggled, this, [this](bool ticked) {
+        changeChord([ticked](ChordExplorer& chords) { chords.setSeventhsEnabled(ticked); });
+    });
+    connectSeventhOption(seventh_, SeventhOption::MinorSeventh);
+    connectSeventhOption(majorSeventh_, SeventhOption::MajorSeventh);
+}
+
+// An option answers when it becomes the selected one.
+void MainWindow::connectSeventhOption(QRadioButton* button, SeventhOption option) {
+    connect(button, &QRadioButton::toggled, this, [this, option](bool selected) {
+        if (selected) {
+            changeChord([option](ChordExplorer& chords) { chords.chooseSeventh(option); });
+        }
+    });
+}
+
+void MainWindow::connectTransposePanel(const ControlSet& controls) {
+    // A list is named by its label.
+    controls.get<QLabel>(M::FromKeysLabel)->setBuddy(fromKeys_);
+    controls.get<QLabel>(M::ToKeysLabel)->setBuddy(toKeys_);
+    connect(panelToggle_, &QPushButton::clicked, this, [this] {
+        // The button is reached from the keyboard only; its access key takes the focus to
+        // it, so the key lists are the next Tab stops.
+        panelToggle_->setFocus(Qt::ShortcutFocusReason);
+        handle([](ChordExplorer& chords) { chords.togglePanel(); });
+    });
+    connect(controls.get<QPushButton>(M::Transpose), &QPushButton::clicked, this,
+            [this] { handle([](ChordExplorer& chords) { chords.transpose(); }); });
+    connectKeyList(fromKeys_, KeySide::From);
+    connectKeyList(toKeys_, KeySide::To);
+}
+
+// A list fills as it is about to open.
+void MainWindow::connectKeyList(KeyCombo* list, KeySide side) {
+    connect(list, &KeyCombo::aboutToDropDown, this,
+            [this, side] { handle([side](ChordExplorer& chords) { chords.openKeyList(side); }); });
+    connect(list, &QComboBox::activated, this, [this, side](int position) {
+        handle([side, position](ChordExplorer& chords) { chords.pickKey(side, position); });
+    });
+}
+
+void MainWindow::connectWindowButtons(const ControlSet& controls) {
+    connect(controls.get<QPushButton>(M::About), &QPushButton::clicked, this,
+            &MainWindow::showAboutWindow);
+    connect(controls.get<QPushButton>(M::Close), &QPushButton::clicked, this, &QWidget::close);
+}
+
+// The items act from the keyboard too: they belong to the window, whose shortcuts work
+// whether or not the menu is open.
+void MainWindow::buildChordMenu() {
+    chordMenu_ = new QMenu(this);
+    chordMenu_->setObjectName(QStringLiteral("ChordMenu"));
+    for (const main_window::MenuRow& row : main_window::kChordMenu) {
+        if (row.item == main_window::MenuItem::Separator) {
+            chordMenu_->addSeparator();
+            continue;
+        }
+        if (row.item == main_window::MenuItem::NoteNames) {
+            buildNoteNamesMenu(chordMenu_->addMenu(translated(row.text)));
+            noteNames_->setObjectName(qs(row.name));
+            continue;
+        }
+        QAction* item = chordMenu_->addAction(translated(row.text));
+        item->setObjectName(qs(row.name));
+        item->setShortcut(QKeySequence(qs(row.shortcut)));
+        item->setCheckable(row.checkable);
+        item->setChecked(row.checkedAtStart);
+        addAction(item);
+        menuItems_[row.item] = item;
+    }
+    soundStatus_ = menuItem(main_window::MenuItem::SoundStatus);
+    soundStatus_->setEnabled(false);
+    soundStatus_->setVisible(false);
+    playChord_ = menuItem(main_window::MenuItem::PlayChord);
+    playNotes_ = menuItem(main_window::MenuItem::PlayNotes);
+    playTransposed_ = menuItem(main_window::MenuItem::PlayTransposed);
+    soundOnChange_ = menuItem(main_window::MenuItem::SoundOnChange);
+    theorySpelling_ = menuItem(main_window::MenuItem::TheorySpelling);
+    connect(playChord_, &QAction::triggered, this, [this] { playChord(0); });
+    connect(playNotes_, &QAction::triggered, this,
+            [this] { playChord(kArpeggioStepMilliseconds); });
+    connect(playTransposed_, &QAction::triggered, this, &MainWindow::playTransposedChord);
+    connect(menuItem(main_window::MenuItem::Practice), &QAction::triggered, this,
+            &MainWindow::showPracticeWindow);
+    connect(theorySpelling_, &QAction::toggled, this, [this](bool enabled) {
+        handle([enabled](ChordExplorer& chords) { chords.setTheorySpelling(enabled); });
+    });
+    connect(player_, &ChordPlayer::statusChanged, this, [this] {
+        soundStatus_->setText(tr("Sound is off: ") + player_->problem());
+        soundStatus_->setVisible(!player_->problem().isEmpty());
+    });
+}
+
+// The choice lasts for the run; it starts from the learner's language.
+void MainWindow::buildNoteNamesMenu(QMenu* menu) {
+    noteNames_ = menu;
+    auto* choices = new QActionGroup(menu);
+    for (const main_window::NamingRow& row : main_window::kNoteNamesMenu) {
+        QAction* choice = choices->addAction(translated(row.text));
+        choice->setObjectName(qs(row.name));
+        choice->setCheckable(true);
+        choice->setChecked(row.naming == NoteNaming::English);
+        choice->setData(static_cast<int>(row.naming));
+        menu->addAction(choice);
+        connect(choice, &QAction::triggered, this,
+                [this, naming = row.naming] { nameNotes(naming); });
+    }
+}
+
+void MainWindow::showChordMenu(const QPoint& globalPosition) {
+    chordMenu_->popup(globalPosition);
+}
+
+void MainWindow::playChord(int stepMilliseconds) {
+    if (const std::optional<ChordPitches> pitches = chords_.chordPitches()) {
+        player_->play({.pitches = *pitches, .stepMilliseconds = stepMilliseconds});
+    }
+}
+
+void MainWindow::playTransposedChord() {
+    if (const std::optional<ChordPitches> pitches = chords_.transposedPitches()) {
+        player_->play({.pitches = *pitches});
+    }
+}
+
+void MainWindow::showChords() {
+    const ChordDisplay& shown = chords_.display();
+    playChord_->setEnabled(shown.chosenRoot.has_value());
+    playNotes_->setEnabled(shown.chosenRoot.has_value());
+    playTransposed_->setEnabled(!shown.transposedName.empty());
+    for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
+        const QSignalBlocker quiet(rootButtons_.at(i)); // showing is not the user's choice
+        rootButtons_.at(i)->setChecked(shown.chosenRoot == keyAt(static_cast<int>(i)));
+    }
+    const std::array captions = {std::pair{chordName_, &shown.chordName},
+                                 std::pair{chordNotes_, &shown.chordNotes},
+                                 std::pair{transposedName_, &shown.transposedName},
+                                 std::pair{transposedNotes_, &shown.transposedNotes}};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        showCaption(captions.at(i).first, qs(*captions.at(i).second), captionFonts_.at(i));
+    }
+    showMarks(shown);
+    seventhChoice_->setVisible(shown.seventhChoiceShown);
+    if (shown.seventh != SeventhOption::None) {
+        const QSignalBlocker quietSeventh(seventh_);
+        const QSignalBlocker quietMajorSeventh(majorSeventh_);
+        (shown.seventh == SeventhOption::MinorSeventh ? seventh_ : majorSeventh_)->setChecked(true);
+    }
+    showKeyLists(shown);
+    panelToggle_->setText(translated(shown.panelWidened ? main_window::kHideTransposeCaption
+                                                        : main_window::kEnableTransposeCaption));
+    applyWidth(shown.panelWidened ? main_window::kWidenedWidth : main_window::kStartupWidth);
+}
+
+// Longer note names may need a smaller font; a shorter caption gets its own font back. An
+// empty caption needs no font: the window's start stays free of loading one.
+void MainWindow::showCaption(QLabel* caption, const QString& text, const QFont& laidOut) {
+    caption->setText(text);
+    if (!text.isEmpty()) {
+        caption->setFont(laidOut);
+        fitText(caption);
+    }
+}
+
+void MainWindow::showMarks(const ChordDisplay& shown) {
+    keyboard_->showMarks(shown.marks);
+    if (shown.theorySpelling) {
+        staff_->showSpelled(shown.spelledChord);
+    } else {
+        staff_->showFixed(shown.marks);
+    }
+}
+
+void MainWindow::showKeyLists(const ChordDisplay& shown) {
+    for (auto [combo, list] :
+         {std::pair{fromKeys_, &shown.fromKeys}, std::pair{toKeys_, &shown.toKeys}}) {
+        const QSignalBlocker quiet(combo);
+        if (combo->count() != list->count() || keyListNaming_ != shown.naming) {
+            combo->clear();
+            for (int i = 0; i < list->count(); ++i) {
+                combo->addItem(qs(KeyList::entry(i, shown.naming)));
+            }
+        }
+        combo->setCurrentIndex(list->selected());
+    }
+    keyListNaming_ = shown.naming;
+}
+
+void MainWindow::applyWidth(main_window::WindowWidth width) {
+    const int borders = width.includesBorders ? frameGeometry().width() - geometry().width() : 0;
+    setFixedWidth(px(width.twips) - borders);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    showChordMenu(event->globalPos());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QWidget* anchor = focusWidget() != nullptr ? focusWidget() : this;
+        showChordMenu(anchor->mapToGlobal(anchor->rect().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    if (!soundRequested_) {
+        soundRequested_ = true;
+        QTimer::singleShot(0, player_, &ChordPlayer::load);
+    }
+    QWidget::paintEvent(event);
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget* under = childAt(event->position().toPoint());
+    // A drawing passes on only a double-click that is not on its picture.
+    if (under == nullptr || qobject_cast<DrawingView*>(under) != nullptr) {
+        showPictureWindow();
+    }
+}
+
+// While the picture window is open, another double-click neither opens a second one nor
+// keeps it open longer.
+void MainWindow::showPictureWindow() {
+    if (pictureWindow_ == nullptr) {
+        pictureWindow_ = PictureWindow::portrait();
+        pictureWindow_->show();
+    }
+}
+
+void MainWindow::showAboutWindow() {
+    if (aboutWindow_ == nullptr) {
+        aboutWindow_ = new AboutWindow(windowIcon());
+    }
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->activateWindow();
+}
+
+void MainWindow::showPracticeWindow() {
+    if (practiceWindow_ == nullptr) {
+        practiceWindow_ = new PracticeWindow(
+            player_,
+            [this] {
+                return ChordNaming{.theorySpelling = chords_.display().theorySpelling,
+                                   .notes = chords_.display().naming};
+            },
+            practice::runSeed(std::getenv("TONALITH_SEED")));
+        practiceWindow_->setWindowIcon(windowIcon());
+    }
+    practiceWindow_->show();
+    practiceWindow_->raise();
+    practiceWindow_->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // From here on the farewell window decides when the program ends, whichever windows
+    // are still open.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    PictureWindow* farewell = PictureWindow::farewell();
+    connect(farewell, &PictureWindow::timedOut, qApp, [] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
+    farewell->show();
+}
+
+} // namespace tonalith

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "app/windows/MainWindowLayout.h"
+#include "chords/ChordExplorer.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace tonalith {
+
+class ChordPlayer;
+class ControlSet;
+class KeyboardView;
+class KeyCombo;
+class StaffView;
+
+// The main window: it makes its controls from its layout table, hands every user action
+// to the chord explorer and then shows what the explorer says.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+    MainWindow(MainWindow&&) = delete;
+    MainWindow& operator=(MainWindow&&) = delete;
+
+    [[nodiscard]] const ChordExplorer& chords() const { return chords_; }
+    [[nodiscard]] ChordPlayer* player() const { return player_; }
+
+  protected:
+    // A double-click on the window's own surface or its drawings, not on a control, shows
+    // the picture window.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Closing never is cancelled: the window goes and the farewell window ends the program.
+    void closeEvent(QCloseEvent* event) override;
+    // The sound library is opened once the window has first been painted.
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Shift+F10 opens the context menu at the focused control.
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void keepControls(const ControlSet& controls);
+    void buildDrawings();
+    void connectRootButtons();
+    void connectChordOptions(const ControlSet& controls);
+    void connectSeventhOption(QRadioButton* button, SeventhOption option);
+    void connectTransposePanel(const ControlSet& controls);
+    void connectKeyList(KeyCombo* list, KeySide side);
+    void connectWindowButtons(const ControlSet& controls);
+    void buildChordMenu();
+    void buildNoteNamesMenu(QMenu* menu);
+    void writeNoteCaptions();
+    void keepNoteTexts();
+    // Every note and chord on display is named again in this tradition.
+    void nameNotes(NoteNaming naming);
+    void showChordMenu(const QPoint& globalPosition);
+
+    // Hands a user's action to the chords, then shows the result.
+    template <typename Action> void handle(Action action) {
+        action(chords_);
+        showChords();
+    }
+    // The same for an action that changes the chord on display, which is then heard.
+    template <typename Action> void changeChord(Action action) {
+        handle(action);
+        if (soundOnChange_->isChecked()) {
+            playChord(0);
+        }
+    }
+    void playChord(int stepMilliseconds);
+    void playTransposedChord();
+    void showChords();
+    void showMarks(const ChordDisplay& shown);
+    static void showCaption(QLabel* caption, const QString& text, const QFont& laidOut);
+    void showKeyLists(const ChordDisplay& shown);
+    void applyWidth(main_window::WindowWidth width);
+    void showPictureWindow();
+    void showAboutWindow();
+    void showPracticeWindow();
+
+    // A caption that names notes, as laid out; it is renamed in the chosen tradition.
+    struct NoteText {
+        QWidget* control;
+        main_window::NoteCaption caption;
+        QFont font;
+        QSize size;
+    };
+
+    ChordExplorer chords_;
+    std::vector<NoteText> noteTexts_;
+    NoteNaming keyListNaming_ = NoteNaming::English;
+    std::array<QPushButton*, kKeyCount> rootButtons_{}; // in the key lists' order, from A
+    QLabel* chordName_ = nullptr;
+    QLabel* chordNotes_ = nullptr;
+    QLabel* transposedName_ = nullptr;
+    QLabel* transposedNotes_ = nullptr;
+    QGroupBox* seventhChoice_ = nullptr;
+    QRadioButton* seventh_ = nullptr;
+    QRadioButton* majorSeventh_ = nullptr;
+    KeyCombo* fromKeys_ = nullptr;
+    KeyCombo* toKeys_ = nullptr;
+    QPushButton* panelToggle_ = nullptr;
+    QLabel* whiteKeyLegend_ = nullptr;
+    std::array<QFont, 4> captionFonts_; // of the chord's and the transposed chord's captions
+    KeyboardView* keyboard_ = nullptr;
+    StaffView* staff_ = nullptr;
+    ChordPlayer* player_ = nullptr;
+    bool soundRequested_ = false;
+    [[nodiscard]] QAction* menuItem(main_window::MenuItem item) const {
+        return menuItems_.at(item);
+    }
+
+    QMenu* chordMenu_ = nullptr;
+    std::map<main_window::MenuItem, QAction*> menuItems_;
+    QAction* soundStatus_ = nullptr;
+    QAction* playChord_ = nullptr;
+    QAction* playNotes_ = nullptr;
+    QAction* playTransposed_ = nullptr;
+    QAction* soundOnChange_ = nullptr;
+    QAction* theorySpelling_ = nullptr;
+    QMenu* noteNames_ = nullptr;
+    QPointer<QWidget> pictureWindow_;
+    QPointer<QWidget> aboutWindow_;
+    // Made when first opened; closing it hides it, so the run's statistics stay.
+    QPointer<QWidget> practiceWindow_;
+};
+
+} // namespace tonalith
