@@ -9,10 +9,13 @@
 #include "app/windows/AuxWindows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <algorithm>
 #include <vector>
 
@@ -56,6 +59,14 @@ QWidget* create(ControlKind kind, QWidget* parent) {
         return new QRadioButton(parent);
     case ControlKind::KeyList:
         return new KeyCombo(parent);
+    case ControlKind::Group:
+        return new QGroupBox(parent);
+    case ControlKind::Choice:
+        return new QComboBox(parent);
+    case ControlKind::Table:
+        return new QTableWidget(parent);
+    case ControlKind::List:
+        return new QListWidget(parent);
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setScaledContents(true);

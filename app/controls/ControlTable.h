@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -29,6 +30,11 @@ enum class ControlKind : std::uint8_t {
     Picture,      // a built-in picture stretched into the box; the caption names it
     PictureAsIs,  // a built-in picture at its own size from the box's top-left corner,
                   // cropped by the window's edges where it is larger
+    // For windows that Qt's layouts arrange, where no box is given:
+    Group,  // a group box in the desktop's own style; its caption is its title
+    Choice, // a drop-down list; its caption is the label the window sets beside it
+    Table,  // a table the window fills
+    List,   // a list the window fills
 };
 
 enum class TextColour : std::uint8_t { Default, Highlight, DarkRed };
@@ -48,8 +54,8 @@ struct ControlRow {
     ControlKind kind;
     Role role;
     std::string_view name;
-    std::string_view parent; // empty: the window itself
-    TwipsRect rect;
+    std::string_view parent{}; // empty: the window itself
+    TwipsRect rect{};
     std::string_view caption{};
     std::optional<FontStyle> font{}; // none: the window's
     int tabIndex = kNoTabIndex;
@@ -58,6 +64,9 @@ struct ControlRow {
     std::string_view toolTip{};
     std::string_view accessibleName{};
     std::string_view accessibleDescription{};
+    // Where a window that Qt's layouts arrange puts the control: a part of its own
+    // numbering. Unused where the rectangle places it.
+    std::uint8_t part = 0;
 };
 
 // Makes the controls of `rows` on `window`, in the rows' order (so a later row lies over an

@@ -27,9 +27,7 @@ namespace tonalith {
 
 using namespace practice;
 using practice_window::Part;
-using practice_window::PracticeKind;
 using practice_window::PracticeRole;
-using practice_window::PracticeRow;
 
 namespace {
 
@@ -50,8 +48,10 @@ void fillCombo(QComboBox* combo, const Item& items, Name name) {
     }
 }
 
-QTableWidget* makeTable(int rows, int columns, QWidget* window) {
-    auto* table = new QTableWidget(rows, columns, window);
+// A table of the kinds by the given columns.
+void setUpTable(QTableWidget* table, std::size_t columns) {
+    table->setRowCount(static_cast<int>(kKindCount));
+    table->setColumnCount(static_cast<int>(columns));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -63,7 +63,6 @@ QTableWidget* makeTable(int rows, int columns, QWidget* window) {
         kinds << kindText(kind);
     }
     table->setVerticalHeaderLabels(kinds);
-    return table;
 }
 
 // Short headings keep the tables narrow; the full words are the tooltip, and what a
@@ -103,36 +102,6 @@ void setCell(QTableWidget* table, int row, int column, const QString& value) {
     item->setText(value);
 }
 
-QWidget* makeControl(const PracticeRow& row, QWidget* window) {
-    switch (row.kind) {
-    case PracticeKind::Choice:
-        return new QComboBox(window);
-    case PracticeKind::Label:
-    case PracticeKind::Heading: {
-        auto* label = new QLabel(window);
-        label->setWordWrap(true);
-        if (row.kind == PracticeKind::Heading) {
-            QFont big = label->font();
-            big.setPointSizeF(big.pointSizeF() * kPromptScale);
-            big.setBold(true);
-            label->setFont(big);
-        }
-        return label;
-    }
-    case PracticeKind::Button:
-        return new QPushButton(translated(row.text), window);
-    case PracticeKind::Group:
-        return new QGroupBox(translated(row.text), window);
-    case PracticeKind::Table:
-        return row.role == PracticeRole::KindTable
-                   ? makeTable(kKindCount, practice_window::kKindColumns.size(), window)
-                   : makeTable(kKindCount, practice_window::kTakenForColumns.size(), window);
-    case PracticeKind::List:
-        return new QListWidget(window);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()> naming,
@@ -156,14 +125,19 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()>
 }
 
 void PracticeWindow::buildControls() {
-    for (const PracticeRow& row : practice_window::kControls) {
-        QWidget* made = makeControl(row, this);
-        made->setObjectName(qs(row.name));
-        made->setAccessibleName(
-            translated(row.accessibleName.empty() ? row.text : row.accessibleName));
-        made->setToolTip(translated(row.toolTip));
-        controls_.insert(row.role, made);
+    const ControlSet controls(this, practice_window::kControls);
+    for (const ControlRow& row : practice_window::kControls) {
+        controls_.insert(static_cast<PracticeRole>(row.role), controls.get(row.role));
     }
+    auto* prompt = control<QLabel>(PracticeRole::Prompt);
+    QFont big = prompt->font();
+    big.setPointSizeF(big.pointSizeF() * kPromptScale);
+    big.setBold(true);
+    prompt->setFont(big);
+    setUpTable(control<QTableWidget>(PracticeRole::KindTable),
+               practice_window::kKindColumns.size());
+    setUpTable(control<QTableWidget>(PracticeRole::ConfusionTable),
+               practice_window::kTakenForColumns.size());
     staff_ = new StaffView(this);
     staff_->setObjectName(QStringLiteral("PracticeStaff"));
     keyboard_ = new KeyboardView(this);
@@ -216,11 +190,11 @@ void PracticeWindow::arrangeParts() {
     auto* result = new QVBoxLayout;
     auto* bottom = new QVBoxLayout;
     QBoxLayout* inGroup = nullptr;
-    for (const PracticeRow& row : practice_window::kControls) {
-        QWidget* made = control(row.role);
-        switch (row.part) {
+    for (const ControlRow& row : practice_window::kControls) {
+        QWidget* made = controls_.value(static_cast<PracticeRole>(row.role));
+        switch (static_cast<Part>(row.part)) {
         case Part::Choices: {
-            auto* label = new QLabel(translated(row.text), this);
+            auto* label = new QLabel(translated(row.caption), this);
             label->setObjectName(made->objectName() + QStringLiteral("Label"));
             label->setBuddy(made);
             choices->addWidget(label);

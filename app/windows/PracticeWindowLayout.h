@@ -34,8 +34,6 @@ enum class PracticeRole : Role {
     MissedChords,
 };
 
-enum class PracticeKind : std::uint8_t { Choice, Label, Heading, Button, Group, Table, List };
-
 // Where a control goes; the window arranges the parts.
 enum class Part : std::uint8_t {
     Choices,  // what is practised, along the top
@@ -50,41 +48,37 @@ enum class Part : std::uint8_t {
     InStatistics,
 };
 
-struct PracticeRow {
-    PracticeKind kind;
-    PracticeRole role;
-    std::string_view name;
-    Part part;
-    std::string_view text{};           // a caption, or a choice's label
-    std::string_view accessibleName{}; // none: the text is the name
-    std::string_view toolTip{};
-};
-
 using P = PracticeRole;
-using K = PracticeKind;
+using K = ControlKind;
+constexpr Role R(PracticeRole value) {
+    return role(value);
+}
+constexpr std::uint8_t at(Part part) {
+    return static_cast<std::uint8_t>(part);
+}
 
+// Laid out by Qt's layouts: no row gives a box. A choice's caption is the label beside it.
 // clang-format off
-inline constexpr auto kControls = std::to_array<PracticeRow>({
-    {K::Choice, P::Exercise, "Exercise", Part::Choices, QT_TRANSLATE_NOOP("Tonalith", "&Exercise:"), QT_TRANSLATE_NOOP("Tonalith", "Exercise")},
-    {K::Choice, P::Level, "Level", Part::Choices, QT_TRANSLATE_NOOP("Tonalith", "&Level:"), QT_TRANSLATE_NOOP("Tonalith", "Level")},
-    {K::Choice, P::Roots, "Roots", Part::Choices, QT_TRANSLATE_NOOP("Tonalith", "R&oots:"), QT_TRANSLATE_NOOP("Tonalith", "Roots")},
-    {K::Heading, P::Prompt, "Prompt", Part::Question},
-    {K::Button, P::PlayAgain, "PlayAgain", Part::Sound, QT_TRANSLATE_NOOP("Tonalith", "&Play Again"), QT_TRANSLATE_NOOP("Tonalith", "Play Again"), QT_TRANSLATE_NOOP("Tonalith", "Plays the chord again (Space)")},
-    {K::Button, P::PlayNotes, "PlayNotes", Part::Sound, QT_TRANSLATE_NOOP("Tonalith", "Play &Notes One by One"), QT_TRANSLATE_NOOP("Tonalith", "Play Notes One by One")},
-    {K::Label, P::SoundOff, "SoundOff", Part::Notice},
-    {K::Button, P::Check, "Check", Part::Actions, QT_TRANSLATE_NOOP("Tonalith", "&Check"), QT_TRANSLATE_NOOP("Tonalith", "Check"), QT_TRANSLATE_NOOP("Tonalith", "Checks the keys marked (Enter)")},
-    {K::Button, P::Next, "Next", Part::Actions, QT_TRANSLATE_NOOP("Tonalith", "Ne&xt"), QT_TRANSLATE_NOOP("Tonalith", "Next"), QT_TRANSLATE_NOOP("Tonalith", "Asks the next question (Enter)")},
-    {K::Button, P::StartTest, "StartTest", Part::Actions, QT_TRANSLATE_NOOP("Tonalith", "Start &Test"), QT_TRANSLATE_NOOP("Tonalith", "Start Test"),
-     QT_TRANSLATE_NOOP("Tonalith", "Ten questions, and the result at the end")},
-    {K::Label, P::Result, "Result", Part::Result},
-    {K::Label, P::Score, "Score", Part::Result},
-    {K::Label, P::Streak, "Streak", Part::Result},
-    {K::Group, P::Summary, "Summary", Part::Summary, QT_TRANSLATE_NOOP("Tonalith", "Test Result")},
-    {K::Label, P::SummaryText, "SummaryText", Part::InSummary},
-    {K::List, P::MissedChords, "MissedChords", Part::InSummary, "", QT_TRANSLATE_NOOP("Tonalith", "Missed chords")},
-    {K::Group, P::Statistics, "Statistics", Part::Statistics, QT_TRANSLATE_NOOP("Tonalith", "Statistics")},
-    {K::Table, P::KindTable, "KindTable", Part::InStatistics, "", QT_TRANSLATE_NOOP("Tonalith", "Results by kind")},
-    {K::Table, P::ConfusionTable, "ConfusionTable", Part::InStatistics, "", QT_TRANSLATE_NOOP("Tonalith", "What each kind was taken for")},
+inline constexpr auto kControls = std::to_array<ControlRow>({
+    {.kind = K::Choice, .role = R(P::Exercise), .name = "Exercise", .caption = QT_TRANSLATE_NOOP("Tonalith", "&Exercise:"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Exercise"), .part = at(Part::Choices)},
+    {.kind = K::Choice, .role = R(P::Level), .name = "Level", .caption = QT_TRANSLATE_NOOP("Tonalith", "&Level:"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Level"), .part = at(Part::Choices)},
+    {.kind = K::Choice, .role = R(P::Roots), .name = "Roots", .caption = QT_TRANSLATE_NOOP("Tonalith", "R&oots:"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Roots"), .part = at(Part::Choices)},
+    {.kind = K::WrappedLabel, .role = R(P::Prompt), .name = "Prompt", .part = at(Part::Question)},
+    {.kind = K::PushButton, .role = R(P::PlayAgain), .name = "PlayAgain", .caption = QT_TRANSLATE_NOOP("Tonalith", "&Play Again"), .toolTip = QT_TRANSLATE_NOOP("Tonalith", "Plays the chord again (Space)"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Play Again"), .part = at(Part::Sound)},
+    {.kind = K::PushButton, .role = R(P::PlayNotes), .name = "PlayNotes", .caption = QT_TRANSLATE_NOOP("Tonalith", "Play &Notes One by One"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Play Notes One by One"), .part = at(Part::Sound)},
+    {.kind = K::WrappedLabel, .role = R(P::SoundOff), .name = "SoundOff", .part = at(Part::Notice)},
+    {.kind = K::PushButton, .role = R(P::Check), .name = "Check", .caption = QT_TRANSLATE_NOOP("Tonalith", "&Check"), .toolTip = QT_TRANSLATE_NOOP("Tonalith", "Checks the keys marked (Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Check"), .part = at(Part::Actions)},
+    {.kind = K::PushButton, .role = R(P::Next), .name = "Next", .caption = QT_TRANSLATE_NOOP("Tonalith", "Ne&xt"), .toolTip = QT_TRANSLATE_NOOP("Tonalith", "Asks the next question (Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Next"), .part = at(Part::Actions)},
+    {.kind = K::PushButton, .role = R(P::StartTest), .name = "StartTest", .caption = QT_TRANSLATE_NOOP("Tonalith", "Start &Test"), .toolTip = QT_TRANSLATE_NOOP("Tonalith", "Ten questions, and the result at the end"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Start Test"), .part = at(Part::Actions)},
+    {.kind = K::WrappedLabel, .role = R(P::Result), .name = "Result", .part = at(Part::Result)},
+    {.kind = K::WrappedLabel, .role = R(P::Score), .name = "Score", .part = at(Part::Result)},
+    {.kind = K::WrappedLabel, .role = R(P::Streak), .name = "Streak", .part = at(Part::Result)},
+    {.kind = K::Group, .role = R(P::Summary), .name = "Summary", .caption = QT_TRANSLATE_NOOP("Tonalith", "Test Result"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Test Result"), .part = at(Part::Summary)},
+    {.kind = K::WrappedLabel, .role = R(P::SummaryText), .name = "SummaryText", .part = at(Part::InSummary)},
+    {.kind = K::List, .role = R(P::MissedChords), .name = "MissedChords", .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Missed chords"), .part = at(Part::InSummary)},
+    {.kind = K::Group, .role = R(P::Statistics), .name = "Statistics", .caption = QT_TRANSLATE_NOOP("Tonalith", "Statistics"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Statistics"), .part = at(Part::Statistics)},
+    {.kind = K::Table, .role = R(P::KindTable), .name = "KindTable", .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Results by kind"), .part = at(Part::InStatistics)},
+    {.kind = K::Table, .role = R(P::ConfusionTable), .name = "ConfusionTable", .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "What each kind was taken for"), .part = at(Part::InStatistics)},
 });
 // clang-format on
 
