@@ -77,7 +77,7 @@ void ChordMenuTest::init() {
     ui.drive(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    requests = std::make_unique<QSignalSpy>(window->player(), &ChordPlayer::playRequested);
+    requests = std::make_unique<QSignalSpy>(window.get(), &MainWindow::playRequested);
 }
 
 void ChordMenuTest::cleanup() {

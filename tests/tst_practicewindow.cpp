@@ -104,10 +104,10 @@ void PracticeWindowTest::init() {
     player->load();
     QVERIFY(loaded.wait(20000));
     QVERIFY2(player->problem().isEmpty(), qPrintable(player->problem()));
-    played = std::make_unique<QSignalSpy>(player.get(), &ChordPlayer::playRequested);
     naming = {};
     window = std::make_unique<PracticeWindow>(
         player.get(), [this] { return naming; }, kSeed);
+    played = std::make_unique<QSignalSpy>(window.get(), &PracticeWindow::playRequested);
     ui.drive(window.get());
     window->show();
     window->activateWindow();
@@ -386,12 +386,12 @@ void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
 void PracticeWindowTest::soundGoingOffLaterKeepsTheExercise() {
     window.reset();
     player = std::make_unique<ChordPlayer>();
-    played = std::make_unique<QSignalSpy>(player.get(), &ChordPlayer::playRequested);
     QSignalSpy loaded(player.get(), &ChordPlayer::loaded);
     qputenv("TONALITH_SOUNDFONT", "/nonexistent/piano.sf2");
     // Its first question plays, which loads the piano: sound is off only after it opened.
     window = std::make_unique<PracticeWindow>(
         player.get(), [] { return ChordNaming{}; }, kSeed);
+    played = std::make_unique<QSignalSpy>(window.get(), &PracticeWindow::playRequested);
     ui.drive(window.get());
     window->show();
     QCOMPARE(window->session().exercise(), Exercise::HearAndName);

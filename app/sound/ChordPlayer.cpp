@@ -188,7 +188,6 @@ void ChordPlayer::play(const sound::Performance& performance) {
     if (newest_->put(performance)) {
         QMetaObject::invokeMethod(worker_, &SoundWorker::playNewest, Qt::QueuedConnection);
     }
-    emit playRequested(performance);
 }
 
 // The terminal hears of it once: the window's menu keeps saying it while it lasts.

@@ -41,8 +41,6 @@ class ChordPlayer : public QObject {
     [[nodiscard]] QString problem() const { return problem_; }
 
   signals:
-    // A performance was handed to the sound thread.
-    void playRequested(const tonalith::sound::Performance& performance);
     // The piano has loaded and can play, or failed to and says why.
     void loaded();
     // Sound went off, or came back on; problem() says which.

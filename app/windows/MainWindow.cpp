@@ -119,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     connectTransposePanel(controls);
     connectWindowButtons(controls);
     player_ = new ChordPlayer(this);
+    connect(this, &MainWindow::playRequested, player_, &ChordPlayer::play);
     buildChordMenu();
 
     showChords();
@@ -338,13 +339,13 @@ void MainWindow::showChordMenu(const QPoint& globalPosition) {
 
 void MainWindow::playChord(int stepMilliseconds) {
     if (const std::optional<ChordPitches> pitches = chords_.chordPitches()) {
-        player_->play({.pitches = *pitches, .stepMilliseconds = stepMilliseconds});
+        emit playRequested({.pitches = *pitches, .stepMilliseconds = stepMilliseconds});
     }
 }
 
 void MainWindow::playTransposedChord() {
     if (const std::optional<ChordPitches> pitches = chords_.transposedPitches()) {
-        player_->play({.pitches = *pitches});
+        emit playRequested({.pitches = *pitches});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sound/ChordPlayer.h"
 #include "app/windows/MainWindowLayout.h"
 #include "chords/ChordExplorer.h"
 
@@ -41,6 +42,10 @@ class MainWindow : public QWidget {
 
     [[nodiscard]] const ChordExplorer& chords() const { return chords_; }
     [[nodiscard]] ChordPlayer* player() const { return player_; }
+
+  signals:
+    // The window asks for a chord to be played; its player is connected to this.
+    void playRequested(const tonalith::sound::Performance& performance);
 
   protected:
     // A double-click on the window's own surface or its drawings, not on a control, shows

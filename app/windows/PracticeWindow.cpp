@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -107,6 +108,7 @@ void setCell(QTableWidget* table, int row, int column, const QString& value) {
 PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()> naming,
                                std::uint32_t seed)
     : practice_(seed), player_(player), naming_(std::move(naming)) {
+    connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(translated(practice_window::kTitle));
     setAccessibleName(windowTitle());
@@ -325,6 +327,16 @@ void PracticeWindow::pressEnter() {
     }
 }
 
+void PracticeWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!opened_ && !event->spontaneous()) {
+        opened_ = true;
+        if (practice_.phase() == Phase::Asking && practice_.exercise() == Exercise::HearAndName) {
+            playQuestion(0);
+        }
+    }
+}
+
 void PracticeWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && practice_.exercise() == Exercise::HearAndName) {
         playQuestion(0);
@@ -395,7 +407,9 @@ void PracticeWindow::startQuestion() {
     QWidget* start = nullptr;
     switch (practice_.exercise()) {
     case Exercise::HearAndName:
-        playQuestion(0);
+        if (isVisible()) { // the first question is heard as the window opens
+            playQuestion(0);
+        }
         start = control(PracticeRole::PlayAgain);
         break;
     case Exercise::ReadAndName:
@@ -602,7 +616,7 @@ bool PracticeWindow::soundIsOn() const {
 
 void PracticeWindow::play(const Question& question, int stepMilliseconds) {
     if (const std::optional<ChordPitches> pitches = pitchesOf(choiceOf(question))) {
-        player_->play({.pitches = *pitches, .stepMilliseconds = stepMilliseconds});
+        emit playRequested({.pitches = *pitches, .stepMilliseconds = stepMilliseconds});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sound/ChordPlayer.h"
 #include "app/windows/PracticeWindowLayout.h"
 #include "notation/NoteNamer.h"
 #include "practice/Practice.h"
@@ -44,7 +45,13 @@ class PracticeWindow : public QWidget {
 
     [[nodiscard]] const practice::Practice& session() const { return practice_; }
 
+  signals:
+    // The window asks for a chord to be played; its player is connected to this.
+    void playRequested(const tonalith::sound::Performance& performance);
+
   protected:
+    // The question waiting when the window first opens is heard then, not while it is made.
+    void showEvent(QShowEvent* event) override;
     // Space plays the chord again while the focused control has no use for it.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -90,6 +97,7 @@ class PracticeWindow : public QWidget {
     QHash<practice_window::PracticeRole, QWidget*> controls_;
     std::array<QPushButton*, practice::kKindCount> kindButtons_{}; // in the order of kinds
     std::array<QPushButton*, kKeyCount> rootButtons_{}; // in the key lists' order, from A
+    bool opened_ = false;
     QWidget* kindRow_ = nullptr;
     QWidget* rootGrid_ = nullptr;
     StaffView* staff_ = nullptr;
