@@ -80,18 +80,18 @@ QWidget* create(ControlKind kind, QWidget* parent) {
 
 // A picture's caption names the picture, and a link's is an address, the same in every
 // language; every other caption is text the user reads.
-void setCaption(QWidget* control, ControlKind kind, std::string_view caption) {
+void setCaption(QWidget* control, ControlKind kind, std::string_view caption, const char* context) {
     if (auto* frame = qobject_cast<QGroupBox*>(control)) {
-        frame->setTitle(translated(caption));
+        frame->setTitle(translated(caption, context));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(translated(caption));
+        button->setText(translated(caption, context));
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         if (kind == ControlKind::Picture || kind == ControlKind::PictureAsIs) {
             label->setPixmap(picture(qs(caption)));
         } else if (kind == ControlKind::Link) {
             label->setText(qs(caption));
         } else {
-            label->setText(translated(caption));
+            label->setText(translated(caption, context));
         }
     }
 }
@@ -110,7 +110,8 @@ QColor colourOf(TextColour colour, const QWidget* window) {
 
 } // namespace
 
-ControlSet::ControlSet(QWidget* window, std::span<const ControlRow> rows) {
+ControlSet::ControlSet(QWidget* window, std::span<const ControlRow> rows, const char* context)
+    : context_(context) {
     for (const ControlRow& row : rows) {
         QWidget* control = make(row, window);
         controls_.insert(qs(row.name), control);
@@ -128,7 +129,7 @@ QWidget* ControlSet::make(const ControlRow& row, QWidget* window) {
     if (row.font) {
         control->setFont(faceFont(*row.font));
     }
-    setCaption(control, row.kind, row.caption);
+    setCaption(control, row.kind, row.caption, context_);
     control->setGeometry(twipsRect(row.rect));
     if (row.kind == ControlKind::SizedLabel || row.kind == ControlKind::Link ||
         row.kind == ControlKind::PictureAsIs) {
@@ -137,9 +138,9 @@ QWidget* ControlSet::make(const ControlRow& row, QWidget* window) {
     if (row.colour != TextColour::Default) {
         setTextColor(control, colourOf(row.colour, window));
     }
-    control->setToolTip(translated(row.toolTip));
-    control->setAccessibleName(translated(row.accessibleName));
-    control->setAccessibleDescription(translated(row.accessibleDescription));
+    control->setToolTip(translated(row.toolTip, context_));
+    control->setAccessibleName(translated(row.accessibleName, context_));
+    control->setAccessibleDescription(translated(row.accessibleDescription, context_));
     if (!row.visibleAtStart) {
         control->hide();
     }

@@ -3,6 +3,7 @@
 // A window's controls as rows of one table, and the one builder that makes them.
 
 #include "app/controls/Fonts.h"
+#include "app/controls/Translation.h"
 #include "app/controls/Twips.h"
 
 #include <QHash>
@@ -71,10 +72,12 @@ struct ControlRow {
 
 // Makes the controls of `rows` on `window`, in the rows' order (so a later row lies over an
 // earlier one), each in the parent its row names, which must come earlier. The focus
-// passes between the controls that take it in the order of their tab indices.
+// passes between the controls that take it in the order of their tab indices. The rows'
+// texts are translated in the window's context.
 class ControlSet {
   public:
-    ControlSet(QWidget* window, std::span<const ControlRow> rows);
+    ControlSet(QWidget* window, std::span<const ControlRow> rows,
+               const char* context = kTextContext);
 
     // The control that plays a role, as the class its row's kind makes; there must be one.
     template <typename Widget = QWidget, typename RoleEnum>
@@ -89,6 +92,7 @@ class ControlSet {
     QWidget* make(const ControlRow& row, QWidget* window);
     void setFocusOrder(std::span<const ControlRow> rows) const;
 
+    const char* context_;
     QHash<QString, QWidget*> controls_; // by name, for the rows' parents
     QHash<Role, QWidget*> byRole_;
 };

@@ -66,6 +66,122 @@
         <source>no keys</source>
         <translation>keine Tasten</translation>
     </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>Ü&amp;bung:</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>R&amp;oots:</source>
+        <translation>&amp;Grundtöne:</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Grundtöne</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Plays the chord again (Space)</source>
+        <translation>Spielt den Akkord noch einmal (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Play &amp;Notes One by One</source>
+        <translation>Töne &amp;einzeln spielen</translation>
+    </message>
+    <message>
+        <source>Play Notes One by One</source>
+        <translation>Töne einzeln spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked (Enter)</source>
+        <translation>Prüft die markierten Tasten (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Asks the next question (Enter)</source>
+        <translation>Stellt die nächste Frage (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Start &amp;Test</source>
+        <translation>&amp;Test starten</translation>
+    </message>
+    <message>
+        <source>Ten questions, and the result at the end</source>
+        <translation>Zehn Fragen und am Ende das Ergebnis</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>Test Result</source>
+        <translation>Testergebnis</translation>
+    </message>
+    <message>
+        <source>Missed chords</source>
+        <translation>Verfehlte Akkorde</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Results by kind</source>
+        <translation>Ergebnisse nach Akkordart</translation>
+    </message>
+    <message>
+        <source>What each kind was taken for</source>
+        <translation>Wofür jede Akkordart gehalten wurde</translation>
+    </message>
+    <message>
+        <source>Tonalith Practice</source>
+        <translation>Tonalith Üben</translation>
+    </message>
+    <message>
+        <source>Which kind of chord do you hear?</source>
+        <translation>Welche Akkordart hörst du?</translation>
+    </message>
+    <message>
+        <source>Which chord is written on the staff?</source>
+        <translation>Welcher Akkord steht im Notensystem?</translation>
+    </message>
+    <message>
+        <source>Mark its keys, then Check</source>
+        <translation>Markiere seine Tasten, dann Prüfen</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -413,118 +529,6 @@
     <message>
         <source>Click to play the chord</source>
         <translation>Klicken, um den Akkord zu spielen</translation>
-    </message>
-    <message>
-        <source>&amp;Exercise:</source>
-        <translation>Ü&amp;bung:</translation>
-    </message>
-    <message>
-        <source>Exercise</source>
-        <translation>Übung</translation>
-    </message>
-    <message>
-        <source>&amp;Level:</source>
-        <translation>&amp;Stufe:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
-        <source>R&amp;oots:</source>
-        <translation>&amp;Grundtöne:</translation>
-    </message>
-    <message>
-        <source>Roots</source>
-        <translation>Grundtöne</translation>
-    </message>
-    <message>
-        <source>&amp;Play Again</source>
-        <translation>&amp;Nochmal spielen</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Nochmal spielen</translation>
-    </message>
-    <message>
-        <source>Plays the chord again (Space)</source>
-        <translation>Spielt den Akkord noch einmal (Leertaste)</translation>
-    </message>
-    <message>
-        <source>Play &amp;Notes One by One</source>
-        <translation>Töne &amp;einzeln spielen</translation>
-    </message>
-    <message>
-        <source>&amp;Check</source>
-        <translation>&amp;Prüfen</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Prüfen</translation>
-    </message>
-    <message>
-        <source>Checks the keys marked (Enter)</source>
-        <translation>Prüft die markierten Tasten (Eingabe)</translation>
-    </message>
-    <message>
-        <source>Ne&amp;xt</source>
-        <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Asks the next question (Enter)</source>
-        <translation>Stellt die nächste Frage (Eingabe)</translation>
-    </message>
-    <message>
-        <source>Start &amp;Test</source>
-        <translation>&amp;Test starten</translation>
-    </message>
-    <message>
-        <source>Start Test</source>
-        <translation>Test starten</translation>
-    </message>
-    <message>
-        <source>Ten questions, and the result at the end</source>
-        <translation>Zehn Fragen und am Ende das Ergebnis</translation>
-    </message>
-    <message>
-        <source>Test Result</source>
-        <translation>Testergebnis</translation>
-    </message>
-    <message>
-        <source>Missed chords</source>
-        <translation>Verfehlte Akkorde</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>Results by kind</source>
-        <translation>Ergebnisse nach Akkordart</translation>
-    </message>
-    <message>
-        <source>What each kind was taken for</source>
-        <translation>Wofür jede Akkordart gehalten wurde</translation>
-    </message>
-    <message>
-        <source>Tonalith Practice</source>
-        <translation>Tonalith Üben</translation>
-    </message>
-    <message>
-        <source>Which kind of chord do you hear?</source>
-        <translation>Welche Akkordart hörst du?</translation>
-    </message>
-    <message>
-        <source>Which chord is written on the staff?</source>
-        <translation>Welcher Akkord steht im Notensystem?</translation>
-    </message>
-    <message>
-        <source>Mark its keys, then Check</source>
-        <translation>Markiere seine Tasten, dann Prüfen</translation>
     </message>
     <message>
         <source>en</source>

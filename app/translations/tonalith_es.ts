@@ -66,6 +66,122 @@
         <source>no keys</source>
         <translation>ninguna tecla</translation>
     </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Ejercicio:</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>R&amp;oots:</source>
+        <translation>Fun&amp;damentales:</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Fundamentales</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Tocar otra vez</translation>
+    </message>
+    <message>
+        <source>Plays the chord again (Space)</source>
+        <translation>Toca el acorde otra vez (Espacio)</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Tocar otra vez</translation>
+    </message>
+    <message>
+        <source>Play &amp;Notes One by One</source>
+        <translation>Tocar las notas &amp;una a una</translation>
+    </message>
+    <message>
+        <source>Play Notes One by One</source>
+        <translation>Tocar las notas una a una</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked (Enter)</source>
+        <translation>Comprueba las teclas marcadas (Intro)</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Asks the next question (Enter)</source>
+        <translation>Hace la pregunta siguiente (Intro)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Start &amp;Test</source>
+        <translation>Empezar &amp;prueba</translation>
+    </message>
+    <message>
+        <source>Ten questions, and the result at the end</source>
+        <translation>Diez preguntas y el resultado al final</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Empezar prueba</translation>
+    </message>
+    <message>
+        <source>Test Result</source>
+        <translation>Resultado de la prueba</translation>
+    </message>
+    <message>
+        <source>Missed chords</source>
+        <translation>Acordes fallados</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Results by kind</source>
+        <translation>Resultados por tipo</translation>
+    </message>
+    <message>
+        <source>What each kind was taken for</source>
+        <translation>Por qué se tomó cada tipo</translation>
+    </message>
+    <message>
+        <source>Tonalith Practice</source>
+        <translation>Práctica de Tonalith</translation>
+    </message>
+    <message>
+        <source>Which kind of chord do you hear?</source>
+        <translation>¿Qué tipo de acorde oyes?</translation>
+    </message>
+    <message>
+        <source>Which chord is written on the staff?</source>
+        <translation>¿Qué acorde está escrito en el pentagrama?</translation>
+    </message>
+    <message>
+        <source>Mark its keys, then Check</source>
+        <translation>Marca sus teclas y luego Comprobar</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -413,118 +529,6 @@
     <message>
         <source>Click to play the chord</source>
         <translation>Haz clic para tocar el acorde</translation>
-    </message>
-    <message>
-        <source>&amp;Exercise:</source>
-        <translation>&amp;Ejercicio:</translation>
-    </message>
-    <message>
-        <source>Exercise</source>
-        <translation>Ejercicio</translation>
-    </message>
-    <message>
-        <source>&amp;Level:</source>
-        <translation>&amp;Nivel:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Nivel</translation>
-    </message>
-    <message>
-        <source>R&amp;oots:</source>
-        <translation>Fun&amp;damentales:</translation>
-    </message>
-    <message>
-        <source>Roots</source>
-        <translation>Fundamentales</translation>
-    </message>
-    <message>
-        <source>&amp;Play Again</source>
-        <translation>&amp;Tocar otra vez</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Tocar otra vez</translation>
-    </message>
-    <message>
-        <source>Plays the chord again (Space)</source>
-        <translation>Toca el acorde otra vez (Espacio)</translation>
-    </message>
-    <message>
-        <source>Play &amp;Notes One by One</source>
-        <translation>Tocar las notas &amp;una a una</translation>
-    </message>
-    <message>
-        <source>&amp;Check</source>
-        <translation>&amp;Comprobar</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Comprobar</translation>
-    </message>
-    <message>
-        <source>Checks the keys marked (Enter)</source>
-        <translation>Comprueba las teclas marcadas (Intro)</translation>
-    </message>
-    <message>
-        <source>Ne&amp;xt</source>
-        <translation>&amp;Siguiente</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Asks the next question (Enter)</source>
-        <translation>Hace la pregunta siguiente (Intro)</translation>
-    </message>
-    <message>
-        <source>Start &amp;Test</source>
-        <translation>Empezar &amp;prueba</translation>
-    </message>
-    <message>
-        <source>Start Test</source>
-        <translation>Empezar prueba</translation>
-    </message>
-    <message>
-        <source>Ten questions, and the result at the end</source>
-        <translation>Diez preguntas y el resultado al final</translation>
-    </message>
-    <message>
-        <source>Test Result</source>
-        <translation>Resultado de la prueba</translation>
-    </message>
-    <message>
-        <source>Missed chords</source>
-        <translation>Acordes fallados</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Estadísticas</translation>
-    </message>
-    <message>
-        <source>Results by kind</source>
-        <translation>Resultados por tipo</translation>
-    </message>
-    <message>
-        <source>What each kind was taken for</source>
-        <translation>Por qué se tomó cada tipo</translation>
-    </message>
-    <message>
-        <source>Tonalith Practice</source>
-        <translation>Práctica de Tonalith</translation>
-    </message>
-    <message>
-        <source>Which kind of chord do you hear?</source>
-        <translation>¿Qué tipo de acorde oyes?</translation>
-    </message>
-    <message>
-        <source>Which chord is written on the staff?</source>
-        <translation>¿Qué acorde está escrito en el pentagrama?</translation>
-    </message>
-    <message>
-        <source>Mark its keys, then Check</source>
-        <translation>Marca sus teclas y luego Comprobar</translation>
     </message>
     <message>
         <source>en</source>

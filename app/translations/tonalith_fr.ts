@@ -66,6 +66,122 @@
         <source>no keys</source>
         <translation>aucune touche</translation>
     </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Exercice :</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau :</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>R&amp;oots:</source>
+        <translation>F&amp;ondamentales :</translation>
+    </message>
+    <message>
+        <source>Roots</source>
+        <translation>Fondamentales</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>Plays the chord again (Space)</source>
+        <translation>Rejoue l&apos;accord (Espace)</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Play &amp;Notes One by One</source>
+        <translation>Jouer les notes &amp;une à une</translation>
+    </message>
+    <message>
+        <source>Play Notes One by One</source>
+        <translation>Jouer les notes une à une</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked (Enter)</source>
+        <translation>Vérifie les touches marquées (Entrée)</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Asks the next question (Enter)</source>
+        <translation>Pose la question suivante (Entrée)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Start &amp;Test</source>
+        <translation>Commencer le &amp;test</translation>
+    </message>
+    <message>
+        <source>Ten questions, and the result at the end</source>
+        <translation>Dix questions, et le résultat à la fin</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Commencer le test</translation>
+    </message>
+    <message>
+        <source>Test Result</source>
+        <translation>Résultat du test</translation>
+    </message>
+    <message>
+        <source>Missed chords</source>
+        <translation>Accords manqués</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Results by kind</source>
+        <translation>Résultats par type</translation>
+    </message>
+    <message>
+        <source>What each kind was taken for</source>
+        <translation>Pour quoi chaque type a été pris</translation>
+    </message>
+    <message>
+        <source>Tonalith Practice</source>
+        <translation>Exercices Tonalith</translation>
+    </message>
+    <message>
+        <source>Which kind of chord do you hear?</source>
+        <translation>Quel type d&apos;accord entendez-vous ?</translation>
+    </message>
+    <message>
+        <source>Which chord is written on the staff?</source>
+        <translation>Quel accord est écrit sur la portée ?</translation>
+    </message>
+    <message>
+        <source>Mark its keys, then Check</source>
+        <translation>Marquez ses touches, puis Vérifier</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -413,118 +529,6 @@
     <message>
         <source>Click to play the chord</source>
         <translation>Cliquez pour jouer l&apos;accord</translation>
-    </message>
-    <message>
-        <source>&amp;Exercise:</source>
-        <translation>&amp;Exercice :</translation>
-    </message>
-    <message>
-        <source>Exercise</source>
-        <translation>Exercice</translation>
-    </message>
-    <message>
-        <source>&amp;Level:</source>
-        <translation>&amp;Niveau :</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>R&amp;oots:</source>
-        <translation>F&amp;ondamentales :</translation>
-    </message>
-    <message>
-        <source>Roots</source>
-        <translation>Fondamentales</translation>
-    </message>
-    <message>
-        <source>&amp;Play Again</source>
-        <translation>&amp;Rejouer</translation>
-    </message>
-    <message>
-        <source>Play Again</source>
-        <translation>Rejouer</translation>
-    </message>
-    <message>
-        <source>Plays the chord again (Space)</source>
-        <translation>Rejoue l&apos;accord (Espace)</translation>
-    </message>
-    <message>
-        <source>Play &amp;Notes One by One</source>
-        <translation>Jouer les notes &amp;une à une</translation>
-    </message>
-    <message>
-        <source>&amp;Check</source>
-        <translation>&amp;Vérifier</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Vérifier</translation>
-    </message>
-    <message>
-        <source>Checks the keys marked (Enter)</source>
-        <translation>Vérifie les touches marquées (Entrée)</translation>
-    </message>
-    <message>
-        <source>Ne&amp;xt</source>
-        <translation>&amp;Suivant</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Asks the next question (Enter)</source>
-        <translation>Pose la question suivante (Entrée)</translation>
-    </message>
-    <message>
-        <source>Start &amp;Test</source>
-        <translation>Commencer le &amp;test</translation>
-    </message>
-    <message>
-        <source>Start Test</source>
-        <translation>Commencer le test</translation>
-    </message>
-    <message>
-        <source>Ten questions, and the result at the end</source>
-        <translation>Dix questions, et le résultat à la fin</translation>
-    </message>
-    <message>
-        <source>Test Result</source>
-        <translation>Résultat du test</translation>
-    </message>
-    <message>
-        <source>Missed chords</source>
-        <translation>Accords manqués</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
-        <source>Results by kind</source>
-        <translation>Résultats par type</translation>
-    </message>
-    <message>
-        <source>What each kind was taken for</source>
-        <translation>Pour quoi chaque type a été pris</translation>
-    </message>
-    <message>
-        <source>Tonalith Practice</source>
-        <translation>Exercices Tonalith</translation>
-    </message>
-    <message>
-        <source>Which kind of chord do you hear?</source>
-        <translation>Quel type d&apos;accord entendez-vous ?</translation>
-    </message>
-    <message>
-        <source>Which chord is written on the staff?</source>
-        <translation>Quel accord est écrit sur la portée ?</translation>
-    </message>
-    <message>
-        <source>Mark its keys, then Check</source>
-        <translation>Marquez ses touches, puis Vérifier</translation>
     </message>
     <message>
         <source>en</source>

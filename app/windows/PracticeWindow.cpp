@@ -110,7 +110,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()>
     : practice_(seed), player_(player), naming_(std::move(naming)) {
     connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
     setObjectName(QStringLiteral("frmPractice"));
-    setWindowTitle(translated(practice_window::kTitle));
+    setWindowTitle(translated(practice_window::kTitle, text_context::kPractice));
     setAccessibleName(windowTitle());
     buildControls();
     arrangeParts();
@@ -127,7 +127,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()>
 }
 
 void PracticeWindow::buildControls() {
-    const ControlSet controls(this, practice_window::kControls);
+    const ControlSet controls(this, practice_window::kControls, text_context::kPractice);
     for (const ControlRow& row : practice_window::kControls) {
         controls_.insert(static_cast<PracticeRole>(row.role), controls.get(row.role));
     }
@@ -196,7 +196,7 @@ void PracticeWindow::arrangeParts() {
         QWidget* made = controls_.value(static_cast<PracticeRole>(row.role));
         switch (static_cast<Part>(row.part)) {
         case Part::Choices: {
-            auto* label = new QLabel(translated(row.caption), this);
+            auto* label = new QLabel(translated(row.caption, text_context::kPractice), this);
             label->setObjectName(made->objectName() + QStringLiteral("Label"));
             label->setBuddy(made);
             choices->addWidget(label);
@@ -377,9 +377,11 @@ void PracticeWindow::showSession() {
 void PracticeWindow::showQuestion() {
     const Question& asked = practice_.question();
     const Exercise exercise = practice_.exercise();
-    QString prompt = exercise == Exercise::HearAndName   ? translated(practice_window::kHearPrompt)
-                     : exercise == Exercise::ReadAndName ? translated(practice_window::kReadPrompt)
-                                                         : nameOf(asked);
+    QString prompt = exercise == Exercise::HearAndName
+                         ? translated(practice_window::kHearPrompt, text_context::kPractice)
+                     : exercise == Exercise::ReadAndName
+                         ? translated(practice_window::kReadPrompt, text_context::kPractice)
+                         : nameOf(asked);
     if (practice_.testing()) {
         prompt = tr("Test, question %1 of %2: %3")
                      .arg(practice_.testQuestionNumber())
@@ -388,8 +390,9 @@ void PracticeWindow::showQuestion() {
     }
     auto* promptLabel = control<QLabel>(PracticeRole::Prompt);
     say(promptLabel, prompt);
-    promptLabel->setToolTip(
-        exercise == Exercise::BuildTheChord ? translated(practice_window::kBuildHint) : QString());
+    promptLabel->setToolTip(exercise == Exercise::BuildTheChord
+                                ? translated(practice_window::kBuildHint, text_context::kPractice)
+                                : QString());
     if (exercise == Exercise::ReadAndName) {
         showChord(asked, {});
     } else {
@@ -398,7 +401,9 @@ void PracticeWindow::showQuestion() {
         keyboard_->showComparedMarks({});
     }
     say(control<QLabel>(PracticeRole::Result),
-        exercise == Exercise::BuildTheChord ? translated(practice_window::kBuildHint) : QString());
+        exercise == Exercise::BuildTheChord
+            ? translated(practice_window::kBuildHint, text_context::kPractice)
+            : QString());
     showAnswerButtons();
 }
 

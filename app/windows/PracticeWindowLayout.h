@@ -1,6 +1,7 @@
 #pragma once
 
 // The practice window's controls, one row each, and the part of the window each goes in.
+// Its texts are translated in the "Practice" context, apart from the main window's.
 // The window is laid out by Qt's layouts: it grows with its text and its screen.
 
 #include "app/controls/ControlTable.h"
@@ -60,35 +61,35 @@ constexpr std::uint8_t at(Part part) {
 // Laid out by Qt's layouts: no row gives a box. A choice's caption is the label beside it.
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlRow>({
-    {.kind = K::Choice, .role = R(P::Exercise), .name = "Exercise", .caption = QT_TRANSLATE_NOOP("Tonalith", "&Exercise:"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Exercise"), .part = at(Part::Choices)},
-    {.kind = K::Choice, .role = R(P::Level), .name = "Level", .caption = QT_TRANSLATE_NOOP("Tonalith", "&Level:"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Level"), .part = at(Part::Choices)},
-    {.kind = K::Choice, .role = R(P::Roots), .name = "Roots", .caption = QT_TRANSLATE_NOOP("Tonalith", "R&oots:"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Roots"), .part = at(Part::Choices)},
+    {.kind = K::Choice, .role = R(P::Exercise), .name = "Exercise", .caption = QT_TRANSLATE_NOOP("Practice", "&Exercise:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Exercise"), .part = at(Part::Choices)},
+    {.kind = K::Choice, .role = R(P::Level), .name = "Level", .caption = QT_TRANSLATE_NOOP("Practice", "&Level:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Level"), .part = at(Part::Choices)},
+    {.kind = K::Choice, .role = R(P::Roots), .name = "Roots", .caption = QT_TRANSLATE_NOOP("Practice", "R&oots:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Roots"), .part = at(Part::Choices)},
     {.kind = K::WrappedLabel, .role = R(P::Prompt), .name = "Prompt", .part = at(Part::Question)},
-    {.kind = K::PushButton, .role = R(P::PlayAgain), .name = "PlayAgain", .caption = QT_TRANSLATE_NOOP("Tonalith", "&Play Again"), .toolTip = QT_TRANSLATE_NOOP("Tonalith", "Plays the chord again (Space)"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Play Again"), .part = at(Part::Sound)},
-    {.kind = K::PushButton, .role = R(P::PlayNotes), .name = "PlayNotes", .caption = QT_TRANSLATE_NOOP("Tonalith", "Play &Notes One by One"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Play Notes One by One"), .part = at(Part::Sound)},
+    {.kind = K::PushButton, .role = R(P::PlayAgain), .name = "PlayAgain", .caption = QT_TRANSLATE_NOOP("Practice", "&Play Again"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Plays the chord again (Space)"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Play Again"), .part = at(Part::Sound)},
+    {.kind = K::PushButton, .role = R(P::PlayNotes), .name = "PlayNotes", .caption = QT_TRANSLATE_NOOP("Practice", "Play &Notes One by One"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Play Notes One by One"), .part = at(Part::Sound)},
     {.kind = K::WrappedLabel, .role = R(P::SoundOff), .name = "SoundOff", .part = at(Part::Notice)},
-    {.kind = K::PushButton, .role = R(P::Check), .name = "Check", .caption = QT_TRANSLATE_NOOP("Tonalith", "&Check"), .toolTip = QT_TRANSLATE_NOOP("Tonalith", "Checks the keys marked (Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Check"), .part = at(Part::Actions)},
-    {.kind = K::PushButton, .role = R(P::Next), .name = "Next", .caption = QT_TRANSLATE_NOOP("Tonalith", "Ne&xt"), .toolTip = QT_TRANSLATE_NOOP("Tonalith", "Asks the next question (Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Next"), .part = at(Part::Actions)},
-    {.kind = K::PushButton, .role = R(P::StartTest), .name = "StartTest", .caption = QT_TRANSLATE_NOOP("Tonalith", "Start &Test"), .toolTip = QT_TRANSLATE_NOOP("Tonalith", "Ten questions, and the result at the end"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Start Test"), .part = at(Part::Actions)},
+    {.kind = K::PushButton, .role = R(P::Check), .name = "Check", .caption = QT_TRANSLATE_NOOP("Practice", "&Check"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Checks the keys marked (Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Check"), .part = at(Part::Actions)},
+    {.kind = K::PushButton, .role = R(P::Next), .name = "Next", .caption = QT_TRANSLATE_NOOP("Practice", "Ne&xt"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Asks the next question (Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Next"), .part = at(Part::Actions)},
+    {.kind = K::PushButton, .role = R(P::StartTest), .name = "StartTest", .caption = QT_TRANSLATE_NOOP("Practice", "Start &Test"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Ten questions, and the result at the end"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Start Test"), .part = at(Part::Actions)},
     {.kind = K::WrappedLabel, .role = R(P::Result), .name = "Result", .part = at(Part::Result)},
     {.kind = K::WrappedLabel, .role = R(P::Score), .name = "Score", .part = at(Part::Result)},
     {.kind = K::WrappedLabel, .role = R(P::Streak), .name = "Streak", .part = at(Part::Result)},
-    {.kind = K::Group, .role = R(P::Summary), .name = "Summary", .caption = QT_TRANSLATE_NOOP("Tonalith", "Test Result"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Test Result"), .part = at(Part::Summary)},
+    {.kind = K::Group, .role = R(P::Summary), .name = "Summary", .caption = QT_TRANSLATE_NOOP("Practice", "Test Result"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Test Result"), .part = at(Part::Summary)},
     {.kind = K::WrappedLabel, .role = R(P::SummaryText), .name = "SummaryText", .part = at(Part::InSummary)},
-    {.kind = K::List, .role = R(P::MissedChords), .name = "MissedChords", .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Missed chords"), .part = at(Part::InSummary)},
-    {.kind = K::Group, .role = R(P::Statistics), .name = "Statistics", .caption = QT_TRANSLATE_NOOP("Tonalith", "Statistics"), .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Statistics"), .part = at(Part::Statistics)},
-    {.kind = K::Table, .role = R(P::KindTable), .name = "KindTable", .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "Results by kind"), .part = at(Part::InStatistics)},
-    {.kind = K::Table, .role = R(P::ConfusionTable), .name = "ConfusionTable", .accessibleName = QT_TRANSLATE_NOOP("Tonalith", "What each kind was taken for"), .part = at(Part::InStatistics)},
+    {.kind = K::List, .role = R(P::MissedChords), .name = "MissedChords", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Missed chords"), .part = at(Part::InSummary)},
+    {.kind = K::Group, .role = R(P::Statistics), .name = "Statistics", .caption = QT_TRANSLATE_NOOP("Practice", "Statistics"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Statistics"), .part = at(Part::Statistics)},
+    {.kind = K::Table, .role = R(P::KindTable), .name = "KindTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by kind"), .part = at(Part::InStatistics)},
+    {.kind = K::Table, .role = R(P::ConfusionTable), .name = "ConfusionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "What each kind was taken for"), .part = at(Part::InStatistics)},
 });
 // clang-format on
 
-inline constexpr std::string_view kTitle = QT_TRANSLATE_NOOP("Tonalith", "Tonalith Practice");
+inline constexpr std::string_view kTitle = QT_TRANSLATE_NOOP("Practice", "Tonalith Practice");
 inline constexpr std::string_view kHearPrompt =
-    QT_TRANSLATE_NOOP("Tonalith", "Which kind of chord do you hear?");
+    QT_TRANSLATE_NOOP("Practice", "Which kind of chord do you hear?");
 inline constexpr std::string_view kReadPrompt =
-    QT_TRANSLATE_NOOP("Tonalith", "Which chord is written on the staff?");
+    QT_TRANSLATE_NOOP("Practice", "Which chord is written on the staff?");
 inline constexpr std::string_view kBuildHint =
-    QT_TRANSLATE_NOOP("Tonalith", "Mark its keys, then Check");
+    QT_TRANSLATE_NOOP("Practice", "Mark its keys, then Check");
 
 // The headings of the statistics' tables, short and in full; translated in the
 // "Statistics" context, apart from the same words elsewhere.
