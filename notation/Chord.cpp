@@ -55,9 +55,10 @@ SpelledTones spelledTonesOf(const ChordChoice& choice, Spelling spelling) {
 
 NotationMarks marksOf(const ChordChoice& choice) {
     NotationMarks marks;
-    for (const std::optional<SpelledNote>& tone : spelledTonesOf(choice, Spelling::FixedCycle)) {
-        if (tone) {
-            marks.showNote(tone->pitchClass());
+    const Chord chord = chordOf(choice);
+    for (const Interval& tone : rowOf(chord.kind).chordTones()) {
+        if (choice.root || tone != kUnison) {
+            marks.showNote(toneOf(chord, tone));
         }
     }
     return marks;

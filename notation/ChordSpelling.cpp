@@ -23,11 +23,16 @@ SpelledNote theoryRoot(const Chord& chord) {
 
 SpelledTones spelledTones(const Chord& chord, Spelling spelling) {
     SpelledTones tones;
-    const SpelledNote root = theoryRoot(chord);
     std::size_t index = 0;
+    if (spelling == Spelling::FixedCycle) {
+        for (const Interval& tone : rowOf(chord.kind).chordTones()) {
+            tones.at(index++) = fixedCycleSpelling(toneOf(chord, tone));
+        }
+        return tones;
+    }
+    const SpelledNote root = theoryRoot(chord);
     for (const Interval& tone : rowOf(chord.kind).chordTones()) {
-        tones.at(index++) = spelling == Spelling::Theory ? above(root, tone)
-                                                         : fixedCycleSpelling(toneOf(chord, tone));
+        tones.at(index++) = above(root, tone);
     }
     return tones;
 }

@@ -1,8 +1,6 @@
 #include "notation/NoteNamer.h"
 
 #include <array>
-#include <cstdlib>
-#include <stdexcept>
 
 namespace tonalith {
 
@@ -48,10 +46,6 @@ using enum Letter;
 using Spellings = std::array<SpelledNote, kSemitonesPerOctave>;
 
 // By pitch class, from C up.
-constexpr Spellings kFixedCycle = {
-    natural(C), sharp(C),   natural(D), flat(E),    natural(E), natural(F),
-    sharp(F),   natural(G), sharp(G),   natural(A), flat(B),    natural(B),
-};
 constexpr Spellings kRootsAsMajor = {
     natural(C), flat(D),    natural(D), flat(E),    natural(E), natural(F),
     sharp(F),   natural(G), flat(A),    natural(A), flat(B),    natural(B),
@@ -67,18 +61,12 @@ constexpr char kAlternativeSeparator = '/';
 
 } // namespace
 
+// An alteration beyond a double sharp or flat is outside the table: at() throws.
 std::string_view noteName(SpelledNote note, NoteNaming naming) {
-    if (std::abs(note.alteration) > kMaxAlteration) {
-        throw std::out_of_range("no accidental for " + std::to_string(note.alteration));
-    }
     const int fromDoubleFlat = note.alteration + kMaxAlteration;
     return kNoteNames.at(static_cast<std::size_t>(naming))
         .at(static_cast<std::size_t>(letterIndex(note.letter)))
         .at(static_cast<std::size_t>(fromDoubleFlat));
-}
-
-SpelledNote fixedCycleSpelling(PitchClass note) {
-    return spelled(kFixedCycle, note);
 }
 
 SpelledNote transposedRootSpelling(PitchClass note) {

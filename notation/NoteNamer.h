@@ -12,6 +12,7 @@
 #include "notation/PitchClass.h"
 #include "notation/SpelledNote.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,8 +30,16 @@ enum class Spelling : std::uint8_t { FixedCycle, Theory };
 [[nodiscard]] std::string_view noteName(SpelledNote note, NoteNaming naming = NoteNaming::English);
 
 // The fixed cycle: every pitch is spelled the one way, whatever the key: the black keys as
-// sharps, but for E flat and B flat (A, Bb, B, C, C#, D, Eb, E, F, F#, G, G#).
-[[nodiscard]] SpelledNote fixedCycleSpelling(PitchClass note);
+// sharps, but for E flat and B flat (A, Bb, B, C, C#, D, Eb, E, F, F#, G, G#). Inline:
+// every caption of the fixed spelling asks it for each note.
+inline constexpr std::array<SpelledNote, kSemitonesPerOctave> kFixedCycle = {
+    natural(Letter::C), sharp(Letter::C),   natural(Letter::D), flat(Letter::E),
+    natural(Letter::E), natural(Letter::F), sharp(Letter::F),   natural(Letter::G),
+    sharp(Letter::G),   natural(Letter::A), flat(Letter::B),    natural(Letter::B),
+};
+[[nodiscard]] constexpr SpelledNote fixedCycleSpelling(PitchClass note) {
+    return kFixedCycle.at(static_cast<std::size_t>(note.semitonesAboveC()));
+}
 
 // The transposition panel's roots: the fixed cycle, but G#/Ab is called A flat.
 [[nodiscard]] SpelledNote transposedRootSpelling(PitchClass note);
