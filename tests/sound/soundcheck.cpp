@@ -12,7 +12,9 @@
 //   soundcheck FILE strikes SECONDS...
 //                                     every chord asked for at these times (seconds into the
 //                                     recording, in order) is struck within a second, each
-//                                     by a strike of its own
+//                                     by a strike of its own, unless the next was asked for
+//                                     before any strike came (a newer chord replaces one
+//                                     not yet begun)
 //
 // Every check also fails on a dropout: a run of silence while the sound is loud.
 // It prints what it measured and exits 3 when the sound drops out (a gap also shifts the
@@ -118,16 +120,25 @@ std::vector<int> heardNotes(const StereoSound& sound, std::size_t count) {
 }
 
 // Each request takes the first strike after both its own time and the strike of the request
-// before, so a chord never heard leaves a later request without a strike of its own.
+// before, so a chord never heard leaves a later request without a strike of its own. A newer
+// chord replaces one not yet begun: a request followed by the next before any strike came is
+// replaced, not unheard, and the next request must then be heard in its time.
 bool checkStrikes(const StereoSound& sound, const std::vector<double>& requests) {
     constexpr double kStrikeGap = 0.02;
     constexpr double kHeardWithin = 1.0;
     const std::vector<double> strikes = noteOnsets(sound, kStrikeGap);
     auto next = strikes.begin();
     int missed = 0;
+    int replaced = 0;
     double latest = 0.0;
-    for (const double request : requests) {
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const double request = requests[i];
         next = std::find_if(next, strikes.end(), [&](double at) { return at >= request; });
+        const bool followed = i + 1 < requests.size() && requests[i + 1] < request + kHeardWithin;
+        if (followed && (next == strikes.end() || *next > requests[i + 1])) {
+            ++replaced;
+            continue;
+        }
         if (next == strikes.end() || *next > request + kHeardWithin) {
             std::printf("no strike within %.1f s of the request at %.3f s (the next at %.3f s)\n",
                         kHeardWithin, request, next == strikes.end() ? -1.0 : *next);
@@ -144,6 +155,7 @@ bool checkStrikes(const StereoSound& sound, const std::vector<double>& requests)
         latest = std::max(latest, *next - request);
         ++next;
     }
+    std::printf("%d replaced by the next before they began\n", replaced);
     std::printf("%zu requests, %zu strikes, %d unheard; the latest struck %.3f s after its "
                 "request\n",
                 requests.size(), strikes.size(), missed, latest);
