@@ -4,7 +4,8 @@ tests/sound_under_load.sh. Each step is one run of this script:
   play_under_load.py session RECORDING REQUESTS
       opens the practice window with its shortcut, then makes 200 chord changes in the main
       window and gives 30 answers in the practice window (each answer and each "Next"
-      plays), at random intervals of 50 ms to 2 s, with pauses long enough for the audio
+      plays), at random intervals of 50 ms to 2 s (an answer at least 0.4 s after the
+      chord before it, which it plays again), with pauses long enough for the audio
       output to close and reopen. Writes the time of every request, in seconds into
       RECORDING, to REQUESTS.
   play_under_load.py lose WINDOW PULSE_PID
@@ -32,6 +33,9 @@ CHORD_CHANGES = 200
 ANSWERS = 30
 SHORTEST = 0.05
 LONGEST = 2.0
+# A chord struck again while it still rings from its last strike shows no onset in the
+# recording. An answer plays the chord just asked, so it comes at least this long after.
+HEARD_BEFORE_ANSWERING = 0.4
 # The output closes once the piano has been silent at two checks a second apart: a chord is
 # held for 3 s and then dies away.
 CLOSING_PAUSE = 7.0
@@ -87,6 +91,8 @@ class Player:
         self.recording = recording
         self.generator = generator
         self.requests = []
+        self.asked_at = 0.0  # time.monotonic() of the last request
+        self.root = None
         self.main, self.practice = windows()
 
     def request(self, window, name):
@@ -95,9 +101,12 @@ class Player:
             check(f"the button {name} can be pressed", False)
             finish()
         self.requests.append(at)
+        self.asked_at = time.monotonic()
 
     def change_chord(self):
-        self.request(self.main, self.generator.choice(ROOTS))
+        # Another root each time: the same one again would strike the same chord.
+        self.root = self.generator.choice([root for root in ROOTS if root != self.root])
+        self.request(self.main, self.root)
 
     def type(self, key):
         """Types into the active window: the main one until the practice window opens, which
@@ -105,8 +114,10 @@ class Player:
         at = seconds_recorded(self.recording)
         keys(key)
         self.requests.append(at)
+        self.asked_at = time.monotonic()
 
     def answer(self):
+        time.sleep(max(0.0, self.asked_at + HEARD_BEFORE_ANSWERING - time.monotonic()))
         self.type(self.generator.choice(["1", "2"]))  # Major or Minor
         self.wait()
         self.type("Return")  # Next
