@@ -129,7 +129,9 @@ class Player:
 
 def open_practice(player):
     click_into("Tonalith")
-    player.type("ctrl+e")  # the window's first question plays as it opens
+    # Not a timed request: building the window comes first (seconds in a sanitized build).
+    # Its first question, heard as it opens, ends before the first timed request below.
+    keys("ctrl+e")
     player.main, player.practice = poll(lambda: windows() if windows()[1] is not None else None) \
         or (player.main, None)
     if not check("Ctrl+E opens the practice window", player.practice is not None):
@@ -154,7 +156,7 @@ def session(recording, requests_file):
         out.write(" ".join(f"{at:.4f}" for at in player.requests) + "\n")
     check(f"{CHORD_CHANGES} chord changes and {ANSWERS} answers played: "
           f"{len(player.requests)} requests", len(player.requests) ==
-          1 + CHORD_CHANGES + 2 * ANSWERS)
+          CHORD_CHANGES + 2 * ANSWERS)
 
 
 def poll(look, timeout=10.0):
