@@ -55,7 +55,6 @@ class PitchClassSet {
         return (bits_ & bit(note)) != 0;
     }
     [[nodiscard]] constexpr bool empty() const { return bits_ == 0; }
-    [[nodiscard]] constexpr int size() const { return __builtin_popcount(bits_); }
 
     // Calls `visit` with each pitch class in the set, from C up.
     template <typename Visit> constexpr void forEach(Visit visit) const {
