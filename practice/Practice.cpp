@@ -79,7 +79,7 @@ void Practice::toggleKey(PitchClass key) {
 }
 
 void Practice::check() {
-    if (phase_ == Phase::Asking && exercise_ == Exercise::BuildTheChord) {
+    if (phase_ == Phase::Asking && exercise_ == Exercise::BuildTheChord && !builtKeys_.empty()) {
         judge(judgeKeys(question_, builtKeys_));
     }
 }
@@ -97,6 +97,17 @@ void Practice::startTest() {
     summary_.reset();
     test_ = Test{newSchedule(false), {}};
     ask();
+}
+
+void Practice::stopTest() {
+    if (test_) {
+        test_.reset();
+        ask();
+    }
+}
+
+const TestAnswer* Practice::lastTestAnswer() const {
+    return test_ && !test_->answers.empty() ? &test_->answers.back() : nullptr;
 }
 
 int Practice::testQuestionNumber() const {
@@ -123,22 +134,31 @@ void Practice::ask() {
 void Practice::judge(Judgement judgement) {
     judgement.firstTry = !schedule().isReturn();
     schedule().answered(judgement.right);
-    statistics_.record(question_, judgement);
     if (!test_) {
+        statistics_.record(exercise_, question_, judgement);
         judgement_ = judgement;
         phase_ = Phase::Answered;
         return;
     }
-    if (judgement.right) {
-        ++test_->tally.right;
-    } else {
-        test_->tally.missed.push_back(question_);
-    }
+    test_->answers.push_back({question_, judgement});
     if (test_->schedule.asked() < kTestLength) {
         ask();
         return;
     }
-    summary_ = std::move(test_->tally);
+    endTest();
+}
+
+void Practice::endTest() {
+    TestSummary summary;
+    for (const TestAnswer& answer : test_->answers) {
+        statistics_.record(exercise_, answer.question, answer.judgement);
+        if (answer.judgement.right) {
+            ++summary.right;
+        } else {
+            summary.missed.push_back(answer);
+        }
+    }
+    summary_ = std::move(summary);
     test_.reset();
     phase_ = Phase::TestOver;
 }

@@ -15,16 +15,17 @@
 
 namespace tonalith::practice {
 
-enum class Exercise : std::uint8_t { HearAndName, ReadAndName, BuildTheChord };
-inline constexpr std::array kAllExercises = {Exercise::HearAndName, Exercise::ReadAndName,
-                                             Exercise::BuildTheChord};
-[[nodiscard]] std::string_view exerciseName(Exercise exercise);
-
 inline constexpr int kTestLength = 10;
+
+// A question of a test and how it was answered.
+struct TestAnswer {
+    Question question;
+    Judgement judgement;
+};
 
 struct TestSummary {
     int right = 0;
-    std::vector<Question> missed; // in the order they were asked
+    std::vector<TestAnswer> missed; // in the order they were asked
 };
 
 // Where the session stands.
@@ -61,7 +62,7 @@ class Practice {
     void answerKind(ChordKind kind);
     void answerRoot(PitchClass root);
     void toggleKey(PitchClass key);
-    void check(); // judges the keys built so far
+    void check(); // judges the keys built so far; no keys are no answer yet
     [[nodiscard]] std::optional<ChordKind> chosenKind() const { return chosenKind_; }
     [[nodiscard]] std::optional<PitchClass> chosenRoot() const { return chosenRoot_; }
     [[nodiscard]] PitchClassSet builtKeys() const { return builtKeys_; }
@@ -72,9 +73,13 @@ class Practice {
     void next();
 
     // A test asks kTestLength questions with no misses returning and no judgement shown,
-    // and then gives its summary. Its answers count in the statistics like any others.
+    // and then gives its summary. Its answers count in the statistics once it is over;
+    // a test stopped early counts nothing and goes back to practising.
     void startTest();
+    void stopTest();
     [[nodiscard]] bool testing() const { return test_.has_value(); }
+    // The answer to the test's previous question, while a test is under way.
+    [[nodiscard]] const TestAnswer* lastTestAnswer() const;
     // 1 to kTestLength while a test is under way.
     [[nodiscard]] int testQuestionNumber() const;
     [[nodiscard]] const std::optional<TestSummary>& testSummary() const { return summary_; }
@@ -84,11 +89,12 @@ class Practice {
   private:
     struct Test {
         Schedule schedule;
-        TestSummary tally;
+        std::vector<TestAnswer> answers;
     };
     void restart();
     void ask();
     void judge(Judgement judgement);
+    void endTest();
     [[nodiscard]] Schedule& schedule() { return test_ ? test_->schedule : schedule_; }
     [[nodiscard]] Schedule newSchedule(bool returningMisses);
 

@@ -23,6 +23,11 @@ using tonalith::kKindCount;
 // A question is the chord it asks about.
 using Question = Chord;
 
+enum class Exercise : std::uint8_t { HearAndName, ReadAndName, BuildTheChord };
+inline constexpr std::array kAllExercises = {Exercise::HearAndName, Exercise::ReadAndName,
+                                             Exercise::BuildTheChord};
+[[nodiscard]] std::string_view exerciseName(Exercise exercise);
+
 // The kind's name as a learner reads it, untranslated.
 [[nodiscard]] std::string_view kindName(ChordKind kind);
 

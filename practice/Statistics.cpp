@@ -9,21 +9,21 @@ Judgement judgeKind(const Question& question, ChordKind answer) {
 }
 
 Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind kind) {
-    const Question answered{root, kind};
-    return {
-        .right = answered == question, .takenFor = kind, .answeredKeys = pitchClassesOf(answered)};
+    const Chord answered{root, kind};
+    return {.right = answered == question,
+            .answered = answered,
+            .answeredKeys = pitchClassesOf(answered)};
 }
 
 Judgement judgeKeys(const Question& question, PitchClassSet keys) {
-    const std::optional<Question> built = chordWithPitchClasses(keys);
     return {.right = keys == pitchClassesOf(question),
-            .takenFor = built ? std::optional{built->kind} : std::nullopt,
+            .answered = chordWithPitchClasses(keys),
             .answeredKeys = keys};
 }
 
-std::string answerText(const Judgement& judgement, bool theorySpelling, NoteNaming naming) {
-    if (const std::optional<Question> chord = chordWithPitchClasses(judgement.answeredKeys)) {
-        return chordName(*chord, theorySpelling, naming);
+std::string answerText(const Judgement& judgement, NoteNaming naming) {
+    if (judgement.answered) {
+        return chordName(*judgement.answered, true, naming);
     }
     std::string keys;
     judgement.answeredKeys.forEach([&keys, naming](PitchClass key) {
@@ -32,29 +32,53 @@ std::string answerText(const Judgement& judgement, bool theorySpelling, NoteNami
     return keys;
 }
 
-std::optional<int> percentRight(const KindTally& tally) {
+Confusion confusionOf(const Question& question, const Judgement& judgement) {
+    if (!judgement.answered) {
+        return {.taken = TakenFor::NoChord};
+    }
+    if (judgement.answered->root != question.root) {
+        return {.taken = TakenFor::WrongRoot};
+    }
+    return {.taken = TakenFor::Kind, .kind = judgement.answered->kind};
+}
+
+std::optional<int> percentRight(const Tally& tally) {
     if (tally.asked == 0) {
         return std::nullopt;
     }
-    return tally.rightAtFirstTry * 100 / tally.asked;
+    return (tally.right * 200 + tally.asked) / (2 * tally.asked);
 }
 
-void Statistics::record(const Question& question, const Judgement& judgement) {
-    KindTally& kind = byKind_.at(indexOf(question.kind));
-    if (judgement.firstTry) {
-        for (KindTally* tally : {&total_, &kind}) {
-            ++tally->asked;
-            tally->rightAtFirstTry += judgement.right ? 1 : 0;
-        }
+std::size_t Figures::columnOf(const Confusion& confusion) {
+    switch (confusion.taken) {
+    case TakenFor::Kind:
+        return indexOf(confusion.kind);
+    case TakenFor::WrongRoot:
+        return kWrongRootColumn;
+    case TakenFor::NoChord:
+        break;
     }
+    return kNoChordColumn;
+}
+
+void Figures::record(const Question& question, const Judgement& judgement) {
+    if (!judgement.firstTry) {
+        return;
+    }
+    for (Tally* tally : {&total_, &byKind_.at(indexOf(question.kind))}) {
+        ++tally->asked;
+        tally->right += judgement.right ? 1 : 0;
+    }
+    const Confusion confusion = confusionOf(question, judgement);
+    rootMistakes_ += confusion.taken == TakenFor::WrongRoot ? 1 : 0;
+    ++confusions_.at(indexOf(question.kind)).at(columnOf(confusion));
     streak_ = judgement.right ? streak_ + 1 : 0;
     bestStreak_ = std::max(bestStreak_, streak_);
-    const std::size_t column = judgement.takenFor ? indexOf(*judgement.takenFor) : kNoChord;
-    ++confusions_.at(indexOf(question.kind)).at(column);
 }
 
-int Statistics::confusions(ChordKind asked, std::optional<ChordKind> takenFor) const {
-    return confusions_.at(indexOf(asked)).at(takenFor ? indexOf(*takenFor) : kNoChord);
+void Statistics::record(Exercise exercise, const Question& question, const Judgement& judgement) {
+    byExercise_.at(static_cast<std::size_t>(exercise)).record(question, judgement);
+    all_.record(question, judgement);
 }
 
 } // namespace tonalith::practice

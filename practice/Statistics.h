@@ -1,6 +1,7 @@
 #pragma once
 
-// What a learner got right and what they took for what, over one run of the program.
+// How answers are judged, and what a learner got right and what they took for what, over
+// one run of the program.
 
 #include "notation/Texts.h"
 #include "practice/Question.h"
@@ -14,8 +15,9 @@ namespace tonalith::practice {
 // How a question was answered.
 struct Judgement {
     bool right = false;
-    // The kind the answer named or built; none for built keys that make no chord of the six.
-    std::optional<ChordKind> takenFor;
+    // The chord the answer named or built; none for built keys that make no chord of the
+    // kinds.
+    std::optional<Chord> answered;
     // The keys the answer stands for: the chord named, or the keys built.
     PitchClassSet answeredKeys;
     // Whether this was the question's first asking, not a miss come back.
@@ -30,44 +32,72 @@ struct Judgement {
 // What an answer of no keys reads as.
 inline constexpr std::string_view kNoKeys = TONALITH_TEXT("Practice", "no keys");
 
-// What an answer stood for, in notes: the chord it named or built ("Ebm7"), else the keys
-// built ("C D E"); empty for no keys.
-[[nodiscard]] std::string answerText(const Judgement& judgement, bool theorySpelling,
+// What an answer stood for, spelled as in music theory: the chord it named or built
+// ("Ebm7"), else the keys built ("C D E"); empty for no keys.
+[[nodiscard]] std::string answerText(const Judgement& judgement,
                                      NoteNaming naming = NoteNaming::English);
 
-struct KindTally {
+// Where an answer falls in the table of what each kind was taken for: one of the kinds
+// on the right root, a wrong root, or keys that make no chord of the kinds.
+enum class TakenFor : std::uint8_t { Kind, WrongRoot, NoChord };
+struct Confusion {
+    TakenFor taken = TakenFor::Kind;
+    ChordKind kind = ChordKind::Major; // for TakenFor::Kind
+};
+[[nodiscard]] Confusion confusionOf(const Question& question, const Judgement& judgement);
+
+struct Tally {
     int asked = 0;
-    int rightAtFirstTry = 0;
+    int right = 0;
 };
 
-// Whole per cent right at the first try, rounded down; none before the kind was asked.
-[[nodiscard]] std::optional<int> percentRight(const KindTally& tally);
+// Whole per cent right, rounded half up; none before anything was asked.
+[[nodiscard]] std::optional<int> percentRight(const Tally& tally);
 
-// A question asked for the first time counts as asked; a miss come back is a second try and
-// does not. The streak and the confusions count every answer, returns included: the
-// confusion of a kind with itself is how often it was named rightly.
-class Statistics {
+// The figures of one exercise, or of all together. Every figure counts first tries only:
+// a miss that comes back is practised again but counted once, when it was first asked.
+// A wrong root is a mistake of its own, never a right kind on the diagonal.
+class Figures {
   public:
+    // The columns of the confusions: each kind, then a wrong root, then no chord.
+    static constexpr std::size_t kWrongRootColumn = kKindCount;
+    static constexpr std::size_t kNoChordColumn = kKindCount + 1;
+    static constexpr std::size_t kColumns = kKindCount + 2;
+    [[nodiscard]] static std::size_t columnOf(const Confusion& confusion);
+
     void record(const Question& question, const Judgement& judgement);
 
-    [[nodiscard]] int asked() const { return total_.asked; }
-    [[nodiscard]] int rightAtFirstTry() const { return total_.rightAtFirstTry; }
+    [[nodiscard]] const Tally& total() const { return total_; }
+    [[nodiscard]] const Tally& ofKind(ChordKind kind) const { return byKind_.at(indexOf(kind)); }
+    [[nodiscard]] int confusions(ChordKind asked, std::size_t column) const {
+        return confusions_.at(indexOf(asked)).at(column);
+    }
+    [[nodiscard]] int rootMistakes() const { return rootMistakes_; }
     [[nodiscard]] int streak() const { return streak_; }
     [[nodiscard]] int bestStreak() const { return bestStreak_; }
-    [[nodiscard]] const KindTally& ofKind(ChordKind kind) const {
-        return byKind_.at(indexOf(kind));
-    }
-    // How often a chord of `asked` was taken for `takenFor`; none: for no chord of the six.
-    [[nodiscard]] int confusions(ChordKind asked, std::optional<ChordKind> takenFor) const;
 
   private:
-    static constexpr std::size_t kNoChord = kKindCount;
-
-    KindTally total_;
-    std::array<KindTally, kKindCount> byKind_{};
-    std::array<std::array<int, kKindCount + 1>, kKindCount> confusions_{};
+    Tally total_;
+    std::array<Tally, kKindCount> byKind_{};
+    std::array<std::array<int, kColumns>, kKindCount> confusions_{};
+    int rootMistakes_ = 0;
     int streak_ = 0;
     int bestStreak_ = 0;
+};
+
+// The figures of each exercise and of all of them.
+class Statistics {
+  public:
+    void record(Exercise exercise, const Question& question, const Judgement& judgement);
+
+    [[nodiscard]] const Figures& of(Exercise exercise) const {
+        return byExercise_.at(static_cast<std::size_t>(exercise));
+    }
+    [[nodiscard]] const Figures& all() const { return all_; }
+
+  private:
+    std::array<Figures, kAllExercises.size()> byExercise_{};
+    Figures all_;
 };
 
 } // namespace tonalith::practice

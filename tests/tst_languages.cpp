@@ -251,7 +251,7 @@ void LanguagesTest::textsTranslatedAndFitted() {
              QStringList());
     ChordPlayer silent;
     PracticeWindow practice(
-        &silent, [] { return ChordNaming{}; }, 1);
+        &silent, [] { return NoteNaming::English; }, 1);
     QCOMPARE(sharedAccessKeys(&practice), QStringList());
     for (const auto& [one, other] : overlaps(&window)) {
         QVERIFY2(english.contains({one, other}), qPrintable(one + " runs into " + other));

@@ -37,11 +37,14 @@ using Returns = QList<QPair<int, int>>;
 constexpr int C = 0, Db = 1, D = 2, Eb = 3, E = 4, F = 5, Gb = 6, G = 7, Ab = 8, A = 9, Bb = 10,
               B = 11;
 
+ChordKind otherKind(ChordKind kind) {
+    return kind == ChordKind::Major ? ChordKind::Minor : ChordKind::Major;
+}
+
 // Answers the question the session asks rightly or wrongly, by the exercise it is in.
 void answer(Practice& practice, bool right) {
     const Question asked = practice.question();
-    const ChordKind wrongKind =
-        asked.kind == ChordKind::Major ? ChordKind::Minor : ChordKind::Major;
+    const ChordKind wrongKind = otherKind(asked.kind);
     switch (practice.exercise()) {
     case Exercise::HearAndName:
         practice.answerKind(right ? asked.kind : wrongKind);
@@ -194,33 +197,72 @@ class TestPractice : public QObject {
         }
     }
 
-    void statisticsCountFirstTriesByKindAndEveryConfusion() {
+    // Every figure counts first tries; a wrong root is its own column, never the diagonal;
+    // each exercise has its figures and all together theirs.
+    void statisticsCountFirstTriesAndRootMistakesApart() {
         Statistics statistics;
         const Question cMajor{key::C, ChordKind::Major};
         const Question dMinor7{key::D, ChordKind::MinorSeventh};
-        statistics.record(cMajor, judgeKind(cMajor, ChordKind::Major));
-        statistics.record(dMinor7, judgeKind(dMinor7, ChordKind::Seventh));
-        statistics.record(cMajor, judgeRootAndKind(cMajor, key::C, ChordKind::Major));
+        const auto hear = Exercise::HearAndName;
+        const auto read = Exercise::ReadAndName;
+        const auto build = Exercise::BuildTheChord;
+        statistics.record(hear, cMajor, judgeKind(cMajor, ChordKind::Major));
+        statistics.record(hear, dMinor7, judgeKind(dMinor7, ChordKind::Seventh));
+        statistics.record(read, cMajor, judgeRootAndKind(cMajor, key::C, ChordKind::Major));
+        statistics.record(read, cMajor, judgeRootAndKind(cMajor, key::D, ChordKind::Major));
         Judgement returned = judgeKind(dMinor7, ChordKind::MinorSeventh);
         returned.firstTry = false;
-        statistics.record(dMinor7, returned);
-        statistics.record(dMinor7, judgeKeys(dMinor7, keys({D, F, A})));
-        statistics.record(cMajor, judgeKeys(cMajor, keys({C, E})));
+        statistics.record(hear, dMinor7, returned);
+        statistics.record(build, dMinor7, judgeKeys(dMinor7, keys({D, F, A})));
+        statistics.record(build, cMajor, judgeKeys(cMajor, keys({C, E})));
+        statistics.record(build, cMajor, judgeKeys(cMajor, keys({E, G, B})));
 
-        QCOMPARE(statistics.asked(), 5);
-        QCOMPARE(statistics.rightAtFirstTry(), 2);
-        QCOMPARE(statistics.ofKind(ChordKind::Major).asked, 3);
-        QCOMPARE(statistics.ofKind(ChordKind::Major).rightAtFirstTry, 2);
-        QCOMPARE(percentRight(statistics.ofKind(ChordKind::Major)), std::optional{66});
-        QCOMPARE(percentRight(statistics.ofKind(ChordKind::MinorSeventh)), std::optional{0});
-        QCOMPARE(percentRight(statistics.ofKind(ChordKind::Minor)), std::nullopt);
-        QCOMPARE(statistics.confusions(ChordKind::MinorSeventh, ChordKind::Seventh), 1);
-        QCOMPARE(statistics.confusions(ChordKind::MinorSeventh, ChordKind::Minor), 1);
-        QCOMPARE(statistics.confusions(ChordKind::MinorSeventh, ChordKind::MinorSeventh), 1);
-        QCOMPARE(statistics.confusions(ChordKind::Major, ChordKind::Major), 2);
-        QCOMPARE(statistics.confusions(ChordKind::Major, std::nullopt), 1);
-        QCOMPARE(statistics.streak(), 0);
-        QCOMPARE(statistics.bestStreak(), 2);
+        const Figures& all = statistics.all();
+        QCOMPARE(all.total().asked, 7);
+        QCOMPARE(all.total().right, 2);
+        QCOMPARE(all.ofKind(ChordKind::Major).asked, 5);
+        QCOMPARE(all.ofKind(ChordKind::MinorSeventh).asked, 2); // the return is not counted
+        QCOMPARE(all.confusions(ChordKind::Major, indexOf(ChordKind::Major)), 2);
+        QCOMPARE(all.confusions(ChordKind::Major, Figures::kWrongRootColumn), 2); // D, Em
+        QCOMPARE(all.confusions(ChordKind::Major, Figures::kNoChordColumn), 1);
+        QCOMPARE(all.confusions(ChordKind::MinorSeventh, indexOf(ChordKind::Seventh)), 1);
+        QCOMPARE(all.confusions(ChordKind::MinorSeventh, indexOf(ChordKind::Minor)), 1);
+        QCOMPARE(all.confusions(ChordKind::MinorSeventh, indexOf(ChordKind::MinorSeventh)), 0);
+        QCOMPARE(all.rootMistakes(), 2);
+        for (ChordKind kind : kAllKinds) { // each row adds up to what was asked
+            int row = 0;
+            for (std::size_t column = 0; column < Figures::kColumns; ++column) {
+                row += all.confusions(kind, column);
+            }
+            QCOMPARE(row, all.ofKind(kind).asked);
+        }
+        QCOMPARE(all.bestStreak(), 1);
+
+        QCOMPARE(statistics.of(hear).total().asked, 2);
+        QCOMPARE(statistics.of(hear).total().right, 1);
+        QCOMPARE(statistics.of(read).total().asked, 2);
+        QCOMPARE(statistics.of(read).rootMistakes(), 1);
+        QCOMPARE(statistics.of(build).total().asked, 3);
+        QCOMPARE(statistics.of(build).total().right, 0);
+    }
+
+    void percentagesAreRoundedHalfUp_data() {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("2 of 3") << 2 << 3 << 67;
+        QTest::newRow("1 of 3") << 1 << 3 << 33;
+        QTest::newRow("1 of 8") << 1 << 8 << 13;
+        QTest::newRow("none") << 0 << 7 << 0;
+        QTest::newRow("all") << 9 << 9 << 100;
+    }
+
+    void percentagesAreRoundedHalfUp() {
+        QFETCH(int, right);
+        QFETCH(int, asked);
+        QFETCH(int, percent);
+        QCOMPARE(percentRight(Tally{asked, right}), std::optional{percent});
+        QCOMPARE(percentRight(Tally{}), std::nullopt);
     }
 
     void readAndNameIsJudgedOnceRootAndKindAreBothChosen() {
@@ -236,7 +278,7 @@ class TestPractice : public QObject {
         QVERIFY(!practice.judgement()->right);
         practice.answerKind(asked.kind); // too late: the judgement is out
         QVERIFY(!practice.judgement()->right);
-        QCOMPARE(practice.statistics().asked(), 1);
+        QCOMPARE(practice.statistics().all().total().asked, 1);
     }
 
     void buildTheChordTogglesKeysAndChecksTheirPitchClasses() {
@@ -249,6 +291,15 @@ class TestPractice : public QObject {
         practice.toggleKey(stray);
         practice.answerKind(ChordKind::Minor); // no kind buttons in this exercise
         QCOMPARE(practice.builtKeys(), wanted);
+        PitchClassSet none = wanted;
+        wanted.forEach([&practice, &none](PitchClass key) {
+            practice.toggleKey(key);
+            none.toggle(key);
+        });
+        practice.check(); // no keys are no answer yet
+        QCOMPARE(practice.phase(), Phase::Asking);
+        QCOMPARE(practice.builtKeys(), none);
+        wanted.forEach([&practice](PitchClass key) { practice.toggleKey(key); });
         practice.check();
         QVERIFY(practice.judgement()->right);
         practice.next();
@@ -256,32 +307,60 @@ class TestPractice : public QObject {
         QCOMPARE(practice.phase(), Phase::Asking);
     }
 
+    // A test judges nothing while it runs, acknowledges each answer, counts all ten in the
+    // statistics at its end, and lists each miss with the answer given.
     void aTestAsksTenShowsNothingThenSumsUp() {
         Practice practice(9);
         practice.chooseExercise(Exercise::HearAndName);
         practice.answerKind(practice.question().kind);
+        practice.next();
         practice.startTest();
         std::vector<Question> missed;
         for (int number = 1; number <= kTestLength; ++number) {
             QVERIFY(practice.testing());
             QCOMPARE(practice.testQuestionNumber(), number);
             QCOMPARE(practice.phase(), Phase::Asking);
+            QCOMPARE(practice.statistics().all().total().asked, 1);
+            const Question asked = practice.question();
             const bool right = number % 3 != 0;
             if (!right) {
-                missed.push_back(practice.question());
+                missed.push_back(asked);
             }
             answer(practice, right);
             QVERIFY(!practice.judgement());
+            if (number < kTestLength) {
+                QCOMPARE(practice.lastTestAnswer()->question, asked);
+                QCOMPARE(practice.lastTestAnswer()->judgement.right, right);
+            }
         }
         QCOMPARE(practice.phase(), Phase::TestOver);
         QVERIFY(!practice.testing());
         QCOMPARE(practice.testSummary()->right, 7);
-        QCOMPARE(practice.testSummary()->missed, missed);
-        QCOMPARE(practice.statistics().asked(), 11);
-        QCOMPARE(practice.statistics().rightAtFirstTry(), 8);
+        std::vector<Question> listed;
+        for (const TestAnswer& miss : practice.testSummary()->missed) {
+            listed.push_back(miss.question);
+            QCOMPARE(miss.judgement.answered->kind, otherKind(miss.question.kind));
+        }
+        QCOMPARE(listed, missed);
+        QCOMPARE(practice.statistics().all().total().asked, 11);
+        QCOMPARE(practice.statistics().all().total().right, 8);
         practice.next();
         QCOMPARE(practice.phase(), Phase::Asking);
         QVERIFY(!practice.testSummary());
+    }
+
+    void aStoppedTestCountsNothing() {
+        Practice practice(4);
+        practice.startTest();
+        answer(practice, true);
+        answer(practice, false);
+        practice.stopTest();
+        QVERIFY(!practice.testing());
+        QVERIFY(!practice.testSummary());
+        QCOMPARE(practice.phase(), Phase::Asking);
+        QCOMPARE(practice.statistics().all().total().asked, 0);
+        practice.stopTest(); // nothing to stop
+        QCOMPARE(practice.phase(), Phase::Asking);
     }
 
     void aNewChoiceEndsATestAndAsksAfresh() {
@@ -369,11 +448,12 @@ class TestPractice : public QObject {
             ++askedSinceStart;
             practice.next();
         }
-        QCOMPARE(practice.statistics().asked(), firstTries);
-        QCOMPARE(practice.statistics().rightAtFirstTry(), rightFirstTries);
+        const Figures& figures = practice.statistics().all();
+        QCOMPARE(figures.total().asked, firstTries);
+        QCOMPARE(figures.total().right, rightFirstTries);
         int byKind = 0;
         for (ChordKind kind : kAllKinds) {
-            byKind += practice.statistics().ofKind(kind).asked;
+            byKind += figures.ofKind(kind).asked;
         }
         QCOMPARE(byKind, firstTries);
     }

@@ -18,6 +18,11 @@ constexpr int px(int twips) {
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
+// Unrounded, for outlines drawn at any scale.
+constexpr qreal exactPx(int twips) {
+    return static_cast<qreal>(twips) / kTwipsPerPixel;
+}
+
 constexpr QRect twipsRect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }

@@ -2,6 +2,7 @@
 
 #include "app/controls/ControlTable.h"
 #include "app/controls/Pictures.h"
+#include "app/drawings/MusicFont.h"
 #include "app/drawings/Painting.h"
 #include "notation/Descriptions.h"
 
@@ -57,6 +58,7 @@ const StaffView::FixedSigns& StaffView::fixedSigns() const {
 void StaffView::showFixed(const NotationMarks& marks) {
     describe(qs(describeStaff(marks, spokenWords())));
     const std::uint32_t staffBits = marks.bits() & ~(markBit(Mark::HeadC) - 1);
+    clearPlaceholder();
     if (staffBits != fixed_ || spelled_) {
         ShownRects dirty = shownRects();
         fixed_ = staffBits;
@@ -70,6 +72,7 @@ void StaffView::showFixed(const NotationMarks& marks) {
 
 void StaffView::showSpelled(const SpelledChord& chord) {
     describe(qs(describeSpelledChord(chord, spokenWords())));
+    clearPlaceholder();
     if (spelled_ != chord || fixed_ != 0) {
         ShownRects dirty = shownRects();
         fixed_ = 0;
@@ -78,6 +81,22 @@ void StaffView::showSpelled(const SpelledChord& chord) {
         const ShownRects now = shownRects();
         dirty.append(now.constData(), now.size());
         updateDesigned(dirty);
+    }
+}
+
+void StaffView::showPlaceholder() {
+    describe(tr("The chord is not written in this exercise"));
+    if (!placeholder_) {
+        showFixed({});
+        placeholder_ = true;
+        update();
+    }
+}
+
+void StaffView::clearPlaceholder() {
+    if (placeholder_) {
+        placeholder_ = false;
+        update();
     }
 }
 
@@ -153,12 +172,37 @@ void StaffView::paint(QPainter& painter) {
     for (const Line& line : stacked_.ledgerLines) {
         paintLine(painter, line, this);
     }
+    if (placeholder_) {
+        paintPlaceholder(painter);
+    }
+}
+
+// A question mark on the middle line where the heads would stand, in the colour of a
+// field's placeholder text: there to be read, not to draw the eye.
+void StaffView::paintPlaceholder(QPainter& painter) const {
+    using namespace staff::stacked;
+    const int middle = kBottomLineY - 4 * kStepHeight;
+    const QRect box = twipsRect(kHeadLeft - 2 * kStepHeight, middle - 4 * kStepHeight,
+                                staff::kHeadWidth + 4 * kStepHeight, 8 * kStepHeight);
+    QFont font = painter.font();
+    font.setPixelSize(box.height() * 3 / 4);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
+    painter.restore();
 }
 
 // At the designed size the clef is scaled once to the screen's pixels, as a picture label
 // scales its picture; at any other size the painter scales it smoothly.
 void StaffView::paintClef(QPainter& painter) {
     const QRect box = twipsRect(staff::kClef);
+    const std::optional<QPainterPath>& outline =
+        engravedClef_ || size() != box.size() ? trebleClefOutline() : std::nullopt;
+    if (outline) {
+        paintClefOutline(painter, *outline);
+        return;
+    }
     if (size() != box.size()) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -173,6 +217,18 @@ void StaffView::paintClef(QPainter& painter) {
         clefAtSize_.setDevicePixelRatio(devicePixelRatio());
     }
     painter.drawPixmap(box.topLeft(), clefAtSize_);
+}
+
+void StaffView::paintClefOutline(QPainter& painter, const QPainterPath& outline) const {
+    using namespace staff;
+    const int gLine = stacked::kBottomLineY - 2 * stacked::kStepHeight;
+    QTransform place;
+    place.translate(exactPx(kClefOriginX), exactPx(gLine + stacked::kCentreBelowLine));
+    place.scale(exactPx(kClefStaffSpace), exactPx(kClefStaffSpace));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(place.map(outline), palette().color(QPalette::WindowText));
+    painter.restore();
 }
 
 bool StaffView::passesDoubleClick(const QPointF& designed) const {

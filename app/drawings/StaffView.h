@@ -27,6 +27,12 @@ class StaffView : public DrawingView {
     void showFixed(const NotationMarks& marks);
     // The chord stacked in thirds; no fixed heads or signs.
     void showSpelled(const SpelledChord& chord);
+    // No chord: a quiet question mark where one would stand, for an exercise that does
+    // not write the chord.
+    void showPlaceholder();
+    // The clef is drawn from its outline at every size, as a window that grows with its
+    // screen wants; otherwise only where the staff is not at its designed size.
+    void engraveClef() { engravedClef_ = true; }
 
     // Where a named element stands in the parent's coordinates ("Image1", "Line15",
     // "CStaff", "CS", "TheoryRoot", "TheoryRootSign", "TheoryLedger1"), and whether it is
@@ -49,6 +55,9 @@ class StaffView : public DrawingView {
     // A fixed sign not shown has a place only when `placeHidden` asks for it.
     template <typename Visit> void forEachElement(Visit visit, bool placeHidden = false) const;
     void paintClef(QPainter& painter);
+    void paintClefOutline(QPainter& painter, const QPainterPath& outline) const;
+    void paintPlaceholder(QPainter& painter) const;
+    void clearPlaceholder();
     // Where the chord's heads, signs and ledger lines stand: room for all a chord shows.
     static constexpr int kMostShown = 16;
     using ShownRects = QVarLengthArray<QRect, kMostShown>;
@@ -65,6 +74,8 @@ class StaffView : public DrawingView {
     std::uint32_t fixed_ = 0; // the staff's marks, one bit per Mark
     StackedLayout stacked_;
     std::optional<SpelledChord> spelled_;
+    bool placeholder_ = false;
+    bool engravedClef_ = false;
     QPixmap clef_;
     QPixmap clefAtSize_; // scaled to the screen's pixels at the designed size
 };

@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>7th</source>
-        <translation>Septime</translation>
+        <translation>Dominantseptakkord</translation>
     </message>
     <message>
         <source>Major 7th</source>
-        <translation>große Septime</translation>
+        <translation>Großer Durseptakkord</translation>
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation>Moll-Septime</translation>
+        <translation>Kleiner Mollseptakkord</translation>
     </message>
     <message>
         <source>Minor Major 7th</source>
-        <translation>Moll mit großer Septime</translation>
+        <translation>Großer Mollseptakkord</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>All Twelve Roots</source>
-        <translation>Alle zwölf Grundtöne</translation>
+        <translation>Alle zwölf Töne</translation>
     </message>
     <message>
         <source>no keys</source>
@@ -76,11 +76,11 @@
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation>&amp;Stufe:</translation>
+        <translation>Akkord&amp;arten:</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Stufe</translation>
+        <translation>Akkordarten</translation>
     </message>
     <message>
         <source>R&amp;oots:</source>
@@ -93,10 +93,6 @@
     <message>
         <source>&amp;Play Again</source>
         <translation>&amp;Nochmal spielen</translation>
-    </message>
-    <message>
-        <source>Plays the chord again (Space)</source>
-        <translation>Spielt den Akkord noch einmal (Leertaste)</translation>
     </message>
     <message>
         <source>Play Again</source>
@@ -115,20 +111,12 @@
         <translation>&amp;Prüfen</translation>
     </message>
     <message>
-        <source>Checks the keys marked (Enter)</source>
-        <translation>Prüft die markierten Tasten (Eingabe)</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Prüfen</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
         <translation>&amp;Weiter</translation>
-    </message>
-    <message>
-        <source>Asks the next question (Enter)</source>
-        <translation>Stellt die nächste Frage (Eingabe)</translation>
     </message>
     <message>
         <source>Next</source>
@@ -139,20 +127,12 @@
         <translation>&amp;Test starten</translation>
     </message>
     <message>
-        <source>Ten questions, and the result at the end</source>
-        <translation>Zehn Fragen und am Ende das Ergebnis</translation>
-    </message>
-    <message>
         <source>Start Test</source>
         <translation>Test starten</translation>
     </message>
     <message>
         <source>Test Result</source>
         <translation>Testergebnis</translation>
-    </message>
-    <message>
-        <source>Missed chords</source>
-        <translation>Verfehlte Akkorde</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -181,6 +161,66 @@
     <message>
         <source>Mark its keys, then Check</source>
         <translation>Markiere seine Tasten, dann Prüfen</translation>
+    </message>
+    <message>
+        <source>Plays the chord asked again</source>
+        <translation>Spielt den gefragten Akkord noch einmal</translation>
+    </message>
+    <message>
+        <source>Play &amp;Your Answer</source>
+        <translation>&amp;Deine Antwort spielen</translation>
+    </message>
+    <message>
+        <source>Plays the chord you answered, to hear it beside the right one</source>
+        <translation>Spielt den Akkord deiner Antwort, zum Vergleich mit dem richtigen</translation>
+    </message>
+    <message>
+        <source>Play Your Answer</source>
+        <translation>Deine Antwort spielen</translation>
+    </message>
+    <message>
+        <source>Plays the chord&apos;s notes from the lowest up</source>
+        <translation>Spielt die Töne des Akkords vom tiefsten an aufwärts</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked (or Enter)</source>
+        <translation>Prüft die markierten Tasten (oder Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Asks the next question (or Enter)</source>
+        <translation>Stellt die nächste Frage (oder Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Ten questions, judged together at the end</source>
+        <translation>Zehn Fragen, am Ende gemeinsam bewertet</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>Test &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>Ends the test; none of its answers is counted</source>
+        <translation>Beendet den Test; keine seiner Antworten wird gezählt</translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation>Test stoppen</translation>
+    </message>
+    <message>
+        <source>Missed chords and your answers</source>
+        <translation>Verfehlte Akkorde und deine Antworten</translation>
+    </message>
+    <message>
+        <source>Every figure counts first tries: a missed chord that comes back is practised again but counted once. A test counts once it is over.</source>
+        <translation>Jede Zahl zählt nur erste Versuche: Ein verfehlter Akkord, der wiederkommt, wird noch einmal geübt, aber nur einmal gezählt. Ein Test zählt, sobald er vorbei ist.</translation>
+    </message>
+    <message>
+        <source>What each kind was taken for: the kind asked down, the answer across</source>
+        <translation>Wofür jede Akkordart gehalten wurde: gefragte Art nach unten, Antwort nach rechts</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Bilde %1</translation>
     </message>
 </context>
 <context>
@@ -237,79 +277,35 @@
     <name>Statistics</name>
     <message>
         <source>Asked</source>
-        <translation>Gefragt</translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
     <message>
-        <source>Right at the first try</source>
-        <translation>Beim ersten Versuch richtig</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <source>Per cent right at the first try</source>
-        <translation>Prozent beim ersten Versuch richtig</translation>
+        <source>Per cent right</source>
+        <translation>Prozent richtig</translation>
     </message>
     <message>
-        <source>Maj</source>
-        <translation>Dur</translation>
+        <source>Wrong Root</source>
+        <translation>Falscher Grundton</translation>
     </message>
     <message>
-        <source>Taken for Major</source>
-        <translation>Für Dur gehalten</translation>
+        <source>Answered with a wrong root</source>
+        <translation>Mit falschem Grundton beantwortet</translation>
     </message>
     <message>
-        <source>Min</source>
-        <translation>Moll</translation>
+        <source>No Chord</source>
+        <translation>Kein Akkord</translation>
     </message>
     <message>
-        <source>Taken for Minor</source>
-        <translation>Für Moll gehalten</translation>
-    </message>
-    <message>
-        <source>7th</source>
-        <translation>Septime</translation>
-    </message>
-    <message>
-        <source>Taken for 7th</source>
-        <translation>Für Septime gehalten</translation>
-    </message>
-    <message>
-        <source>Maj7</source>
-        <translation>Maj7</translation>
-    </message>
-    <message>
-        <source>Taken for Major 7th</source>
-        <translation>Für große Septime gehalten</translation>
-    </message>
-    <message>
-        <source>m7</source>
-        <translation>m7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor 7th</source>
-        <translation>Für Moll-Septime gehalten</translation>
-    </message>
-    <message>
-        <source>mMaj7</source>
-        <translation>mMaj7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor Major 7th</source>
-        <translation>Für Moll mit großer Septime gehalten</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keiner</translation>
-    </message>
-    <message>
-        <source>Taken for no chord of these kinds</source>
-        <translation>Für keinen Akkord dieser Arten gehalten</translation>
+        <source>Built keys that make no chord of these kinds</source>
+        <translation>Gebildete Tasten, die keinen Akkord dieser Arten ergeben</translation>
     </message>
 </context>
 <context>
@@ -572,20 +568,8 @@
 <context>
     <name>tonalith::PracticeWindow</name>
     <message>
-        <source>Key %1</source>
-        <translation>Taste %1</translation>
-    </message>
-    <message>
         <source>Root note of the chord</source>
         <translation>Grundton des Akkords</translation>
-    </message>
-    <message>
-        <source>Test, question %1 of %2: %3</source>
-        <translation>Test, Frage %1 von %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3</source>
-        <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>Right</source>
@@ -596,10 +580,6 @@
         <translation>Nicht ganz</translation>
     </message>
     <message>
-        <source>. Your answer: </source>
-        <translation>. Deine Antwort: </translation>
-    </message>
-    <message>
         <source>%1 of %2 right</source>
         <translation>%1 von %2 richtig</translation>
     </message>
@@ -608,24 +588,60 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Test over: </source>
-        <translation>Test beendet: </translation>
-    </message>
-    <message>
-        <source>Score: %1 of %2</source>
-        <translation>Punkte: %1 von %2</translation>
-    </message>
-    <message>
-        <source>Streak: %1 (best %2)</source>
-        <translation>Serie: %1 (beste %2)</translation>
-    </message>
-    <message>
         <source>Hear and Name needs sound, which is off: </source>
         <translation>Hören und benennen braucht Klang, der aus ist: </translation>
     </message>
     <message>
         <source>Sound is off; the next chord played tries again: </source>
         <translation>Der Klang ist aus; der nächste gespielte Akkord versucht es erneut: </translation>
+    </message>
+    <message>
+        <source>Answers %1 (%2)</source>
+        <translation>Antwortet %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Test over</source>
+        <translation>Test vorbei</translation>
+    </message>
+    <message>
+        <source>Test: question %1 of %2</source>
+        <translation>Test: Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>It was %1. Your answer: %2</source>
+        <translation>Gefragt war %1. Deine Antwort: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Answer taken: %1</source>
+        <translation>Antwort angenommen: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2), your answer: %3</source>
+        <translation>%1 (%2), deine Antwort: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4%). All exercises: %5 of %6 right (%7%).</source>
+        <translation>%1: %2 von %3 richtig (%4 %). Alle Übungen: %5 von %6 richtig (%7 %).</translation>
+    </message>
+    <message>
+        <source>Right answers in a row: %1 (best %2)</source>
+        <translation>Richtige Antworten in Folge: %1 (Bestwert %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 asked, answered %2: %3</source>
+        <translation>%1 gefragt, als %2 beantwortet: %3</translation>
     </message>
 </context>
 <context>
@@ -648,6 +664,10 @@
     <message>
         <source>Staff</source>
         <translation>Notensystem</translation>
+    </message>
+    <message>
+        <source>The chord is not written in this exercise</source>
+        <translation>Der Akkord wird in dieser Übung nicht notiert</translation>
     </message>
 </context>
 </TS>

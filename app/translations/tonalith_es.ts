@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>7th</source>
-        <translation>Séptima</translation>
+        <translation>Séptima de dominante</translation>
     </message>
     <message>
         <source>Major 7th</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Minor 7th</source>
-        <translation>Menor con séptima</translation>
+        <translation>Menor séptima</translation>
     </message>
     <message>
         <source>Minor Major 7th</source>
-        <translation>Menor con séptima mayor</translation>
+        <translation>Menor séptima mayor</translation>
     </message>
 </context>
 <context>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Natural Roots</source>
-        <translation>Fundamentales naturales</translation>
+        <translation>Notas naturales</translation>
     </message>
     <message>
         <source>All Twelve Roots</source>
-        <translation>Las doce fundamentales</translation>
+        <translation>Las doce notas</translation>
     </message>
     <message>
         <source>no keys</source>
@@ -95,10 +95,6 @@
         <translation>&amp;Tocar otra vez</translation>
     </message>
     <message>
-        <source>Plays the chord again (Space)</source>
-        <translation>Toca el acorde otra vez (Espacio)</translation>
-    </message>
-    <message>
         <source>Play Again</source>
         <translation>Tocar otra vez</translation>
     </message>
@@ -115,20 +111,12 @@
         <translation>&amp;Comprobar</translation>
     </message>
     <message>
-        <source>Checks the keys marked (Enter)</source>
-        <translation>Comprueba las teclas marcadas (Intro)</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Comprobar</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
         <translation>&amp;Siguiente</translation>
-    </message>
-    <message>
-        <source>Asks the next question (Enter)</source>
-        <translation>Hace la pregunta siguiente (Intro)</translation>
     </message>
     <message>
         <source>Next</source>
@@ -139,20 +127,12 @@
         <translation>Empezar &amp;prueba</translation>
     </message>
     <message>
-        <source>Ten questions, and the result at the end</source>
-        <translation>Diez preguntas y el resultado al final</translation>
-    </message>
-    <message>
         <source>Start Test</source>
         <translation>Empezar prueba</translation>
     </message>
     <message>
         <source>Test Result</source>
         <translation>Resultado de la prueba</translation>
-    </message>
-    <message>
-        <source>Missed chords</source>
-        <translation>Acordes fallados</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -181,6 +161,66 @@
     <message>
         <source>Mark its keys, then Check</source>
         <translation>Marca sus teclas y luego Comprobar</translation>
+    </message>
+    <message>
+        <source>Plays the chord asked again</source>
+        <translation>Vuelve a tocar el acorde preguntado</translation>
+    </message>
+    <message>
+        <source>Play &amp;Your Answer</source>
+        <translation>Tocar tu &amp;respuesta</translation>
+    </message>
+    <message>
+        <source>Plays the chord you answered, to hear it beside the right one</source>
+        <translation>Toca el acorde que respondiste, para oírlo junto al correcto</translation>
+    </message>
+    <message>
+        <source>Play Your Answer</source>
+        <translation>Tocar tu respuesta</translation>
+    </message>
+    <message>
+        <source>Plays the chord&apos;s notes from the lowest up</source>
+        <translation>Toca las notas del acorde de la más grave a la más aguda</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked (or Enter)</source>
+        <translation>Comprueba las teclas marcadas (o Intro)</translation>
+    </message>
+    <message>
+        <source>Asks the next question (or Enter)</source>
+        <translation>Hace la siguiente pregunta (o Intro)</translation>
+    </message>
+    <message>
+        <source>Ten questions, judged together at the end</source>
+        <translation>Diez preguntas, corregidas juntas al final</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>Parar prue&amp;ba</translation>
+    </message>
+    <message>
+        <source>Ends the test; none of its answers is counted</source>
+        <translation>Termina la prueba; ninguna de sus respuestas cuenta</translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation>Parar prueba</translation>
+    </message>
+    <message>
+        <source>Missed chords and your answers</source>
+        <translation>Acordes fallados y tus respuestas</translation>
+    </message>
+    <message>
+        <source>Every figure counts first tries: a missed chord that comes back is practised again but counted once. A test counts once it is over.</source>
+        <translation>Cada cifra cuenta solo los primeros intentos: un acorde fallado que vuelve se practica de nuevo pero cuenta una sola vez. Una prueba cuenta al terminar.</translation>
+    </message>
+    <message>
+        <source>What each kind was taken for: the kind asked down, the answer across</source>
+        <translation>Por qué se tomó cada tipo: el tipo preguntado en filas, la respuesta en columnas</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Forma %1</translation>
     </message>
 </context>
 <context>
@@ -241,75 +281,31 @@
     </message>
     <message>
         <source>Right</source>
-        <translation>Correcto</translation>
-    </message>
-    <message>
-        <source>Right at the first try</source>
-        <translation>Correcto a la primera</translation>
+        <translation>Acertadas</translation>
     </message>
     <message>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <source>Per cent right at the first try</source>
-        <translation>Porcentaje correcto a la primera</translation>
+        <source>Per cent right</source>
+        <translation>Porcentaje de aciertos</translation>
     </message>
     <message>
-        <source>Maj</source>
-        <translation>May</translation>
+        <source>Wrong Root</source>
+        <translation>Fundamental errónea</translation>
     </message>
     <message>
-        <source>Taken for Major</source>
-        <translation>Tomado por mayor</translation>
+        <source>Answered with a wrong root</source>
+        <translation>Respondido con una fundamental errónea</translation>
     </message>
     <message>
-        <source>Min</source>
-        <translation>Men</translation>
+        <source>No Chord</source>
+        <translation>Ningún acorde</translation>
     </message>
     <message>
-        <source>Taken for Minor</source>
-        <translation>Tomado por menor</translation>
-    </message>
-    <message>
-        <source>7th</source>
-        <translation>Séptima</translation>
-    </message>
-    <message>
-        <source>Taken for 7th</source>
-        <translation>Tomado por séptima</translation>
-    </message>
-    <message>
-        <source>Maj7</source>
-        <translation>Maj7</translation>
-    </message>
-    <message>
-        <source>Taken for Major 7th</source>
-        <translation>Tomado por séptima mayor</translation>
-    </message>
-    <message>
-        <source>m7</source>
-        <translation>m7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor 7th</source>
-        <translation>Tomado por menor con séptima</translation>
-    </message>
-    <message>
-        <source>mMaj7</source>
-        <translation>mMaj7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor Major 7th</source>
-        <translation>Tomado por menor con séptima mayor</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <source>Taken for no chord of these kinds</source>
-        <translation>Tomado por ningún acorde de estos tipos</translation>
+        <source>Built keys that make no chord of these kinds</source>
+        <translation>Teclas formadas que no dan ningún acorde de estos tipos</translation>
     </message>
 </context>
 <context>
@@ -572,52 +568,24 @@
 <context>
     <name>tonalith::PracticeWindow</name>
     <message>
-        <source>Key %1</source>
-        <translation>Tecla %1</translation>
-    </message>
-    <message>
         <source>Root note of the chord</source>
         <translation>Fundamental del acorde</translation>
     </message>
     <message>
-        <source>Test, question %1 of %2: %3</source>
-        <translation>Prueba, pregunta %1 de %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3</source>
-        <translation>%1: %2, %3</translation>
-    </message>
-    <message>
         <source>Right</source>
-        <translation>Correcto</translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Not quite</source>
         <translation>No del todo</translation>
     </message>
     <message>
-        <source>. Your answer: </source>
-        <translation>. Tu respuesta: </translation>
-    </message>
-    <message>
         <source>%1 of %2 right</source>
-        <translation>%1 de %2 correctas</translation>
+        <translation>%1 de %2 respuestas correctas</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Test over: </source>
-        <translation>Prueba terminada: </translation>
-    </message>
-    <message>
-        <source>Score: %1 of %2</source>
-        <translation>Puntos: %1 de %2</translation>
-    </message>
-    <message>
-        <source>Streak: %1 (best %2)</source>
-        <translation>Racha: %1 (mejor %2)</translation>
     </message>
     <message>
         <source>Hear and Name needs sound, which is off: </source>
@@ -626,6 +594,54 @@
     <message>
         <source>Sound is off; the next chord played tries again: </source>
         <translation>El sonido está apagado; el próximo acorde que suene lo intenta de nuevo: </translation>
+    </message>
+    <message>
+        <source>Answers %1 (%2)</source>
+        <translation>Responde %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Test over</source>
+        <translation>Prueba terminada</translation>
+    </message>
+    <message>
+        <source>Test: question %1 of %2</source>
+        <translation>Prueba: pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>It was %1. Your answer: %2</source>
+        <translation>Era %1. Tu respuesta: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Answer taken: %1</source>
+        <translation>Respuesta registrada: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2), your answer: %3</source>
+        <translation>%1 (%2), tu respuesta: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4%). All exercises: %5 of %6 right (%7%).</source>
+        <translation>%1: %2 de %3 correctas (%4 %). Todos los ejercicios: %5 de %6 correctas (%7 %).</translation>
+    </message>
+    <message>
+        <source>Right answers in a row: %1 (best %2)</source>
+        <translation>Respuestas correctas seguidas: %1 (récord %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 asked, answered %2: %3</source>
+        <translation>%1 preguntado, respondido %2: %3</translation>
     </message>
 </context>
 <context>
@@ -648,6 +664,10 @@
     <message>
         <source>Staff</source>
         <translation>Pentagrama</translation>
+    </message>
+    <message>
+        <source>The chord is not written in this exercise</source>
+        <translation>El acorde no se escribe en este ejercicio</translation>
     </message>
 </context>
 </TS>

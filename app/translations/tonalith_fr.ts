@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>7th</source>
-        <translation>Septième</translation>
+        <translation>Septième de dominante</translation>
     </message>
     <message>
         <source>Major 7th</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Natural Roots</source>
-        <translation>Fondamentales naturelles</translation>
+        <translation>Notes naturelles</translation>
     </message>
     <message>
         <source>All Twelve Roots</source>
-        <translation>Les douze fondamentales</translation>
+        <translation>Les douze notes</translation>
     </message>
     <message>
         <source>no keys</source>
@@ -95,10 +95,6 @@
         <translation>&amp;Rejouer</translation>
     </message>
     <message>
-        <source>Plays the chord again (Space)</source>
-        <translation>Rejoue l&apos;accord (Espace)</translation>
-    </message>
-    <message>
         <source>Play Again</source>
         <translation>Rejouer</translation>
     </message>
@@ -115,20 +111,12 @@
         <translation>&amp;Vérifier</translation>
     </message>
     <message>
-        <source>Checks the keys marked (Enter)</source>
-        <translation>Vérifie les touches marquées (Entrée)</translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Vérifier</translation>
     </message>
     <message>
         <source>Ne&amp;xt</source>
         <translation>&amp;Suivant</translation>
-    </message>
-    <message>
-        <source>Asks the next question (Enter)</source>
-        <translation>Pose la question suivante (Entrée)</translation>
     </message>
     <message>
         <source>Next</source>
@@ -139,20 +127,12 @@
         <translation>Commencer le &amp;test</translation>
     </message>
     <message>
-        <source>Ten questions, and the result at the end</source>
-        <translation>Dix questions, et le résultat à la fin</translation>
-    </message>
-    <message>
         <source>Start Test</source>
         <translation>Commencer le test</translation>
     </message>
     <message>
         <source>Test Result</source>
         <translation>Résultat du test</translation>
-    </message>
-    <message>
-        <source>Missed chords</source>
-        <translation>Accords manqués</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -181,6 +161,66 @@
     <message>
         <source>Mark its keys, then Check</source>
         <translation>Marquez ses touches, puis Vérifier</translation>
+    </message>
+    <message>
+        <source>Plays the chord asked again</source>
+        <translation>Rejoue l’accord demandé</translation>
+    </message>
+    <message>
+        <source>Play &amp;Your Answer</source>
+        <translation>Jouer votre ré&amp;ponse</translation>
+    </message>
+    <message>
+        <source>Plays the chord you answered, to hear it beside the right one</source>
+        <translation>Joue l’accord que vous avez répondu, pour l’entendre à côté du bon</translation>
+    </message>
+    <message>
+        <source>Play Your Answer</source>
+        <translation>Jouer votre réponse</translation>
+    </message>
+    <message>
+        <source>Plays the chord&apos;s notes from the lowest up</source>
+        <translation>Joue les notes de l’accord de la plus grave à la plus aiguë</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked (or Enter)</source>
+        <translation>Vérifie les touches marquées (ou Entrée)</translation>
+    </message>
+    <message>
+        <source>Asks the next question (or Enter)</source>
+        <translation>Pose la question suivante (ou Entrée)</translation>
+    </message>
+    <message>
+        <source>Ten questions, judged together at the end</source>
+        <translation>Dix questions, corrigées ensemble à la fin</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Test</source>
+        <translation>&amp;Arrêter le test</translation>
+    </message>
+    <message>
+        <source>Ends the test; none of its answers is counted</source>
+        <translation>Arrête le test ; aucune de ses réponses n’est comptée</translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation>Arrêter le test</translation>
+    </message>
+    <message>
+        <source>Missed chords and your answers</source>
+        <translation>Accords manqués et vos réponses</translation>
+    </message>
+    <message>
+        <source>Every figure counts first tries: a missed chord that comes back is practised again but counted once. A test counts once it is over.</source>
+        <translation>Chaque chiffre ne compte que les premiers essais : un accord manqué qui revient est travaillé à nouveau mais compté une seule fois. Un test compte une fois terminé.</translation>
+    </message>
+    <message>
+        <source>What each kind was taken for: the kind asked down, the answer across</source>
+        <translation>Pour quoi chaque type a été pris : le type demandé en lignes, la réponse en colonnes</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Construisez %1</translation>
     </message>
 </context>
 <context>
@@ -237,79 +277,35 @@
     <name>Statistics</name>
     <message>
         <source>Asked</source>
-        <translation>Posées</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Juste</translation>
-    </message>
-    <message>
-        <source>Right at the first try</source>
-        <translation>Juste du premier coup</translation>
+        <translation>Réussies</translation>
     </message>
     <message>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <source>Per cent right at the first try</source>
-        <translation>Pourcentage juste du premier coup</translation>
+        <source>Per cent right</source>
+        <translation>Pourcentage de réussite</translation>
     </message>
     <message>
-        <source>Maj</source>
-        <translation>Maj</translation>
+        <source>Wrong Root</source>
+        <translation>Mauvaise fondamentale</translation>
     </message>
     <message>
-        <source>Taken for Major</source>
-        <translation>Pris pour majeur</translation>
+        <source>Answered with a wrong root</source>
+        <translation>Répondu avec une mauvaise fondamentale</translation>
     </message>
     <message>
-        <source>Min</source>
-        <translation>Min</translation>
+        <source>No Chord</source>
+        <translation>Aucun accord</translation>
     </message>
     <message>
-        <source>Taken for Minor</source>
-        <translation>Pris pour mineur</translation>
-    </message>
-    <message>
-        <source>7th</source>
-        <translation>Septième</translation>
-    </message>
-    <message>
-        <source>Taken for 7th</source>
-        <translation>Pris pour septième</translation>
-    </message>
-    <message>
-        <source>Maj7</source>
-        <translation>Maj7</translation>
-    </message>
-    <message>
-        <source>Taken for Major 7th</source>
-        <translation>Pris pour septième majeure</translation>
-    </message>
-    <message>
-        <source>m7</source>
-        <translation>m7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor 7th</source>
-        <translation>Pris pour mineur septième</translation>
-    </message>
-    <message>
-        <source>mMaj7</source>
-        <translation>mMaj7</translation>
-    </message>
-    <message>
-        <source>Taken for Minor Major 7th</source>
-        <translation>Pris pour mineur septième majeure</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>Taken for no chord of these kinds</source>
-        <translation>Pris pour aucun accord de ces types</translation>
+        <source>Built keys that make no chord of these kinds</source>
+        <translation>Touches construites qui ne forment aucun accord de ces types</translation>
     </message>
 </context>
 <context>
@@ -572,52 +568,24 @@
 <context>
     <name>tonalith::PracticeWindow</name>
     <message>
-        <source>Key %1</source>
-        <translation>Touche %1</translation>
-    </message>
-    <message>
         <source>Root note of the chord</source>
         <translation>Fondamentale de l&apos;accord</translation>
     </message>
     <message>
-        <source>Test, question %1 of %2: %3</source>
-        <translation>Test, question %1 sur %2 : %3</translation>
-    </message>
-    <message>
-        <source>%1: %2, %3</source>
-        <translation>%1 : %2, %3</translation>
-    </message>
-    <message>
         <source>Right</source>
-        <translation>Juste</translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Not quite</source>
         <translation>Pas tout à fait</translation>
     </message>
     <message>
-        <source>. Your answer: </source>
-        <translation>. Votre réponse : </translation>
-    </message>
-    <message>
         <source>%1 of %2 right</source>
-        <translation>%1 sur %2 justes</translation>
+        <translation>%1 sur %2 bonnes réponses</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>Test over: </source>
-        <translation>Test terminé : </translation>
-    </message>
-    <message>
-        <source>Score: %1 of %2</source>
-        <translation>Score : %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Streak: %1 (best %2)</source>
-        <translation>Série : %1 (meilleure %2)</translation>
     </message>
     <message>
         <source>Hear and Name needs sound, which is off: </source>
@@ -626,6 +594,54 @@
     <message>
         <source>Sound is off; the next chord played tries again: </source>
         <translation>Le son est coupé ; le prochain accord joué essaie à nouveau : </translation>
+    </message>
+    <message>
+        <source>Answers %1 (%2)</source>
+        <translation>Répond %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Test over</source>
+        <translation>Test terminé</translation>
+    </message>
+    <message>
+        <source>Test: question %1 of %2</source>
+        <translation>Test : question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>It was %1. Your answer: %2</source>
+        <translation>C’était %1. Votre réponse : %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Answer taken: %1</source>
+        <translation>Réponse enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2), your answer: %3</source>
+        <translation>%1 (%2), votre réponse : %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4%). All exercises: %5 of %6 right (%7%).</source>
+        <translation>%1 : %2 sur %3 bonnes réponses (%4 %). Tous les exercices : %5 sur %6 (%7 %).</translation>
+    </message>
+    <message>
+        <source>Right answers in a row: %1 (best %2)</source>
+        <translation>Bonnes réponses d’affilée : %1 (record %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 asked, answered %2: %3</source>
+        <translation>%1 demandé, répondu %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -648,6 +664,10 @@
     <message>
         <source>Staff</source>
         <translation>Portée</translation>
+    </message>
+    <message>
+        <source>The chord is not written in this exercise</source>
+        <translation>L’accord n’est pas écrit dans cet exercice</translation>
     </message>
 </context>
 </TS>

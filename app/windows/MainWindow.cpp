@@ -467,11 +467,7 @@ void MainWindow::showAboutWindow() {
 void MainWindow::showPracticeWindow() {
     if (practiceWindow_ == nullptr) {
         practiceWindow_ = new PracticeWindow(
-            player_,
-            [this] {
-                return ChordNaming{.theorySpelling = chords_.display().theorySpelling,
-                                   .notes = chords_.display().naming};
-            },
+            player_, [this] { return chords_.display().naming; },
             practice::runSeed(std::getenv("TONALITH_SEED")));
         practiceWindow_->setWindowIcon(windowIcon());
     }

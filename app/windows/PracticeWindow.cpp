@@ -6,16 +6,19 @@
 #include "notation/Texts.h"
 #include "transpose/KeyList.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -33,13 +36,24 @@ using practice_window::PracticeRole;
 namespace {
 
 constexpr int kRootColumns = 6;
+// The kinds' names are written in full, in every language: three to a row.
+constexpr int kKindColumns = 3;
 constexpr qreal kPromptScale = 1.6;
+constexpr qreal kVerdictScale = 1.4;
 // The drawings are shown at least at the size they were designed for, and grow with the
 // window.
 constexpr int kDrawingStretch = 1;
+// The lower part shows this many lines of text at least; the rest scrolls.
+constexpr int kLowerLines = 9;
+// A new window leaves this many lines more for it.
+constexpr int kLowerLinesAtStart = 6;
 
 QString kindText(ChordKind kind) {
     return translated(kindName(kind), text_context::kChordKinds);
+}
+
+QString statisticsText(std::string_view text) {
+    return translated(text, text_context::kStatistics);
 }
 
 template <typename Item, typename Name>
@@ -49,10 +63,10 @@ void fillCombo(QComboBox* combo, const Item& items, Name name) {
     }
 }
 
-// A table of the kinds by the given columns.
-void setUpTable(QTableWidget* table, std::size_t columns) {
+// A table of the kinds, asked down, by the given columns.
+void setUpTable(QTableWidget* table, int columns) {
     table->setRowCount(static_cast<int>(kKindCount));
-    table->setColumnCount(static_cast<int>(columns));
+    table->setColumnCount(columns);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -66,20 +80,14 @@ void setUpTable(QTableWidget* table, std::size_t columns) {
     table->setVerticalHeaderLabels(kinds);
 }
 
-// Short headings keep the tables narrow; the full words are the tooltip, and what a
-// screen reader says.
-void setHeadings(QTableWidget* table, std::span<const practice_window::Heading> headings) {
-    for (std::size_t i = 0; i < headings.size(); ++i) {
-        const QString full = translated(headings[i].fullText, text_context::kStatistics);
-        auto* heading =
-            new QTableWidgetItem(translated(headings[i].shortText, text_context::kStatistics));
-        heading->setToolTip(full);
-        heading->setData(Qt::AccessibleTextRole, full);
-        table->setHorizontalHeaderItem(static_cast<int>(i), heading);
-    }
+void setHeading(QTableWidget* table, int column, const QString& shortText, const QString& full) {
+    auto* heading = new QTableWidgetItem(shortText);
+    heading->setToolTip(full);
+    heading->setData(Qt::AccessibleTextRole, full);
+    table->setHorizontalHeaderItem(column, heading);
 }
 
-// The tables are small: each shows all it holds, with no scroll bars.
+// The tables are small: each shows all it holds, with no scroll bars of its own.
 void fitToContents(QTableWidget* table) {
     const int frame = 2 * table->frameWidth();
     table->setFixedSize(
@@ -88,12 +96,14 @@ void fitToContents(QTableWidget* table) {
 }
 
 // A label's words are its accessible name too, so that a screen reader says what is shown.
-void say(QLabel* label, const QString& words) {
+void say(QLabel* label, const QString& words, const QString& spoken = {}) {
     label->setText(words);
-    label->setAccessibleName(words);
+    label->setAccessibleName(spoken.isEmpty() ? words : spoken);
 }
 
-void setCell(QTableWidget* table, int row, int column, const QString& value) {
+// A cell is heard with its row and its column: "Minor asked, answered Major: 2".
+void setCell(QTableWidget* table, int row, int column, const QString& value,
+             const QString& spoken) {
     QTableWidgetItem* item = table->item(row, column);
     if (item == nullptr) {
         item = new QTableWidgetItem;
@@ -101,11 +111,79 @@ void setCell(QTableWidget* table, int row, int column, const QString& value) {
         table->setItem(row, column, item);
     }
     item->setText(value);
+    item->setData(Qt::AccessibleTextRole, spoken);
+}
+
+QString percentText(const Tally& tally) {
+    const std::optional<int> percent = percentRight(tally);
+    return percent ? QString::number(*percent) : QStringLiteral("–");
+}
+
+// A tick in a green disc or a cross in a red one, drawn at the screen's resolution: the
+// verdict's words say the same, so the colour is never alone.
+QPixmap verdictPicture(bool right, int side, qreal pixelRatio, const QPalette& palette) {
+    QPixmap picture(QSize(side, side) * pixelRatio);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    const QColor fill = right ? (dark ? QColor(0x5c, 0xc8, 0x6a) : QColor(0x1e, 0x7b, 0x34))
+                              : (dark ? QColor(0xff, 0x7a, 0x70) : QColor(0xb3, 0x26, 0x1e));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    const qreal s = side;
+    painter.drawEllipse(QRectF(0, 0, s, s));
+    QPen mark(dark ? Qt::black : Qt::white, s / 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(mark);
+    QPainterPath path;
+    if (right) {
+        path.moveTo(s * 0.27, s * 0.52);
+        path.lineTo(s * 0.44, s * 0.69);
+        path.lineTo(s * 0.74, s * 0.33);
+    } else {
+        path.moveTo(s * 0.32, s * 0.32);
+        path.lineTo(s * 0.68, s * 0.68);
+        path.moveTo(s * 0.68, s * 0.32);
+        path.lineTo(s * 0.32, s * 0.68);
+    }
+    painter.drawPath(path);
+    return picture;
+}
+
+QColor verdictColour(bool right, const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    return right ? (dark ? QColor(0x7d, 0xdb, 0x8a) : QColor(0x1e, 0x7b, 0x34))
+                 : (dark ? QColor(0xff, 0x9a, 0x92) : QColor(0xb3, 0x26, 0x1e));
+}
+
+// The answer chosen stands out in the selection's colours, enabled or not, until the next
+// question: a checked button alone looks much like any other once disabled.
+void showChosen(QPushButton* button, bool chosen) {
+    button->setChecked(chosen);
+    QPalette colours = button->parentWidget()->palette();
+    if (chosen) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            colours.setColor(group, QPalette::Button,
+                             colours.color(QPalette::Active, QPalette::Highlight));
+            colours.setColor(group, QPalette::ButtonText,
+                             colours.color(QPalette::Active, QPalette::HighlightedText));
+        }
+    }
+    button->setPalette(colours);
+}
+
+// A hidden row keeps its place, so that changing the exercise never changes the window's
+// size.
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
 }
 
 } // namespace
 
-PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()> naming,
+PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming,
                                std::uint32_t seed)
     : practice_(seed), player_(player), naming_(std::move(naming)) {
     connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
@@ -116,6 +194,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()>
     arrangeParts();
     fillChoices();
     connectControls();
+    setShortcutTips();
     if (!soundIsOn()) {
         practice_.chooseExercise(Exercise::ReadAndName);
         control<QComboBox>(PracticeRole::Exercise)
@@ -124,6 +203,8 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<ChordNaming()>
     showSoundStatus();
     nameNotes();
     showSession();
+    const int line = fontMetrics().lineSpacing();
+    resize(sizeHint().width(), minimumSizeHint().height() + kLowerLinesAtStart * line);
 }
 
 void PracticeWindow::buildControls() {
@@ -136,12 +217,21 @@ void PracticeWindow::buildControls() {
     big.setPointSizeF(big.pointSizeF() * kPromptScale);
     big.setBold(true);
     prompt->setFont(big);
+    // The longest prompt fits the window's narrowest width: it never widens the window.
+    prompt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    prompt->setMinimumHeight(prompt->sizeHint().height());
+    auto* verdict = control<QLabel>(PracticeRole::Verdict);
+    QFont loud = verdict->font();
+    loud.setPointSizeF(loud.pointSizeF() * kVerdictScale);
+    loud.setBold(true);
+    verdict->setFont(loud);
     setUpTable(control<QTableWidget>(PracticeRole::KindTable),
-               practice_window::kKindColumns.size());
+               static_cast<int>(practice_window::kKindColumns.size()));
     setUpTable(control<QTableWidget>(PracticeRole::ConfusionTable),
-               practice_window::kTakenForColumns.size());
+               static_cast<int>(Figures::kColumns));
     staff_ = new StaffView(this);
     staff_->setObjectName(QStringLiteral("PracticeStaff"));
+    staff_->engraveClef();
     keyboard_ = new KeyboardView(this);
     keyboard_->setObjectName(QStringLiteral("PracticeKeyboard"));
     keyboard_->acceptKeyboardInput();
@@ -151,22 +241,26 @@ void PracticeWindow::buildControls() {
         drawing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
     buildAnswerButtons();
+    buildVerdictIcon();
 }
 
 // The kind buttons answer to the digits 1 to 6 in the order of the kinds; the root
-// buttons are named as the main window's.
+// buttons are named as the main window's. Both show the answer chosen until the next
+// question.
 void PracticeWindow::buildAnswerButtons() {
     kindRow_ = new QWidget(this);
     kindRow_->setObjectName(QStringLiteral("KindButtons"));
-    auto* kinds = new QHBoxLayout(kindRow_);
+    auto* kinds = new QGridLayout(kindRow_);
     kinds->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < kKindCount; ++i) {
         auto* button = new QPushButton(kindText(kAllKinds.at(i)), kindRow_);
         button->setObjectName(QStringLiteral("Kind%1").arg(i + 1));
         button->setAccessibleName(button->text());
+        button->setCheckable(true);
         button->setShortcut(QKeySequence(static_cast<int>(Qt::Key_1) + static_cast<int>(i)));
-        button->setToolTip(tr("Key %1").arg(i + 1));
-        kinds->addWidget(button);
+        button->setToolTip(tr("Answers %1 (%2)").arg(button->text()).arg(i + 1));
+        kinds->addWidget(button, static_cast<int>(i) / kKindColumns,
+                         static_cast<int>(i) % kKindColumns);
         kindButtons_.at(i) = button;
     }
     rootGrid_ = new QWidget(this);
@@ -182,15 +276,45 @@ void PracticeWindow::buildAnswerButtons() {
                          static_cast<int>(i) % kRootColumns);
         rootButtons_.at(i) = button;
     }
+    for (QWidget* row : {kindRow_, rootGrid_}) {
+        keepPlaceWhenHidden(row);
+    }
+}
+
+void PracticeWindow::buildVerdictIcon() {
+    verdictIcon_ = new QLabel(this);
+    verdictIcon_->setObjectName(QStringLiteral("VerdictIcon"));
+    const int side = control<QLabel>(PracticeRole::Verdict)->fontMetrics().height();
+    verdictIcon_->setFixedSize(side, side);
+}
+
+// The shortcut of a button with a mnemonic follows its tooltip, in the learner's language.
+void PracticeWindow::setShortcutTips() {
+    for (const ControlRow& row : practice_window::kControls) {
+        if (row.kind != ControlKind::PushButton) {
+            continue;
+        }
+        auto* button = control<QPushButton>(static_cast<PracticeRole>(row.role));
+        const QKeySequence shortcut = QKeySequence::mnemonic(button->text());
+        if (!shortcut.isEmpty()) {
+            button->setToolTip(
+                tr("%1 (%2)").arg(button->toolTip(), shortcut.toString(QKeySequence::NativeText)));
+        }
+    }
 }
 
 void PracticeWindow::arrangeParts() {
     auto* choices = new QHBoxLayout;
     auto* question = new QVBoxLayout;
+    auto* promptRow = new QHBoxLayout;
     auto* sound = new QHBoxLayout;
     auto* actions = new QHBoxLayout;
-    auto* result = new QVBoxLayout;
-    auto* bottom = new QVBoxLayout;
+    auto* lowerPart = new QWidget;
+    lowerPart->setObjectName(QStringLiteral("LowerPart"));
+    auto* lower = new QVBoxLayout(lowerPart);
+    auto* verdictRow = new QHBoxLayout;
+    verdictRow->addWidget(verdictIcon_);
+    lower->addLayout(verdictRow);
     QBoxLayout* inGroup = nullptr;
     for (const ControlRow& row : practice_window::kControls) {
         QWidget* made = controls_.value(static_cast<PracticeRole>(row.role));
@@ -204,39 +328,60 @@ void PracticeWindow::arrangeParts() {
             break;
         }
         case Part::Notice:
-        case Part::Question:
             question->addWidget(made);
+            break;
+        case Part::Question:
+            promptRow->addWidget(made);
             break;
         case Part::Sound:
             sound->addWidget(made);
+            keepPlaceWhenHidden(made);
             break;
         case Part::Actions:
             actions->addWidget(made);
             break;
         case Part::Result:
-            result->addWidget(made);
+            if (row.role == practice_window::R(PracticeRole::Verdict)) {
+                verdictRow->addWidget(made);
+            } else {
+                lower->addWidget(made);
+            }
             break;
         case Part::Summary:
-            bottom->addWidget(made);
-            inGroup = new QVBoxLayout(made);
-            break;
         case Part::Statistics:
-            bottom->addWidget(made);
-            inGroup = new QHBoxLayout(made);
+            lower->addWidget(made);
+            inGroup = new QVBoxLayout(made);
             break;
         case Part::InSummary:
         case Part::InStatistics:
-            inGroup->addWidget(made);
+            if (row.kind == ControlKind::Table) {
+                inGroup->addWidget(made, 0, Qt::AlignLeft);
+            } else {
+                inGroup->addWidget(made);
+            }
             break;
         }
     }
     choices->addStretch();
+    promptRow->setStretch(0, 1);
+    question->addLayout(promptRow);
     sound->addStretch();
-    actions->insertStretch(2);
+    actions->insertStretch(1);
+    verdictRow->addStretch();
+    lower->addStretch();
+    keepPlaceWhenHidden(control(PracticeRole::TestProgress));
+    keepPlaceWhenHidden(control(PracticeRole::Check));
+
+    lower_ = new QScrollArea(this);
+    lower_->setObjectName(QStringLiteral("LowerPartScroller"));
+    lower_->setWidget(lowerPart);
+    lower_->setWidgetResizable(true);
+    lower_->setFrameShape(QFrame::NoFrame);
+    lower_->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
+
     auto* drawings = new QHBoxLayout;
     drawings->addWidget(staff_, kDrawingStretch);
     drawings->addWidget(keyboard_, kDrawingStretch);
-
     auto* window = new QVBoxLayout(this);
     window->addLayout(choices);
     window->addLayout(question);
@@ -245,17 +390,29 @@ void PracticeWindow::arrangeParts() {
     window->addWidget(kindRow_);
     window->addWidget(rootGrid_);
     window->addLayout(actions);
-    window->addLayout(result);
-    window->addLayout(bottom);
+    window->addWidget(lower_, kDrawingStretch);
 }
 
 void PracticeWindow::fillChoices() {
     fillCombo(control<QComboBox>(PracticeRole::Exercise), kAllExercises, exerciseName);
     fillCombo(control<QComboBox>(PracticeRole::Level), kAllLevels, levelName);
     fillCombo(control<QComboBox>(PracticeRole::Roots), kAllRootRanges, rootRangeName);
-    setHeadings(control<QTableWidget>(PracticeRole::KindTable), practice_window::kKindColumns);
-    setHeadings(control<QTableWidget>(PracticeRole::ConfusionTable),
-                practice_window::kTakenForColumns);
+    auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
+    for (std::size_t i = 0; i < practice_window::kKindColumns.size(); ++i) {
+        const practice_window::Heading& heading = practice_window::kKindColumns.at(i);
+        setHeading(byKind, static_cast<int>(i), statisticsText(heading.shortText),
+                   statisticsText(heading.fullText));
+    }
+    auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        const QString kind = kindText(kAllKinds.at(i));
+        setHeading(confusions, static_cast<int>(i), kind, kind);
+    }
+    for (std::size_t i = 0; i < practice_window::kMistakeColumns.size(); ++i) {
+        const practice_window::Heading& heading = practice_window::kMistakeColumns.at(i);
+        setHeading(confusions, static_cast<int>(kKindCount + i), statisticsText(heading.shortText),
+                   statisticsText(heading.fullText));
+    }
 }
 
 void PracticeWindow::connectControls() {
@@ -279,16 +436,7 @@ void PracticeWindow::connectControls() {
     connect(keyboard_, &KeyboardView::keyClicked, this, [this](PitchClass key) {
         handle([key](Practice& session) { session.toggleKey(key); });
     });
-    connect(control<QPushButton>(PracticeRole::Check), &QPushButton::clicked, this,
-            [this] { handle([](Practice& session) { session.check(); }); });
-    connect(control<QPushButton>(PracticeRole::Next), &QPushButton::clicked, this,
-            [this] { handle([](Practice& session) { session.next(); }); });
-    connect(control<QPushButton>(PracticeRole::StartTest), &QPushButton::clicked, this,
-            [this] { handle([](Practice& session) { session.startTest(); }); });
-    connect(control<QPushButton>(PracticeRole::PlayAgain), &QPushButton::clicked, this,
-            [this] { playQuestion(0); });
-    connect(control<QPushButton>(PracticeRole::PlayNotes), &QPushButton::clicked, this,
-            [this] { playQuestion(kArpeggioStepMilliseconds); });
+    connectActions();
     connect(control<QListWidget>(PracticeRole::MissedChords), &QListWidget::currentRowChanged, this,
             &PracticeWindow::showMissedChord);
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -296,6 +444,24 @@ void PracticeWindow::connectControls() {
                 &PracticeWindow::pressEnter);
     }
     connect(player_, &ChordPlayer::statusChanged, this, &PracticeWindow::showSoundStatus);
+}
+
+void PracticeWindow::connectActions() {
+    const auto button = [this](PracticeRole role) { return control<QPushButton>(role); };
+    connect(button(PracticeRole::Check), &QPushButton::clicked, this,
+            [this] { handle([](Practice& session) { session.check(); }); });
+    connect(button(PracticeRole::Next), &QPushButton::clicked, this,
+            [this] { handle([](Practice& session) { session.next(); }); });
+    connect(button(PracticeRole::StartTest), &QPushButton::clicked, this,
+            [this] { handle([](Practice& session) { session.startTest(); }); });
+    connect(button(PracticeRole::StopTest), &QPushButton::clicked, this,
+            [this] { handle([](Practice& session) { session.stopTest(); }); });
+    connect(button(PracticeRole::PlayAgain), &QPushButton::clicked, this,
+            [this] { playQuestion(0); });
+    connect(button(PracticeRole::PlayNotes), &QPushButton::clicked, this,
+            [this] { playQuestion(kArpeggioStepMilliseconds); });
+    connect(button(PracticeRole::PlayAnswer), &QPushButton::clicked, this,
+            &PracticeWindow::playAnswer);
 }
 
 void PracticeWindow::connectChoices() {
@@ -319,11 +485,17 @@ void PracticeWindow::connectChoices() {
             });
 }
 
+// Enter presses the focused button, as anywhere on the desktop; elsewhere it checks the
+// keys marked or asks the next question.
 void PracticeWindow::pressEnter() {
-    if (practice_.phase() != Phase::Asking) {
+    if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        focused != nullptr && isAncestorOf(focused) && focused->isEnabled()) {
+        focused->click();
+    } else if (practice_.phase() != Phase::Asking) {
         control<QPushButton>(PracticeRole::Next)->click();
-    } else if (practice_.exercise() == Exercise::BuildTheChord) {
-        control<QPushButton>(PracticeRole::Check)->click();
+    } else if (auto* check = control<QPushButton>(PracticeRole::Check);
+               check->isVisible() && check->isEnabled()) {
+        check->click();
     }
 }
 
@@ -337,74 +509,91 @@ void PracticeWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void PracticeWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space && practice_.exercise() == Exercise::HearAndName) {
-        playQuestion(0);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void PracticeWindow::showSession() {
     const Phase phase = practice_.phase();
-    const bool testing = practice_.testing() || phase == Phase::TestOver;
-    for (PracticeRole role : {PracticeRole::Exercise, PracticeRole::Level, PracticeRole::Roots,
-                              PracticeRole::StartTest}) {
-        control(role)->setEnabled(!practice_.testing());
+    const bool testing = practice_.testing();
+    for (PracticeRole role : {PracticeRole::Exercise, PracticeRole::Level, PracticeRole::Roots}) {
+        control(role)->setEnabled(!testing);
     }
+    control(PracticeRole::StartTest)->setVisible(!testing);
+    control(PracticeRole::StopTest)->setVisible(testing);
     control(PracticeRole::Summary)->setVisible(phase == Phase::TestOver);
     control(PracticeRole::Next)->setEnabled(phase != Phase::Asking);
+    showQuestion();
     switch (phase) {
     case Phase::Asking:
-        showQuestion();
-        if (practice_.questionsAsked() != questionShown_) {
-            questionShown_ = practice_.questionsAsked();
-            startQuestion();
+        if (testing) {
+            writeTestAnswer();
+        } else {
+            writeVerdict(std::nullopt);
+            say(control<QLabel>(PracticeRole::Result), {});
         }
         break;
     case Phase::Answered:
-        showJudgement();
+        writeJudgement();
         break;
     case Phase::TestOver:
-        showTestSummary();
+        writeTestSummary();
         break;
     }
-    if (!testing || phase == Phase::TestOver) {
-        showStatistics();
+    showAnswerButtons();
+    showSoundButtons();
+    showStatistics();
+    if (phase == Phase::Asking && practice_.questionsAsked() != questionShown_) {
+        questionShown_ = practice_.questionsAsked();
+        judgementShown_ = false;
+        summaryShown_ = false;
+        startQuestion();
+    } else if (phase == Phase::Answered && !judgementShown_) {
+        judgementShown_ = true;
+        play(practice_.question());
+        announce(control(PracticeRole::Result));
+    } else if (phase == Phase::TestOver && !summaryShown_) {
+        summaryShown_ = true;
+        announce(control(PracticeRole::SummaryText));
     }
 }
 
 void PracticeWindow::showQuestion() {
     const Question& asked = practice_.question();
     const Exercise exercise = practice_.exercise();
-    QString prompt = exercise == Exercise::HearAndName
-                         ? translated(practice_window::kHearPrompt, text_context::kPractice)
-                     : exercise == Exercise::ReadAndName
-                         ? translated(practice_window::kReadPrompt, text_context::kPractice)
-                         : nameOf(asked);
-    if (practice_.testing()) {
-        prompt = tr("Test, question %1 of %2: %3")
-                     .arg(practice_.testQuestionNumber())
-                     .arg(kTestLength)
-                     .arg(prompt);
+    const Phase phase = practice_.phase();
+    QString prompt;
+    if (phase == Phase::TestOver) {
+        prompt = tr("Test over");
+    } else if (exercise == Exercise::HearAndName) {
+        prompt = translated(practice_window::kHearPrompt, text_context::kPractice);
+    } else if (exercise == Exercise::ReadAndName) {
+        prompt = translated(practice_window::kReadPrompt, text_context::kPractice);
+    } else {
+        prompt =
+            translated(practice_window::kBuildPrompt, text_context::kPractice).arg(nameOf(asked));
     }
     auto* promptLabel = control<QLabel>(PracticeRole::Prompt);
     say(promptLabel, prompt);
     promptLabel->setToolTip(exercise == Exercise::BuildTheChord
                                 ? translated(practice_window::kBuildHint, text_context::kPractice)
                                 : QString());
-    if (exercise == Exercise::ReadAndName) {
+    auto* progress = control<QLabel>(PracticeRole::TestProgress);
+    say(progress,
+        practice_.testing()
+            ? tr("Test: question %1 of %2").arg(practice_.testQuestionNumber()).arg(kTestLength)
+            : QString());
+    progress->setVisible(practice_.testing());
+    if (phase == Phase::TestOver) {
+        staff_->showPlaceholder();
+        keyboard_->showMarks({});
+        keyboard_->showComparedMarks({});
+    } else if (phase == Phase::Answered) {
+        const Judgement& judgement = *practice_.judgement();
+        showChord(asked, judgement.right ? PitchClassSet{} : judgement.answeredKeys);
+    } else if (exercise == Exercise::ReadAndName) {
         showChord(asked, {});
     } else {
-        staff_->showFixed({});
+        staff_->showPlaceholder();
         keyboard_->showMarks(marksOfKeys(practice_.builtKeys()));
         keyboard_->showComparedMarks({});
     }
-    say(control<QLabel>(PracticeRole::Result),
-        exercise == Exercise::BuildTheChord
-            ? translated(practice_window::kBuildHint, text_context::kPractice)
-            : QString());
-    showAnswerButtons();
 }
 
 // A new question is heard at once, and the focus goes where its answer starts.
@@ -424,89 +613,138 @@ void PracticeWindow::startQuestion() {
         start = keyboard_;
         break;
     }
+    lower_->verticalScrollBar()->setValue(0);
     // A learner who has just chosen what to practise stays on that choice.
     const QWidget* focused = focusWidget();
     const bool choosing = focused != nullptr && qobject_cast<const QComboBox*>(focused) != nullptr;
     if (!choosing) {
         start->setFocus(Qt::OtherFocusReason);
     }
-    control(PracticeRole::Result)->setFocusPolicy(Qt::NoFocus);
+    for (PracticeRole role : {PracticeRole::Result, PracticeRole::SummaryText}) {
+        control(role)->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+// What has just been shown is said: it takes the focus, and a screen reader reads a
+// focused label's words.
+void PracticeWindow::announce(QWidget* words) {
+    words->setFocusPolicy(Qt::StrongFocus);
+    words->setFocus(Qt::OtherFocusReason);
+    lower_->ensureWidgetVisible(words);
+    lower_->horizontalScrollBar()->setValue(0);
+}
+
+void PracticeWindow::writeVerdict(std::optional<bool> right) {
+    auto* verdict = control<QLabel>(PracticeRole::Verdict);
+    verdict->setVisible(right.has_value());
+    verdictIcon_->setVisible(right.has_value());
+    if (!right) {
+        return;
+    }
+    say(verdict, *right ? tr("Right") : tr("Not quite"));
+    QPalette colours = verdict->palette();
+    colours.setColor(QPalette::WindowText, verdictColour(*right, palette()));
+    verdict->setPalette(colours);
+    verdictIcon_->setPixmap(
+        verdictPicture(*right, verdictIcon_->width(), devicePixelRatioF(), palette()));
+    verdictIcon_->setAccessibleName(verdict->text());
+}
+
+void PracticeWindow::writeJudgement() {
+    const Judgement& judgement = *practice_.judgement();
+    const Question& asked = practice_.question();
+    writeVerdict(judgement.right);
+    QString result = tr("%1: %2").arg(nameOf(asked), notesOf(asked));
+    if (!judgement.right) {
+        result = tr("It was %1. Your answer: %2").arg(result, answerOf(judgement));
+    }
+    say(control<QLabel>(PracticeRole::Result), result,
+        tr("%1. %2").arg(control<QLabel>(PracticeRole::Verdict)->text(), result));
+}
+
+// In a test nothing is judged until the end; each answer is only acknowledged.
+void PracticeWindow::writeTestAnswer() {
+    writeVerdict(std::nullopt);
+    const TestAnswer* answered = practice_.lastTestAnswer();
+    QString words;
+    if (answered != nullptr) {
+        words = tr("Answer taken: %1")
+                    .arg(practice_.exercise() == Exercise::HearAndName
+                             ? kindText(answered->judgement.answered->kind)
+                             : answerOf(answered->judgement));
+    }
+    say(control<QLabel>(PracticeRole::Result), words);
+}
+
+void PracticeWindow::writeTestSummary() {
+    const TestSummary& summary = *practice_.testSummary();
+    writeVerdict(std::nullopt);
+    say(control<QLabel>(PracticeRole::Result), {});
+    say(control<QLabel>(PracticeRole::SummaryText),
+        tr("%1 of %2 right").arg(summary.right).arg(kTestLength));
+    auto* missed = control<QListWidget>(PracticeRole::MissedChords);
+    const QSignalBlocker namedOnly(missed);
+    const int current = missed->currentRow();
+    missed->clear();
+    for (const TestAnswer& answer : summary.missed) {
+        missed->addItem(tr("%1 (%2), your answer: %3")
+                            .arg(nameOf(answer.question), notesOf(answer.question),
+                                 answerOf(answer.judgement)));
+    }
+    missed->setCurrentRow(current);
+    missed->setVisible(!summary.missed.empty());
+    // As tall as its rows: the lower part scrolls, the list need not.
+    missed->setFixedHeight(missed->sizeHintForRow(0) * missed->count() + 2 * missed->frameWidth());
+}
+
+// The chord answered with its notes, "G (G B D)"; keys that make no chord, by their names.
+QString PracticeWindow::answerOf(const Judgement& judgement) const {
+    if (judgement.answeredKeys.empty()) {
+        return translated(kNoKeys, text_context::kPractice);
+    }
+    const QString answer = qs(answerText(judgement, naming_()));
+    return judgement.answered ? tr("%1 (%2)").arg(answer, notesOf(*judgement.answered)) : answer;
 }
 
 void PracticeWindow::showAnswerButtons() {
     const Exercise exercise = practice_.exercise();
     const bool asking = practice_.phase() == Phase::Asking;
     const std::vector<ChordKind> kinds = practice_.kinds();
+    const std::optional<ChordKind> chosenKind =
+        practice_.phase() == Phase::TestOver ? std::nullopt : practice_.chosenKind();
     for (std::size_t i = 0; i < kKindCount; ++i) {
         QPushButton* button = kindButtons_.at(i);
         button->setVisible(std::ranges::find(kinds, kAllKinds.at(i)) != kinds.end());
         button->setEnabled(asking);
+        showChosen(button, chosenKind == kAllKinds.at(i));
     }
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         const QSignalBlocker shownOnly(rootButtons_.at(i));
-        rootButtons_.at(i)->setChecked(practice_.chosenRoot() == keyAt(static_cast<int>(i)));
+        showChosen(rootButtons_.at(i), practice_.phase() != Phase::TestOver &&
+                                           practice_.chosenRoot() == keyAt(static_cast<int>(i)));
         rootButtons_.at(i)->setEnabled(asking);
     }
     kindRow_->setVisible(exercise != Exercise::BuildTheChord);
     rootGrid_->setVisible(exercise == Exercise::ReadAndName);
-    control(PracticeRole::Check)->setVisible(exercise == Exercise::BuildTheChord);
-    control(PracticeRole::Check)->setEnabled(asking);
-    const bool hearing = exercise == Exercise::HearAndName;
-    control(PracticeRole::PlayAgain)->setVisible(hearing);
+    auto* check = control(PracticeRole::Check);
+    check->setVisible(exercise == Exercise::BuildTheChord);
+    check->setEnabled(asking && !practice_.builtKeys().empty());
+}
+
+// The question's chord is heard again in "Hear and Name", and in "Read and Name" once
+// answered; after a wrong answer the chord answered is heard beside it.
+void PracticeWindow::showSoundButtons() {
+    const Exercise exercise = practice_.exercise();
+    const Phase phase = practice_.phase();
+    const bool hearing = exercise == Exercise::HearAndName && phase != Phase::TestOver;
+    const bool answered = phase == Phase::Answered;
+    const bool wrong = answered && !practice_.judgement()->right &&
+                       practice_.judgement()->answered.has_value() &&
+                       exercise != Exercise::BuildTheChord;
+    control(PracticeRole::PlayAgain)
+        ->setVisible(hearing || (answered && exercise == Exercise::ReadAndName));
     control(PracticeRole::PlayNotes)->setVisible(hearing);
-}
-
-// The result is said as it appears: it takes the focus, and a screen reader reads a focused
-// label's text.
-void PracticeWindow::showJudgement() {
-    writeJudgement();
-    play(practice_.question());
-    auto* resultLabel = control<QLabel>(PracticeRole::Result);
-    resultLabel->setFocusPolicy(Qt::StrongFocus);
-    resultLabel->setFocus(Qt::OtherFocusReason);
-}
-
-void PracticeWindow::writeJudgement() {
-    const Judgement& judgement = *practice_.judgement();
-    const Question& asked = practice_.question();
-    QString result =
-        tr("%1: %2, %3")
-            .arg(judgement.right ? tr("Right") : tr("Not quite"), nameOf(asked), notesOf(asked));
-    if (!judgement.right) {
-        const ChordNaming naming = naming_();
-        result += tr(". Your answer: ") +
-                  (judgement.answeredKeys.empty()
-                       ? translated(kNoKeys, text_context::kPractice)
-                       : qs(answerText(judgement, naming.theorySpelling, naming.notes)));
-    }
-    say(control<QLabel>(PracticeRole::Result), result);
-    showChord(asked, judgement.right ? PitchClassSet{} : judgement.answeredKeys);
-    showAnswerButtons();
-}
-
-void PracticeWindow::showTestSummary() {
-    const TestSummary& summary = *practice_.testSummary();
-    const QString result = tr("%1 of %2 right").arg(summary.right).arg(kTestLength);
-    for (PracticeRole role : {PracticeRole::SummaryText, PracticeRole::Result}) {
-        say(control<QLabel>(role), result);
-    }
-    auto* missed = control<QListWidget>(PracticeRole::MissedChords);
-    missed->clear();
-    for (const Question& question : summary.missed) {
-        missed->addItem(tr("%1: %2").arg(nameOf(question), notesOf(question)));
-    }
-    missed->setVisible(!summary.missed.empty());
-    say(control<QLabel>(PracticeRole::Prompt), tr("Test over: ") + result);
-    staff_->showFixed({});
-    keyboard_->showMarks({});
-    keyboard_->showComparedMarks({});
-    showAnswerButtons();
-    for (QPushButton* button : kindButtons_) {
-        button->setEnabled(false);
-    }
-    auto* resultLabel = control<QLabel>(PracticeRole::Result);
-    resultLabel->setFocusPolicy(Qt::StrongFocus);
-    resultLabel->setFocus(Qt::OtherFocusReason);
+    control(PracticeRole::PlayAnswer)->setVisible(wrong);
 }
 
 // A missed chord chosen from the test's list is shown and heard.
@@ -515,80 +753,79 @@ void PracticeWindow::showMissedChord(int row) {
         row >= static_cast<int>(practice_.testSummary()->missed.size())) {
         return;
     }
-    const Question& missed = practice_.testSummary()->missed.at(static_cast<std::size_t>(row));
-    showChord(missed, {});
-    play(missed);
+    const TestAnswer& missed = practice_.testSummary()->missed.at(static_cast<std::size_t>(row));
+    showChord(missed.question, missed.judgement.answeredKeys);
+    play(missed.question);
 }
 
+// The staff writes the chord as a theory book does, whatever the main window's spelling.
 void PracticeWindow::showChord(const Question& question, PitchClassSet compared) {
-    const ChordChoice chord = choiceOf(question);
-    if (naming_().theorySpelling) {
-        staff_->showSpelled(spelledChordOf(chord));
-    } else {
-        staff_->showFixed(marksOf(chord));
-    }
+    staff_->showSpelled(spellChord(question));
     keyboard_->showMarks(practice_.exercise() == Exercise::ReadAndName &&
                                  practice_.phase() == Phase::Asking
                              ? NotationMarks{}
-                             : marksOf(chord));
+                             : marksOf(choiceOf(question)));
     keyboard_->showComparedMarks(marksOfKeys(compared));
 }
 
-QString PracticeWindow::nameOf(const Question& question) const {
-    const ChordNaming naming = naming_();
-    return qs(chordName(question, naming.theorySpelling, naming.notes));
+QString PracticeWindow::nameOf(const Chord& chord) const {
+    return qs(chordName(chord, true, naming_()));
 }
 
-QString PracticeWindow::notesOf(const Question& question) const {
-    const ChordNaming naming = naming_();
-    return qs(chordNotes(question, naming.theorySpelling, naming.notes));
+QString PracticeWindow::notesOf(const Chord& chord) const {
+    return qs(chordNotes(chord, true, naming_()));
 }
 
 void PracticeWindow::nameNotes() {
-    const NoteNaming notes = naming_().notes;
+    const NoteNaming notes = naming_();
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         rootButtons_.at(i)->setText(qs(keyName(keyAt(static_cast<int>(i)), notes)));
         rootButtons_.at(i)->setAccessibleName(rootButtons_.at(i)->text());
     }
     staff_->nameNotes(notes);
     keyboard_->nameNotes(notes);
-    // Named again, not asked or judged again: nothing is played and the focus stays.
-    switch (practice_.phase()) {
-    case Phase::Asking:
-        showQuestion();
-        break;
-    case Phase::Answered:
-        writeJudgement();
-        break;
-    case Phase::TestOver:
-        showTestSummary();
-        break;
-    }
+    showSession(); // what has been heard and focused is not heard or focused again
 }
 
 void PracticeWindow::showStatistics() {
-    const Statistics& statistics = practice_.statistics();
-    const QString score =
-        tr("Score: %1 of %2").arg(statistics.rightAtFirstTry()).arg(statistics.asked());
-    say(control<QLabel>(PracticeRole::Score), score);
-    const QString streak =
-        tr("Streak: %1 (best %2)").arg(statistics.streak()).arg(statistics.bestStreak());
-    say(control<QLabel>(PracticeRole::Streak), streak);
+    const Exercise exercise = practice_.exercise();
+    const Figures& figures = practice_.statistics().of(exercise);
+    const Tally& all = practice_.statistics().all().total();
+    const QString exerciseText = translated(exerciseName(exercise), text_context::kPractice);
+    say(control<QLabel>(PracticeRole::Score),
+        tr("%1: %2 of %3 right (%4%). All exercises: %5 of %6 right (%7%).")
+            .arg(exerciseText)
+            .arg(figures.total().right)
+            .arg(figures.total().asked)
+            .arg(percentText(figures.total()))
+            .arg(all.right)
+            .arg(all.asked)
+            .arg(percentText(all)));
+    say(control<QLabel>(PracticeRole::Streak),
+        tr("Right answers in a row: %1 (best %2)").arg(figures.streak()).arg(figures.bestStreak()));
     auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
     auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
     for (std::size_t row = 0; row < kKindCount; ++row) {
         const ChordKind kind = kAllKinds.at(row);
-        const KindTally& tally = statistics.ofKind(kind);
-        const std::optional<int> percent = percentRight(tally);
+        const QString kindWords = kindText(kind);
+        const Tally& tally = figures.ofKind(kind);
         const int tableRow = static_cast<int>(row);
-        setCell(byKind, tableRow, 0, QString::number(tally.asked));
-        setCell(byKind, tableRow, 1, QString::number(tally.rightAtFirstTry));
-        setCell(byKind, tableRow, 2, percent ? QString::number(*percent) : QStringLiteral("–"));
-        for (std::size_t column = 0; column <= kKindCount; ++column) {
-            const std::optional<ChordKind> takenFor =
-                column < kKindCount ? std::optional{kAllKinds.at(column)} : std::nullopt;
-            setCell(confusions, tableRow, static_cast<int>(column),
-                    QString::number(statistics.confusions(kind, takenFor)));
+        const std::array values = {QString::number(tally.asked), QString::number(tally.right),
+                                   percentText(tally)};
+        for (std::size_t column = 0; column < values.size(); ++column) {
+            const QString heading = byKind->horizontalHeaderItem(static_cast<int>(column))
+                                        ->data(Qt::AccessibleTextRole)
+                                        .toString();
+            setCell(byKind, tableRow, static_cast<int>(column), values.at(column),
+                    tr("%1, %2: %3").arg(kindWords, heading, values.at(column)));
+        }
+        for (std::size_t column = 0; column < Figures::kColumns; ++column) {
+            const QString count = QString::number(figures.confusions(kind, column));
+            const QString answered = confusions->horizontalHeaderItem(static_cast<int>(column))
+                                         ->data(Qt::AccessibleTextRole)
+                                         .toString();
+            setCell(confusions, tableRow, static_cast<int>(column), count,
+                    tr("%1 asked, answered %2: %3").arg(kindWords, answered, count));
         }
     }
     fitToContents(byKind);
@@ -619,8 +856,8 @@ bool PracticeWindow::soundIsOn() const {
     return player_->problem().isEmpty();
 }
 
-void PracticeWindow::play(const Question& question, int stepMilliseconds) {
-    if (const std::optional<ChordPitches> pitches = pitchesOf(choiceOf(question))) {
+void PracticeWindow::play(const Chord& chord, int stepMilliseconds) {
+    if (const std::optional<ChordPitches> pitches = pitchesOf(choiceOf(chord))) {
         emit playRequested({.pitches = *pitches, .stepMilliseconds = stepMilliseconds});
     }
 }
@@ -628,6 +865,12 @@ void PracticeWindow::play(const Question& question, int stepMilliseconds) {
 void PracticeWindow::playQuestion(int stepMilliseconds) {
     if (practice_.phase() != Phase::TestOver) {
         play(practice_.question(), stepMilliseconds);
+    }
+}
+
+void PracticeWindow::playAnswer() {
+    if (practice_.phase() == Phase::Answered && practice_.judgement()->answered) {
+        play(*practice_.judgement()->answered);
     }
 }
 

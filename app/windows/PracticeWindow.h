@@ -11,36 +11,29 @@
 #include <array>
 #include <functional>
 
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
-class QTableWidget;
+class QScrollArea;
 
 namespace tonalith {
 
 class ChordPlayer;
-
-// How chords are named: spelled as in music theory or not, and in which tradition.
-struct ChordNaming {
-    bool theorySpelling = false;
-    NoteNaming notes = NoteNaming::English;
-};
 class KeyboardView;
 class StaffView;
 
 // The practice window: it hands the learner's answers to a practice session and shows
-// what the session says. It plays through the main window's piano and writes chords in
-// the main window's current spelling, and changes nothing of the main window.
+// what the session says. It plays through the main window's piano and names notes in the
+// main window's tradition; it always spells chords as in music theory, whatever the main
+// window's spelling, and changes nothing of the main window.
 class PracticeWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // `naming` says how the main window names chords at the moment.
-    PracticeWindow(ChordPlayer* player, std::function<ChordNaming()> naming, std::uint32_t seed);
+    // `naming` says in which tradition the main window names notes at the moment.
+    PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming, std::uint32_t seed);
 
-    // The main window's naming changed: every note and chord shown is named again.
+    // The main window's naming changed: every note and chord shown is named again at once,
+    // with nothing judged again or played.
     void nameNotes();
 
     [[nodiscard]] const practice::Practice& session() const { return practice_; }
@@ -52,39 +45,46 @@ class PracticeWindow : public QWidget {
   protected:
     // The question waiting when the window first opens is heard then, not while it is made.
     void showEvent(QShowEvent* event) override;
-    // Space plays the chord again while the focused control has no use for it.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildControls();
-    void arrangeParts();
     void buildAnswerButtons();
+    void buildVerdictIcon();
+    void arrangeParts();
     void fillChoices();
     void connectControls();
     void connectChoices();
+    void connectActions();
+    void setShortcutTips();
 
     template <typename Action> void handle(Action action) {
         action(practice_);
         showSession();
     }
+    // Shows the session as it stands; what has just happened is also heard and takes the
+    // focus: a new question, a judgement, a test's end.
     void showSession();
     void showQuestion();
     void startQuestion();
-    // The judgement is said, heard, and takes the focus; written alone, it is only said.
-    void showJudgement();
+    void announce(QWidget* words);
     void writeJudgement();
-    void showTestSummary();
+    void writeTestAnswer();
+    void writeVerdict(std::optional<bool> right);
+    void writeTestSummary();
     void showAnswerButtons();
+    void showSoundButtons();
     void showStatistics();
     void showSoundStatus();
     void showMissedChord(int row);
     void showChord(const practice::Question& question, PitchClassSet compared);
-    void play(const practice::Question& question, int stepMilliseconds = 0);
+    void play(const Chord& chord, int stepMilliseconds = 0);
     void playQuestion(int stepMilliseconds);
+    void playAnswer();
     void pressEnter();
     [[nodiscard]] bool soundIsOn() const;
-    [[nodiscard]] QString nameOf(const practice::Question& question) const;
-    [[nodiscard]] QString notesOf(const practice::Question& question) const;
+    [[nodiscard]] QString nameOf(const Chord& chord) const;
+    [[nodiscard]] QString notesOf(const Chord& chord) const;
+    [[nodiscard]] QString answerOf(const practice::Judgement& judgement) const;
 
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(practice_window::PracticeRole role) const {
@@ -93,16 +93,22 @@ class PracticeWindow : public QWidget {
 
     practice::Practice practice_;
     ChordPlayer* player_;
-    std::function<ChordNaming()> naming_;
+    std::function<NoteNaming()> naming_;
     QHash<practice_window::PracticeRole, QWidget*> controls_;
     std::array<QPushButton*, practice::kKindCount> kindButtons_{}; // in the order of kinds
     std::array<QPushButton*, kKeyCount> rootButtons_{}; // in the key lists' order, from A
     bool opened_ = false;
     QWidget* kindRow_ = nullptr;
     QWidget* rootGrid_ = nullptr;
+    QLabel* verdictIcon_ = nullptr;
+    QScrollArea* lower_ = nullptr;
     StaffView* staff_ = nullptr;
     KeyboardView* keyboard_ = nullptr;
-    int questionShown_ = 0; // the session's number of the question on screen
+    // What has been heard and focused already: the session's number of the question on
+    // screen, whether its judgement was announced, whether a test's summary was.
+    int questionShown_ = 0;
+    bool judgementShown_ = false;
+    bool summaryShown_ = false;
 };
 
 } // namespace tonalith

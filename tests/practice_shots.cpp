@@ -1,0 +1,123 @@
+// Pictures of the practice window in each exercise, a verdict right and wrong, a test under
+// way and its summary, and the statistics, for looking at and for the README.
+//
+//   practice_shots DIR [LANGUAGE]
+//
+// The scale is QT_SCALE_FACTOR's. The window plays through a player that is never loaded:
+// nothing is heard.
+
+#include "app/controls/Translation.h"
+#include "app/sound/ChordPlayer.h"
+#include "app/windows/PracticeWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLocale>
+#include <QScrollArea>
+#include <QTextStream>
+#include <QTranslator>
+#include <cstdlib>
+
+using namespace tonalith;
+using namespace tonalith::practice;
+
+namespace {
+
+template <typename T = QWidget> T* control(const QWidget& window, const QString& name) {
+    auto* found = window.findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
+
+void choose(const QWidget& window, const char* name, int index) {
+    auto* combo = control<QComboBox>(window, QString::fromLatin1(name));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void clickKind(const PracticeWindow& window, ChordKind kind) {
+    control<QAbstractButton>(window, QStringLiteral("Kind%1").arg(indexOf(kind) + 1))->click();
+}
+
+void clickRoot(const PracticeWindow& window, PitchClass root) {
+    control<QAbstractButton>(window, QStringLiteral("Root%1").arg(positionOf(root)))->click();
+}
+
+ChordKind otherKind(ChordKind kind) {
+    return kind == ChordKind::Major ? ChordKind::Minor : ChordKind::Major;
+}
+
+class Shots {
+  public:
+    explicit Shots(QString folder) : folder_(std::move(folder)) {}
+    void take(QWidget& widget, const QString& name) const {
+        QApplication::processEvents();
+        widget.grab().save(folder_ + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+  private:
+    QString folder_;
+};
+
+void answerReadAndName(PracticeWindow& window, bool right) {
+    const Question asked = window.session().question();
+    clickRoot(window, asked.root);
+    clickKind(window, right ? asked.kind : otherKind(asked.kind));
+}
+
+void takeAll(const Shots& shots) {
+    ChordPlayer player;
+    PracticeWindow window(
+        &player, [] { return NoteNaming::English; }, 20261214);
+    window.show();
+    choose(window, "Level", 2);
+    shots.take(window, QStringLiteral("1-hear-asking"));
+    clickKind(window, otherKind(window.session().question().kind));
+    shots.take(window, QStringLiteral("2-hear-wrong"));
+    choose(window, "Exercise", 1);
+    choose(window, "Roots", 1);
+    shots.take(window, QStringLiteral("3-read-asking"));
+    answerReadAndName(window, true);
+    shots.take(window, QStringLiteral("4-read-right"));
+    control<QAbstractButton>(window, QStringLiteral("Next"))->click();
+    answerReadAndName(window, false);
+    shots.take(window, QStringLiteral("5-read-wrong"));
+    control<QAbstractButton>(window, QStringLiteral("Next"))->click();
+    control<QAbstractButton>(window, QStringLiteral("StartTest"))->click();
+    for (int number = 1; number <= kTestLength; ++number) {
+        if (number == 4) {
+            shots.take(window, QStringLiteral("6-test-under-way"));
+        }
+        answerReadAndName(window, number % 3 != 0);
+    }
+    shots.take(window, QStringLiteral("7-test-summary"));
+    shots.take(*control<QScrollArea>(window, QStringLiteral("LowerPartScroller"))->widget(),
+               QStringLiteral("8-statistics"));
+    control<QAbstractButton>(window, QStringLiteral("Next"))->click();
+    choose(window, "Exercise", 2);
+    shots.take(window, QStringLiteral("9-build-asking"));
+    window.resize(window.size() * 3 / 2);
+    choose(window, "Exercise", 1);
+    shots.take(window, QStringLiteral("10-read-enlarged"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2) {
+        QTextStream(stderr) << "usage: practice_shots DIR [LANGUAGE]\n";
+        return EXIT_FAILURE;
+    }
+    QDir().mkpath(args.at(1));
+    if (args.size() > 2) {
+        installTranslation(QLocale(args.at(2)));
+    }
+    takeAll(Shots(args.at(1)));
+    return EXIT_SUCCESS;
+}
