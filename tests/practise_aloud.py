@@ -1,8 +1,9 @@
 """Practises in the running program as a learner who cannot see would, through AT-SPI:
 opens the practice window with its shortcut, names the kind of the chord it hears from the
 recorded sound alone, then names the chord written on the practice staff from what the
-staff says; after each answer it hears the result as it takes the focus, and reads the
-score line."""
+staff says, rightly and then wrongly; after each answer it hears the verdict as it takes
+the focus, reads the score line, and reads the statistics' cell that counts the mistake
+with its row and column."""
 import os
 import subprocess
 import time
@@ -42,28 +43,35 @@ def press(name):
 
 
 def result_heard():
-    """The result label's text, the last time it took the focus."""
+    """The result label's words, the last time it took the focus."""
     return next((name for role, name in reversed(focused)
                  if role == "label" and name.startswith(("Right", "Not quite"))), None)
 
 
-def answer_and_hear(window, presses, asked):
+def score_text(exercise, right, asked, all_right, all_asked):
+    def percent(of, out_of):
+        return (of * 200 + out_of) // (2 * out_of)
+    return (f"{exercise}: {right} of {asked} right ({percent(right, asked)}%). "
+            f"All exercises: {all_right} of {all_asked} right ({percent(all_right, all_asked)}%).")
+
+
+def answer_and_hear(window, presses, expected, verdict="Right"):
     focused.clear()
     for name in presses:
         check(f"{name} pressed", press(name))
-    expected = f"Score: {asked} of {asked}"
+    exercise = expected.split(":")[0]
 
     def score_line():
         app.clear_cache()  # the line's text changes in place
-        return find(window, "label", starts="Score:")
+        return find(window, "label", starts=exercise + ":")
 
     score = wait_for(lambda: (lambda line: line if line and line.name == expected else None)(
         score_line())) or score_line()
     check(f"the score line reads {expected}", score is not None and score.name == expected,
           score.name if score else "no score line")
     heard = wait_for(result_heard)
-    check(f"the result is said as it appears: {heard}",
-          heard is not None and heard.startswith("Right"), repr(heard))
+    check(f"the verdict is said as it appears: {heard}",
+          heard is not None and heard.startswith(verdict + ". "), repr(heard))
 
 
 def heard_notes():
@@ -109,7 +117,7 @@ intervals = tuple(note - notes[0] for note in notes[1:]) if len(notes) == 3 else
 kind = KINDS.get(intervals)
 check(f"a major or minor triad is heard: {notes}", kind is not None, repr(notes))
 if kind is not None:
-    answer_and_hear(practice, [kind], 1)
+    answer_and_hear(practice, [kind], score_text("Hear and Name", 1, 1, 1, 1))
 
 
 # Read and Name: the next exercise in the list. What the practice staff says names the
@@ -126,11 +134,33 @@ def asked_to_read():
 
 
 check("Read and Name asks its question", wait_for(asked_to_read))
-app.clear_cache()
-staff = find(practice, "image", "Staff")
-words = staff.description if staff is not None else ""
-root, kind = written_chord(words)
-check(f"the practice staff says a triad: {words} ({root} {kind})", root is not None, repr(words))
+
+
+def read_staff():
+    app.clear_cache()
+    staff = find(practice, "image", "Staff")
+    words = staff.description if staff is not None else ""
+    root, kind = written_chord(words)
+    check(f"the practice staff says a triad: {words} ({root} {kind})", root is not None,
+          repr(words))
+    return root, kind
+
+
+root, kind = read_staff()
 if root is not None:
-    answer_and_hear(practice, [root, kind], 2)
+    answer_and_hear(practice, [root, kind], score_text("Read and Name", 1, 1, 2, 2))
+
+# The next question answered with the other kind: the verdict says so, and the mistake is
+# counted where a screen reader finds it by its row and column.
+keys("Return")
+time.sleep(1)
+root, kind = read_staff()
+if root is not None:
+    wrong = "Minor" if kind == "Major" else "Major"
+    answer_and_hear(practice, [root, wrong], score_text("Read and Name", 1, 2, 2, 3),
+                    verdict="Not quite")
+    app.clear_cache()
+    cell = f"{kind} asked, answered {wrong}: 1"
+    check(f"the statistics say {cell!r}",
+          wait_for(lambda: find(practice, "table cell", cell)) is not None)
 finish()

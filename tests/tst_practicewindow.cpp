@@ -1,8 +1,10 @@
 // The practice window driven as a learner drives it: each exercise answered rightly and
-// wrongly through its buttons and keys, a chord built by mouse and by keyboard alone, a
-// test of ten with its summary, sound off, and one window opened from the main window's
-// menu. Run with an audio server of its own, so that the piano loads and plays.
+// wrongly through its buttons and keys, a chord built by mouse and by keyboard alone, every
+// chord written and named as in music theory, a test of ten with its summary and a test
+// stopped, a window that keeps its size, sound off, and one window opened from the main
+// window's menu. Run with an audio server of its own, so that the piano loads and plays.
 
+#include "app/controls/Translation.h"
 #include "app/drawings/DrawingLayout.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/MainWindow.h"
@@ -16,7 +18,9 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTranslator>
 #include <memory>
+#include <set>
 
 using namespace tonalith;
 using namespace tonalith::practice;
@@ -56,6 +60,18 @@ int kindNumber(ChordKind kind) {
     return static_cast<int>(indexOf(kind)) + 1;
 }
 
+QString theoryName(const Chord& chord, NoteNaming naming = NoteNaming::English) {
+    return QString::fromStdString(chordName(chord, true, naming));
+}
+
+QString theoryNotes(const Chord& chord, NoteNaming naming = NoteNaming::English) {
+    return QString::fromStdString(chordNotes(chord, true, naming));
+}
+
+QByteArray rootButton(PitchClass root) {
+    return QStringLiteral("Root%1").arg(positionOf(root)).toLatin1();
+}
+
 } // namespace
 
 class PracticeWindowTest : public QObject {
@@ -70,10 +86,15 @@ class PracticeWindowTest : public QObject {
     void hearAndName();
     void readAndName_data();
     void readAndName();
+    void enterAndSpacePressTheFocusedButton();
     void buildTheChordByMouse();
     void buildTheChordByKeyboardAlone();
+    void everyChordIsWrittenAndNamedAsInMusicTheory();
     void aTestOfTenThenItsSummary();
+    void aStoppedTestCountsNothing();
     void nothingIsClippedInAnyExercise();
+    void keepsItsSizeThroughAnswersAndATest_data();
+    void keepsItsSizeThroughAnswersAndATest();
     void namesNotesAsTheMainWindowDoes();
     void soundOffDisablesHearAndNameWithItsReason();
     void soundGoingOffLaterKeepsTheExercise();
@@ -84,13 +105,20 @@ class PracticeWindowTest : public QObject {
     [[nodiscard]] const Question& asked() const { return window->session().question(); }
     void clickKey(int pitchClass) const;
     void pressKindKey(ChordKind kind, QWidget* target = nullptr) const;
+    void answerReadAndName(bool right) const;
     [[nodiscard]] QString result() const { return ui.text("Result"); }
+    [[nodiscard]] QString verdict() const {
+        return ui.find("Verdict")->isVisible() ? ui.text("Verdict") : QString();
+    }
+    [[nodiscard]] QString cell(const char* table, int row, int column) const {
+        return ui.find<QTableWidget>(table)->item(row, column)->text();
+    }
 
     std::unique_ptr<ChordPlayer> player;
     std::unique_ptr<PracticeWindow> window;
     std::unique_ptr<QSignalSpy> played;
     test::WindowDriver ui;
-    ChordNaming naming;
+    NoteNaming naming = NoteNaming::English;
 };
 
 void PracticeWindowTest::initTestCase() {
@@ -104,7 +132,7 @@ void PracticeWindowTest::init() {
     player->load();
     QVERIFY(loaded.wait(20000));
     QVERIFY2(player->problem().isEmpty(), qPrintable(player->problem()));
-    naming = {};
+    naming = NoteNaming::English;
     window = std::make_unique<PracticeWindow>(
         player.get(), [this] { return naming; }, kSeed);
     played = std::make_unique<QSignalSpy>(window.get(), &PracticeWindow::playRequested);
@@ -144,6 +172,13 @@ void PracticeWindowTest::pressKindKey(ChordKind kind, QWidget* target) const {
                 window->session().phase() == Phase::TestOver);
 }
 
+// Answers a "Read and Name" question by mouse: its root, then its kind or another.
+void PracticeWindowTest::answerReadAndName(bool right) const {
+    const Question question = asked();
+    ui.click(rootButton(question.root).constData());
+    pressKindKey(right ? question.kind : otherKind(question.kind), window.get());
+}
+
 void PracticeWindowTest::hearAndName_data() {
     QTest::addColumn<bool>("right");
     QTest::newRow("right") << true;
@@ -151,7 +186,8 @@ void PracticeWindowTest::hearAndName_data() {
 }
 
 // The chord is heard as the question comes, nothing of it is seen until it is answered;
-// Space plays it again and a digit names its kind.
+// a digit names its kind, which stays chosen; the verdict is said and shown with its
+// picture; a wrong answer can be heard beside the right one.
 void PracticeWindowTest::hearAndName() {
     QFETCH(bool, right);
     QCOMPARE(window->windowTitle(), QStringLiteral("Tonalith Practice"));
@@ -159,63 +195,84 @@ void PracticeWindowTest::hearAndName() {
     QCOMPARE(played->size(), 1);
     QCOMPARE(notesOf(played->first()), notesOf(asked()));
     QCOMPARE(ui.find<StaffView>("PracticeStaff")->accessibleDescription(),
-             QStringLiteral("no notes"));
+             QStringLiteral("The chord is not written in this exercise"));
     QVERIFY(!ui.drawnShown(markObjectName(Mark::KeyC)) &&
             !ui.drawnShown(markObjectName(Mark::KeyE)));
-    QTest::keyClick(window.get(), Qt::Key_Space);
-    QCOMPARE(played->size(), 2);
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier); // a shortcut clicks in a moment
+    QTRY_COMPARE(played->size(), 2);
+    QVERIFY(ui.find("PlayAgain")->toolTip().endsWith("(Alt+P)"));
     ui.click("PlayNotes");
     QCOMPARE(played->last().at(0).value<sound::Performance>().stepMilliseconds,
              kArpeggioStepMilliseconds);
+    QVERIFY(!ui.find("PlayAnswer")->isVisible());
 
     const Question question = asked();
     const ChordKind answer = right ? question.kind : otherKind(question.kind);
     pressKindKey(answer);
-    const QString name = QString::fromStdString(chordName(question, false));
-    QVERIFY2(result().startsWith((right ? "Right: " : "Not quite: ") + name), qPrintable(result()));
-    QCOMPARE(ui.find<QLabel>("Score")->accessibleName(),
-             right ? QStringLiteral("Score: 1 of 1") : QStringLiteral("Score: 0 of 1"));
+    QCOMPARE(verdict(), right ? QStringLiteral("Right") : QStringLiteral("Not quite"));
+    QVERIFY(ui.find("VerdictIcon")->isVisible());
+    const QString heading = theoryName(question) + ": " + theoryNotes(question);
+    QCOMPARE(result(), right ? heading
+                             : "It was " + heading +
+                                   ". Your answer: " + theoryName({question.root, answer}) + " (" +
+                                   theoryNotes({question.root, answer}) + ")");
+    QCOMPARE(ui.find("Result")->accessibleName(), verdict() + ". " + result());
     QCOMPARE(QApplication::focusWidget(), ui.find<QLabel>("Result")); // said as it appears
+    QVERIFY(ui.find<QPushButton>(QStringLiteral("Kind%1").arg(kindNumber(answer)).toLatin1())
+                ->isChecked());
+    QCOMPARE(ui.text("Score"),
+             QStringLiteral("Hear and Name: %1 of 1 right (%2%). All exercises: %1 of 1 right "
+                            "(%2%).")
+                 .arg(right ? 1 : 0)
+                 .arg(right ? 100 : 0));
     QCOMPARE(notesOf(played->last()), notesOf(question));
     QCOMPARE(ui.find<KeyboardView>("PracticeKeyboard")->accessibleDescription(),
              QString::fromStdString(describeKeyboard(marksOf(choiceOf(question)))));
-    auto* table = ui.find<QTableWidget>("KindTable");
     const int row = static_cast<int>(indexOf(question.kind));
-    QCOMPARE(table->item(row, 0)->text(), QStringLiteral("1"));
-    QCOMPARE(table->item(row, 1)->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(ui.find<QTableWidget>("ConfusionTable")
-                 ->item(row, static_cast<int>(indexOf(answer)))
-                 ->text(),
-             QStringLiteral("1"));
+    QCOMPARE(cell("KindTable", row, 0), QStringLiteral("1"));
+    QCOMPARE(cell("KindTable", row, 1), right ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(indexOf(answer))), QStringLiteral("1"));
+    QCOMPARE(
+        ui.find<QTableWidget>("ConfusionTable")
+            ->item(row, static_cast<int>(indexOf(answer)))
+            ->data(Qt::AccessibleTextRole)
+            .toString(),
+        QStringLiteral("%1 asked, answered %2: 1")
+            .arg(QString::fromUtf8(kindName(question.kind)), QString::fromUtf8(kindName(answer))));
+    QCOMPARE(ui.find("PlayAnswer")->isVisible(), !right);
+    if (!right) {
+        ui.click("PlayAnswer");
+        QCOMPARE(notesOf(played->last()), notesOf(Question{question.root, answer}));
+        ui.find("Result")->setFocus(); // Enter on the button would play the answer again
+    }
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(window->session().phase(), Phase::Asking);
     QCOMPARE(notesOf(played->last()), notesOf(asked()));
     QCOMPARE(result(), QString());
+    QCOMPARE(verdict(), QString());
+    for (int kind = 1; kind <= 6; ++kind) {
+        QVERIFY(!ui.find<QPushButton>(QStringLiteral("Kind%1").arg(kind).toLatin1())->isChecked());
+    }
 }
 
 void PracticeWindowTest::readAndName_data() {
-    QTest::addColumn<bool>("theory");
     QTest::addColumn<bool>("rightRoot");
     QTest::addColumn<bool>("byToggle"); // as a screen reader's "Toggle" action does
-    QTest::newRow("fixed, right, clicked") << false << true << false;
-    QTest::newRow("theory, wrong root, toggled") << true << false << true;
+    QTest::newRow("right, clicked") << true << false;
+    QTest::newRow("wrong root, toggled") << false << true;
 }
 
-// The staff shows the chord in the main window's spelling; root and kind judge it together.
+// The staff writes the chord as in music theory; root and kind judge it together, and a
+// wrong root is counted as such, not as the kind it named.
 void PracticeWindowTest::readAndName() {
-    QFETCH(bool, theory);
     QFETCH(bool, rightRoot);
     QFETCH(bool, byToggle);
-    naming.theorySpelling = theory;
     choose(PracticeRole::Level, 2);
     choose(PracticeRole::Exercise, 1);
     const Question question = asked();
-    const ChordChoice chord = choiceOf(question);
-    const std::string words =
-        theory ? describeSpelledChord(spelledChordOf(chord)) : describeStaff(marksOf(chord));
     QCOMPARE(ui.find<StaffView>("PracticeStaff")->accessibleDescription(),
-             QString::fromStdString(words));
+             QString::fromStdString(describeSpelledChord(spellChord(question))));
     QCOMPARE(ui.find<KeyboardView>("PracticeKeyboard")->accessibleDescription(),
              QStringLiteral("no keys marked"));
     const int playedBefore = static_cast<int>(played->size());
@@ -224,64 +281,75 @@ void PracticeWindowTest::readAndName() {
     const int root = (positionOf(question.root) + (rightRoot ? 0 : 1)) % 12;
     pressKindKey(question.kind);
     QCOMPARE(window->session().phase(), Phase::Asking);
-    auto* rootButton =
-        ui.find<QPushButton>(QStringLiteral("Root%1").arg(root).toLatin1().constData());
+    auto* button = ui.find<QPushButton>(QStringLiteral("Root%1").arg(root).toLatin1().constData());
     if (byToggle) {
-        rootButton->toggle();
+        button->toggle();
     } else {
-        QTest::mouseClick(rootButton, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
     }
-    QVERIFY(rootButton->isChecked());
-    QCOMPARE(rootButton->accessibleName(), QString::fromStdString(KeyList::entry(root)));
-    QVERIFY2(result().startsWith(rightRoot ? "Right: " : "Not quite: "), qPrintable(result()));
+    QVERIFY(button->isChecked());
+    QCOMPARE(button->accessibleName(), QString::fromStdString(KeyList::entry(root)));
+    QCOMPARE(verdict(), rightRoot ? QStringLiteral("Right") : QStringLiteral("Not quite"));
     QCOMPARE(static_cast<int>(played->size()), playedBefore + 1);
+    QVERIFY(ui.find("PlayAgain")->isVisible());
+    QCOMPARE(ui.find("PlayAnswer")->isVisible(), !rightRoot);
+    const int row = static_cast<int>(indexOf(question.kind));
+    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(indexOf(question.kind))),
+             rightRoot ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(Figures::kWrongRootColumn)),
+             rightRoot ? QStringLiteral("0") : QStringLiteral("1"));
     ui.click("Next");
     QCOMPARE(window->session().phase(), Phase::Asking);
+    QVERIFY(!button->isChecked());
 }
 
-// The main window's note names reach the buttons, the prompt, the result and what the
-// keyboard says, at once.
-void PracticeWindowTest::namesNotesAsTheMainWindowDoes() {
-    choose(PracticeRole::Level, 2);
-    choose(PracticeRole::Exercise, 2);
-    naming.notes = NoteNaming::German;
-    window->nameNotes();
-    QCOMPARE(ui.find<QPushButton>("Root2")->text(), "H");
-    QCOMPARE(ui.find<QPushButton>("Root1")->accessibleName(), "Ais/B");
-    QCOMPARE(ui.text("Prompt"),
-             QString::fromStdString(chordName(asked(), false, NoteNaming::German)));
-    ui.click("Check");
-    naming.notes = NoteNaming::FixedDo;
+// Enter and Space press the focused button, whatever it is; elsewhere Enter asks the next
+// question. Space has no other use.
+void PracticeWindowTest::enterAndSpacePressTheFocusedButton() {
+    choose(PracticeRole::Exercise, 1);
+    const Question question = asked();
+    auto* root = ui.find<QPushButton>(rootButton(question.root).constData());
+    root->setFocus();
+    QTest::keyClick(root, Qt::Key_Return);
+    QCOMPARE(window->session().chosenRoot(), std::optional{question.root});
+    auto* kind = ui.find<QPushButton>(
+        QStringLiteral("Kind%1").arg(kindNumber(question.kind)).toLatin1().constData());
+    kind->setFocus();
     const qsizetype playedBefore = played->size();
-    window->nameNotes();
-    QCOMPARE(played->size(), playedBefore); // named again, not judged again
-    const QString notes = QString::fromStdString(chordNotes(asked(), false, NoteNaming::FixedDo));
-    QVERIFY2(result().contains(notes), qPrintable(result()));
-    QCOMPARE(ui.find("PracticeKeyboard")->accessibleDescription(),
-             QString::fromStdString(
-                 describeKeyboard(marksOf(choiceOf(asked())), {.naming = NoteNaming::FixedDo})));
+    QTest::keyClick(kind, Qt::Key_Space);
+    QCOMPARE(window->session().phase(), Phase::Answered);
+    QCOMPARE(played->size(), playedBefore + 1); // the judgement's chord, nothing else
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(window->session().phase(), Phase::Asking);
 }
 
 void PracticeWindowTest::buildTheChordByMouse() {
     choose(PracticeRole::Level, 2);
     choose(PracticeRole::Exercise, 2);
-    QCOMPARE(ui.text("Prompt"), QString::fromStdString(chordName(asked(), false)));
+    QCOMPARE(ui.text("Prompt"), "Build " + theoryName(asked()));
+    QCOMPARE(ui.find<StaffView>("PracticeStaff")->accessibleDescription(),
+             QStringLiteral("The chord is not written in this exercise"));
+    QVERIFY(!ui.find("Check")->isEnabled());
     const PitchClassSet wanted = pitchClassesOf(asked());
     const int stray = wanted.contains(PitchClass(0)) ? 1 : 0;
     clickKey(stray);
     QVERIFY(ui.drawnShown(markObjectName(static_cast<Mark>(stray))));
+    QVERIFY(ui.find("Check")->isEnabled());
     clickKey(stray);
+    QVERIFY(!ui.find("Check")->isEnabled());
     wanted.forEach([this](PitchClass key) { clickKey(key.semitonesAboveC()); });
     ui.click("Check");
-    QVERIFY2(result().startsWith("Right: "), qPrintable(result()));
+    QCOMPARE(verdict(), QStringLiteral("Right"));
+    QVERIFY(!ui.find("PlayAnswer")->isVisible());
     ui.click("Next");
     clickKey(stray == 1 ? 0 : 1); // one key, no chord
     ui.click("Check");
-    QVERIFY2(result().startsWith("Not quite: "), qPrintable(result()));
-    QCOMPARE(ui.text("Score"), QStringLiteral("Score: 1 of 2"));
-    QCOMPARE(ui.find<QTableWidget>("ConfusionTable")
-                 ->item(static_cast<int>(indexOf(asked().kind)), 6)
-                 ->text(),
+    QCOMPARE(verdict(), QStringLiteral("Not quite"));
+    QVERIFY2(result().endsWith(QStringLiteral("Your answer: ") + (stray == 1 ? "C" : "C#")),
+             qPrintable(result()));
+    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Build the Chord: 1 of 2 right (50%)")));
+    QCOMPARE(cell("ConfusionTable", static_cast<int>(indexOf(asked().kind)),
+                  static_cast<int>(Figures::kNoChordColumn)),
              QStringLiteral("1"));
 }
 
@@ -303,55 +371,205 @@ void PracticeWindowTest::buildTheChordByKeyboardAlone() {
     QCOMPARE(keyboard->accessibleName(), QStringLiteral("Keyboard, at B") +
                                              (wanted.contains(PitchClass(11)) ? ", marked" : ""));
     QTest::keyClick(keyboard, Qt::Key_Return);
-    QVERIFY2(result().startsWith("Right: "), qPrintable(result()));
+    QCOMPARE(verdict(), QStringLiteral("Right"));
 }
 
-// No judgement shows until the tenth answer; then the summary lists the missed chords, each
-// shown and heard when chosen; Next goes back to practising.
+// Every chord of the six kinds on every root, whatever the main window's spelling: the
+// staff stacks it in thirds as a theory book writes it, with no note lost, each sign just
+// left of its own head and clear of every other head and of the clef, and the texts spell
+// it the same way.
+void PracticeWindowTest::everyChordIsWrittenAndNamedAsInMusicTheory() {
+    choose(PracticeRole::Level, 2);
+    choose(PracticeRole::Roots, 1);
+    choose(PracticeRole::Exercise, 1);
+    std::set<std::pair<int, int>> seen;
+    const auto* staff = ui.find<StaffView>("PracticeStaff");
+    constexpr std::array heads = {"TheoryRoot", "TheoryThird", "TheoryFifth", "TheorySeventh"};
+    constexpr std::array signs = {"TheoryRootSign", "TheoryThirdSign", "TheoryFifthSign",
+                                  "TheorySeventhSign"};
+    const QRect clef = ui.drawn(StaffView::kEngravedClefName);
+    for (int n = 0; n < 72; ++n) {
+        const Question question = asked();
+        seen.insert({question.root.semitonesAboveC(), static_cast<int>(indexOf(question.kind))});
+        const SpelledChord spelled = spellChord(question);
+        QCOMPARE(staff->accessibleDescription(),
+                 QString::fromStdString(describeSpelledChord(spelled)));
+        for (std::size_t degree = 0; degree < heads.size(); ++degree) {
+            QCOMPARE(ui.drawnShown(heads.at(degree)), spelled.notes.at(degree).has_value());
+            if (!ui.drawnShown(signs.at(degree))) {
+                continue;
+            }
+            const QRect sign = ui.drawn(signs.at(degree));
+            const QRect head = ui.drawn(heads.at(degree));
+            QVERIFY2(sign.right() < head.left() && head.left() - sign.right() < head.width() * 3,
+                     qPrintable(theoryName(question)));
+            QVERIFY2(!sign.intersects(clef), qPrintable(theoryName(question)));
+            for (const char* other : heads) {
+                QVERIFY2(!ui.drawnShown(other) || !sign.intersects(ui.drawn(other)),
+                         qPrintable(theoryName(question)));
+            }
+        }
+        answerReadAndName(true);
+        QCOMPARE(result(), theoryName(question) + ": " + theoryNotes(question));
+        ui.click("Next");
+    }
+    QCOMPARE(seen.size(), std::size_t{72});
+}
+
+// No judgement shows until the tenth answer; each answer is acknowledged; then the summary
+// says its figure once and lists each miss with the answer given, each shown and heard
+// when chosen; Next goes back to practising.
 void PracticeWindowTest::aTestOfTenThenItsSummary() {
     choose(PracticeRole::Exercise, 1);
     ui.click("StartTest");
-    QVERIFY(!ui.find("Level")->isEnabled() && !ui.find("StartTest")->isEnabled());
+    QVERIFY(!ui.find("Level")->isEnabled() && !ui.find("StartTest")->isVisible());
+    QVERIFY(ui.find("StopTest")->isVisible());
     QList<Question> missed;
     for (int number = 1; number <= kTestLength; ++number) {
-        QVERIFY(
-            ui.text("Prompt").startsWith(QStringLiteral("Test, question %1 of 10").arg(number)));
+        QCOMPARE(ui.text("TestProgress"), QStringLiteral("Test: question %1 of 10").arg(number));
         const Question question = asked();
         const bool right = number % 4 != 0;
         if (!right) {
             missed << question;
         }
-        ui.click(QStringLiteral("Root%1").arg(positionOf(question.root)).toLatin1().constData());
-        pressKindKey(right ? question.kind : otherKind(question.kind), window.get());
+        answerReadAndName(right);
         if (number < kTestLength) {
-            QCOMPARE(result(), QString());
-            QCOMPARE(ui.text("Score"), QStringLiteral("Score: 0 of 0"));
+            QCOMPARE(verdict(), QString());
+            const Chord answered{question.root, right ? question.kind : otherKind(question.kind)};
+            QCOMPARE(result(),
+                     "Answer taken: " + theoryName(answered) + " (" + theoryNotes(answered) + ")");
+            QVERIFY(ui.text("Score").startsWith(QStringLiteral("Read and Name: 0 of 0 right")));
         }
     }
+    QCOMPARE(ui.text("Prompt"), QStringLiteral("Test over"));
     QCOMPARE(ui.text("SummaryText"), QStringLiteral("8 of 10 right"));
-    QCOMPARE(ui.text("Score"), QStringLiteral("Score: 8 of 10"));
+    QCOMPARE(QApplication::focusWidget(), ui.find("SummaryText"));
+    QCOMPARE(result(), QString());
+    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Read and Name: 8 of 10 right (80%)")));
     auto* list = ui.find<QListWidget>("MissedChords");
     QCOMPARE(list->count(), 2);
+    const Question second = missed.at(1);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("%1 (%2), your answer: %3 (%4)")
+                                        .arg(theoryName(second), theoryNotes(second),
+                                             theoryName({second.root, otherKind(second.kind)}),
+                                             theoryNotes({second.root, otherKind(second.kind)})));
     list->setCurrentRow(1);
-    QCOMPARE(notesOf(played->last()), notesOf(missed.at(1)));
+    QCOMPARE(notesOf(played->last()), notesOf(second));
     QCOMPARE(ui.find<StaffView>("PracticeStaff")->accessibleDescription(),
-             QString::fromStdString(describeStaff(marksOf(choiceOf(missed.at(1))))));
+             QString::fromStdString(describeSpelledChord(spellChord(second))));
+    QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
+             qPrintable(test::clippedTexts(window.get()).join(", ")));
     ui.click("Next");
     QVERIFY(!ui.find("Summary")->isVisible());
     QVERIFY(ui.find("Level")->isEnabled());
     QCOMPARE(window->session().phase(), Phase::Asking);
 }
 
+void PracticeWindowTest::aStoppedTestCountsNothing() {
+    choose(PracticeRole::Exercise, 1);
+    ui.click("StartTest");
+    answerReadAndName(true);
+    answerReadAndName(false);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(!window->session().testing());
+    QVERIFY(ui.find("StartTest")->isVisible() && !ui.find("StopTest")->isVisible());
+    QVERIFY(!ui.find("TestProgress")->isVisible());
+    QCOMPARE(result(), QString());
+    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Read and Name: 0 of 0 right")));
+    QCOMPARE(window->session().phase(), Phase::Asking);
+}
+
 void PracticeWindowTest::nothingIsClippedInAnyExercise() {
+    window->resize(window->minimumSize());
     for (int exercise = 0; exercise < 3; ++exercise) {
         choose(PracticeRole::Level, 2);
         choose(PracticeRole::Exercise, exercise);
         QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
                  qPrintable(test::clippedTexts(window.get()).join(", ")));
     }
-    window->resize(window->minimumSize());
-    QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
-             qPrintable(test::clippedTexts(window.get()).join(", ")));
+}
+
+void PracticeWindowTest::keepsItsSizeThroughAnswersAndATest_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+// Fifty answers right and wrong in every exercise, then a test: the window never resizes
+// itself, and nothing in it is clipped, at its first size or at its smallest.
+void PracticeWindowTest::keepsItsSizeThroughAnswersAndATest() {
+    QFETCH(QString, language);
+    window.reset();
+    QTranslator* translator = installTranslation(QLocale(language));
+    window = std::make_unique<PracticeWindow>(
+        player.get(), [] { return NoteNaming::English; }, kSeed);
+    ui.drive(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (const bool smallest : {false, true}) {
+        if (smallest) {
+            window->resize(window->minimumSize());
+        }
+        const QSize size = window->size();
+        for (int n = 0; n < 50; ++n) {
+            const auto exercise = static_cast<int>(n / 17);
+            if (n % 17 == 0) {
+                choose(PracticeRole::Exercise, exercise);
+            }
+            const Question question = asked();
+            if (exercise == 2) {
+                clickKey(question.root.semitonesAboveC());
+                ui.click("Check");
+            } else {
+                ui.click(rootButton(question.root).constData());
+                pressKindKey(n % 3 == 0 ? otherKind(question.kind) : question.kind, window.get());
+            }
+            QApplication::processEvents();
+            QCOMPARE(window->size(), size);
+            ui.click("Next");
+        }
+        choose(PracticeRole::Exercise, 1);
+        ui.click("StartTest");
+        for (int number = 1; number <= kTestLength; ++number) {
+            answerReadAndName(number % 2 == 0);
+        }
+        QApplication::processEvents();
+        QCOMPARE(window->size(), size);
+        QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
+                 qPrintable(test::clippedTexts(window.get()).join(", ")));
+        ui.click("Next");
+    }
+    window.reset();
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// The main window's note names reach the buttons, the prompt, the shown answer and what the
+// keyboard says, at once, with nothing judged again or played.
+void PracticeWindowTest::namesNotesAsTheMainWindowDoes() {
+    choose(PracticeRole::Level, 2);
+    choose(PracticeRole::Exercise, 2);
+    naming = NoteNaming::German;
+    window->nameNotes();
+    QCOMPARE(ui.find<QPushButton>("Root2")->text(), "H");
+    QCOMPARE(ui.find<QPushButton>("Root1")->accessibleName(), "Ais/B");
+    QCOMPARE(ui.text("Prompt"), "Build " + theoryName(asked(), NoteNaming::German));
+    clickKey(asked().root.semitonesAboveC());
+    ui.click("Check");
+    naming = NoteNaming::FixedDo;
+    const qsizetype playedBefore = played->size();
+    window->nameNotes();
+    QCOMPARE(played->size(), playedBefore); // named again, not judged again
+    QCOMPARE(ui.text("Prompt"), "Build " + theoryName(asked(), NoteNaming::FixedDo));
+    QVERIFY2(result().startsWith("It was " + theoryName(asked(), NoteNaming::FixedDo) + ": " +
+                                 theoryNotes(asked(), NoteNaming::FixedDo)),
+             qPrintable(result()));
+    QCOMPARE(ui.find("PracticeKeyboard")->accessibleDescription(),
+             QString::fromStdString(
+                 describeKeyboard(marksOf(choiceOf(asked())), {.naming = NoteNaming::FixedDo})));
 }
 
 void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
@@ -364,7 +582,7 @@ void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
     qunsetenv("TONALITH_SOUNDFONT");
     QVERIFY(!player->problem().isEmpty());
     window = std::make_unique<PracticeWindow>(
-        player.get(), [] { return ChordNaming{}; }, kSeed);
+        player.get(), [] { return NoteNaming::English; }, kSeed);
     ui.drive(window.get());
     window->show();
     window->activateWindow();
@@ -376,9 +594,9 @@ void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
     QVERIFY(ui.find("SoundOff")->isVisible());
     QVERIFY(ui.text("SoundOff").endsWith(player->problem()));
     const Question question = asked();
-    ui.click(QStringLiteral("Root%1").arg(positionOf(question.root)).toLatin1().constData());
+    ui.click(rootButton(question.root).constData());
     pressKindKey(question.kind, window.get());
-    QVERIFY2(result().startsWith("Right: "), qPrintable(result()));
+    QCOMPARE(verdict(), QStringLiteral("Right"));
 }
 
 // Sound that goes off while the learner hears and names changes nothing of their choice:
@@ -390,7 +608,7 @@ void PracticeWindowTest::soundGoingOffLaterKeepsTheExercise() {
     qputenv("TONALITH_SOUNDFONT", "/nonexistent/piano.sf2");
     // Its first question plays, which loads the piano: sound is off only after it opened.
     window = std::make_unique<PracticeWindow>(
-        player.get(), [] { return ChordNaming{}; }, kSeed);
+        player.get(), [] { return NoteNaming::English; }, kSeed);
     played = std::make_unique<QSignalSpy>(window.get(), &PracticeWindow::playRequested);
     ui.drive(window.get());
     window->show();
@@ -410,7 +628,7 @@ void PracticeWindowTest::soundGoingOffLaterKeepsTheExercise() {
     ui.click("PlayAgain");
     QCOMPARE(played->count(), 1);
     pressKindKey(asked().kind, window.get());
-    QVERIFY2(result().startsWith("Right: "), qPrintable(result()));
+    QCOMPARE(verdict(), QStringLiteral("Right"));
     QCOMPARE(played->count(), 2);
 }
 
@@ -440,6 +658,10 @@ void PracticeWindowTest::opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas() {
     QCOMPARE(practiceWindows, 1);
     QVERIFY(QTest::qWaitForWindowActive(practice));
     test::WindowDriver practiceUi(practice);
+    const QString staffBefore = practiceUi.find("PracticeStaff")->accessibleDescription();
+    main.findChild<QAction*>("TheorySpelling")->trigger(); // not the practice window's concern
+    QCOMPARE(practiceUi.find("PracticeStaff")->accessibleDescription(), staffBefore);
+    main.findChild<QAction*>("TheorySpelling")->trigger();
     practiceUi.click("Root3");
     QTest::keyClick(practice, Qt::Key_2);
     QTRY_VERIFY(practice->session().phase() == Phase::Answered);
@@ -449,7 +671,7 @@ void PracticeWindowTest::opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas() {
     practice->close();
     item->trigger();
     QVERIFY(practice->isVisible()); // the same window, with the run's statistics
-    QCOMPARE(practice->session().statistics().asked(), 1);
+    QCOMPARE(practice->session().statistics().all().total().asked, 1);
 }
 
 QTEST_MAIN(PracticeWindowTest)

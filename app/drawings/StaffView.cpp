@@ -219,15 +219,20 @@ void StaffView::paintClef(QPainter& painter) {
     painter.drawPixmap(box.topLeft(), clefAtSize_);
 }
 
-void StaffView::paintClefOutline(QPainter& painter, const QPainterPath& outline) const {
+// From the outline's staff spaces to design pixels.
+QTransform StaffView::clefPlacement() {
     using namespace staff;
     const int gLine = stacked::kBottomLineY - 2 * stacked::kStepHeight;
     QTransform place;
     place.translate(exactPx(kClefOriginX), exactPx(gLine + stacked::kCentreBelowLine));
     place.scale(exactPx(kClefStaffSpace), exactPx(kClefStaffSpace));
+    return place;
+}
+
+void StaffView::paintClefOutline(QPainter& painter, const QPainterPath& outline) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(place.map(outline), palette().color(QPalette::WindowText));
+    painter.fillPath(clefPlacement().map(outline), palette().color(QPalette::WindowText));
     painter.restore();
 }
 
@@ -244,6 +249,9 @@ bool StaffView::passesDoubleClick(const QPointF& designed) const {
 std::optional<QRect> StaffView::elementGeometry(std::string_view name) const {
     if (name == staff::kClefName) {
         return placeOf(twipsRect(staff::kClef));
+    }
+    if (name == kEngravedClefName && trebleClefOutline()) {
+        return placeOf(clefPlacement().map(*trebleClefOutline()).boundingRect().toAlignedRect());
     }
     std::optional<QRect> found;
     forEachElement(

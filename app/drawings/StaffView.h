@@ -35,8 +35,10 @@ class StaffView : public DrawingView {
     void engraveClef() { engravedClef_ = true; }
 
     // Where a named element stands in the parent's coordinates ("Image1", "Line15",
-    // "CStaff", "CS", "TheoryRoot", "TheoryRootSign", "TheoryLedger1"), and whether it is
-    // shown. A stacked element the chord lacks has no place.
+    // "CStaff", "CS", "TheoryRoot", "TheoryRootSign", "TheoryLedger1", and the engraved
+    // clef's outline, kEngravedClefName), and whether it is shown. A stacked element the
+    // chord lacks has no place.
+    static constexpr std::string_view kEngravedClefName = "EngravedClef";
     [[nodiscard]] std::optional<QRect> elementGeometry(std::string_view name) const;
     [[nodiscard]] bool elementShown(std::string_view name) const;
 
@@ -56,6 +58,7 @@ class StaffView : public DrawingView {
     template <typename Visit> void forEachElement(Visit visit, bool placeHidden = false) const;
     void paintClef(QPainter& painter);
     void paintClefOutline(QPainter& painter, const QPainterPath& outline) const;
+    [[nodiscard]] static QTransform clefPlacement();
     void paintPlaceholder(QPainter& painter) const;
     void clearPlaceholder();
     // Where the chord's heads, signs and ledger lines stand: room for all a chord shows.

@@ -628,10 +628,6 @@
         <translation>%1 (%2), deine Antwort: %3</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 right (%4%). All exercises: %5 of %6 right (%7%).</source>
-        <translation>%1: %2 von %3 richtig (%4 %). Alle Übungen: %5 von %6 richtig (%7 %).</translation>
-    </message>
-    <message>
         <source>Right answers in a row: %1 (best %2)</source>
         <translation>Richtige Antworten in Folge: %1 (Bestwert %2)</translation>
     </message>
@@ -642,6 +638,14 @@
     <message>
         <source>%1 asked, answered %2: %3</source>
         <translation>%1 gefragt, als %2 beantwortet: %3</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
+        <translation>%1: %2 von %3 richtig (%4). Alle Übungen: %5 von %6 richtig (%7).</translation>
     </message>
 </context>
 <context>

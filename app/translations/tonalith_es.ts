@@ -628,10 +628,6 @@
         <translation>%1 (%2), tu respuesta: %3</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 right (%4%). All exercises: %5 of %6 right (%7%).</source>
-        <translation>%1: %2 de %3 correctas (%4 %). Todos los ejercicios: %5 de %6 correctas (%7 %).</translation>
-    </message>
-    <message>
         <source>Right answers in a row: %1 (best %2)</source>
         <translation>Respuestas correctas seguidas: %1 (récord %2)</translation>
     </message>
@@ -642,6 +638,14 @@
     <message>
         <source>%1 asked, answered %2: %3</source>
         <translation>%1 preguntado, respondido %2: %3</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
+        <translation>%1: %2 de %3 correctas (%4). Todos los ejercicios: %5 de %6 correctas (%7).</translation>
     </message>
 </context>
 <context>

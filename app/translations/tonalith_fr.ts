@@ -628,10 +628,6 @@
         <translation>%1 (%2), votre réponse : %3</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 right (%4%). All exercises: %5 of %6 right (%7%).</source>
-        <translation>%1 : %2 sur %3 bonnes réponses (%4 %). Tous les exercices : %5 sur %6 (%7 %).</translation>
-    </message>
-    <message>
         <source>Right answers in a row: %1 (best %2)</source>
         <translation>Bonnes réponses d’affilée : %1 (record %2)</translation>
     </message>
@@ -642,6 +638,14 @@
     <message>
         <source>%1 asked, answered %2: %3</source>
         <translation>%1 demandé, répondu %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
+        <translation>%1 : %2 sur %3 bonnes réponses (%4). Tous les exercices : %5 sur %6 (%7).</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,13 @@ QString percentText(const Tally& tally) {
     return percent ? QString::number(*percent) : QStringLiteral("–");
 }
 
+// "67%" as the learner's language writes it; a dash before anything was asked.
+QString percentWords(const Tally& tally) {
+    const std::optional<int> percent = percentRight(tally);
+    return percent ? QCoreApplication::translate("tonalith::PracticeWindow", "%1%").arg(*percent)
+                   : QStringLiteral("–");
+}
+
 // A tick in a green disc or a cross in a red one, drawn at the screen's resolution: the
 // verdict's words say the same, so the colour is never alone.
 QPixmap verdictPicture(bool right, int side, qreal pixelRatio, const QPalette& palette) {
@@ -417,14 +424,18 @@ void PracticeWindow::fillChoices() {
 
 void PracticeWindow::connectControls() {
     connectChoices();
+    // Toggled, not clicked: a screen reader's "toggle" action changes the button without a
+    // click. Unticking the chosen answer changes nothing: the buttons show the session's.
     for (std::size_t i = 0; i < kKindCount; ++i) {
-        connect(kindButtons_.at(i), &QPushButton::clicked, this, [this, i] {
-            handle([i](Practice& session) { session.answerKind(kAllKinds.at(i)); });
+        connect(kindButtons_.at(i), &QPushButton::toggled, this, [this, i](bool ticked) {
+            handle([i, ticked](Practice& session) {
+                if (ticked) {
+                    session.answerKind(kAllKinds.at(i));
+                }
+            });
         });
     }
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
-        // Toggled, not clicked: a screen reader's "toggle" action changes the button without
-        // a click. Unticking the chosen root changes nothing: the buttons show the session's.
         connect(rootButtons_.at(i), &QPushButton::toggled, this, [this, i](bool ticked) {
             handle([i, ticked](Practice& session) {
                 if (ticked) {
@@ -714,6 +725,7 @@ void PracticeWindow::showAnswerButtons() {
         practice_.phase() == Phase::TestOver ? std::nullopt : practice_.chosenKind();
     for (std::size_t i = 0; i < kKindCount; ++i) {
         QPushButton* button = kindButtons_.at(i);
+        const QSignalBlocker shownOnly(button);
         button->setVisible(std::ranges::find(kinds, kAllKinds.at(i)) != kinds.end());
         button->setEnabled(asking);
         showChosen(button, chosenKind == kAllKinds.at(i));
@@ -793,14 +805,14 @@ void PracticeWindow::showStatistics() {
     const Tally& all = practice_.statistics().all().total();
     const QString exerciseText = translated(exerciseName(exercise), text_context::kPractice);
     say(control<QLabel>(PracticeRole::Score),
-        tr("%1: %2 of %3 right (%4%). All exercises: %5 of %6 right (%7%).")
+        tr("%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).")
             .arg(exerciseText)
             .arg(figures.total().right)
             .arg(figures.total().asked)
-            .arg(percentText(figures.total()))
+            .arg(percentWords(figures.total()))
             .arg(all.right)
             .arg(all.asked)
-            .arg(percentText(all)));
+            .arg(percentWords(all)));
     say(control<QLabel>(PracticeRole::Streak),
         tr("Right answers in a row: %1 (best %2)").arg(figures.streak()).arg(figures.bestStreak()));
     auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
