@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -210,8 +211,24 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
     showSoundStatus();
     nameNotes();
     showSession();
+    sizeAtFirst();
+}
+
+// Wide enough for the statistics' tables where the screen allows, and a few lines taller
+// than the least the window needs.
+void PracticeWindow::sizeAtFirst() {
+    const QMargins around = layout()->contentsMargins() + lower_->widget()->contentsMargins() +
+                            lower_->widget()->layout()->contentsMargins();
+    const int lowerWidth = control(PracticeRole::Statistics)->sizeHint().width() +
+                           lower_->verticalScrollBar()->sizeHint().width() + around.left() +
+                           around.right();
+    int width = std::max(sizeHint().width(), lowerWidth);
+    if (const QScreen* shown = screen()) {
+        width = std::min(width, shown->availableGeometry().width());
+    }
     const int line = fontMetrics().lineSpacing();
-    resize(sizeHint().width(), minimumSizeHint().height() + kLowerLinesAtStart * line);
+    resize(std::max(width, minimumSizeHint().width()),
+           minimumSizeHint().height() + kLowerLinesAtStart * line);
 }
 
 void PracticeWindow::buildControls() {
@@ -321,7 +338,6 @@ void PracticeWindow::arrangeParts() {
     auto* lower = new QVBoxLayout(lowerPart);
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(verdictIcon_);
-    lower->addLayout(verdictRow);
     QBoxLayout* inGroup = nullptr;
     for (const ControlRow& row : practice_window::kControls) {
         QWidget* made = controls_.value(static_cast<PracticeRole>(row.role));
@@ -335,20 +351,20 @@ void PracticeWindow::arrangeParts() {
             break;
         }
         case Part::Notice:
-            question->addWidget(made);
+            lower->addWidget(made);
             break;
         case Part::Question:
             promptRow->addWidget(made);
             break;
         case Part::Sound:
             sound->addWidget(made);
-            keepPlaceWhenHidden(made);
             break;
         case Part::Actions:
             actions->addWidget(made);
             break;
         case Part::Result:
             if (row.role == practice_window::R(PracticeRole::Verdict)) {
+                lower->addLayout(verdictRow);
                 verdictRow->addWidget(made);
             } else {
                 lower->addWidget(made);
@@ -376,8 +392,10 @@ void PracticeWindow::arrangeParts() {
     actions->insertStretch(1);
     verdictRow->addStretch();
     lower->addStretch();
-    keepPlaceWhenHidden(control(PracticeRole::TestProgress));
-    keepPlaceWhenHidden(control(PracticeRole::Check));
+    for (PracticeRole role :
+         {PracticeRole::TestProgress, PracticeRole::Check, PracticeRole::PlayAgain}) {
+        keepPlaceWhenHidden(control(role));
+    }
 
     lower_ = new QScrollArea(this);
     lower_->setObjectName(QStringLiteral("LowerPartScroller"));

@@ -56,6 +56,7 @@ class PracticeWindow : public QWidget {
     void connectChoices();
     void connectActions();
     void setShortcutTips();
+    void sizeAtFirst();
 
     template <typename Action> void handle(Action action) {
         action(practice_);

@@ -46,7 +46,7 @@ enum class PracticeRole : Role {
 // Where a control goes; the window arranges the parts.
 enum class Part : std::uint8_t {
     Choices,  // what is practised, along the top
-    Notice,   // under the choices: why one is not available
+    Notice,   // at the top of the lower part: why something is not available
     Question, // the prompt, over the drawings, and the test's progress at its right
     Sound,    // under the drawings
     Actions,  // under the answer buttons
@@ -77,8 +77,8 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::SizedLabel, .role = R(P::Prompt), .name = "Prompt", .part = at(Part::Question)},
     {.kind = K::SizedLabel, .role = R(P::TestProgress), .name = "TestProgress", .part = at(Part::Question)},
     {.kind = K::PushButton, .role = R(P::PlayAgain), .name = "PlayAgain", .caption = QT_TRANSLATE_NOOP("Practice", "&Play Again"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Plays the chord asked again"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Play Again"), .part = at(Part::Sound)},
-    {.kind = K::PushButton, .role = R(P::PlayAnswer), .name = "PlayAnswer", .caption = QT_TRANSLATE_NOOP("Practice", "Play &Your Answer"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Plays the chord you answered, to hear it beside the right one"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Play Your Answer"), .part = at(Part::Sound)},
     {.kind = K::PushButton, .role = R(P::PlayNotes), .name = "PlayNotes", .caption = QT_TRANSLATE_NOOP("Practice", "Play &Notes One by One"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Plays the chord's notes from the lowest up"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Play Notes One by One"), .part = at(Part::Sound)},
+    {.kind = K::PushButton, .role = R(P::PlayAnswer), .name = "PlayAnswer", .caption = QT_TRANSLATE_NOOP("Practice", "Play &Your Answer"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Plays the chord you answered, to hear it beside the right one"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Play Your Answer"), .part = at(Part::Sound)},
     {.kind = K::PushButton, .role = R(P::Check), .name = "Check", .caption = QT_TRANSLATE_NOOP("Practice", "&Check"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Checks the keys marked (or Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Check"), .part = at(Part::Actions)},
     {.kind = K::PushButton, .role = R(P::Next), .name = "Next", .caption = QT_TRANSLATE_NOOP("Practice", "Ne&xt"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Asks the next question (or Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Next"), .part = at(Part::Actions)},
     {.kind = K::PushButton, .role = R(P::StartTest), .name = "StartTest", .caption = QT_TRANSLATE_NOOP("Practice", "Start &Test"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Ten questions, judged together at the end"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Start Test"), .part = at(Part::Actions)},
