@@ -200,7 +200,10 @@ void PracticeWindowTest::hearAndName() {
             !ui.drawnShown(markObjectName(Mark::KeyE)));
     QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier); // a shortcut clicks in a moment
     QTRY_COMPARE(played->size(), 2);
-    QVERIFY(ui.find("PlayAgain")->toolTip().endsWith("(Alt+P)"));
+    QCOMPARE(ui.find("PlayAgain")->toolTip(),
+             QStringLiteral("Plays the chord asked again (Alt+P)"));
+    QCOMPARE(ui.find("Next")->toolTip(), QStringLiteral("Asks the next question (Alt+X, Enter)"));
+    QCOMPARE(ui.find("Kind2")->toolTip(), QStringLiteral("Answers Minor (2)"));
     ui.click("PlayNotes");
     QCOMPARE(played->last().at(0).value<sound::Performance>().stepMilliseconds,
              kArpeggioStepMilliseconds);

@@ -183,14 +183,6 @@
         <translation>Spielt die Töne des Akkords vom tiefsten an aufwärts</translation>
     </message>
     <message>
-        <source>Checks the keys marked (or Enter)</source>
-        <translation>Prüft die markierten Tasten (oder Eingabetaste)</translation>
-    </message>
-    <message>
-        <source>Asks the next question (or Enter)</source>
-        <translation>Stellt die nächste Frage (oder Eingabetaste)</translation>
-    </message>
-    <message>
         <source>Ten questions, judged together at the end</source>
         <translation>Zehn Fragen, am Ende gemeinsam bewertet</translation>
     </message>
@@ -221,6 +213,14 @@
     <message>
         <source>Build %1</source>
         <translation>Bilde %1</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked</source>
+        <translation>Prüft die markierten Tasten</translation>
+    </message>
+    <message>
+        <source>Asks the next question</source>
+        <translation>Stellt die nächste Frage</translation>
     </message>
 </context>
 <context>
@@ -646,6 +646,14 @@
     <message>
         <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
         <translation>%1: %2 von %3 richtig (%4). Alle Übungen: %5 von %6 richtig (%7).</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Results and statistics</source>
+        <translation>Ergebnisse und Statistik</translation>
     </message>
 </context>
 <context>

@@ -183,14 +183,6 @@
         <translation>Toca las notas del acorde de la más grave a la más aguda</translation>
     </message>
     <message>
-        <source>Checks the keys marked (or Enter)</source>
-        <translation>Comprueba las teclas marcadas (o Intro)</translation>
-    </message>
-    <message>
-        <source>Asks the next question (or Enter)</source>
-        <translation>Hace la siguiente pregunta (o Intro)</translation>
-    </message>
-    <message>
         <source>Ten questions, judged together at the end</source>
         <translation>Diez preguntas, corregidas juntas al final</translation>
     </message>
@@ -221,6 +213,14 @@
     <message>
         <source>Build %1</source>
         <translation>Forma %1</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked</source>
+        <translation>Comprueba las teclas marcadas</translation>
+    </message>
+    <message>
+        <source>Asks the next question</source>
+        <translation>Hace la siguiente pregunta</translation>
     </message>
 </context>
 <context>
@@ -646,6 +646,14 @@
     <message>
         <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
         <translation>%1: %2 de %3 correctas (%4). Todos los ejercicios: %5 de %6 correctas (%7).</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Results and statistics</source>
+        <translation>Resultados y estadísticas</translation>
     </message>
 </context>
 <context>

@@ -183,14 +183,6 @@
         <translation>Joue les notes de l’accord de la plus grave à la plus aiguë</translation>
     </message>
     <message>
-        <source>Checks the keys marked (or Enter)</source>
-        <translation>Vérifie les touches marquées (ou Entrée)</translation>
-    </message>
-    <message>
-        <source>Asks the next question (or Enter)</source>
-        <translation>Pose la question suivante (ou Entrée)</translation>
-    </message>
-    <message>
         <source>Ten questions, judged together at the end</source>
         <translation>Dix questions, corrigées ensemble à la fin</translation>
     </message>
@@ -221,6 +213,14 @@
     <message>
         <source>Build %1</source>
         <translation>Construisez %1</translation>
+    </message>
+    <message>
+        <source>Checks the keys marked</source>
+        <translation>Vérifie les touches marquées</translation>
+    </message>
+    <message>
+        <source>Asks the next question</source>
+        <translation>Pose la question suivante</translation>
     </message>
 </context>
 <context>
@@ -646,6 +646,14 @@
     <message>
         <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
         <translation>%1 : %2 sur %3 bonnes réponses (%4). Tous les exercices : %5 sur %6 (%7).</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Results and statistics</source>
+        <translation>Résultats et statistiques</translation>
     </message>
 </context>
 <context>

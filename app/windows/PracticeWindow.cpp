@@ -312,17 +312,24 @@ void PracticeWindow::buildVerdictIcon() {
     verdictIcon_->setFixedSize(side, side);
 }
 
-// The shortcut of a button with a mnemonic follows its tooltip, in the learner's language.
+// The shortcuts of a button follow its tooltip, in the learner's language.
 void PracticeWindow::setShortcutTips() {
     for (const ControlRow& row : practice_window::kControls) {
         if (row.kind != ControlKind::PushButton) {
             continue;
         }
-        auto* button = control<QPushButton>(static_cast<PracticeRole>(row.role));
-        const QKeySequence shortcut = QKeySequence::mnemonic(button->text());
-        if (!shortcut.isEmpty()) {
-            button->setToolTip(
-                tr("%1 (%2)").arg(button->toolTip(), shortcut.toString(QKeySequence::NativeText)));
+        const auto role = static_cast<PracticeRole>(row.role);
+        auto* button = control<QPushButton>(role);
+        QStringList shortcuts;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (!mnemonic.isEmpty()) {
+            shortcuts << mnemonic.toString(QKeySequence::NativeText);
+        }
+        if (role == PracticeRole::Check || role == PracticeRole::Next) {
+            shortcuts << QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+        }
+        if (!shortcuts.isEmpty()) {
+            button->setToolTip(tr("%1 (%2)").arg(button->toolTip(), shortcuts.join(tr(", "))));
         }
     }
 }
@@ -402,6 +409,7 @@ void PracticeWindow::arrangeParts() {
     lower_->setWidget(lowerPart);
     lower_->setWidgetResizable(true);
     lower_->setFrameShape(QFrame::NoFrame);
+    lower_->setAccessibleName(tr("Results and statistics"));
     lower_->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
 
     auto* drawings = new QHBoxLayout;

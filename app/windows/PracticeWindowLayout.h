@@ -67,7 +67,8 @@ constexpr std::uint8_t at(Part part) {
 }
 
 // Laid out by Qt's layouts: no row gives a box. A choice's caption is the label beside it.
-// A button's tooltip is followed by its shortcut, taken from its translated caption.
+// A button's tooltip is followed by its shortcut, taken from its translated caption, and
+// for Check and Next by Enter.
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::Choice, .role = R(P::Exercise), .name = "Exercise", .caption = QT_TRANSLATE_NOOP("Practice", "&Exercise:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Exercise"), .part = at(Part::Choices)},
@@ -79,8 +80,8 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::PushButton, .role = R(P::PlayAgain), .name = "PlayAgain", .caption = QT_TRANSLATE_NOOP("Practice", "&Play Again"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Plays the chord asked again"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Play Again"), .part = at(Part::Sound)},
     {.kind = K::PushButton, .role = R(P::PlayNotes), .name = "PlayNotes", .caption = QT_TRANSLATE_NOOP("Practice", "Play &Notes One by One"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Plays the chord's notes from the lowest up"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Play Notes One by One"), .part = at(Part::Sound)},
     {.kind = K::PushButton, .role = R(P::PlayAnswer), .name = "PlayAnswer", .caption = QT_TRANSLATE_NOOP("Practice", "Play &Your Answer"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Plays the chord you answered, to hear it beside the right one"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Play Your Answer"), .part = at(Part::Sound)},
-    {.kind = K::PushButton, .role = R(P::Check), .name = "Check", .caption = QT_TRANSLATE_NOOP("Practice", "&Check"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Checks the keys marked (or Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Check"), .part = at(Part::Actions)},
-    {.kind = K::PushButton, .role = R(P::Next), .name = "Next", .caption = QT_TRANSLATE_NOOP("Practice", "Ne&xt"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Asks the next question (or Enter)"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Next"), .part = at(Part::Actions)},
+    {.kind = K::PushButton, .role = R(P::Check), .name = "Check", .caption = QT_TRANSLATE_NOOP("Practice", "&Check"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Checks the keys marked"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Check"), .part = at(Part::Actions)},
+    {.kind = K::PushButton, .role = R(P::Next), .name = "Next", .caption = QT_TRANSLATE_NOOP("Practice", "Ne&xt"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Asks the next question"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Next"), .part = at(Part::Actions)},
     {.kind = K::PushButton, .role = R(P::StartTest), .name = "StartTest", .caption = QT_TRANSLATE_NOOP("Practice", "Start &Test"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Ten questions, judged together at the end"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Start Test"), .part = at(Part::Actions)},
     {.kind = K::PushButton, .role = R(P::StopTest), .name = "StopTest", .caption = QT_TRANSLATE_NOOP("Practice", "&Stop Test"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Ends the test; none of its answers is counted"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Stop Test"), .part = at(Part::Actions)},
     {.kind = K::SizedLabel, .role = R(P::Verdict), .name = "Verdict", .part = at(Part::Result)},
