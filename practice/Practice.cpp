@@ -164,7 +164,7 @@ void Practice::endTest() {
 }
 
 Schedule Practice::newSchedule(bool returningMisses) {
-    return Schedule(questionPool(level_, roots_), seeds_(), returningMisses);
+    return {questionPool(level_, roots_), static_cast<std::uint32_t>(seeds_()), returningMisses};
 }
 
 } // namespace tonalith::practice

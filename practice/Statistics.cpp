@@ -46,7 +46,9 @@ std::optional<int> percentRight(const Tally& tally) {
     if (tally.asked == 0) {
         return std::nullopt;
     }
-    return (tally.right * 200 + tally.asked) / (2 * tally.asked);
+    // Half up in whole numbers: (100 right / asked) + 1/2, all over twice the questions.
+    constexpr int kHundred = 100;
+    return (tally.right * 2 * kHundred + tally.asked) / (2 * tally.asked);
 }
 
 std::size_t Figures::columnOf(const Confusion& confusion) {

@@ -2,6 +2,7 @@
 
 #include "app/drawings/KeyboardView.h"
 #include "app/drawings/StaffView.h"
+#include "app/drawings/VerdictMark.h"
 #include "app/sound/ChordPlayer.h"
 #include "notation/Texts.h"
 #include "transpose/KeyList.h"
@@ -14,8 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -81,11 +80,23 @@ void setUpTable(QTableWidget* table, int columns) {
     table->setVerticalHeaderLabels(kinds);
 }
 
-void setHeading(QTableWidget* table, int column, const QString& shortText, const QString& full) {
-    auto* heading = new QTableWidgetItem(shortText);
-    heading->setToolTip(full);
-    heading->setData(Qt::AccessibleTextRole, full);
+// What a heading or a cell shows, and what a screen reader says of it.
+struct Words {
+    QString shown;
+    QString spoken;
+};
+
+void setHeading(QTableWidget* table, int column, const Words& words) {
+    auto* heading = new QTableWidgetItem(words.shown);
+    heading->setToolTip(words.spoken);
+    heading->setData(Qt::AccessibleTextRole, words.spoken);
     table->setHorizontalHeaderItem(column, heading);
+}
+
+QString spokenHeading(const QTableWidget* table, std::size_t column) {
+    return table->horizontalHeaderItem(static_cast<int>(column))
+        ->data(Qt::AccessibleTextRole)
+        .toString();
 }
 
 // The tables are small: each shows all it holds, with no scroll bars of its own.
@@ -103,16 +114,16 @@ void say(QLabel* label, const QString& words, const QString& spoken = {}) {
 }
 
 // A cell is heard with its row and its column: "Minor asked, answered Major: 2".
-void setCell(QTableWidget* table, int row, int column, const QString& value,
-             const QString& spoken) {
-    QTableWidgetItem* item = table->item(row, column);
+void setCell(QTableWidget* table, std::size_t row, std::size_t column, const Words& words) {
+    const auto index = [](std::size_t place) { return static_cast<int>(place); };
+    QTableWidgetItem* item = table->item(index(row), index(column));
     if (item == nullptr) {
         item = new QTableWidgetItem;
         item->setTextAlignment(Qt::AlignCenter);
-        table->setItem(row, column, item);
+        table->setItem(index(row), index(column), item);
     }
-    item->setText(value);
-    item->setData(Qt::AccessibleTextRole, spoken);
+    item->setText(words.shown);
+    item->setData(Qt::AccessibleTextRole, words.spoken);
 }
 
 QString percentText(const Tally& tally) {
@@ -125,44 +136,6 @@ QString percentWords(const Tally& tally) {
     const std::optional<int> percent = percentRight(tally);
     return percent ? QCoreApplication::translate("tonalith::PracticeWindow", "%1%").arg(*percent)
                    : QStringLiteral("–");
-}
-
-// A tick in a green disc or a cross in a red one, drawn at the screen's resolution: the
-// verdict's words say the same, so the colour is never alone.
-QPixmap verdictPicture(bool right, int side, qreal pixelRatio, const QPalette& palette) {
-    QPixmap picture(QSize(side, side) * pixelRatio);
-    picture.setDevicePixelRatio(pixelRatio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool dark = palette.color(QPalette::Window).lightness() < 128;
-    const QColor fill = right ? (dark ? QColor(0x5c, 0xc8, 0x6a) : QColor(0x1e, 0x7b, 0x34))
-                              : (dark ? QColor(0xff, 0x7a, 0x70) : QColor(0xb3, 0x26, 0x1e));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    const qreal s = side;
-    painter.drawEllipse(QRectF(0, 0, s, s));
-    QPen mark(dark ? Qt::black : Qt::white, s / 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(mark);
-    QPainterPath path;
-    if (right) {
-        path.moveTo(s * 0.27, s * 0.52);
-        path.lineTo(s * 0.44, s * 0.69);
-        path.lineTo(s * 0.74, s * 0.33);
-    } else {
-        path.moveTo(s * 0.32, s * 0.32);
-        path.lineTo(s * 0.68, s * 0.68);
-        path.moveTo(s * 0.68, s * 0.32);
-        path.lineTo(s * 0.32, s * 0.68);
-    }
-    painter.drawPath(path);
-    return picture;
-}
-
-QColor verdictColour(bool right, const QPalette& palette) {
-    const bool dark = palette.color(QPalette::Window).lightness() < 128;
-    return right ? (dark ? QColor(0x7d, 0xdb, 0x8a) : QColor(0x1e, 0x7b, 0x34))
-                 : (dark ? QColor(0xff, 0x9a, 0x92) : QColor(0xb3, 0x26, 0x1e));
 }
 
 // The answer chosen stands out in the selection's colours, enabled or not, until the next
@@ -433,18 +406,18 @@ void PracticeWindow::fillChoices() {
     auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
     for (std::size_t i = 0; i < practice_window::kKindColumns.size(); ++i) {
         const practice_window::Heading& heading = practice_window::kKindColumns.at(i);
-        setHeading(byKind, static_cast<int>(i), statisticsText(heading.shortText),
-                   statisticsText(heading.fullText));
+        setHeading(byKind, static_cast<int>(i),
+                   {statisticsText(heading.shortText), statisticsText(heading.fullText)});
     }
     auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
     for (std::size_t i = 0; i < kKindCount; ++i) {
         const QString kind = kindText(kAllKinds.at(i));
-        setHeading(confusions, static_cast<int>(i), kind, kind);
+        setHeading(confusions, static_cast<int>(i), {kind, kind});
     }
     for (std::size_t i = 0; i < practice_window::kMistakeColumns.size(); ++i) {
         const practice_window::Heading& heading = practice_window::kMistakeColumns.at(i);
-        setHeading(confusions, static_cast<int>(kKindCount + i), statisticsText(heading.shortText),
-                   statisticsText(heading.fullText));
+        setHeading(confusions, static_cast<int>(kKindCount + i),
+                   {statisticsText(heading.shortText), statisticsText(heading.fullText)});
     }
 }
 
@@ -683,7 +656,7 @@ void PracticeWindow::writeVerdict(std::optional<bool> right) {
     colours.setColor(QPalette::WindowText, verdictColour(*right, palette()));
     verdict->setPalette(colours);
     verdictIcon_->setPixmap(
-        verdictPicture(*right, verdictIcon_->width(), devicePixelRatioF(), palette()));
+        verdictMark(*right, verdictIcon_->width(), devicePixelRatioF(), palette()));
     verdictIcon_->setAccessibleName(verdict->text());
 }
 
@@ -844,30 +817,33 @@ void PracticeWindow::showStatistics() {
     auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
     auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
     for (std::size_t row = 0; row < kKindCount; ++row) {
-        const ChordKind kind = kAllKinds.at(row);
-        const QString kindWords = kindText(kind);
-        const Tally& tally = figures.ofKind(kind);
-        const int tableRow = static_cast<int>(row);
-        const std::array values = {QString::number(tally.asked), QString::number(tally.right),
-                                   percentText(tally)};
-        for (std::size_t column = 0; column < values.size(); ++column) {
-            const QString heading = byKind->horizontalHeaderItem(static_cast<int>(column))
-                                        ->data(Qt::AccessibleTextRole)
-                                        .toString();
-            setCell(byKind, tableRow, static_cast<int>(column), values.at(column),
-                    tr("%1, %2: %3").arg(kindWords, heading, values.at(column)));
-        }
-        for (std::size_t column = 0; column < Figures::kColumns; ++column) {
-            const QString count = QString::number(figures.confusions(kind, column));
-            const QString answered = confusions->horizontalHeaderItem(static_cast<int>(column))
-                                         ->data(Qt::AccessibleTextRole)
-                                         .toString();
-            setCell(confusions, tableRow, static_cast<int>(column), count,
-                    tr("%1 asked, answered %2: %3").arg(kindWords, answered, count));
-        }
+        showKindFigures(figures, row);
     }
     fitToContents(byKind);
     fitToContents(confusions);
+}
+
+// A kind's row of each table: its questions and right answers, and what it was taken for.
+void PracticeWindow::showKindFigures(const Figures& figures, std::size_t row) {
+    auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
+    auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
+    const ChordKind kind = kAllKinds.at(row);
+    const QString kindWords = kindText(kind);
+    const Tally& tally = figures.ofKind(kind);
+    const std::array values = {QString::number(tally.asked), QString::number(tally.right),
+                               percentText(tally)};
+    for (std::size_t column = 0; column < values.size(); ++column) {
+        setCell(
+            byKind, row, column,
+            {values.at(column),
+             tr("%1, %2: %3").arg(kindWords, spokenHeading(byKind, column), values.at(column))});
+    }
+    for (std::size_t column = 0; column < Figures::kColumns; ++column) {
+        const QString count = QString::number(figures.confusions(kind, column));
+        setCell(confusions, row, column,
+                {count, tr("%1 asked, answered %2: %3")
+                            .arg(kindWords, spokenHeading(confusions, column), count)});
+    }
 }
 
 // Without sound, "Hear and Name" cannot ask anything: a window that opens without sound

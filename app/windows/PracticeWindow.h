@@ -75,6 +75,7 @@ class PracticeWindow : public QWidget {
     void showAnswerButtons();
     void showSoundButtons();
     void showStatistics();
+    void showKindFigures(const practice::Figures& figures, std::size_t row);
     void showSoundStatus();
     void showMissedChord(int row);
     void showChord(const practice::Question& question, PitchClassSet compared);
