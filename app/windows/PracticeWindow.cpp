@@ -409,15 +409,17 @@ void PracticeWindow::fillChoices() {
         setHeading(byKind, static_cast<int>(i),
                    {statisticsText(heading.shortText), statisticsText(heading.fullText)});
     }
+    // The answers' columns break their names at the blanks, to keep the table narrow.
+    const auto broken = [](QString words) { return words.replace(QLatin1Char(' '), '\n'); };
     auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
     for (std::size_t i = 0; i < kKindCount; ++i) {
         const QString kind = kindText(kAllKinds.at(i));
-        setHeading(confusions, static_cast<int>(i), {kind, kind});
+        setHeading(confusions, static_cast<int>(i), {broken(kind), kind});
     }
     for (std::size_t i = 0; i < practice_window::kMistakeColumns.size(); ++i) {
         const practice_window::Heading& heading = practice_window::kMistakeColumns.at(i);
         setHeading(confusions, static_cast<int>(kKindCount + i),
-                   {statisticsText(heading.shortText), statisticsText(heading.fullText)});
+                   {broken(statisticsText(heading.shortText)), statisticsText(heading.fullText)});
     }
 }
 
