@@ -210,8 +210,13 @@ void PracticeWindowTest::hearAndName() {
     QVERIFY(!ui.find("PlayAnswer")->isVisible());
 
     const Question question = asked();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3); // 7th: not a kind of this level
+    QCOMPARE(window->session().phase(), Phase::Asking);
     const ChordKind answer = right ? question.kind : otherKind(question.kind);
-    pressKindKey(answer);
+    // A digit answers at once: an Enter typed right after it finds the answer judged.
+    QTest::keyClick(QApplication::focusWidget(),
+                    static_cast<Qt::Key>(Qt::Key_0 + kindNumber(answer)));
+    QCOMPARE(window->session().phase(), Phase::Answered);
     QCOMPARE(verdict(), right ? QStringLiteral("Right") : QStringLiteral("Not quite"));
     QVERIFY(ui.find("VerdictIcon")->isVisible());
     const QString heading = theoryName(question) + ": " + theoryNotes(question);

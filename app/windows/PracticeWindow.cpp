@@ -241,9 +241,9 @@ void PracticeWindow::buildControls() {
     buildVerdictIcon();
 }
 
-// The kind buttons answer to the digits 1 to 6 in the order of the kinds; the root
-// buttons are named as the main window's. Both show the answer chosen until the next
-// question.
+// The kind buttons are numbered 1 to 6 in the order of the kinds, the digits that answer
+// with them; the root buttons are named as the main window's. Both show the answer chosen until the
+// next question.
 void PracticeWindow::buildAnswerButtons() {
     kindRow_ = new QWidget(this);
     kindRow_->setObjectName(QStringLiteral("KindButtons"));
@@ -254,7 +254,6 @@ void PracticeWindow::buildAnswerButtons() {
         button->setObjectName(QStringLiteral("Kind%1").arg(i + 1));
         button->setAccessibleName(button->text());
         button->setCheckable(true);
-        button->setShortcut(QKeySequence(static_cast<int>(Qt::Key_1) + static_cast<int>(i)));
         button->setToolTip(tr("Answers %1 (%2)").arg(button->text()).arg(i + 1));
         kinds->addWidget(button, static_cast<int>(i) / kKindColumns,
                          static_cast<int>(i) % kKindColumns);
@@ -425,6 +424,19 @@ void PracticeWindow::fillChoices() {
 
 void PracticeWindow::connectControls() {
     connectChoices();
+    // A digit answers at once, not after the pressed look a button's own shortcut shows
+    // first: an Enter typed right after it finds the answer judged. Only the kinds shown
+    // answer.
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        auto* digit =
+            new QShortcut(QKeySequence(static_cast<int>(Qt::Key_1) + static_cast<int>(i)), this);
+        connect(digit, &QShortcut::activated, this, [this, i] {
+            QPushButton* button = kindButtons_.at(i);
+            if (button->isVisibleTo(this) && button->isEnabled()) {
+                button->click();
+            }
+        });
+    }
     // Toggled, not clicked: a screen reader's "toggle" action changes the button without a
     // click. Unticking the chosen answer changes nothing: the buttons show the session's.
     for (std::size_t i = 0; i < kKindCount; ++i) {
