@@ -180,15 +180,15 @@ inline constexpr std::array<Sign, 5> kSigns = {{
     {Mark::SharpOnD, "#", {4980, 5520, 195, 435}, kSharpFont, "sharp"},
 }};
 
-// The chord as the spelling of music theory writes it: in root position, stacked in thirds
-// in one column of heads, each accidental in a column of signs left of the heads.
-// Everything stays inside the staff's area.
 // The engraved clef stands where the picture's does: its curl crosses the G line this far
 // into the staff, drawn with staff spaces of this height (a little under the lines' own, so
 // that its top and tail stay within the staff's area).
 inline constexpr int kClefOriginX = 4065;
 inline constexpr int kClefStaffSpace = 248;
 
+// The chord as the spelling of music theory writes it: in root position, stacked in thirds
+// in one column of heads, each accidental in a column of signs left of the heads.
+// Everything stays inside the staff's area.
 namespace stacked {
 
 inline constexpr TwipsRect kArea = kClef;

@@ -193,8 +193,10 @@ void StaffView::paintPlaceholder(QPainter& painter) const {
     painter.restore();
 }
 
-// At the designed size the clef is scaled once to the screen's pixels, as a picture label
-// scales its picture; at any other size the painter scales it smoothly.
+// An engraved staff, or one at another than its designed size, draws the clef's outline.
+// Otherwise, or where the music font is missing, the picture: at the designed size scaled
+// once to the screen's pixels, as a picture label scales its picture, at any other size
+// scaled smoothly by the painter.
 void StaffView::paintClef(QPainter& painter) {
     const QRect box = twipsRect(staff::kClef);
     const std::optional<QPainterPath>& outline =

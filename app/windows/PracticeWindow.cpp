@@ -43,6 +43,8 @@ constexpr qreal kVerdictScale = 1.4;
 // The drawings are shown at least at the size they were designed for, and grow with the
 // window.
 constexpr int kDrawingStretch = 1;
+// The lower part grows with the window as the drawings do.
+constexpr int kLowerStretch = kDrawingStretch;
 // The lower part shows this many lines of text at least; the rest scrolls.
 constexpr int kLowerLines = 9;
 // A new window leaves this many lines more for it.
@@ -308,7 +310,6 @@ void PracticeWindow::setShortcutTips() {
 
 void PracticeWindow::arrangeParts() {
     auto* choices = new QHBoxLayout;
-    auto* question = new QVBoxLayout;
     auto* promptRow = new QHBoxLayout;
     auto* sound = new QHBoxLayout;
     auto* actions = new QHBoxLayout;
@@ -366,7 +367,6 @@ void PracticeWindow::arrangeParts() {
     }
     choices->addStretch();
     promptRow->setStretch(0, 1);
-    question->addLayout(promptRow);
     sound->addStretch();
     actions->insertStretch(1);
     verdictRow->addStretch();
@@ -389,13 +389,13 @@ void PracticeWindow::arrangeParts() {
     drawings->addWidget(keyboard_, kDrawingStretch);
     auto* window = new QVBoxLayout(this);
     window->addLayout(choices);
-    window->addLayout(question);
+    window->addLayout(promptRow);
     window->addLayout(drawings, kDrawingStretch);
     window->addLayout(sound);
     window->addWidget(kindRow_);
     window->addWidget(rootGrid_);
     window->addLayout(actions);
-    window->addWidget(lower_, kDrawingStretch);
+    window->addWidget(lower_, kLowerStretch);
 }
 
 void PracticeWindow::fillChoices() {
