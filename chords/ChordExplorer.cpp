@@ -10,17 +10,34 @@ void ChordExplorer::chooseRoot(PitchClass root) {
     showChangedChord();
 }
 
+// A box ticked or cleared describes the kind again, whatever kind was chosen by name.
 void ChordExplorer::setMinor(bool minor) {
+    chord_.kindBeyondButtons.reset();
     chord_.minor = minor;
+    chord_ = withInversionKept(chord_);
     showChangedChord();
 }
 
 void ChordExplorer::setSeventhsEnabled(bool enabled) {
+    chord_.kindBeyondButtons.reset();
     chord_.seventhsEnabled = enabled;
     if (enabled) {
         chord_.seventh = SeventhOption::MinorSeventh;
     }
+    chord_ = withInversionKept(chord_);
     showChangedChord();
+}
+
+void ChordExplorer::chooseKind(ChordKind kind) {
+    chord_ = withKind(chord_, kind);
+    showChangedChord();
+}
+
+void ChordExplorer::chooseInversion(Inversion inversion) {
+    if (hasInversion(kindOf(chord_), inversion)) {
+        chord_.inversion = inversion;
+        showChangedChord();
+    }
 }
 
 void ChordExplorer::chooseSeventh(SeventhOption seventh) {
@@ -28,6 +45,7 @@ void ChordExplorer::chooseSeventh(SeventhOption seventh) {
         return;
     }
     chord_.seventh = seventh;
+    chord_ = withInversionKept(chord_);
     showChangedChord();
 }
 
@@ -67,8 +85,12 @@ void ChordExplorer::transpose() {
 // The buttons show the chord's choices as they now are.
 void ChordExplorer::showChangedChord() {
     display_.chosenRoot = chord_.root;
+    display_.minorTicked = chord_.minor;
+    display_.seventhsTicked = chord_.seventhsEnabled;
     display_.seventhChoiceShown = chord_.seventhsEnabled;
     display_.seventh = chord_.seventh;
+    display_.kind = kindOf(chord_);
+    display_.inversion = chord_.inversion;
     display_.transposedName.clear();
     display_.transposedNotes.clear();
     showChord();
@@ -86,8 +108,9 @@ void ChordExplorer::showChord() {
 void ChordExplorer::writeChordCaptions() {
     const Spelling spelling = display_.theorySpelling ? Spelling::Theory : Spelling::FixedCycle;
     const ToneNames names = toneNames(spelledTonesOf(chord_, spelling), display_.naming);
-    writeNotesCaption(display_.chordNotes, names);
-    writeChordName(display_.chordName, names.front(), kindOf(chord_));
+    const Chord chord = chordOf(chord_);
+    writeNotesCaption(display_.chordNotes, names, chord);
+    writeChordName(display_.chordName, names, chord);
 }
 
 // The keyboard marks the same keys in both spellings.
@@ -101,7 +124,10 @@ void ChordExplorer::showMarks() {
 }
 
 TransposeInputs ChordExplorer::transposeInputs() const {
-    return {.rootIndex = transposedRoot_, .kind = kindOf(chord_), .naming = display_.naming};
+    return {.rootIndex = transposedRoot_,
+            .kind = kindOf(chord_),
+            .naming = display_.naming,
+            .inversion = chord_.inversion};
 }
 
 void ChordExplorer::writeTransposedCaptions() {
@@ -142,7 +168,7 @@ std::optional<ChordPitches> ChordExplorer::transposedPitches() const {
     if (display_.transposedName.empty()) {
         return std::nullopt;
     }
-    return voiceChord({.root = transposedRoot(transposedRoot_), .kind = kindOf(chord_)});
+    return voiceChord(transposedChord(transposeInputs()));
 }
 
 } // namespace tonalith

@@ -23,8 +23,13 @@ struct ChordDisplay {
     std::string chordNotes;
     std::string transposedName;
     std::string transposedNotes;
+    bool minorTicked = false;
+    bool seventhsTicked = false;
     bool seventhChoiceShown = false;
     SeventhOption seventh = SeventhOption::None;
+    // The chord's kind and inversion, as the menu checks them.
+    ChordKind kind = ChordKind::Major;
+    Inversion inversion = Inversion::Root;
     KeyList fromKeys;
     KeyList toKeys;
     NotationMarks marks;
@@ -56,6 +61,10 @@ class ChordExplorer {
     void setMinor(bool minor);
     // "Enable Sevenths" was ticked or cleared; ticking always selects "7th".
     void setSeventhsEnabled(bool enabled);
+    // A kind was chosen by name: the boxes show it where they can, else both are clear.
+    void chooseKind(ChordKind kind);
+    // An inversion was chosen; one the kind lacks changes nothing.
+    void chooseInversion(Inversion inversion);
     // "7th" or "Major 7th" became the selected seventh. None selects no button, and
     // changes nothing.
     void chooseSeventh(SeventhOption seventh);

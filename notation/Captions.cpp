@@ -18,7 +18,8 @@ ToneNames toneNames(const SpelledTones& tones, NoteNaming naming) {
     return names;
 }
 
-void writeNotesCaption(std::string& caption, const ToneNames& names) {
+void writeNotesCaption(std::string& caption, const ToneNames& rootUp, const Chord& chord) {
+    const ToneNames names = fromBass(rootUp, chord);
     caption.clear();
     for (std::size_t i = 0; i < names.size(); ++i) {
         caption.append(names.at(i));
@@ -28,9 +29,12 @@ void writeNotesCaption(std::string& caption, const ToneNames& names) {
     }
 }
 
-void writeChordName(std::string& name, std::string_view root, ChordKind kind) {
-    name.assign(root);
-    name.append(rowOf(kind).suffix);
+void writeChordName(std::string& name, const ToneNames& rootUp, const Chord& chord) {
+    name.assign(rootUp.front());
+    name.append(rowOf(chord.kind).suffix);
+    if (chord.inversion != Inversion::Root) {
+        name.append(kBassSeparator).append(rootUp.at(indexOf(chord.inversion)));
+    }
 }
 
 } // namespace tonalith

@@ -21,11 +21,12 @@ using ToneNames = std::array<std::string_view, kMaxChordTones>;
 
 [[nodiscard]] ToneNames toneNames(const SpelledTones& tones, NoteNaming naming);
 
-// The tones joined by the note separator. The first three are always followed by one, so a
-// chord without a seventh ends in one.
-void writeNotesCaption(std::string& caption, const ToneNames& names);
+// The tones from the chord's bass up, joined by the note separator. The first three are
+// always followed by one, so a chord of three tones ends in one.
+void writeNotesCaption(std::string& caption, const ToneNames& rootUp, const Chord& chord);
 
-// The root's name, then the kind's suffix.
-void writeChordName(std::string& name, std::string_view root, ChordKind kind);
+// The root's name, then the kind's suffix, then for an inverted chord a slash and the bass's
+// name.
+void writeChordName(std::string& name, const ToneNames& rootUp, const Chord& chord);
 
 } // namespace tonalith

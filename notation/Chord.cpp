@@ -19,30 +19,54 @@ ChordKind kindOf(bool minor, std::optional<SeventhOption> seventh) {
 }
 
 ChordKind kindOf(const ChordChoice& choice) {
+    if (choice.kindBeyondButtons) {
+        return *choice.kindBeyondButtons;
+    }
     return kindOf(choice.minor,
                   choice.seventhsEnabled ? std::optional{choice.seventh} : std::nullopt);
 }
 
-KindButtons buttonsOf(ChordKind kind) {
+std::optional<KindButtons> buttonsOf(ChordKind kind) {
     switch (kind) {
     case ChordKind::Major:
-        return {false, std::nullopt};
+        return KindButtons{false, std::nullopt};
     case ChordKind::Minor:
-        return {true, std::nullopt};
+        return KindButtons{true, std::nullopt};
     case ChordKind::Seventh:
-        return {false, SeventhOption::MinorSeventh};
+        return KindButtons{false, SeventhOption::MinorSeventh};
     case ChordKind::MajorSeventh:
-        return {false, SeventhOption::MajorSeventh};
+        return KindButtons{false, SeventhOption::MajorSeventh};
     case ChordKind::MinorSeventh:
-        return {true, SeventhOption::MinorSeventh};
+        return KindButtons{true, SeventhOption::MinorSeventh};
     case ChordKind::MinorMajorSeventh:
-        break;
+        return KindButtons{true, SeventhOption::MajorSeventh};
+    default:
+        return std::nullopt;
     }
-    return {true, SeventhOption::MajorSeventh};
+}
+
+ChordChoice withKind(ChordChoice choice, ChordKind kind) {
+    const std::optional<KindButtons> buttons = buttonsOf(kind);
+    choice.kindBeyondButtons = buttons ? std::nullopt : std::optional{kind};
+    choice.minor = buttons && buttons->minor;
+    choice.seventhsEnabled = buttons && buttons->seventh.has_value();
+    if (buttons && buttons->seventh) {
+        choice.seventh = *buttons->seventh;
+    }
+    return withInversionKept(choice);
+}
+
+ChordChoice withInversionKept(ChordChoice choice) {
+    if (!hasInversion(kindOf(choice), choice.inversion)) {
+        choice.inversion = Inversion::Root;
+    }
+    return choice;
 }
 
 Chord chordOf(const ChordChoice& choice) {
-    return {.root = choice.root.value_or(kUnchosenRoot), .kind = kindOf(choice)};
+    return {.root = choice.root.value_or(kUnchosenRoot),
+            .kind = kindOf(choice),
+            .inversion = choice.inversion};
 }
 
 SpelledTones spelledTonesOf(const ChordChoice& choice, Spelling spelling) {
@@ -65,9 +89,12 @@ NotationMarks marksOf(const ChordChoice& choice) {
 }
 
 SpelledChord spelledChordOf(const ChordChoice& choice) {
-    SpelledChord spelled = spellChord(chordOf(choice));
+    const Chord chord = chordOf(choice);
+    SpelledChord spelled = spellChord(chord);
     if (!choice.root) {
-        spelled.notes.front().reset();
+        const std::size_t toneCount = rowOf(chord.kind).toneCount;
+        const std::size_t rootPlace = (toneCount - indexOf(chord.inversion)) % toneCount;
+        spelled.notes.at(rootPlace).reset();
     }
     return spelled;
 }

@@ -28,6 +28,10 @@ struct ChordChoice {
     bool seventhsEnabled = false;
     // The selected seventh button; it stays selected while sevenths are off.
     SeventhOption seventh = SeventhOption::None;
+    // A kind chosen by name that the buttons cannot describe (a diminished triad, a sixth
+    // chord): while there is one, it is the chord's kind and both boxes are clear.
+    std::optional<ChordKind> kindBeyondButtons;
+    Inversion inversion = Inversion::Root;
 
     friend bool operator==(const ChordChoice&, const ChordChoice&) = default;
 };
@@ -37,12 +41,20 @@ struct ChordChoice {
 [[nodiscard]] ChordKind kindOf(bool minor, std::optional<SeventhOption> seventh);
 [[nodiscard]] ChordKind kindOf(const ChordChoice& choice);
 
-// The buttons that describe a kind: whether it is minor and which seventh it adds.
+// The buttons that describe a kind: whether it is minor and which seventh it adds. Only the
+// first six kinds have buttons.
 struct KindButtons {
     bool minor;
     std::optional<SeventhOption> seventh;
 };
-[[nodiscard]] KindButtons buttonsOf(ChordKind kind);
+[[nodiscard]] std::optional<KindButtons> buttonsOf(ChordKind kind);
+
+// The choice with this kind: by its buttons where it has them, else by name. An inversion the
+// new kind lacks goes back to root position.
+[[nodiscard]] ChordChoice withKind(ChordChoice choice, ChordKind kind);
+
+// Root position where the choice's kind lacks its inversion.
+[[nodiscard]] ChordChoice withInversionKept(ChordChoice choice);
 
 // The chord the buttons build, on A's place before a root is chosen.
 [[nodiscard]] Chord chordOf(const ChordChoice& choice);

@@ -16,16 +16,45 @@ static_assert(rowsInKindOrder(), "the kind table lists the kinds in their enum's
 
 } // namespace
 
-std::optional<Chord> chordWithPitchClasses(PitchClassSet classes) {
-    for (int root = 0; root < kSemitonesPerOctave; ++root) {
-        for (const ChordKind kind : kAllKinds) {
-            const Chord chord{PitchClass(root), kind};
-            if (pitchClassesOf(chord) == classes) {
+std::optional<Chord> withBass(Chord chord, PitchClass bass) {
+    for (const Inversion inversion : kAllInversions) {
+        if (hasInversion(chord.kind, inversion)) {
+            chord.inversion = inversion;
+            if (bassOf(chord) == bass) {
                 return chord;
             }
         }
     }
     return std::nullopt;
+}
+
+ChordsAlike chordsWithPitchClasses(PitchClassSet classes) {
+    ChordsAlike alike;
+    for (const ChordKind kind : kAllKinds) {
+        for (int root = 0; root < kSemitonesPerOctave; ++root) {
+            const Chord chord{PitchClass(root), kind};
+            if (pitchClassesOf(chord) == classes && alike.count < ChordsAlike::kMost) {
+                alike.chords.at(alike.count++) = chord;
+            }
+        }
+    }
+    return alike;
+}
+
+std::optional<Chord> chordWithPitchClasses(PitchClassSet classes) {
+    const ChordsAlike alike = chordsWithPitchClasses(classes);
+    return alike.count == 0 ? std::nullopt : std::optional{alike.chords.front()};
+}
+
+ChordsAlike chordsSoundingAs(const Chord& chord) {
+    ChordsAlike others;
+    for (const Chord& alike : chordsWithPitchClasses(pitchClassesOf(chord)).found()) {
+        const std::optional<Chord> inverted = withBass(alike, bassOf(chord));
+        if (inverted && (inverted->root != chord.root || inverted->kind != chord.kind)) {
+            others.chords.at(others.count++) = *inverted;
+        }
+    }
+    return others;
 }
 
 } // namespace tonalith

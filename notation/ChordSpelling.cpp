@@ -39,12 +39,18 @@ SpelledTones spelledTones(const Chord& chord, Spelling spelling) {
 
 SpelledChord spellChord(const Chord& chord) {
     const SpelledNote root = theoryRoot(chord);
-    const std::int8_t rootStep = kRootSteps.at(static_cast<std::size_t>(letterIndex(root.letter)));
+    const ChordKindRow& row = rowOf(chord.kind);
+    const Interval& bassTone = row.tones.at(indexOf(chord.inversion));
+    const SpelledNote bass = above(root, bassTone);
+    const int bassStep = kRootSteps.at(static_cast<std::size_t>(letterIndex(bass.letter)));
     SpelledChord written;
-    std::size_t index = 0;
-    for (const Interval& tone : rowOf(chord.kind).chordTones()) {
-        written.notes.at(index++) =
-            WrittenNote{above(root, tone), static_cast<std::int8_t>(rootStep + tone.letters)};
+    for (std::size_t place = 0; place < row.toneCount; ++place) {
+        const Interval& tone = row.tones.at(toneFromBass(chord, place));
+        // Letters above the bass, round the octave: a tone below the bass in root position
+        // comes back an octave up.
+        const int letters = (tone.letters - bassTone.letters + kLetterCount) % kLetterCount;
+        written.notes.at(place) =
+            WrittenNote{above(root, tone), static_cast<std::int8_t>(bassStep + letters)};
     }
     return written;
 }

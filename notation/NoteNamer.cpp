@@ -93,8 +93,12 @@ std::string keyName(PitchClass key, NoteNaming naming) {
     return name.append(1, kAlternativeSeparator).append(noteName(flatName, naming));
 }
 
-std::string chordSymbol(std::string_view rootName, ChordKind kind) {
-    return std::string(rootName).append(rowOf(kind).suffix);
+std::string chordSymbol(std::string_view rootName, ChordKind kind, std::string_view bassName) {
+    std::string symbol = std::string(rootName).append(rowOf(kind).suffix);
+    if (!bassName.empty()) {
+        symbol.append(kBassSeparator).append(bassName);
+    }
+    return symbol;
 }
 
 } // namespace tonalith

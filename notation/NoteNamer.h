@@ -55,7 +55,12 @@ inline constexpr std::array<SpelledNote, kSemitonesPerOctave> kFixedCycle = {
 // key's legend names it; a white key by its one name.
 [[nodiscard]] std::string keyName(PitchClass key, NoteNaming naming = NoteNaming::English);
 
-// A chord's symbol: its root's name and its kind's suffix ("Ebm7").
-[[nodiscard]] std::string chordSymbol(std::string_view rootName, ChordKind kind);
+// What stands between a chord's name and its bass's: "C/E".
+inline constexpr std::string_view kBassSeparator = "/";
+
+// A chord's symbol: its root's name and its kind's suffix ("Ebm7"), then, for a chord whose
+// bass is not its root, a slash and the bass's name ("Cm7/Bb").
+[[nodiscard]] std::string chordSymbol(std::string_view rootName, ChordKind kind,
+                                      std::string_view bassName = {});
 
 } // namespace tonalith

@@ -64,9 +64,15 @@ struct Interval {
 };
 
 inline constexpr Interval kUnison{0, 0};
+inline constexpr Interval kMajorSecond{1, 2};
 inline constexpr Interval kMinorThird{2, 3};
 inline constexpr Interval kMajorThird{2, 4};
+inline constexpr Interval kPerfectFourth{3, 5};
+inline constexpr Interval kDiminishedFifth{4, 6};
 inline constexpr Interval kPerfectFifth{4, 7};
+inline constexpr Interval kAugmentedFifth{4, 8};
+inline constexpr Interval kMajorSixth{5, 9};
+inline constexpr Interval kDiminishedSeventh{6, 9};
 inline constexpr Interval kMinorSeventh{6, 10};
 inline constexpr Interval kMajorSeventh{6, 11};
 

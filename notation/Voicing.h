@@ -23,7 +23,9 @@ struct ChordPitches {
     return static_cast<std::uint8_t>(aboveA == 0 ? kA4 : kA4 - kSemitonesPerOctave + aboveA);
 }
 
-// Root position, stacked on the root: every tone at its interval above it.
+// Stacked on the bass, which sounds where a root of its name would: every further tone, from
+// the bass up, the nearest of its name above the one below it. In root position every tone
+// stands at its interval above the root.
 [[nodiscard]] ChordPitches voiceChord(const Chord& chord);
 
 } // namespace tonalith

@@ -15,6 +15,8 @@ std::string_view exerciseName(Exercise exercise) {
         return TONALITH_TEXT("Practice", "Read and Name");
     case Exercise::BuildTheChord:
         return TONALITH_TEXT("Practice", "Build the Chord");
+    case Exercise::NameTheInversion:
+        return TONALITH_TEXT("Practice", "Name the Inversion");
     }
     return {};
 }
@@ -50,8 +52,14 @@ void Practice::chooseRoots(RootRange roots) {
     restart();
 }
 
+void Practice::choosePositions(Positions positions) {
+    positions_ = positions;
+    restart();
+}
+
 void Practice::answerKind(ChordKind kind) {
-    if (phase_ != Phase::Asking || exercise_ == Exercise::BuildTheChord) {
+    if (phase_ != Phase::Asking ||
+        (exercise_ != Exercise::HearAndName && exercise_ != Exercise::ReadAndName)) {
         return;
     }
     chosenKind_ = kind;
@@ -81,6 +89,13 @@ void Practice::toggleKey(PitchClass key) {
 void Practice::check() {
     if (phase_ == Phase::Asking && exercise_ == Exercise::BuildTheChord && !builtKeys_.empty()) {
         judge(judgeKeys(question_, builtKeys_));
+    }
+}
+
+void Practice::answerInversion(Inversion inversion) {
+    if (phase_ == Phase::Asking && exercise_ == Exercise::NameTheInversion) {
+        chosenInversion_ = inversion;
+        judge(judgeInversion(question_, inversion));
     }
 }
 
@@ -127,6 +142,7 @@ void Practice::ask() {
     phase_ = Phase::Asking;
     chosenKind_.reset();
     chosenRoot_.reset();
+    chosenInversion_.reset();
     builtKeys_ = {};
     judgement_.reset();
 }
@@ -164,7 +180,10 @@ void Practice::endTest() {
 }
 
 Schedule Practice::newSchedule(bool returningMisses) {
-    return {questionPool(level_, roots_), static_cast<std::uint32_t>(seeds_()), returningMisses};
+    const Positions asked =
+        exercise_ == Exercise::NameTheInversion ? Positions::WithInversions : positions_;
+    return {questionPool(level_, roots_, asked), static_cast<std::uint32_t>(seeds_()),
+            returningMisses};
 }
 
 } // namespace tonalith::practice

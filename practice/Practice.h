@@ -45,11 +45,13 @@ class Practice {
     [[nodiscard]] Exercise exercise() const { return exercise_; }
     [[nodiscard]] Level level() const { return level_; }
     [[nodiscard]] RootRange roots() const { return roots_; }
+    [[nodiscard]] Positions positions() const { return positions_; }
     // Each choice starts afresh with a question of the new kind: misses waiting to return
     // are dropped and a test under way ends. The question abandoned is not counted.
     void chooseExercise(Exercise exercise);
     void chooseLevel(Level level);
     void chooseRoots(RootRange roots);
+    void choosePositions(Positions positions);
 
     [[nodiscard]] Phase phase() const { return phase_; }
     [[nodiscard]] const Question& question() const { return question_; }
@@ -58,13 +60,16 @@ class Practice {
     [[nodiscard]] std::vector<ChordKind> kinds() const { return kindsOf(level_); }
 
     // Answers; each is ignored unless a question is waiting for that kind of answer. A
-    // kind judges "Hear and Name" at once, and "Read and Name" once a root is chosen too.
+    // kind judges "Hear and Name" at once, and "Read and Name" once a root is chosen too;
+    // an inversion judges "Name the Inversion".
     void answerKind(ChordKind kind);
     void answerRoot(PitchClass root);
     void toggleKey(PitchClass key);
     void check(); // judges the keys built so far; no keys are no answer yet
+    void answerInversion(Inversion inversion);
     [[nodiscard]] std::optional<ChordKind> chosenKind() const { return chosenKind_; }
     [[nodiscard]] std::optional<PitchClass> chosenRoot() const { return chosenRoot_; }
+    [[nodiscard]] std::optional<Inversion> chosenInversion() const { return chosenInversion_; }
     [[nodiscard]] PitchClassSet builtKeys() const { return builtKeys_; }
 
     // The judgement of the answer, while it is shown.
@@ -102,6 +107,7 @@ class Practice {
     Exercise exercise_ = Exercise::HearAndName;
     Level level_ = Level::MajorAndMinor;
     RootRange roots_ = RootRange::Natural;
+    Positions positions_ = Positions::RootPosition;
     Schedule schedule_;
     std::optional<Test> test_;
     std::optional<TestSummary> summary_;
@@ -110,6 +116,7 @@ class Practice {
     int questionsAsked_ = 0;
     std::optional<ChordKind> chosenKind_;
     std::optional<PitchClass> chosenRoot_;
+    std::optional<Inversion> chosenInversion_;
     PitchClassSet builtKeys_;
     std::optional<Judgement> judgement_;
     Statistics statistics_;

@@ -3,6 +3,9 @@
 #include "notation/Texts.h"
 #include "transpose/KeyList.h"
 
+#include <algorithm>
+#include <span>
+
 namespace tonalith::practice {
 
 namespace {
@@ -17,28 +20,59 @@ std::string_view kindName(ChordKind kind) {
     return rowOf(kind).name;
 }
 
+namespace {
+
+struct LevelRow {
+    Level level;
+    std::string_view name;
+    std::span<const ChordKind> kinds;
+};
+
+using enum ChordKind;
+constexpr std::array kMajorAndMinor = {Major, Minor};
+constexpr std::array kSevenths = {Major, Minor, Seventh, MajorSeventh};
+constexpr std::array kDiminishedAndAugmented = {Major, Minor, Diminished, Augmented};
+constexpr std::array kSuspended = {Major, SuspendedSecond, SuspendedFourth};
+constexpr std::array kAllTriads = {Major,     Minor,           Diminished,
+                                   Augmented, SuspendedSecond, SuspendedFourth};
+constexpr std::array kAllSevenths = {Seventh,           MajorSeventh,          MinorSeventh,
+                                     MinorMajorSeventh, HalfDiminishedSeventh, DiminishedSeventh};
+constexpr std::array kSixths = {Major, Sixth, Minor, MinorSixth};
+constexpr std::span<const ChordKind> kFirstSix = std::span(kAllKinds).first(6);
+
+// clang-format off
+constexpr auto kLevels = std::to_array<LevelRow>({
+    {Level::MajorAndMinor, TONALITH_TEXT("Practice", "Major and Minor"), kMajorAndMinor},
+    {Level::Sevenths, TONALITH_TEXT("Practice", "Sevenths"), kSevenths},
+    {Level::AllSixKinds, TONALITH_TEXT("Practice", "All Six Kinds"), kFirstSix},
+    {Level::DiminishedAndAugmented, TONALITH_TEXT("Practice", "Diminished and Augmented"),
+     kDiminishedAndAugmented},
+    {Level::Suspended, TONALITH_TEXT("Practice", "Suspended"), kSuspended},
+    {Level::AllTriads, TONALITH_TEXT("Practice", "All Triads"), kAllTriads},
+    {Level::AllSevenths, TONALITH_TEXT("Practice", "All Sevenths"), kAllSevenths},
+    {Level::Sixths, TONALITH_TEXT("Practice", "Sixths"), kSixths},
+    {Level::EveryKind, TONALITH_TEXT("Practice", "Every Kind"), kAllKinds},
+});
+// clang-format on
+
+const LevelRow& levelRow(Level level) {
+    return *std::ranges::find(kLevels, level, &LevelRow::level);
+}
+
+} // namespace
+
 std::string_view levelName(Level level) {
-    switch (level) {
-    case Level::MajorAndMinor:
-        return TONALITH_TEXT("Practice", "Major and Minor");
-    case Level::Sevenths:
-        return TONALITH_TEXT("Practice", "Sevenths");
-    case Level::AllSixKinds:
-        return TONALITH_TEXT("Practice", "All Six Kinds");
-    }
-    return {};
+    return levelRow(level).name;
 }
 
 std::vector<ChordKind> kindsOf(Level level) {
-    switch (level) {
-    case Level::MajorAndMinor:
-        return {ChordKind::Major, ChordKind::Minor};
-    case Level::Sevenths:
-        return {ChordKind::Major, ChordKind::Minor, ChordKind::Seventh, ChordKind::MajorSeventh};
-    case Level::AllSixKinds:
-        break;
-    }
-    return {kAllKinds.begin(), kAllKinds.end()};
+    const std::span<const ChordKind> kinds = levelRow(level).kinds;
+    return {kinds.begin(), kinds.end()};
+}
+
+std::string_view positionsName(Positions positions) {
+    return positions == Positions::RootPosition ? TONALITH_TEXT("Practice", "Root Position")
+                                                : TONALITH_TEXT("Practice", "With Inversions");
 }
 
 std::string_view rootRangeName(RootRange range) {
@@ -57,33 +91,44 @@ std::vector<PitchClass> rootsOf(RootRange range) {
     return roots;
 }
 
-std::vector<Question> questionPool(Level level, RootRange range) {
+std::vector<Question> questionPool(Level level, RootRange range, Positions positions) {
     std::vector<Question> pool;
     for (PitchClass root : rootsOf(range)) {
         for (ChordKind kind : kindsOf(level)) {
-            pool.push_back({root, kind});
+            for (Inversion inversion : kAllInversions) {
+                const bool asked = positions == Positions::WithInversions
+                                       ? hasInversion(kind, inversion)
+                                       : inversion == Inversion::Root;
+                if (asked) {
+                    pool.push_back({root, kind, inversion});
+                }
+            }
         }
     }
     return pool;
 }
 
 ChordChoice choiceOf(const Question& question) {
-    const KindButtons buttons = buttonsOf(question.kind);
-    return {.root = question.root,
-            .minor = buttons.minor,
-            .seventhsEnabled = buttons.seventh.has_value(),
-            .seventh = buttons.seventh.value_or(SeventhOption::None)};
+    ChordChoice choice;
+    choice.root = question.root;
+    choice = withKind(choice, question.kind);
+    choice.inversion = question.inversion;
+    return choice;
 }
 
 std::string chordName(const Question& question, bool theorySpelling, NoteNaming naming) {
-    const SpelledNote root = spelledTones(question, spellingOf(theorySpelling)).front().value();
-    return chordSymbol(noteName(root, naming), question.kind);
+    const SpelledTones tones = spelledTones(question, spellingOf(theorySpelling));
+    const std::string_view bass =
+        question.inversion == Inversion::Root
+            ? std::string_view{}
+            : noteName(tones.at(indexOf(question.inversion)).value(), naming);
+    return chordSymbol(noteName(tones.front().value(), naming), question.kind, bass);
 }
 
 std::string chordNotes(const Question& question, bool theorySpelling, NoteNaming naming) {
     std::string notes;
     for (const std::optional<SpelledNote>& note :
-         spelledTones(question, spellingOf(theorySpelling))) {
+         fromBass(spelledTones(question, spellingOf(theorySpelling)), question)) {
         if (note) {
             notes.append(notes.empty() ? "" : " ").append(noteName(*note, naming));
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a practice question asks about: a chord of one of the kinds on one of the twelve
-// roots, and the pools of such chords a learner practises.
+// roots, in root position or inverted, and the pools of such chords a learner practises.
 
 #include "notation/Chord.h"
 #include "notation/ChordKinds.h"
@@ -17,26 +17,48 @@ namespace tonalith::practice {
 
 using tonalith::ChordKind;
 using tonalith::indexOf;
+using tonalith::Inversion;
+using tonalith::kAllInversions;
 using tonalith::kAllKinds;
 using tonalith::kKindCount;
 
 // A question is the chord it asks about.
 using Question = Chord;
 
-enum class Exercise : std::uint8_t { HearAndName, ReadAndName, BuildTheChord };
+// In "Name the Inversion" the chord is named, written and played, and the learner says
+// which of its tones is in the bass.
+enum class Exercise : std::uint8_t { HearAndName, ReadAndName, BuildTheChord, NameTheInversion };
 inline constexpr std::array kAllExercises = {Exercise::HearAndName, Exercise::ReadAndName,
-                                             Exercise::BuildTheChord};
+                                             Exercise::BuildTheChord, Exercise::NameTheInversion};
 [[nodiscard]] std::string_view exerciseName(Exercise exercise);
 
 // The kind's name as a learner reads it, untranslated.
 [[nodiscard]] std::string_view kindName(ChordKind kind);
 
-enum class Level : std::uint8_t { MajorAndMinor = 1, Sevenths = 2, AllSixKinds = 3 };
-inline constexpr std::array kAllLevels = {Level::MajorAndMinor, Level::Sevenths,
-                                          Level::AllSixKinds};
+enum class Level : std::uint8_t {
+    MajorAndMinor = 1,
+    Sevenths,
+    AllSixKinds,
+    DiminishedAndAugmented,
+    Suspended,
+    AllTriads,
+    AllSevenths,
+    Sixths,
+    EveryKind,
+};
+inline constexpr std::array kAllLevels = {
+    Level::MajorAndMinor, Level::Sevenths,  Level::AllSixKinds, Level::DiminishedAndAugmented,
+    Level::Suspended,     Level::AllTriads, Level::AllSevenths, Level::Sixths,
+    Level::EveryKind};
 [[nodiscard]] std::string_view levelName(Level level);
-// The level's kinds, in the kind table's order: 2, 4 or all 6.
+// The level's kinds, in the kind table's order.
 [[nodiscard]] std::vector<ChordKind> kindsOf(Level level);
+
+// Whether the chords asked stand in root position only, or in every inversion their kind
+// has. "Name the Inversion" always asks every inversion.
+enum class Positions : std::uint8_t { RootPosition, WithInversions };
+inline constexpr std::array kAllPositions = {Positions::RootPosition, Positions::WithInversions};
+[[nodiscard]] std::string_view positionsName(Positions positions);
 
 enum class RootRange : std::uint8_t { Natural, AllTwelve };
 inline constexpr std::array kAllRootRanges = {RootRange::Natural, RootRange::AllTwelve};
@@ -44,14 +66,16 @@ inline constexpr std::array kAllRootRanges = {RootRange::Natural, RootRange::All
 // The range's roots in the order of the root buttons, from A up.
 [[nodiscard]] std::vector<PitchClass> rootsOf(RootRange range);
 
-// Every chord of the level's kinds on the range's roots, roots in the order of rootsOf.
-[[nodiscard]] std::vector<Question> questionPool(Level level, RootRange range);
+// Every chord of the level's kinds on the range's roots, roots in the order of rootsOf,
+// each kind in root position and then, with inversions, in each of its inversions.
+[[nodiscard]] std::vector<Question> questionPool(Level level, RootRange range,
+                                                 Positions positions = Positions::RootPosition);
 
 // The chord as the main window would build it with its buttons.
 [[nodiscard]] ChordChoice choiceOf(const Question& question);
-// The chord's name as the main window writes it ("Ebm7", "CMaj7") and its notes one blank
-// apart ("Eb Gb Bb Db"), spelled either way the main window spells, in the learner's
-// naming tradition.
+// The chord's name as the main window writes it ("Ebm7", "CMaj7", "C/E") and its notes
+// from the bass up, one blank apart ("Eb Gb Bb Db"), spelled either way the main window
+// spells, in the learner's naming tradition.
 [[nodiscard]] std::string chordName(const Question& question, bool theorySpelling,
                                     NoteNaming naming = NoteNaming::English);
 [[nodiscard]] std::string chordNotes(const Question& question, bool theorySpelling,

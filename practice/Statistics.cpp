@@ -4,21 +4,50 @@
 
 namespace tonalith::practice {
 
+namespace {
+
+// A name is right for the chord asked and for any chord that sounds as it does. Without a
+// root, only the kind is asked: it is taken on whichever root makes it right. A chord
+// named wrongly is taken over the bass asked where it has that note, else in root position.
+Judgement judgeName(const Question& question, std::optional<PitchClass> root, ChordKind kind) {
+    if (kind == question.kind && root.value_or(question.root) == question.root) {
+        return {.right = true, .answered = question, .answeredKeys = pitchClassesOf(question)};
+    }
+    for (const Chord& alike : chordsSoundingAs(question).found()) {
+        if (alike.kind == kind && root.value_or(alike.root) == alike.root) {
+            return {.right = true,
+                    .answered = alike,
+                    .answeredKeys = pitchClassesOf(alike),
+                    .sameNotesAs = alike};
+        }
+    }
+    const Chord named{root.value_or(question.root), kind};
+    const Chord answered = withBass(named, bassOf(question)).value_or(named);
+    return {.right = false, .answered = answered, .answeredKeys = pitchClassesOf(answered)};
+}
+
+} // namespace
+
 Judgement judgeKind(const Question& question, ChordKind answer) {
-    return judgeRootAndKind(question, question.root, answer);
+    return judgeName(question, std::nullopt, answer);
 }
 
 Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind kind) {
-    const Chord answered{root, kind};
-    return {.right = answered == question,
-            .answered = answered,
-            .answeredKeys = pitchClassesOf(answered)};
+    return judgeName(question, root, kind);
 }
 
 Judgement judgeKeys(const Question& question, PitchClassSet keys) {
-    return {.right = keys == pitchClassesOf(question),
-            .answered = chordWithPitchClasses(keys),
+    const bool right = keys == pitchClassesOf(question);
+    return {.right = right,
+            .answered = right ? std::optional{question} : chordWithPitchClasses(keys),
             .answeredKeys = keys};
+}
+
+Judgement judgeInversion(const Question& question, Inversion answer) {
+    const Chord answered{question.root, question.kind, answer};
+    return {.right = answer == question.inversion,
+            .answered = answered,
+            .answeredKeys = pitchClassesOf(answered)};
 }
 
 std::string answerText(const Judgement& judgement, NoteNaming naming) {
@@ -33,6 +62,9 @@ std::string answerText(const Judgement& judgement, NoteNaming naming) {
 }
 
 Confusion confusionOf(const Question& question, const Judgement& judgement) {
+    if (judgement.right) {
+        return {.taken = TakenFor::Kind, .kind = question.kind};
+    }
     if (!judgement.answered) {
         return {.taken = TakenFor::NoChord};
     }
@@ -63,13 +95,18 @@ std::size_t Figures::columnOf(const Confusion& confusion) {
     return kNoChordColumn;
 }
 
-void Figures::record(const Question& question, const Judgement& judgement) {
+void Figures::record(const Question& question, const Judgement& judgement, bool inversionNamed) {
     if (!judgement.firstTry) {
         return;
     }
-    for (Tally* tally : {&total_, &byKind_.at(indexOf(question.kind))}) {
+    for (Tally* tally : {&total_, &byKind_.at(indexOf(question.kind)),
+                         &byInversion_.at(indexOf(question.inversion))}) {
         ++tally->asked;
         tally->right += judgement.right ? 1 : 0;
+    }
+    if (inversionNamed && judgement.answered) {
+        ++inversionsNamed_.at(indexOf(question.inversion))
+              .at(indexOf(judgement.answered->inversion));
     }
     const Confusion confusion = confusionOf(question, judgement);
     rootMistakes_ += confusion.taken == TakenFor::WrongRoot ? 1 : 0;
@@ -79,8 +116,9 @@ void Figures::record(const Question& question, const Judgement& judgement) {
 }
 
 void Statistics::record(Exercise exercise, const Question& question, const Judgement& judgement) {
-    byExercise_.at(static_cast<std::size_t>(exercise)).record(question, judgement);
-    all_.record(question, judgement);
+    const bool inversionNamed = exercise == Exercise::NameTheInversion;
+    byExercise_.at(static_cast<std::size_t>(exercise)).record(question, judgement, inversionNamed);
+    all_.record(question, judgement, inversionNamed);
 }
 
 } // namespace tonalith::practice

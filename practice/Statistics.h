@@ -22,12 +22,18 @@ struct Judgement {
     PitchClassSet answeredKeys;
     // Whether this was the question's first asking, not a miss come back.
     bool firstTry = true;
+    // A right answer that named the chord asked by another name of the same notes, over the
+    // same bass ("Am7/C" for C6).
+    std::optional<Chord> sameNotesAs{};
 };
 
+// A kind, or a root and a kind, is right for the chord asked and for any chord that sounds
+// as it does.
 [[nodiscard]] Judgement judgeKind(const Question& question, ChordKind answer);
 [[nodiscard]] Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind kind);
 // Any keys of the chord's pitch classes are right, whatever their octave.
 [[nodiscard]] Judgement judgeKeys(const Question& question, PitchClassSet keys);
+[[nodiscard]] Judgement judgeInversion(const Question& question, Inversion answer);
 
 // What an answer of no keys reads as.
 inline constexpr std::string_view kNoKeys = TONALITH_TEXT("Practice", "no keys");
@@ -38,7 +44,8 @@ inline constexpr std::string_view kNoKeys = TONALITH_TEXT("Practice", "no keys")
                                      NoteNaming naming = NoteNaming::English);
 
 // Where an answer falls in the table of what each kind was taken for: one of the kinds
-// on the right root, a wrong root, or keys that make no chord of the kinds.
+// on the right root, a wrong root, or keys that make no chord of the kinds. A right answer
+// is the kind asked, whatever name of its notes it gave.
 enum class TakenFor : std::uint8_t { Kind, WrongRoot, NoChord };
 struct Confusion {
     TakenFor taken = TakenFor::Kind;
@@ -65,10 +72,18 @@ class Figures {
     static constexpr std::size_t kColumns = kKindCount + 2;
     [[nodiscard]] static std::size_t columnOf(const Confusion& confusion);
 
-    void record(const Question& question, const Judgement& judgement);
+    void record(const Question& question, const Judgement& judgement, bool inversionNamed = false);
 
     [[nodiscard]] const Tally& total() const { return total_; }
     [[nodiscard]] const Tally& ofKind(ChordKind kind) const { return byKind_.at(indexOf(kind)); }
+    // By the inversion asked.
+    [[nodiscard]] const Tally& ofInversion(Inversion inversion) const {
+        return byInversion_.at(indexOf(inversion));
+    }
+    // What each inversion asked was named as, in "Name the Inversion".
+    [[nodiscard]] int inversionsNamed(Inversion asked, Inversion named) const {
+        return inversionsNamed_.at(indexOf(asked)).at(indexOf(named));
+    }
     [[nodiscard]] int confusions(ChordKind asked, std::size_t column) const {
         return confusions_.at(indexOf(asked)).at(column);
     }
@@ -79,6 +94,8 @@ class Figures {
   private:
     Tally total_;
     std::array<Tally, kKindCount> byKind_{};
+    std::array<Tally, kAllInversions.size()> byInversion_{};
+    std::array<std::array<int, kAllInversions.size()>, kAllInversions.size()> inversionsNamed_{};
     std::array<std::array<int, kColumns>, kKindCount> confusions_{};
     int rootMistakes_ = 0;
     int streak_ = 0;

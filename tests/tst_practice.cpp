@@ -58,6 +58,14 @@ void answer(Practice& practice, bool right) {
             .forEach([&practice](PitchClass key) { practice.toggleKey(key); });
         practice.check();
         break;
+    case Exercise::NameTheInversion:
+        if (right) {
+            practice.answerInversion(asked.inversion);
+        } else {
+            practice.answerInversion(asked.inversion == Inversion::Root ? Inversion::First
+                                                                        : Inversion::Root);
+        }
+        break;
     }
 }
 

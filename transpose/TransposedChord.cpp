@@ -21,23 +21,27 @@ PitchClass transposedRoot(std::int16_t rootIndex) {
     return keyAt(rootIndex);
 }
 
+Chord transposedChord(const TransposeInputs& inputs) {
+    return {transposedRoot(inputs.rootIndex), inputs.kind, inputs.inversion};
+}
+
 void nameTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) {
     if (inputs.rootIndex < 0 || inputs.rootIndex >= kTransposedRootLimit) {
         return;
     }
-    const Chord chord{transposedRoot(inputs.rootIndex), inputs.kind};
+    const Chord chord = transposedChord(inputs);
     SpelledTones tones = spelledTones(chord, Spelling::FixedCycle);
     tones.front() = transposedRootSpelling(chord.root);
     const ToneNames names = toneNames(tones, inputs.naming);
-    writeNotesCaption(out.notes, names);
-    writeChordName(out.name, names.front(), inputs.kind);
+    writeNotesCaption(out.notes, names, chord);
+    writeChordName(out.name, names, chord);
 }
 
 void spellTransposedChord(const TransposeInputs& inputs, TransposedCaptions out) {
-    const Chord chord{transposedRoot(inputs.rootIndex), inputs.kind};
+    const Chord chord = transposedChord(inputs);
     const ToneNames names = toneNames(spelledTones(chord, Spelling::Theory), inputs.naming);
-    writeNotesCaption(out.notes, names);
-    writeChordName(out.name, names.front(), inputs.kind);
+    writeNotesCaption(out.notes, names, chord);
+    writeChordName(out.name, names, chord);
 }
 
 } // namespace tonalith

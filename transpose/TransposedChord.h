@@ -21,12 +21,17 @@ namespace tonalith {
 // nothing.
 inline constexpr std::int16_t kTransposedRootLimit = 48;
 
-// What the transposed naming reads: the moved root index and the chord's kind.
+// What the transposed naming reads: the moved root index and the chord's kind and
+// inversion, which move with it.
 struct TransposeInputs {
     std::int16_t rootIndex;
     ChordKind kind;
     NoteNaming naming = NoteNaming::English;
+    Inversion inversion = Inversion::Root;
 };
+
+// The chord the panel names.
+[[nodiscard]] Chord transposedChord(const TransposeInputs& inputs);
 
 // The moved root index as a pitch class.
 [[nodiscard]] PitchClass transposedRoot(std::int16_t rootIndex);

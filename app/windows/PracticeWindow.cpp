@@ -54,6 +54,14 @@ QString kindText(ChordKind kind) {
     return translated(kindName(kind), text_context::kChordKinds);
 }
 
+QString inversionText(Inversion inversion) {
+    return translated(inversionName(inversion), text_context::kChordKinds);
+}
+
+// The digits that answer with the answer buttons shown, in their order: 1 to 9, then 0.
+constexpr std::array kAnswerDigits = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                                      Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+
 QString statisticsText(std::string_view text) {
     return translated(text, text_context::kStatistics);
 }
@@ -65,9 +73,9 @@ void fillCombo(QComboBox* combo, const Item& items, Name name) {
     }
 }
 
-// A table of the kinds, asked down, by the given columns.
-void setUpTable(QTableWidget* table, int columns) {
-    table->setRowCount(static_cast<int>(kKindCount));
+// A table of the given rows, asked down, by the given columns.
+void setUpTable(QTableWidget* table, const QStringList& rows, int columns) {
+    table->setRowCount(static_cast<int>(rows.size()));
     table->setColumnCount(columns);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -75,11 +83,23 @@ void setUpTable(QTableWidget* table, int columns) {
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalHeaderLabels(rows);
+}
+
+QStringList kindTexts() {
     QStringList kinds;
     for (ChordKind kind : kAllKinds) {
         kinds << kindText(kind);
     }
-    table->setVerticalHeaderLabels(kinds);
+    return kinds;
+}
+
+QStringList inversionTexts() {
+    QStringList inversions;
+    for (Inversion inversion : kAllInversions) {
+        inversions << inversionText(inversion);
+    }
+    return inversions;
 }
 
 // What a heading or a cell shows, and what a screen reader says of it.
@@ -201,9 +221,15 @@ void PracticeWindow::sizeAtFirst() {
     if (const QScreen* shown = screen()) {
         width = std::min(width, shown->availableGeometry().width());
     }
+    // Room for the most kinds a level offers, so that choosing it never grows the window.
+    const auto rows = [](std::size_t kinds) {
+        return static_cast<int>((kinds + kKindColumns - 1) / kKindColumns);
+    };
+    const int kindRows = rows(kKindCount) - rows(practice_.kinds().size());
+    const int kindRow = kindButtons_.front()->sizeHint().height() + kindRow_->layout()->spacing();
     const int line = fontMetrics().lineSpacing();
     resize(std::max(width, minimumSizeHint().width()),
-           minimumSizeHint().height() + kLowerLinesAtStart * line);
+           minimumSizeHint().height() + kLowerLinesAtStart * line + kindRows * kindRow);
 }
 
 void PracticeWindow::buildControls() {
@@ -224,9 +250,11 @@ void PracticeWindow::buildControls() {
     loud.setPointSizeF(loud.pointSizeF() * kVerdictScale);
     loud.setBold(true);
     verdict->setFont(loud);
-    setUpTable(control<QTableWidget>(PracticeRole::KindTable),
+    setUpTable(control<QTableWidget>(PracticeRole::KindTable), kindTexts(),
                static_cast<int>(practice_window::kKindColumns.size()));
-    setUpTable(control<QTableWidget>(PracticeRole::ConfusionTable),
+    setUpTable(control<QTableWidget>(PracticeRole::InversionTable), inversionTexts(),
+               static_cast<int>(practice_window::kKindColumns.size() + kAllInversions.size()));
+    setUpTable(control<QTableWidget>(PracticeRole::ConfusionTable), kindTexts(),
                static_cast<int>(Figures::kColumns));
     staff_ = new StaffView(this);
     staff_->setObjectName(QStringLiteral("PracticeStaff"));
@@ -243,9 +271,9 @@ void PracticeWindow::buildControls() {
     buildVerdictIcon();
 }
 
-// The kind buttons are numbered 1 to 6 in the order of the kinds, the digits that answer
-// with them; the root buttons are named as the main window's. Both show the answer chosen until the
-// next question.
+// The kind buttons are named Kind1 to Kind14 in the order of the kinds and laid out for the
+// level; the inversion buttons by their inversion; the root buttons as the main window's.
+// All show the answer chosen until the next question.
 void PracticeWindow::buildAnswerButtons() {
     kindRow_ = new QWidget(this);
     kindRow_->setObjectName(QStringLiteral("KindButtons"));
@@ -256,10 +284,24 @@ void PracticeWindow::buildAnswerButtons() {
         button->setObjectName(QStringLiteral("Kind%1").arg(i + 1));
         button->setAccessibleName(button->text());
         button->setCheckable(true);
-        button->setToolTip(tr("Answers %1 (%2)").arg(button->text()).arg(i + 1));
-        kinds->addWidget(button, static_cast<int>(i) / kKindColumns,
-                         static_cast<int>(i) % kKindColumns);
+        button->hide();
         kindButtons_.at(i) = button;
+    }
+    inversionRow_ = new QWidget(this);
+    inversionRow_->setObjectName(QStringLiteral("InversionButtons"));
+    auto* inversions = new QHBoxLayout(inversionRow_);
+    inversions->setContentsMargins(0, 0, 0, 0);
+    constexpr std::array<const char*, kAllInversions.size()> kInversionNames = {
+        "RootPosition", "FirstInversion", "SecondInversion", "ThirdInversion"};
+    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
+        auto* button = new QPushButton(inversionText(kAllInversions.at(i)), inversionRow_);
+        button->setObjectName(QLatin1String(kInversionNames.at(i)));
+        button->setAccessibleName(button->text());
+        button->setCheckable(true);
+        button->setToolTip(tr("Answers %1 (%2)").arg(button->text()).arg(i + 1));
+        keepPlaceWhenHidden(button);
+        inversions->addWidget(button);
+        inversionButtons_.at(i) = button;
     }
     rootGrid_ = new QWidget(this);
     rootGrid_->setObjectName(QStringLiteral("RootButtons"));
@@ -276,6 +318,32 @@ void PracticeWindow::buildAnswerButtons() {
     }
     for (QWidget* row : {kindRow_, rootGrid_}) {
         keepPlaceWhenHidden(row);
+    }
+}
+
+// The level's kinds, three to a row in the order of the kinds, numbered by the digits that
+// answer with them.
+void PracticeWindow::showKindButtons() {
+    const std::vector<ChordKind> kinds = practice_.kinds();
+    if (kinds == kindsShown_) {
+        return;
+    }
+    kindsShown_ = kinds;
+    auto* grid = qobject_cast<QGridLayout*>(kindRow_->layout());
+    for (QPushButton* button : kindButtons_) {
+        grid->removeWidget(button);
+        button->hide();
+    }
+    for (std::size_t place = 0; place < kinds.size(); ++place) {
+        QPushButton* button = kindButtons_.at(indexOf(kinds.at(place)));
+        const QString digit = place < kAnswerDigits.size()
+                                  ? QKeySequence(kAnswerDigits.at(place)).toString()
+                                  : QString();
+        button->setToolTip(digit.isEmpty() ? tr("Answers %1").arg(button->text())
+                                           : tr("Answers %1 (%2)").arg(button->text(), digit));
+        grid->addWidget(button, static_cast<int>(place) / kKindColumns,
+                        static_cast<int>(place) % kKindColumns);
+        button->show();
     }
 }
 
@@ -402,6 +470,18 @@ void PracticeWindow::fillChoices() {
     fillCombo(control<QComboBox>(PracticeRole::Exercise), kAllExercises, exerciseName);
     fillCombo(control<QComboBox>(PracticeRole::Level), kAllLevels, levelName);
     fillCombo(control<QComboBox>(PracticeRole::Roots), kAllRootRanges, rootRangeName);
+    fillCombo(control<QComboBox>(PracticeRole::Positions), kAllPositions, positionsName);
+    auto* byInversion = control<QTableWidget>(PracticeRole::InversionTable);
+    for (std::size_t i = 0; i < practice_window::kKindColumns.size(); ++i) {
+        const practice_window::Heading& heading = practice_window::kKindColumns.at(i);
+        setHeading(byInversion, static_cast<int>(i),
+                   {statisticsText(heading.shortText), statisticsText(heading.fullText)});
+    }
+    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
+        const QString named = inversionText(kAllInversions.at(i));
+        setHeading(byInversion, static_cast<int>(practice_window::kKindColumns.size() + i),
+                   {QString(named).replace(QLatin1Char(' '), '\n'), tr("Named %1").arg(named)});
+    }
     auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
     for (std::size_t i = 0; i < practice_window::kKindColumns.size(); ++i) {
         const practice_window::Heading& heading = practice_window::kKindColumns.at(i);
@@ -425,16 +505,24 @@ void PracticeWindow::fillChoices() {
 void PracticeWindow::connectControls() {
     connectChoices();
     // A digit answers at once, not after the pressed look a button's own shortcut shows
-    // first: an Enter typed right after it finds the answer judged. Only the kinds shown
-    // answer.
-    for (std::size_t i = 0; i < kKindCount; ++i) {
-        auto* digit =
-            new QShortcut(QKeySequence(static_cast<int>(Qt::Key_1) + static_cast<int>(i)), this);
+    // first: an Enter typed right after it finds the answer judged. Only the answers shown
+    // answer, numbered in their order.
+    for (std::size_t i = 0; i < kAnswerDigits.size(); ++i) {
+        auto* digit = new QShortcut(QKeySequence(kAnswerDigits.at(i)), this);
         connect(digit, &QShortcut::activated, this, [this, i] {
-            QPushButton* button = kindButtons_.at(i);
-            if (button->isVisibleTo(this) && button->isEnabled()) {
-                button->click();
+            const std::vector<QPushButton*> shown = answerButtonsShown();
+            if (i < shown.size() && shown.at(i)->isEnabled()) {
+                shown.at(i)->click();
             }
+        });
+    }
+    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
+        connect(inversionButtons_.at(i), &QPushButton::toggled, this, [this, i](bool ticked) {
+            handle([i, ticked](Practice& session) {
+                if (ticked) {
+                    session.answerInversion(kAllInversions.at(i));
+                }
+            });
         });
     }
     // Toggled, not clicked: a screen reader's "toggle" action changes the button without a
@@ -507,6 +595,12 @@ void PracticeWindow::connectChoices() {
                     session.chooseRoots(kAllRootRanges.at(static_cast<std::size_t>(index)));
                 });
             });
+    connect(control<QComboBox>(PracticeRole::Positions), &QComboBox::activated, this,
+            [this](int index) {
+                handle([index](Practice& session) {
+                    session.choosePositions(kAllPositions.at(static_cast<std::size_t>(index)));
+                });
+            });
 }
 
 // Enter presses the focused button, as anywhere on the desktop; elsewhere it checks the
@@ -539,6 +633,9 @@ void PracticeWindow::showSession() {
     for (PracticeRole role : {PracticeRole::Exercise, PracticeRole::Level, PracticeRole::Roots}) {
         control(role)->setEnabled(!testing);
     }
+    // "Name the Inversion" asks every inversion whatever the choice.
+    control(PracticeRole::Positions)
+        ->setEnabled(!testing && practice_.exercise() != Exercise::NameTheInversion);
     control(PracticeRole::StartTest)->setVisible(!testing);
     control(PracticeRole::StopTest)->setVisible(testing);
     control(PracticeRole::Summary)->setVisible(phase == Phase::TestOver);
@@ -563,6 +660,9 @@ void PracticeWindow::showSession() {
     showAnswerButtons();
     showSoundButtons();
     showStatistics();
+    // Laid out now, not at the next turn of the event loop: what is announced below is
+    // scrolled to where it will stand.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (phase == Phase::Asking && practice_.questionsAsked() != questionShown_) {
         questionShown_ = practice_.questionsAsked();
         judgementShown_ = false;
@@ -589,6 +689,9 @@ void PracticeWindow::showQuestion() {
         prompt = translated(practice_window::kHearPrompt, text_context::kPractice);
     } else if (exercise == Exercise::ReadAndName) {
         prompt = translated(practice_window::kReadPrompt, text_context::kPractice);
+    } else if (exercise == Exercise::NameTheInversion) {
+        prompt = translated(practice_window::kInversionPrompt, text_context::kPractice)
+                     .arg(nameOf({asked.root, asked.kind}));
     } else {
         prompt =
             translated(practice_window::kBuildPrompt, text_context::kPractice).arg(nameOf(asked));
@@ -611,7 +714,7 @@ void PracticeWindow::showQuestion() {
     } else if (phase == Phase::Answered) {
         const Judgement& judgement = *practice_.judgement();
         showChord(asked, judgement.right ? PitchClassSet{} : judgement.answeredKeys);
-    } else if (exercise == Exercise::ReadAndName) {
+    } else if (exercise == Exercise::ReadAndName || exercise == Exercise::NameTheInversion) {
         showChord(asked, {});
     } else {
         staff_->showPlaceholder();
@@ -629,6 +732,12 @@ void PracticeWindow::startQuestion() {
             playQuestion(0);
         }
         start = control(PracticeRole::PlayAgain);
+        break;
+    case Exercise::NameTheInversion:
+        if (isVisible()) {
+            playQuestion(0);
+        }
+        start = inversionButtons_.front();
         break;
     case Exercise::ReadAndName:
         start = rootButtons_.front();
@@ -679,6 +788,11 @@ void PracticeWindow::writeJudgement() {
     const Question& asked = practice_.question();
     writeVerdict(judgement.right);
     QString result = tr("%1: %2").arg(nameOf(asked), notesOf(asked));
+    if (const std::optional<Chord>& alike = judgement.sameNotesAs) {
+        result = translated(practice_window::kSameNotesAs.at(indexOf(alike->inversion)),
+                            text_context::kPractice)
+                     .arg(result, nameOf({alike->root, alike->kind}));
+    }
     if (!judgement.right) {
         result = tr("It was %1. Your answer: %2").arg(result, answerOf(judgement));
     }
@@ -692,10 +806,14 @@ void PracticeWindow::writeTestAnswer() {
     const TestAnswer* answered = practice_.lastTestAnswer();
     QString words;
     if (answered != nullptr) {
-        words = tr("Answer taken: %1")
-                    .arg(practice_.exercise() == Exercise::HearAndName
-                             ? kindText(answered->judgement.answered->kind)
-                             : answerOf(answered->judgement));
+        const Chord& named = *answered->judgement.answered;
+        QString answer = answerOf(answered->judgement);
+        if (practice_.exercise() == Exercise::HearAndName) {
+            answer = kindText(named.kind);
+        } else if (practice_.exercise() == Exercise::NameTheInversion) {
+            answer = inversionText(named.inversion);
+        }
+        words = tr("Answer taken: %1").arg(answer);
     }
     say(control<QLabel>(PracticeRole::Result), words);
 }
@@ -733,31 +851,64 @@ QString PracticeWindow::answerOf(const Judgement& judgement) const {
 void PracticeWindow::showAnswerButtons() {
     const Exercise exercise = practice_.exercise();
     const bool asking = practice_.phase() == Phase::Asking;
-    const std::vector<ChordKind> kinds = practice_.kinds();
+    showKindButtons();
     const std::optional<ChordKind> chosenKind =
         practice_.phase() == Phase::TestOver ? std::nullopt : practice_.chosenKind();
     for (std::size_t i = 0; i < kKindCount; ++i) {
         QPushButton* button = kindButtons_.at(i);
         const QSignalBlocker shownOnly(button);
-        button->setVisible(std::ranges::find(kinds, kAllKinds.at(i)) != kinds.end());
         button->setEnabled(asking);
         showChosen(button, chosenKind == kAllKinds.at(i));
     }
+    showInversionButtons();
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         const QSignalBlocker shownOnly(rootButtons_.at(i));
         showChosen(rootButtons_.at(i), practice_.phase() != Phase::TestOver &&
                                            practice_.chosenRoot() == keyAt(static_cast<int>(i)));
         rootButtons_.at(i)->setEnabled(asking);
     }
-    kindRow_->setVisible(exercise != Exercise::BuildTheChord);
+    kindRow_->setVisible(exercise == Exercise::HearAndName || exercise == Exercise::ReadAndName);
+    inversionRow_->setVisible(exercise == Exercise::NameTheInversion);
     rootGrid_->setVisible(exercise == Exercise::ReadAndName);
     auto* check = control(PracticeRole::Check);
     check->setVisible(exercise == Exercise::BuildTheChord);
     check->setEnabled(asking && !practice_.builtKeys().empty());
 }
 
-// The question's chord is heard again in "Hear and Name", and in "Read and Name" once
-// answered; after a wrong answer the chord answered is heard beside it.
+// "Third Inversion" is offered for chords of four tones only.
+void PracticeWindow::showInversionButtons() {
+    const bool asking = practice_.phase() == Phase::Asking;
+    const std::optional<Inversion> chosen =
+        practice_.phase() == Phase::TestOver ? std::nullopt : practice_.chosenInversion();
+    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
+        QPushButton* button = inversionButtons_.at(i);
+        const QSignalBlocker shownOnly(button);
+        button->setVisible(hasInversion(practice_.question().kind, kAllInversions.at(i)));
+        button->setEnabled(asking);
+        showChosen(button, chosen == kAllInversions.at(i));
+    }
+}
+
+// The answer buttons of the exercise, in the order their digits number them.
+std::vector<QPushButton*> PracticeWindow::answerButtonsShown() const {
+    std::vector<QPushButton*> shown;
+    if (practice_.exercise() == Exercise::NameTheInversion) {
+        for (QPushButton* button : inversionButtons_) {
+            if (button->isVisibleTo(this)) {
+                shown.push_back(button);
+            }
+        }
+    } else if (kindRow_->isVisibleTo(this)) {
+        for (const ChordKind kind : kindsShown_) {
+            shown.push_back(kindButtons_.at(indexOf(kind)));
+        }
+    }
+    return shown;
+}
+
+// The question's chord is heard again in "Hear and Name", and in "Read and Name" and
+// "Name the Inversion" once answered; after a wrong answer the chord answered is heard
+// beside it.
 void PracticeWindow::showSoundButtons() {
     const Exercise exercise = practice_.exercise();
     const Phase phase = practice_.phase();
@@ -766,8 +917,9 @@ void PracticeWindow::showSoundButtons() {
     const bool wrong = answered && !practice_.judgement()->right &&
                        practice_.judgement()->answered.has_value() &&
                        exercise != Exercise::BuildTheChord;
-    control(PracticeRole::PlayAgain)
-        ->setVisible(hearing || (answered && exercise == Exercise::ReadAndName));
+    const bool heardOnceAnswered =
+        exercise == Exercise::ReadAndName || exercise == Exercise::NameTheInversion;
+    control(PracticeRole::PlayAgain)->setVisible(hearing || (answered && heardOnceAnswered));
     control(PracticeRole::PlayNotes)->setVisible(hearing);
     control(PracticeRole::PlayAnswer)->setVisible(wrong);
 }
@@ -786,8 +938,9 @@ void PracticeWindow::showMissedChord(int row) {
 // The staff writes the chord as a theory book does, whatever the main window's spelling.
 void PracticeWindow::showChord(const Question& question, PitchClassSet compared) {
     staff_->showSpelled(spellChord(question));
-    keyboard_->showMarks(practice_.exercise() == Exercise::ReadAndName &&
-                                 practice_.phase() == Phase::Asking
+    const bool reading = practice_.exercise() == Exercise::ReadAndName ||
+                         practice_.exercise() == Exercise::NameTheInversion;
+    keyboard_->showMarks(reading && practice_.phase() == Phase::Asking
                              ? NotationMarks{}
                              : marksOf(choiceOf(question)));
     keyboard_->showComparedMarks(marksOfKeys(compared));
@@ -828,13 +981,68 @@ void PracticeWindow::showStatistics() {
             .arg(percentWords(all)));
     say(control<QLabel>(PracticeRole::Streak),
         tr("Right answers in a row: %1 (best %2)").arg(figures.streak()).arg(figures.bestStreak()));
-    auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
-    auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
     for (std::size_t row = 0; row < kKindCount; ++row) {
         showKindFigures(figures, row);
     }
-    fitToContents(byKind);
-    fitToContents(confusions);
+    for (std::size_t row = 0; row < kAllInversions.size(); ++row) {
+        showInversionFigures(figures, row);
+    }
+    showTableParts(figures);
+    for (PracticeRole table :
+         {PracticeRole::KindTable, PracticeRole::InversionTable, PracticeRole::ConfusionTable}) {
+        fitToContents(control<QTableWidget>(table));
+    }
+}
+
+// The tables show the kinds of the level and any other kind already asked or answered; the
+// inversions when they are practised; what each inversion was named as only in "Name the
+// Inversion", where the kinds' confusions have nothing to say. What they show changes with
+// the choices, not with an answer, so that an answer never moves the window's parts.
+void PracticeWindow::showTableParts(const Figures& figures) {
+    const std::vector<ChordKind> level = practice_.kinds();
+    auto* byKind = control<QTableWidget>(PracticeRole::KindTable);
+    auto* confusions = control<QTableWidget>(PracticeRole::ConfusionTable);
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        const ChordKind kind = kAllKinds.at(i);
+        const bool inLevel = std::ranges::find(level, kind) != level.end();
+        int answeredAs = 0;
+        for (const ChordKind asked : kAllKinds) {
+            answeredAs += figures.confusions(asked, i);
+        }
+        const bool shown = inLevel || figures.ofKind(kind).asked > 0;
+        byKind->setRowHidden(static_cast<int>(i), !shown);
+        confusions->setRowHidden(static_cast<int>(i), !shown);
+        confusions->setColumnHidden(static_cast<int>(i), !shown && answeredAs == 0);
+    }
+    const bool naming = practice_.exercise() == Exercise::NameTheInversion;
+    auto* byInversion = control<QTableWidget>(PracticeRole::InversionTable);
+    const std::size_t namedColumns = practice_window::kKindColumns.size();
+    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
+        byInversion->setColumnHidden(static_cast<int>(namedColumns + i), !naming);
+    }
+    byInversion->setVisible(naming || practice_.positions() == Positions::WithInversions);
+    control(PracticeRole::ConfusionAxes)->setVisible(!naming);
+    confusions->setVisible(!naming);
+}
+
+// An inversion's row: its questions and right answers, and in "Name the Inversion" what it
+// was named as.
+void PracticeWindow::showInversionFigures(const Figures& figures, std::size_t row) {
+    auto* byInversion = control<QTableWidget>(PracticeRole::InversionTable);
+    const Inversion inversion = kAllInversions.at(row);
+    const QString inversionWords = inversionText(inversion);
+    const Tally& tally = figures.ofInversion(inversion);
+    QStringList values = {QString::number(tally.asked), QString::number(tally.right),
+                          percentText(tally)};
+    for (const Inversion named : kAllInversions) {
+        values << QString::number(figures.inversionsNamed(inversion, named));
+    }
+    for (std::size_t column = 0; column < static_cast<std::size_t>(values.size()); ++column) {
+        const QString& value = values.at(static_cast<qsizetype>(column));
+        setCell(byInversion, row, column,
+                {value,
+                 tr("%1, %2: %3").arg(inversionWords, spokenHeading(byInversion, column), value)});
+    }
 }
 
 // A kind's row of each table: its questions and right answers, and what it was taken for.

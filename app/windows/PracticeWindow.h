@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -73,9 +74,14 @@ class PracticeWindow : public QWidget {
     void writeVerdict(std::optional<bool> right);
     void writeTestSummary();
     void showAnswerButtons();
+    void showKindButtons();
+    void showInversionButtons();
+    [[nodiscard]] std::vector<QPushButton*> answerButtonsShown() const;
     void showSoundButtons();
     void showStatistics();
     void showKindFigures(const practice::Figures& figures, std::size_t row);
+    void showInversionFigures(const practice::Figures& figures, std::size_t row);
+    void showTableParts(const practice::Figures& figures);
     void showSoundStatus();
     void showMissedChord(int row);
     void showChord(const practice::Question& question, PitchClassSet compared);
@@ -98,9 +104,12 @@ class PracticeWindow : public QWidget {
     std::function<NoteNaming()> naming_;
     QHash<practice_window::PracticeRole, QWidget*> controls_;
     std::array<QPushButton*, practice::kKindCount> kindButtons_{}; // in the order of kinds
+    std::array<QPushButton*, practice::kAllInversions.size()> inversionButtons_{};
+    std::vector<ChordKind> kindsShown_; // the level whose kinds the buttons are laid out for
     std::array<QPushButton*, kKeyCount> rootButtons_{}; // in the key lists' order, from A
     bool opened_ = false;
     QWidget* kindRow_ = nullptr;
+    QWidget* inversionRow_ = nullptr;
     QWidget* rootGrid_ = nullptr;
     QLabel* verdictIcon_ = nullptr;
     QScrollArea* lower_ = nullptr;

@@ -19,6 +19,7 @@ enum class PracticeRole : Role {
     Exercise = 1,
     Level,
     Roots,
+    Positions,
     SoundOff,
     Prompt,
     TestProgress,
@@ -39,6 +40,7 @@ enum class PracticeRole : Role {
     Score,
     Streak,
     KindTable,
+    InversionTable,
     ConfusionAxes,
     ConfusionTable,
 };
@@ -74,6 +76,7 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::Choice, .role = R(P::Exercise), .name = "Exercise", .caption = QT_TRANSLATE_NOOP("Practice", "&Exercise:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Exercise"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Level), .name = "Level", .caption = QT_TRANSLATE_NOOP("Practice", "&Level:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Level"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Roots), .name = "Roots", .caption = QT_TRANSLATE_NOOP("Practice", "R&oots:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Roots"), .part = at(Part::Choices)},
+    {.kind = K::Choice, .role = R(P::Positions), .name = "Positions", .caption = QT_TRANSLATE_NOOP("Practice", "&Inversions:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Inversions"), .part = at(Part::Choices)},
     {.kind = K::WrappedLabel, .role = R(P::SoundOff), .name = "SoundOff", .part = at(Part::Notice)},
     {.kind = K::SizedLabel, .role = R(P::Prompt), .name = "Prompt", .part = at(Part::Question)},
     {.kind = K::SizedLabel, .role = R(P::TestProgress), .name = "TestProgress", .part = at(Part::Question)},
@@ -94,6 +97,7 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::WrappedLabel, .role = R(P::Score), .name = "Score", .part = at(Part::InStatistics)},
     {.kind = K::WrappedLabel, .role = R(P::Streak), .name = "Streak", .part = at(Part::InStatistics)},
     {.kind = K::Table, .role = R(P::KindTable), .name = "KindTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by kind"), .part = at(Part::InStatistics)},
+    {.kind = K::Table, .role = R(P::InversionTable), .name = "InversionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by inversion"), .part = at(Part::InStatistics)},
     {.kind = K::WrappedLabel, .role = R(P::ConfusionAxes), .name = "ConfusionAxes", .caption = QT_TRANSLATE_NOOP("Practice", "What each kind was taken for: the kind asked down, the answer across"), .part = at(Part::InStatistics)},
     {.kind = K::Table, .role = R(P::ConfusionTable), .name = "ConfusionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "What each kind was taken for"), .part = at(Part::InStatistics)},
 });
@@ -107,6 +111,17 @@ inline constexpr std::string_view kReadPrompt =
 inline constexpr std::string_view kBuildPrompt = QT_TRANSLATE_NOOP("Practice", "Build %1");
 inline constexpr std::string_view kBuildHint =
     QT_TRANSLATE_NOOP("Practice", "Mark its keys, then Check");
+inline constexpr std::string_view kInversionPrompt =
+    QT_TRANSLATE_NOOP("Practice", "Which inversion of %1 is this?");
+
+// A right answer that gave another name of the same notes, by the inversion that name
+// stands in: "C6: C E G A — the same notes as Am7 in first inversion".
+inline constexpr std::array<std::string_view, 4> kSameNotesAs = {
+    QT_TRANSLATE_NOOP("Practice", "%1 — the same notes as %2 in root position"),
+    QT_TRANSLATE_NOOP("Practice", "%1 — the same notes as %2 in first inversion"),
+    QT_TRANSLATE_NOOP("Practice", "%1 — the same notes as %2 in second inversion"),
+    QT_TRANSLATE_NOOP("Practice", "%1 — the same notes as %2 in third inversion"),
+};
 
 // The headings of the statistics' tables, short and in full; translated in the
 // "Statistics" context, apart from the same words elsewhere. The kinds head the
