@@ -1,5 +1,7 @@
 #include "notation/ChordSpelling.h"
 
+#include "notation/Voicing.h"
+
 #include <algorithm>
 
 namespace tonalith {
@@ -17,6 +19,22 @@ constexpr int kMidiOctaveOffset = 1;
 
 SpelledNote theoryRoot(const Chord& chord) {
     return theoryRootSpelling(chord.root, rowOf(chord.kind).rootSpelling);
+}
+
+// The bass stands at the place of its letter in that range, an octave further where its
+// accidental would otherwise write it an octave from where it sounds (A# in place of Bb,
+// Bbb in place of A).
+int bassStep(SpelledNote bass) {
+    const int step = kRootSteps.at(static_cast<std::size_t>(letterIndex(bass.letter)));
+    const int sounding = rootMidiNote(bass.pitchClass());
+    const int written = writtenMidiNote({bass, static_cast<std::int8_t>(step)});
+    if (written - sounding > kSemitonesPerOctave / 2) {
+        return step - kLetterCount;
+    }
+    if (sounding - written > kSemitonesPerOctave / 2) {
+        return step + kLetterCount;
+    }
+    return step;
 }
 
 } // namespace
@@ -42,7 +60,7 @@ SpelledChord spellChord(const Chord& chord) {
     const ChordKindRow& row = rowOf(chord.kind);
     const Interval& bassTone = row.tones.at(indexOf(chord.inversion));
     const SpelledNote bass = above(root, bassTone);
-    const int bassStep = kRootSteps.at(static_cast<std::size_t>(letterIndex(bass.letter)));
+    const int bottom = bassStep(bass);
     SpelledChord written;
     for (std::size_t place = 0; place < row.toneCount; ++place) {
         const Interval& tone = row.tones.at(toneFromBass(chord, place));
@@ -50,7 +68,7 @@ SpelledChord spellChord(const Chord& chord) {
         // comes back an octave up.
         const int letters = (tone.letters - bassTone.letters + kLetterCount) % kLetterCount;
         written.notes.at(place) =
-            WrittenNote{above(root, tone), static_cast<std::int8_t>(bassStep + letters)};
+            WrittenNote{above(root, tone), static_cast<std::int8_t>(bottom + letters)};
     }
     return written;
 }

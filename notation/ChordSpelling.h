@@ -45,8 +45,9 @@ struct WrittenNote {
     friend bool operator==(const WrittenNote&, const WrittenNote&) = default;
 };
 
-// A chord written from its bass up. The bass stands at the place of its letter from the B
-// below middle C up to the A in the second space, each further note on the next of the
+// A chord written from its bass up, where it sounds. The bass stands at the place of its
+// letter from the B below middle C up to the A in the second space (an octave away where
+// its accidental takes it out of that octave), each further note on the next of the
 // chord's letters above the one below it. A tone the chord lacks is empty.
 struct SpelledChord {
     std::array<std::optional<WrittenNote>, kMaxChordTones> notes;

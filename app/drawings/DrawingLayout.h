@@ -186,8 +186,9 @@ inline constexpr std::array<Sign, 5> kSigns = {{
 inline constexpr int kClefOriginX = 4065;
 inline constexpr int kClefStaffSpace = 248;
 
-// The chord as the spelling of music theory writes it: in root position, stacked in thirds
-// in one column of heads, each accidental in a column of signs left of the heads.
+// The chord as the spelling of music theory writes it: stacked from its bass, in one column
+// of heads or, with a second in it, two, each accidental in a column of signs left of the
+// heads.
 // Everything stays inside the staff's area.
 namespace stacked {
 

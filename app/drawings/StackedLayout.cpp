@@ -20,25 +20,51 @@ const SignSize& signSize(int alteration) {
     return kSignSizes.at(static_cast<std::size_t>(slot));
 }
 
-TwipsRect headRect(int step) {
-    return {kHeadLeft, lineY(step) - kHeadAboveCentre, staff::kHeadWidth, staff::kHeadHeight};
+// Where the heads stand: in one column, or, for a chord with a second in it, in two, the
+// upper note of each second beside the lower one on its right, both within the staff.
+struct HeadColumns {
+    int left = kHeadLeft;
+    std::array<bool, kMaxChordTones> besideTheOneBelow{};
+    bool two = false;
+};
+
+HeadColumns headColumns(const SpelledChord& chord) {
+    HeadColumns columns;
+    for (std::size_t place = 1; place < kMaxChordTones; ++place) {
+        const std::optional<WrittenNote>& below = chord.notes.at(place - 1);
+        const std::optional<WrittenNote>& note = chord.notes.at(place);
+        if (below && note && note->step - below->step == 1 &&
+            !columns.besideTheOneBelow.at(place - 1)) {
+            columns.besideTheOneBelow.at(place) = true;
+            columns.two = true;
+        }
+    }
+    if (columns.two) {
+        columns.left -= staff::kHeadWidth;
+    }
+    return columns;
 }
 
-Line ledgerLine(int step) {
+TwipsRect headRect(int step, int left) {
+    return {left, lineY(step) - kHeadAboveCentre, staff::kHeadWidth, staff::kHeadHeight};
+}
+
+Line ledgerLine(int step, const HeadColumns& columns) {
     const int y = lineY(step);
-    return {"", kHeadLeft - kLedgerOverhang,
-            y,  kHeadLeft + staff::kHeadWidth + kLedgerOverhang,
+    const int width = columns.two ? 2 * staff::kHeadWidth : staff::kHeadWidth;
+    return {"", columns.left - kLedgerOverhang,
+            y,  columns.left + width + kLedgerOverhang,
             y,  Ink::WindowText};
 }
 
-std::vector<Line> ledgerLinesOf(const SpelledChord& chord) {
+std::vector<Line> ledgerLinesOf(const SpelledChord& chord, const HeadColumns& columns) {
     const LedgerLines count = ledgerLines(chord);
     std::vector<Line> lines;
     for (int below = 1; below <= count.below; ++below) {
-        lines.push_back(ledgerLine(kBottomLineStep - 2 * below));
+        lines.push_back(ledgerLine(kBottomLineStep - 2 * below, columns));
     }
     for (int above = 1; above <= count.above; ++above) {
-        lines.push_back(ledgerLine(kTopLineStep + 2 * above));
+        lines.push_back(ledgerLine(kTopLineStep + 2 * above, columns));
     }
     return lines;
 }
@@ -57,8 +83,10 @@ ChordSigns reachesOf(const SpelledChord& chord) {
     return reaches;
 }
 
-// Each column is as wide as its widest sign; the first stands right of all others.
-std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignColumns& columns) {
+// Each column is as wide as its widest sign; the first stands right of all others, as far
+// left of the heads as it would stand of a single column of them.
+std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignColumns& columns,
+                                        int headsLeft) {
     std::array<int, kMaxSigns> widths{};
     for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         if (const std::optional<int> column = columns.at(degree)) {
@@ -67,7 +95,7 @@ std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignCol
         }
     }
     std::array<int, kMaxSigns> rights{};
-    int right = kSignsRight;
+    int right = kSignsRight - (kHeadLeft - headsLeft);
     for (std::size_t column = 0; column < kMaxSigns; ++column) {
         rights.at(column) = right;
         right -= widths.at(column) + kColumnGap;
@@ -80,13 +108,16 @@ std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignCol
 StackedLayout layOutStackedChord(const SpelledChord& chord) {
     StackedLayout layout;
     const SignColumns columns = placeSigns(reachesOf(chord));
-    const std::array<int, kMaxSigns> rights = columnRights(chord, columns);
+    const HeadColumns heads = headColumns(chord);
+    const std::array<int, kMaxSigns> rights = columnRights(chord, columns, heads.left);
     for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         const std::optional<WrittenNote>& note = chord.notes.at(degree);
         if (!note) {
             continue;
         }
-        layout.heads.at(degree) = StackedLayout::Head{headRect(note->step), note->step % 2 == 0};
+        const int left = heads.left + (heads.besideTheOneBelow.at(degree) ? staff::kHeadWidth : 0);
+        layout.heads.at(degree) =
+            StackedLayout::Head{headRect(note->step, left), note->step % 2 == 0};
         if (const std::optional<int> column = columns.at(degree)) {
             const SignSize& size = signSize(note->spelling.alteration);
             const int right = rights.at(*column);
@@ -96,7 +127,7 @@ StackedLayout layOutStackedChord(const SpelledChord& chord) {
                 note->spelling.alteration};
         }
     }
-    layout.ledgerLines = ledgerLinesOf(chord);
+    layout.ledgerLines = ledgerLinesOf(chord, heads);
     return layout;
 }
 

@@ -9,7 +9,7 @@
 
 namespace tonalith {
 
-// Where each element of a chord stacked in thirds stands, in twips of the main window.
+// Where each element of a chord stacked from its bass stands, in twips of the main window.
 struct StackedLayout {
     struct Head {
         TwipsRect rect;

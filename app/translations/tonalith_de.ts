@@ -27,6 +27,54 @@
         <source>Minor Major 7th</source>
         <translation>Großer Mollseptakkord</translation>
     </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Vermindert</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Übermäßig</translation>
+    </message>
+    <message>
+        <source>Suspended 2nd</source>
+        <translation>Sekundvorhalt</translation>
+    </message>
+    <message>
+        <source>Suspended 4th</source>
+        <translation>Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>Half-Diminished 7th</source>
+        <translation>Halbverminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>Verminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>Dur mit Sexte</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Moll mit Sexte</translation>
+    </message>
+    <message>
+        <source>Root Position</source>
+        <translation>Grundstellung</translation>
+    </message>
+    <message>
+        <source>First Inversion</source>
+        <translation>Erste Umkehrung</translation>
+    </message>
+    <message>
+        <source>Second Inversion</source>
+        <translation>Zweite Umkehrung</translation>
+    </message>
+    <message>
+        <source>Third Inversion</source>
+        <translation>Dritte Umkehrung</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -221,6 +269,74 @@
     <message>
         <source>Asks the next question</source>
         <translation>Stellt die nächste Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Inversions:</source>
+        <translation>&amp;Umkehrungen:</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Umkehrungen</translation>
+    </message>
+    <message>
+        <source>Results by inversion</source>
+        <translation>Ergebnisse nach Umkehrung</translation>
+    </message>
+    <message>
+        <source>Which inversion of %1 is this?</source>
+        <translation>Welche Umkehrung von %1 ist das?</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in root position</source>
+        <translation>%1 — dieselben Töne wie %2 in Grundstellung</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in first inversion</source>
+        <translation>%1 — dieselben Töne wie %2 in erster Umkehrung</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in second inversion</source>
+        <translation>%1 — dieselben Töne wie %2 in zweiter Umkehrung</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in third inversion</source>
+        <translation>%1 — dieselben Töne wie %2 in dritter Umkehrung</translation>
+    </message>
+    <message>
+        <source>Name the Inversion</source>
+        <translation>Umkehrung benennen</translation>
+    </message>
+    <message>
+        <source>Diminished and Augmented</source>
+        <translation>Vermindert und übermäßig</translation>
+    </message>
+    <message>
+        <source>Suspended</source>
+        <translation>Vorhalte</translation>
+    </message>
+    <message>
+        <source>All Triads</source>
+        <translation>Alle Dreiklänge</translation>
+    </message>
+    <message>
+        <source>All Sevenths</source>
+        <translation>Alle Septakkorde</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Mit Sexte</translation>
+    </message>
+    <message>
+        <source>Every Kind</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>Root Position</source>
+        <translation>Grundstellung</translation>
+    </message>
+    <message>
+        <source>With Inversions</source>
+        <translation>Mit Umkehrungen</translation>
     </message>
 </context>
 <context>
@@ -531,6 +647,14 @@
         <comment>the language code of this translation</comment>
         <translation>de</translation>
     </message>
+    <message>
+        <source>Chord Kind</source>
+        <translation>Akkordart</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Umkehrung</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -654,6 +778,14 @@
     <message>
         <source>Results and statistics</source>
         <translation>Ergebnisse und Statistik</translation>
+    </message>
+    <message>
+        <source>Answers %1</source>
+        <translation>Antwortet %1</translation>
+    </message>
+    <message>
+        <source>Named %1</source>
+        <translation>Als %1 benannt</translation>
     </message>
 </context>
 <context>

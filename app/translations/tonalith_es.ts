@@ -27,6 +27,54 @@
         <source>Minor Major 7th</source>
         <translation>Menor séptima mayor</translation>
     </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Disminuido</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Aumentado</translation>
+    </message>
+    <message>
+        <source>Suspended 2nd</source>
+        <translation>Segunda suspendida</translation>
+    </message>
+    <message>
+        <source>Suspended 4th</source>
+        <translation>Cuarta suspendida</translation>
+    </message>
+    <message>
+        <source>Half-Diminished 7th</source>
+        <translation>Séptima semidisminuida</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>Séptima disminuida</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>Sexta añadida</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Menor sexta añadida</translation>
+    </message>
+    <message>
+        <source>Root Position</source>
+        <translation>Estado fundamental</translation>
+    </message>
+    <message>
+        <source>First Inversion</source>
+        <translation>Primera inversión</translation>
+    </message>
+    <message>
+        <source>Second Inversion</source>
+        <translation>Segunda inversión</translation>
+    </message>
+    <message>
+        <source>Third Inversion</source>
+        <translation>Tercera inversión</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -221,6 +269,74 @@
     <message>
         <source>Asks the next question</source>
         <translation>Hace la siguiente pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Inversions:</source>
+        <translation>&amp;Inversiones:</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Inversiones</translation>
+    </message>
+    <message>
+        <source>Results by inversion</source>
+        <translation>Resultados por inversión</translation>
+    </message>
+    <message>
+        <source>Which inversion of %1 is this?</source>
+        <translation>¿Qué inversión de %1 es esta?</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in root position</source>
+        <translation>%1 — las mismas notas que %2 en estado fundamental</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in first inversion</source>
+        <translation>%1 — las mismas notas que %2 en primera inversión</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in second inversion</source>
+        <translation>%1 — las mismas notas que %2 en segunda inversión</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in third inversion</source>
+        <translation>%1 — las mismas notas que %2 en tercera inversión</translation>
+    </message>
+    <message>
+        <source>Name the Inversion</source>
+        <translation>Nombrar la inversión</translation>
+    </message>
+    <message>
+        <source>Diminished and Augmented</source>
+        <translation>Disminuidos y aumentados</translation>
+    </message>
+    <message>
+        <source>Suspended</source>
+        <translation>Suspendidos</translation>
+    </message>
+    <message>
+        <source>All Triads</source>
+        <translation>Todas las tríadas</translation>
+    </message>
+    <message>
+        <source>All Sevenths</source>
+        <translation>Todas las séptimas</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Sextas añadidas</translation>
+    </message>
+    <message>
+        <source>Every Kind</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>Root Position</source>
+        <translation>Estado fundamental</translation>
+    </message>
+    <message>
+        <source>With Inversions</source>
+        <translation>Con inversiones</translation>
     </message>
 </context>
 <context>
@@ -531,6 +647,14 @@
         <comment>the language code of this translation</comment>
         <translation>es</translation>
     </message>
+    <message>
+        <source>Chord Kind</source>
+        <translation>Tipo de acorde</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Inversión</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -654,6 +778,14 @@
     <message>
         <source>Results and statistics</source>
         <translation>Resultados y estadísticas</translation>
+    </message>
+    <message>
+        <source>Answers %1</source>
+        <translation>Responde %1</translation>
+    </message>
+    <message>
+        <source>Named %1</source>
+        <translation>Nombrado %1</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,54 @@
         <source>Minor Major 7th</source>
         <translation>Mineur septième majeure</translation>
     </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminué</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Augmenté</translation>
+    </message>
+    <message>
+        <source>Suspended 2nd</source>
+        <translation>Seconde suspendue</translation>
+    </message>
+    <message>
+        <source>Suspended 4th</source>
+        <translation>Quarte suspendue</translation>
+    </message>
+    <message>
+        <source>Half-Diminished 7th</source>
+        <translation>Septième demi-diminuée</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>Septième diminuée</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>Sixte ajoutée</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Mineur sixte ajoutée</translation>
+    </message>
+    <message>
+        <source>Root Position</source>
+        <translation>État fondamental</translation>
+    </message>
+    <message>
+        <source>First Inversion</source>
+        <translation>Premier renversement</translation>
+    </message>
+    <message>
+        <source>Second Inversion</source>
+        <translation>Deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Third Inversion</source>
+        <translation>Troisième renversement</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -221,6 +269,74 @@
     <message>
         <source>Asks the next question</source>
         <translation>Pose la question suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Inversions:</source>
+        <translation>Renverse&amp;ments :</translation>
+    </message>
+    <message>
+        <source>Inversions</source>
+        <translation>Renversements</translation>
+    </message>
+    <message>
+        <source>Results by inversion</source>
+        <translation>Résultats par renversement</translation>
+    </message>
+    <message>
+        <source>Which inversion of %1 is this?</source>
+        <translation>Quel renversement de %1 est-ce ?</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in root position</source>
+        <translation>%1 — les mêmes notes que %2 à l’état fondamental</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in first inversion</source>
+        <translation>%1 — les mêmes notes que %2 en premier renversement</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in second inversion</source>
+        <translation>%1 — les mêmes notes que %2 en deuxième renversement</translation>
+    </message>
+    <message>
+        <source>%1 — the same notes as %2 in third inversion</source>
+        <translation>%1 — les mêmes notes que %2 en troisième renversement</translation>
+    </message>
+    <message>
+        <source>Name the Inversion</source>
+        <translation>Nommer le renversement</translation>
+    </message>
+    <message>
+        <source>Diminished and Augmented</source>
+        <translation>Diminués et augmentés</translation>
+    </message>
+    <message>
+        <source>Suspended</source>
+        <translation>Suspendus</translation>
+    </message>
+    <message>
+        <source>All Triads</source>
+        <translation>Tous les accords de trois sons</translation>
+    </message>
+    <message>
+        <source>All Sevenths</source>
+        <translation>Toutes les septièmes</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Sixtes ajoutées</translation>
+    </message>
+    <message>
+        <source>Every Kind</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>Root Position</source>
+        <translation>État fondamental</translation>
+    </message>
+    <message>
+        <source>With Inversions</source>
+        <translation>Avec renversements</translation>
     </message>
 </context>
 <context>
@@ -531,6 +647,14 @@
         <comment>the language code of this translation</comment>
         <translation>fr</translation>
     </message>
+    <message>
+        <source>Chord Kind</source>
+        <translation>Type d’accord</translation>
+    </message>
+    <message>
+        <source>Inversion</source>
+        <translation>Renversement</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -654,6 +778,14 @@
     <message>
         <source>Results and statistics</source>
         <translation>Résultats et statistiques</translation>
+    </message>
+    <message>
+        <source>Answers %1</source>
+        <translation>Répond %1</translation>
+    </message>
+    <message>
+        <source>Named %1</source>
+        <translation>Nommé %1</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,8 @@ void MainWindow::keepControls(const ControlSet& controls) {
     chordNotes_ = controls.get<QLabel>(M::ChordNotes);
     transposedName_ = controls.get<QLabel>(M::TransposedName);
     transposedNotes_ = controls.get<QLabel>(M::TransposedNotes);
+    minor_ = controls.get<QCheckBox>(M::Minor);
+    sevenths_ = controls.get<QCheckBox>(M::Sevenths);
     seventhChoice_ = controls.get<QGroupBox>(M::SeventhChoice);
     seventh_ = controls.get<QRadioButton>(M::Seventh);
     majorSeventh_ = controls.get<QRadioButton>(M::MajorSeventh);
@@ -286,6 +288,17 @@ void MainWindow::buildChordMenu() {
             noteNames_->setObjectName(qs(row.name));
             continue;
         }
+        if (row.item == main_window::MenuItem::ChordKinds ||
+            row.item == main_window::MenuItem::Inversions) {
+            QMenu* submenu = chordMenu_->addMenu(translated(row.text));
+            submenu->setObjectName(qs(row.name));
+            if (row.item == main_window::MenuItem::ChordKinds) {
+                buildKindMenu(submenu);
+            } else {
+                buildInversionMenu(submenu);
+            }
+            continue;
+        }
         QAction* item = chordMenu_->addAction(translated(row.text));
         item->setObjectName(qs(row.name));
         item->setShortcut(QKeySequence(qs(row.shortcut)));
@@ -333,6 +346,42 @@ void MainWindow::buildNoteNamesMenu(QMenu* menu) {
     }
 }
 
+// Every kind by name, the one on display checked; a kind chosen here is chosen as a click
+// on the check boxes would choose it, and heard likewise.
+void MainWindow::buildKindMenu(QMenu* menu) {
+    auto* kinds = new QActionGroup(menu);
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        const ChordKind kind = kAllKinds.at(i);
+        QAction* item = kinds->addAction(translated(rowOf(kind).name, text_context::kChordKinds));
+        item->setObjectName(QStringLiteral("Kind%1").arg(i + 1));
+        item->setCheckable(true);
+        menu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, kind] {
+            changeChord([kind](ChordExplorer& chords) { chords.chooseKind(kind); });
+        });
+        kindItems_.at(i) = item;
+    }
+}
+
+// "Third Inversion" is offered for chords of four tones only.
+void MainWindow::buildInversionMenu(QMenu* menu) {
+    constexpr std::array<const char*, kAllInversions.size()> kNames = {
+        "RootPosition", "FirstInversion", "SecondInversion", "ThirdInversion"};
+    auto* inversions = new QActionGroup(menu);
+    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
+        const Inversion inversion = kAllInversions.at(i);
+        QAction* item =
+            inversions->addAction(translated(inversionName(inversion), text_context::kChordKinds));
+        item->setObjectName(QLatin1String(kNames.at(i)));
+        item->setCheckable(true);
+        menu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, inversion] {
+            changeChord([inversion](ChordExplorer& chords) { chords.chooseInversion(inversion); });
+        });
+        inversionItems_.at(i) = item;
+    }
+}
+
 void MainWindow::showChordMenu(const QPoint& globalPosition) {
     chordMenu_->popup(globalPosition);
 }
@@ -373,9 +422,25 @@ void MainWindow::showChords() {
         (shown.seventh == SeventhOption::MinorSeventh ? seventh_ : majorSeventh_)->setChecked(true);
     }
     showKeyLists(shown);
+    showKindChoices(shown);
     panelToggle_->setText(translated(shown.panelWidened ? main_window::kHideTransposeCaption
                                                         : main_window::kEnableTransposeCaption));
     applyWidth(shown.panelWidened ? main_window::kWidenedWidth : main_window::kStartupWidth);
+}
+
+// The check boxes show the kind where they can describe it, and the menu checks it by name
+// with its inversion. Showing is not the user's choice: nothing is changed or heard again.
+void MainWindow::showKindChoices(const ChordDisplay& shown) {
+    for (auto [box, ticked] :
+         {std::pair{minor_, shown.minorTicked}, std::pair{sevenths_, shown.seventhsTicked}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(ticked);
+    }
+    kindItems_.at(indexOf(shown.kind))->setChecked(true);
+    for (std::size_t i = 0; i < inversionItems_.size(); ++i) {
+        inversionItems_.at(i)->setEnabled(hasInversion(shown.kind, kAllInversions.at(i)));
+    }
+    inversionItems_.at(indexOf(shown.inversion))->setChecked(true);
 }
 
 // Longer note names may need a smaller font; a shorter caption gets its own font back. An

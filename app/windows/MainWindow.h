@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -70,6 +71,9 @@ class MainWindow : public QWidget {
     void connectWindowButtons(const ControlSet& controls);
     void buildChordMenu();
     void buildNoteNamesMenu(QMenu* menu);
+    void buildKindMenu(QMenu* menu);
+    void buildInversionMenu(QMenu* menu);
+    void showKindChoices(const ChordDisplay& shown);
     void writeNoteCaptions();
     void keepNoteTexts();
     // Every note and chord on display is named again in this tradition.
@@ -115,6 +119,8 @@ class MainWindow : public QWidget {
     QLabel* chordNotes_ = nullptr;
     QLabel* transposedName_ = nullptr;
     QLabel* transposedNotes_ = nullptr;
+    QCheckBox* minor_ = nullptr;
+    QCheckBox* sevenths_ = nullptr;
     QGroupBox* seventhChoice_ = nullptr;
     QRadioButton* seventh_ = nullptr;
     QRadioButton* majorSeventh_ = nullptr;
@@ -140,6 +146,8 @@ class MainWindow : public QWidget {
     QAction* soundOnChange_ = nullptr;
     QAction* theorySpelling_ = nullptr;
     QMenu* noteNames_ = nullptr;
+    std::array<QAction*, kKindCount> kindItems_{};                 // in the order of kinds
+    std::array<QAction*, kAllInversions.size()> inversionItems_{}; // from root position
     QPointer<QWidget> pictureWindow_;
     QPointer<QWidget> aboutWindow_;
     // Made when first opened; closing it hides it, so the run's statistics stay.

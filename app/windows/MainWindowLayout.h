@@ -217,11 +217,14 @@ enum class MenuItem : std::uint8_t {
     PlayTransposed,
     SoundOnChange,
     TheorySpelling,
-    NoteNames, // a submenu: the naming traditions
+    NoteNames,  // a submenu: the naming traditions
+    ChordKinds, // a submenu: every kind, by name
+    Inversions, // a submenu: which tone is in the bass
     Practice,
 };
 
-// The window's context menu, one row an item.
+// The window's context menu, one row an item. The kinds and the inversions are named in
+// their submenus as the note model names them.
 struct MenuRow {
     MenuItem item;
     std::string_view name;
@@ -242,6 +245,9 @@ inline constexpr auto kChordMenu = std::to_array<MenuRow>({
     {MenuItem::Separator, "", ""},
     {MenuItem::SoundOnChange, "SoundOnChange",
      QT_TRANSLATE_NOOP("Tonalith", "Sound on Chord Change"), "", true, true},
+    {MenuItem::Separator, "", ""},
+    {MenuItem::ChordKinds, "ChordKinds", QT_TRANSLATE_NOOP("Tonalith", "Chord Kind")},
+    {MenuItem::Inversions, "Inversions", QT_TRANSLATE_NOOP("Tonalith", "Inversion")},
     {MenuItem::Separator, "", ""},
     {MenuItem::TheorySpelling, "TheorySpelling",
      QT_TRANSLATE_NOOP("Tonalith", "Spell as in Music Theory"), "Ctrl+M", true, false},
