@@ -21,20 +21,35 @@ SpelledNote theoryRoot(const Chord& chord) {
     return theoryRootSpelling(chord.root, rowOf(chord.kind).rootSpelling);
 }
 
-// The bass stands at the place of its letter in that range, an octave further where its
-// accidental would otherwise write it an octave from where it sounds (A# in place of Bb,
-// Bbb in place of A).
+// The bass stands at the place of its letter in that range, or an octave away where its
+// accidental would otherwise write it an octave from where it sounds (Bbb on the middle
+// line, not below the staff), as long as it stays between the B below middle C and the B
+// on the middle line. A#, which sounds as the Bb below middle C, would need a second ledger
+// line the staff has no room for, and a sharp on the lowest B would reach below it: both
+// are written an octave above where they sound.
+constexpr int kLowestBassStep = -3;
+constexpr int kHighestBassStep = 4;
+
+bool fitsAsBass(SpelledNote bass, int step) {
+    return step >= kLowestBassStep && step <= kHighestBassStep &&
+           (step > kLowestBassStep || bass.alteration <= 0);
+}
+
 int bassStep(SpelledNote bass) {
-    const int step = kRootSteps.at(static_cast<std::size_t>(letterIndex(bass.letter)));
     const int sounding = rootMidiNote(bass.pitchClass());
-    const int written = writtenMidiNote({bass, static_cast<std::int8_t>(step)});
-    if (written - sounding > kSemitonesPerOctave / 2) {
-        return step - kLetterCount;
+    const int usual = kRootSteps.at(static_cast<std::size_t>(letterIndex(bass.letter)));
+    int best = usual;
+    for (const int step : {usual, usual - kLetterCount, usual + kLetterCount}) {
+        const bool whereItSounds =
+            writtenMidiNote({bass, static_cast<std::int8_t>(step)}) == sounding;
+        if (fitsAsBass(bass, step) && (whereItSounds || !fitsAsBass(bass, best))) {
+            best = step;
+            if (whereItSounds) {
+                break;
+            }
+        }
     }
-    if (sounding - written > kSemitonesPerOctave / 2) {
-        return step + kLetterCount;
-    }
-    return step;
+    return best;
 }
 
 } // namespace

@@ -254,7 +254,8 @@ class InversionsTest : public QObject {
 
     // The bass sounds where a root of its pitch would, every other tone the nearest of its
     // name above the one below; the staff writes each where it sounds, stacked on the next
-    // letters, with the ledger lines the outer notes need.
+    // letters, but for an A# or B# in the bass, which it has no room for below and writes
+    // with the whole chord an octave up.
     void soundedFromTheBassAndWrittenWhereItSounds() {
         for (const Chord& chord : everyChord()) {
             const ChordPitches pitches = voiceChord(chord);
@@ -264,13 +265,17 @@ class InversionsTest : public QObject {
             QVERIFY(bass >= 58 && bass <= 69);
             QCOMPARE(bass % 12, bassOf(chord).semitonesAboveC());
             const SpelledChord written = spellChord(chord);
+            const SpelledNote bassNote = written.notes.at(0)->spelling;
+            const bool roomless = bassNote.alteration > 0 &&
+                                  (bassNote.letter == Letter::A || bassNote.letter == Letter::B);
+            const int octaveUp = roomless ? 12 : 0;
             int below = -1;
             for (int i = 0; i < toneCount; ++i) {
                 const int pitch = pitches.notes.at(std::size_t(i));
                 QVERIFY2(i == 0 || (pitch > below && pitch - below < 12),
                          qPrintable(bookSymbol(chord)));
                 const WrittenNote& note = *written.notes.at(std::size_t(i));
-                QVERIFY2(writtenMidiNote(note) == pitch, qPrintable(bookSymbol(chord)));
+                QVERIFY2(writtenMidiNote(note) == pitch + octaveUp, qPrintable(bookSymbol(chord)));
                 if (i > 0) {
                     const int letters = note.step - written.notes.at(std::size_t(i - 1))->step;
                     QVERIFY(letters >= 1 && letters <= 6);
@@ -282,11 +287,11 @@ class InversionsTest : public QObject {
         const SpelledChord bbb =
             spellChord({PitchClass(0), ChordKind::DiminishedSeventh, Inversion::Third});
         QCOMPARE(bbb.notes.at(0)->step, 4);
-        // A# sounds as the Bb below middle C: two ledger lines down.
+        // A# sounds as the Bb below middle C, two ledger lines down: it stands in the second
+        // space instead.
         const SpelledChord overASharp =
             spellChord({key::FSharp, ChordKind::Major, Inversion::First});
-        QCOMPARE(overASharp.notes.at(0)->step, -4);
-        QCOMPARE(ledgerLines(overASharp), (LedgerLines{.below = 2, .above = 0}));
+        QCOMPARE(overASharp.notes.at(0)->step, 3);
     }
 
     // Every pair of names for the same pitch classes, found by trying them all; each is

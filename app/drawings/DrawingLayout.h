@@ -207,6 +207,8 @@ inline constexpr int kLedgerOverhang = 75;
 // stands left of the one before, this far from it.
 inline constexpr int kSignsRight = 5475;
 inline constexpr int kColumnGap = 45;
+// The engraved clef ends here: signs stay right of it.
+inline constexpr int kSignsLeftmost = 4725;
 
 // An accidental sign's box around its note's middle: its width, how far it reaches up
 // and how far down. A flat's stem rises well above its bowl. The tallest reach no further
@@ -219,7 +221,7 @@ struct SignSize {
 
 // From a double flat up to a double sharp; the middle entry stands for no sign.
 inline constexpr std::array<SignSize, 2 * kMaxAlteration + 1> kSignSizes = {{
-    {285, 215, 90},
+    {230, 215, 90},
     {135, 215, 90},
     {0, 0, 0},
     {150, 180, 180},

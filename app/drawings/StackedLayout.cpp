@@ -21,7 +21,9 @@ const SignSize& signSize(int alteration) {
 }
 
 // Where the heads stand: in one column, or, for a chord with a second in it, in two, the
-// upper note of each second beside the lower one on its right, both within the staff.
+// upper note of each second beside the lower one on its right. The two end where the
+// staff's lines end, which moves the heads and their signs as little to the left as can
+// be.
 struct HeadColumns {
     int left = kHeadLeft;
     std::array<bool, kMaxChordTones> besideTheOneBelow{};
@@ -40,7 +42,7 @@ HeadColumns headColumns(const SpelledChord& chord) {
         }
     }
     if (columns.two) {
-        columns.left -= staff::kHeadWidth;
+        columns.left = staff::kLinesRight - 2 * staff::kHeadWidth;
     }
     return columns;
 }
@@ -52,9 +54,8 @@ TwipsRect headRect(int step, int left) {
 Line ledgerLine(int step, const HeadColumns& columns) {
     const int y = lineY(step);
     const int width = columns.two ? 2 * staff::kHeadWidth : staff::kHeadWidth;
-    return {"", columns.left - kLedgerOverhang,
-            y,  columns.left + width + kLedgerOverhang,
-            y,  Ink::WindowText};
+    const int right = std::min(columns.left + width + kLedgerOverhang, kArea.left + kArea.width);
+    return {"", columns.left - kLedgerOverhang, y, right, y, Ink::WindowText};
 }
 
 std::vector<Line> ledgerLinesOf(const SpelledChord& chord, const HeadColumns& columns) {
@@ -86,7 +87,7 @@ ChordSigns reachesOf(const SpelledChord& chord) {
 // Each column is as wide as its widest sign; the first stands right of all others, as far
 // left of the heads as it would stand of a single column of them.
 std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignColumns& columns,
-                                        int headsLeft) {
+                                        int headsLeft, int gap) {
     std::array<int, kMaxSigns> widths{};
     for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         if (const std::optional<int> column = columns.at(degree)) {
@@ -98,7 +99,36 @@ std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignCol
     int right = kSignsRight - (kHeadLeft - headsLeft);
     for (std::size_t column = 0; column < kMaxSigns; ++column) {
         rights.at(column) = right;
-        right -= widths.at(column) + kColumnGap;
+        right -= widths.at(column) + gap;
+    }
+    return rights;
+}
+
+int leftmostSign(const SpelledChord& chord, const SignColumns& columns,
+                 const std::array<int, kMaxSigns>& rights) {
+    int leftmost = kSignsRight;
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
+        if (const std::optional<int> column = columns.at(degree)) {
+            const int width = signSize(chord.notes.at(degree)->spelling.alteration).width;
+            leftmost = std::min(leftmost, rights.at(*column) - width);
+        }
+    }
+    return leftmost;
+}
+
+// Where many signs would reach the clef the chord moves right for them, as far as the
+// staff's lines go, and if that is not enough, the columns of signs close up. Returns the
+// columns' right edges.
+std::array<int, kMaxSigns> makeRoomForSigns(const SpelledChord& chord, const SignColumns& columns,
+                                            HeadColumns& heads) {
+    const int shortOfRoom =
+        kSignsLeftmost -
+        leftmostSign(chord, columns, columnRights(chord, columns, heads.left, kColumnGap));
+    const int headsRight = heads.left + (heads.two ? 2 : 1) * staff::kHeadWidth;
+    heads.left += std::clamp(shortOfRoom, 0, staff::kLinesRight - headsRight);
+    std::array<int, kMaxSigns> rights = columnRights(chord, columns, heads.left, kColumnGap);
+    if (leftmostSign(chord, columns, rights) < kSignsLeftmost) {
+        rights = columnRights(chord, columns, heads.left, 0);
     }
     return rights;
 }
@@ -108,8 +138,8 @@ std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignCol
 StackedLayout layOutStackedChord(const SpelledChord& chord) {
     StackedLayout layout;
     const SignColumns columns = placeSigns(reachesOf(chord));
-    const HeadColumns heads = headColumns(chord);
-    const std::array<int, kMaxSigns> rights = columnRights(chord, columns, heads.left);
+    HeadColumns heads = headColumns(chord);
+    const std::array<int, kMaxSigns> rights = makeRoomForSigns(chord, columns, heads);
     for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         const std::optional<WrittenNote>& note = chord.notes.at(degree);
         if (!note) {
