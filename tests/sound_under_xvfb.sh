@@ -64,12 +64,20 @@ start_program() {
 click_at() { xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1; }
 click_root_c() { click_at $((8 + $(px 120) + 32)) $((8 + $(px 1290) + 11)); }
 tick_minor() { click_at $(($(px 180) + 6)) $(($(px 2340) + 6)); }
-# record NAME SECONDS COMMAND...: keeps what is heard from the command on for SECONDS.
+# record NAME SECONDS COMMAND...: keeps what is heard from the command on, until SECONDS
+# after it is first heard. A program just started loads its piano after its first paint: a
+# chord asked for sooner is heard once the piano is there, which a sanitized build on a busy
+# machine takes over a second for.
 record() {
     local name=$1 seconds=$2 from
     shift 2
     from=$(recorded_bytes "$work/all.raw")
     "$@"
+    for _ in $(seq 100); do
+        cut_recording "$work/all.raw" "$from" "$(recorded_bytes "$work/all.raw")" "$work/$name.raw"
+        "$soundcheck" "$work/$name.raw" starts >/dev/null && break
+        sleep 0.1
+    done
     sleep "$seconds"
     cut_recording "$work/all.raw" "$from" "$(recorded_bytes "$work/all.raw")" "$work/$name.raw"
 }
@@ -88,6 +96,14 @@ hear() {
     sed 's/^/    /' "$work/$name.txt"
     [ "$status" -ne 3 ] || fail "$name: the sound dropped out"
     [ "$status" -eq 0 ] || fail "$name: not the expected sound"
+}
+# Waits up to ten seconds for the program to say something: without a server it finds out
+# when its piano, loaded after the first paint, first tries to play.
+await_saying() {
+    for _ in $(seq 100); do
+        [ ! -s "$work/program.log" ] || return 0
+        sleep 0.1
+    done
 }
 exits_cleanly() {
     xdotool windowfocus --sync "$window"
@@ -122,6 +138,7 @@ stop_pulse
 pulse_pid=
 sleep 2.5
 tick_minor
+await_saying
 sleep 0.5
 [ "$(cat "$work/program.log")" = "tonalith: sound is off: the audio output was lost" ] ||
     [ "$(cat "$work/program.log")" = "tonalith: sound is off: no audio output was found" ] ||
@@ -136,6 +153,7 @@ click_root_c
 sleep 0.5
 tick_minor
 xdotool key ctrl+p
+await_saying
 sleep 0.5
 [ "$(cat "$work/program.log")" = "tonalith: sound is off: no audio output was found" ] ||
     fail "with no server the program said: $(cat "$work/program.log")"
