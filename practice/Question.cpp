@@ -37,7 +37,7 @@ constexpr std::array kAllTriads = {Major,     Minor,           Diminished,
                                    Augmented, SuspendedSecond, SuspendedFourth};
 constexpr std::array kAllSevenths = {Seventh,           MajorSeventh,          MinorSeventh,
                                      MinorMajorSeventh, HalfDiminishedSeventh, DiminishedSeventh};
-constexpr std::array kSixths = {Major, Sixth, Minor, MinorSixth};
+constexpr std::array kSixths = {Major, Minor, Sixth, MinorSixth};
 constexpr std::span<const ChordKind> kFirstSix = std::span(kAllKinds).first(6);
 
 // clang-format off

@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -99,8 +100,15 @@ class PracticeWindowTest : public QObject {
     void soundOffDisablesHearAndNameWithItsReason();
     void soundGoingOffLaterKeepsTheExercise();
     void opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas();
+    void levelsOfferTheirKindsNumberedInOrder_data();
+    void levelsOfferTheirKindsNumberedInOrder();
+    void invertedChordsAreNamedFromTheirBass();
+    void chordsThatSoundAlikeAreRightUnderEitherName();
+    void nameTheInversion();
 
   private:
+    void chooseIn(const char* combo, int index) const;
+    void askUntil(const std::function<bool(const Question&)>& wanted, bool right = true) const;
     void choose(PracticeRole role, int index) const;
     [[nodiscard]] const Question& asked() const { return window->session().question(); }
     void clickKey(int pitchClass) const;
@@ -154,6 +162,33 @@ void PracticeWindowTest::choose(PracticeRole role, int index) const {
                                                                                : "Roots");
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+void PracticeWindowTest::chooseIn(const char* combo, int index) const {
+    auto* choice = ui.find<QComboBox>(combo);
+    choice->setCurrentIndex(index);
+    emit choice->activated(index);
+}
+
+// Answers by the session until it asks a question of the kind wanted.
+void PracticeWindowTest::askUntil(const std::function<bool(const Question&)>& wanted,
+                                  bool right) const {
+    for (int tries = 0; tries < 200 && !wanted(asked()); ++tries) {
+        const Question question = asked();
+        if (window->session().exercise() == Exercise::NameTheInversion) {
+            const char* names[] = {"RootPosition", "FirstInversion", "SecondInversion",
+                                   "ThirdInversion"};
+            ui.click(names[indexOf(right ? question.inversion : Inversion::Root)]);
+        } else {
+            if (window->session().exercise() == Exercise::ReadAndName) {
+                ui.click(rootButton(question.root).constData());
+            }
+            ui.click(QStringLiteral("Kind%1").arg(kindNumber(question.kind)).toLatin1());
+        }
+        QCOMPARE(window->session().phase(), Phase::Answered);
+        ui.click("Next");
+    }
+    QVERIFY(wanted(asked()));
 }
 
 void PracticeWindowTest::clickKey(int pitchClass) const {
@@ -684,3 +719,119 @@ void PracticeWindowTest::opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas() {
 
 QTEST_MAIN(PracticeWindowTest)
 #include "tst_practicewindow.moc"
+
+void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::newRow("suspended") << 4 << QStringList{"Major", "Suspended 2nd", "Suspended 4th"};
+    QTest::newRow("sixths") << 7 << QStringList{"Major", "Minor", "6th", "Minor 6th"};
+    QTest::newRow("all sevenths") << 6 << QStringList{"7th",
+                                                      "Major 7th",
+                                                      "Minor 7th",
+                                                      "Minor Major 7th",
+                                                      "Half-Diminished 7th",
+                                                      "Diminished 7th"};
+}
+
+// The kind buttons offer the level's kinds in the order of the kinds, numbered 1 up by the
+// digits that answer with them; the window keeps its size whichever level is chosen.
+void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder() {
+    QFETCH(int, level);
+    QFETCH(QStringList, kinds);
+    const QSize size = window->size();
+    chooseIn("Level", 8); // every kind: the most buttons
+    QCOMPARE(window->size(), size);
+    chooseIn("Level", level);
+    QStringList shown;
+    QList<QPushButton*> buttons;
+    for (QPushButton* button : ui.find("KindButtons")->findChildren<QPushButton*>()) {
+        if (button->isVisible()) {
+            buttons << button;
+        }
+    }
+    std::ranges::sort(buttons, [](const QPushButton* a, const QPushButton* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        shown << buttons.at(i)->text();
+        QCOMPARE(buttons.at(i)->toolTip(),
+                 QStringLiteral("Answers %1 (%2)").arg(buttons.at(i)->text()).arg(i + 1));
+    }
+    QCOMPARE(shown, kinds);
+    // The last digit answers with the last kind shown.
+    const Question question = asked();
+    QTest::keyClick(window.get(), static_cast<Qt::Key>(Qt::Key_0 + kinds.size()));
+    QTRY_COMPARE(window->session().phase(), Phase::Answered);
+    QCOMPARE(window->session().chosenKind(), kindsOf(kAllLevels.at(std::size_t(level))).back());
+    QCOMPARE(window->session().judgement()->right,
+             window->session().chosenKind() == question.kind ||
+                 window->session().judgement()->sameNotesAs.has_value());
+    QCOMPARE(window->size(), size);
+    QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
+             qPrintable(test::clippedTexts(window.get()).join(", ")));
+}
+
+// With inversions, "Read and Name" writes the chord from its bass; the answer is its root
+// and kind, and the verdict names it with its bass and lists its notes from the bass.
+void PracticeWindowTest::invertedChordsAreNamedFromTheirBass() {
+    choose(PracticeRole::Exercise, 1);
+    chooseIn("Positions", 1);
+    askUntil([](const Question& question) { return question.inversion != Inversion::Root; });
+    const Question question = asked();
+    QCOMPARE(ui.find<StaffView>("PracticeStaff")->accessibleDescription(),
+             QString::fromStdString(describeSpelledChord(spellChord(question))));
+    answerReadAndName(true);
+    QCOMPARE(verdict(), QStringLiteral("Right"));
+    QVERIFY(theoryName(question).contains('/'));
+    QCOMPARE(result(), theoryName(question) + ": " + theoryNotes(question));
+    QCOMPARE(notesOf(played->last()), notesOf(question));
+    const QList<int> heard = notesOf(question);
+    QCOMPARE(heard.first(), *std::ranges::min_element(heard)); // the bass lowest
+    QVERIFY(ui.find("InversionTable")->isVisible());
+    QVERIFY(ui.find("Positions")->isEnabled());
+}
+
+// In "Every Kind" a sixth chord named as the minor seventh on its sixth is right, and the
+// verdict names both; the confusions count it as the kind asked.
+void PracticeWindowTest::chordsThatSoundAlikeAreRightUnderEitherName() {
+    chooseIn("Level", 8);
+    askUntil([](const Question& question) { return question.kind == ChordKind::Sixth; });
+    const Question sixth = asked();
+    ui.click("Kind5"); // Minor 7th
+    QCOMPARE(verdict(), QStringLiteral("Right"));
+    const Chord alike{sixth.root + 9, ChordKind::MinorSeventh};
+    QCOMPARE(result(), QStringLiteral("%1: %2 — the same notes as %3 in first inversion")
+                           .arg(theoryName(sixth), theoryNotes(sixth), theoryName(alike)));
+    const int sixthRow = static_cast<int>(indexOf(ChordKind::Sixth));
+    QCOMPARE(cell("ConfusionTable", sixthRow, sixthRow), QStringLiteral("1"));
+}
+
+// The chord is named, written and heard; the answer is its inversion, by button or digit;
+// the statistics count each inversion and what it was named as.
+void PracticeWindowTest::nameTheInversion() {
+    chooseIn("Level", 6); // all sevenths: four inversions each
+    choose(PracticeRole::Exercise, 3);
+    QVERIFY(!ui.find("Positions")->isEnabled());
+    QVERIFY(ui.find("InversionButtons")->isVisible() && !ui.find("KindButtons")->isVisible());
+    askUntil([](const Question& question) { return question.inversion == Inversion::Second; });
+    const Question question = asked();
+    QCOMPARE(ui.text("Prompt"), QStringLiteral("Which inversion of %1 is this?")
+                                    .arg(theoryName({question.root, question.kind})));
+    QCOMPARE(notesOf(played->last()), notesOf(question));
+    QVERIFY(ui.find("ThirdInversion")->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_2); // first inversion: wrong
+    QTRY_COMPARE(window->session().phase(), Phase::Answered);
+    QCOMPARE(verdict(), QStringLiteral("Not quite"));
+    const Chord answered{question.root, question.kind, Inversion::First};
+    QCOMPARE(result(), QStringLiteral("It was %1: %2. Your answer: %3 (%4)")
+                           .arg(theoryName(question), theoryNotes(question), theoryName(answered),
+                                theoryNotes(answered)));
+    QVERIFY(ui.find<QPushButton>("FirstInversion")->isChecked());
+    auto* table = ui.find<QTableWidget>("InversionTable");
+    QVERIFY(table->isVisible());
+    const int named = 3 + 1; // after Asked, Right and %: named as root position, first, ...
+    QCOMPARE(table->item(2, named)->text(), QStringLiteral("1"));
+    QCOMPARE(table->item(2, named)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Second Inversion, Named First Inversion: 1"));
+    QVERIFY(!ui.find("ConfusionTable")->isVisible());
+}
