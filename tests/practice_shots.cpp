@@ -100,9 +100,19 @@ void takeAll(const Shots& shots) {
     control<QAbstractButton>(window, QStringLiteral("Next"))->click();
     choose(window, "Exercise", 2);
     shots.take(window, QStringLiteral("9-build-asking"));
-    window.resize(window.size() * 3 / 2);
+    choose(window, "Level", 8);
+    choose(window, "Exercise", 3);
+    shots.take(window, QStringLiteral("10-inversion-asking"));
+    control<QAbstractButton>(window, QStringLiteral("SecondInversion"))->click();
+    shots.take(window, QStringLiteral("11-inversion-answered"));
+    control<QAbstractButton>(window, QStringLiteral("Next"))->click();
     choose(window, "Exercise", 1);
-    shots.take(window, QStringLiteral("10-read-enlarged"));
+    choose(window, "Positions", 1);
+    answerReadAndName(window, true);
+    shots.take(window, QStringLiteral("12-every-kind-inverted"));
+    control<QAbstractButton>(window, QStringLiteral("Next"))->click();
+    window.resize(window.size() * 3 / 2);
+    shots.take(window, QStringLiteral("13-read-enlarged"));
 }
 
 } // namespace

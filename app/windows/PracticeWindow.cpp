@@ -460,7 +460,11 @@ void PracticeWindow::arrangeParts() {
     window->addLayout(promptRow);
     window->addLayout(drawings, kDrawingStretch);
     window->addLayout(sound);
-    window->addWidget(kindRow_);
+    // The kinds and the inversions are never asked together: they share their place.
+    auto* answers = new QGridLayout;
+    answers->addWidget(kindRow_, 0, 0);
+    answers->addWidget(inversionRow_, 0, 0, Qt::AlignTop);
+    window->addLayout(answers);
     window->addWidget(rootGrid_);
     window->addLayout(actions);
     window->addWidget(lower_, kLowerStretch);
