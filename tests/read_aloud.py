@@ -120,4 +120,49 @@ fixed = staff_says("F, G sharp, B, C sharp")
 check("switched back, the staff says F, G sharp, B, C sharp again",
       fixed == "F, G sharp, B, C sharp", repr(fixed))
 
+# The context menu from the keyboard, heard item by item as each takes the focus: down past
+# the play items and "Sound on Chord Change" to "Inversion", into it, down to "Third
+# Inversion". C#7 over its seventh B, then spelled as in music theory: Db7 over Cb.
+focused = []
+
+
+def on_focus(event):
+    if event.detail1 == 1 and event.source is not None:
+        focused.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+subprocess.run(["xdotool", "search", "--name", "^Tonalith$", "windowfocus", "--sync", "key",
+                "--delay", "300", "shift+F10", "Down", "Down", "Down", "Down", "Down", "Right",
+                "Down", "Down", "Down"], check=True, timeout=30)
+items = ("Chord Kind", "Inversion", "Root Position", "First Inversion", "Second Inversion",
+         "Third Inversion")
+end = time.time() + 5
+while time.time() < end and not all(item in focused for item in items):
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    time.sleep(0.1)
+for item in items:
+    check(f"the menu item {item} is heard as it takes the focus", item in focused, focused)
+subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
+end = time.time() + 10
+chord_name = None
+while time.time() < end and chord_name != "C#7/B":
+    chord_name = caption_in(find(app, "panel", "Chord Name"))
+    time.sleep(0.2)
+notes = caption_in(find(app, "panel", "Notes of Chord"))
+check("in third inversion the chord name reads C#7/B", chord_name == "C#7/B", repr(chord_name))
+check("and the notes B, C#, F, G# from the bass",
+      notes is not None and notes.split() == ["B", "C#", "F", "G#"], repr(notes))
+press_spelling_shortcut()
+spelled = staff_says("C flat, D flat, F, A flat")
+check("spelled as in music theory, the staff says C flat, D flat, F, A flat",
+      spelled == "C flat, D flat, F, A flat", repr(spelled))
+chord_name = caption_in(find(app, "panel", "Chord Name"))
+notes = caption_in(find(app, "panel", "Notes of Chord"))
+check("the chord name reads Db7/Cb", chord_name == "Db7/Cb", repr(chord_name))
+check("the notes read Cb, Db, F, Ab from the bass",
+      notes is not None and notes.split() == ["Cb", "Db", "F", "Ab"], repr(notes))
+
 finish()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program heard through a private PulseAudio server's null sink, whose monitor is
 # recorded: C major on a click of C, C minor once Minor is ticked, an arpeggio from the
-# context menu opened with the Menu key, "Play Chord" from its shortcut, each with its
-# pitches clear and no dropout. Then the same program with no audio server, and with one
-# that goes away mid-chord: it works on, says so in one line, and exits cleanly.
+# context menu opened with the Menu key, "Play Chord" from its shortcut, C minor in first
+# inversion from the menu's "Inversion" submenu, each with its pitches clear and no
+# dropout. Then the same program with no audio server, and with one that goes away
+# mid-chord: it works on, says so in one line, and exits cleanly.
 set -euo pipefail
 program=$1
 soundcheck=$2
@@ -127,6 +128,14 @@ hear arpeggio 1.5 "sleep 6" "xdotool key --delay 200 Menu Down Down Return" arpe
 pass "the Menu key's context menu plays the notes one by one, 250 ms apart"
 hear shortcut 1.2 : "xdotool key ctrl+p" chord 60 63 67
 pass "Ctrl+P plays the chord"
+# The context menu's "Inversion" submenu from the keyboard: past the play items and "Sound
+# on Chord Change" and "Chord Kind", into it, down to "First Inversion". C minor over its
+# third: Eb above middle C in the bass, G and C above it.
+hear inverted 1.5 : "xdotool key --delay 200 Menu Down Down Down Down Down Right Down Return" \
+    chord 63 67 72
+heard=$("$soundcheck" "$work/inverted.raw" notes 3 | sed -n 's/^heard //p')
+[ "$heard" = "63 67 72" ] || fail "the inverted chord's notes, heard from the sound alone: $heard"
+pass "an inverted chord is heard from its bass up: Eb, G, C"
 [ ! -s "$work/program.log" ] || fail "the program printed: $(cat "$work/program.log")"
 
 # --- the server goes away mid-chord -----------------------------------------------------
