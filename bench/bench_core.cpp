@@ -39,12 +39,14 @@ using tonalith::keyAt;
 using tonalith::KeySide;
 using tonalith::SeventhOption;
 
-ChordExplorer prepared(bool sevenths, bool bothKeys, bool theorySpelling = false) {
+ChordExplorer prepared(bool sevenths, bool bothKeys, bool theorySpelling = false,
+                       tonalith::Inversion inversion = tonalith::Inversion::Root) {
     ChordExplorer explorer;
     explorer.setTheorySpelling(theorySpelling);
     if (sevenths) {
         explorer.setSeventhsEnabled(true);
     }
+    explorer.chooseInversion(inversion);
     if (bothKeys) {
         explorer.openKeyList(KeySide::From);
         explorer.openKeyList(KeySide::To);
@@ -84,6 +86,13 @@ void RootClickSeventhsAndKeysSpelled(benchmark::State& state) {
            [](ChordExplorer& e, int root) { e.chooseRoot(keyAt(root)); });
 }
 BENCHMARK(RootClickSeventhsAndKeysSpelled);
+
+// The longest chord: a seventh in third inversion, named with its bass, spelled.
+void RootClickSeventhsAndKeysThirdInversionSpelled(benchmark::State& state) {
+    clicks(state, prepared(true, true, true, tonalith::Inversion::Third),
+           [](ChordExplorer& e, int root) { e.chooseRoot(keyAt(root)); });
+}
+BENCHMARK(RootClickSeventhsAndKeysThirdInversionSpelled);
 
 void SpellingSwitchWithKeys(benchmark::State& state) {
     clicks(state, prepared(true, true),
