@@ -10,7 +10,7 @@ namespace {
 
 // The root's place by its letter, from C up: from the B below middle C (three steps under
 // the bottom line) up to the A in the second space.
-constexpr std::array<std::int8_t, kLetterCount> kRootSteps = {-2, -1, 0, 1, 2, 3, -3};
+constexpr std::array<int, kLetterCount> kRootSteps = {-2, -1, 0, 1, 2, 3, -3};
 
 // The bottom line's E counted in letters up from C0, with octaves numbered so that middle
 // C is C4; MIDI numbers C0 as 12, one octave up.

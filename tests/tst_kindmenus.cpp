@@ -98,7 +98,7 @@ void KindMenusTest::submenusListTheKindsAndInversions() {
 }
 
 // Steps: "root C", "kind N" (the Nth of the submenu), "inversion NAME", "tick Minor",
-// "untick Minor", "tick Enable7", "untick Enable7", "click Maj7".
+// "untick Minor", "tick Enable7", "untick Enable7".
 void KindMenusTest::step(const QString& action) const {
     const QStringList words = action.split(' ');
     const QByteArray what = words.at(1).toLatin1();
@@ -108,8 +108,6 @@ void KindMenusTest::step(const QString& action) const {
         item(QByteArray("Kind" + what).constData())->trigger();
     } else if (words.at(0) == "inversion") {
         item(what.constData())->trigger();
-    } else if (words.at(0) == "click") {
-        ui.click(what.constData());
     } else {
         ui.find<QCheckBox>(what.constData())->click();
         QCOMPARE(ui.find<QCheckBox>(what.constData())->isChecked(), words.at(0) == "tick");

@@ -87,7 +87,8 @@ ChordSigns reachesOf(const SpelledChord& chord) {
 // Each column is as wide as its widest sign; the first stands right of all others, as far
 // left of the heads as it would stand of a single column of them.
 std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignColumns& columns,
-                                        int headsLeft, int gap) {
+                                        const HeadColumns& heads, bool closedUp) {
+    const int gap = closedUp ? 0 : kColumnGap;
     std::array<int, kMaxSigns> widths{};
     for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         if (const std::optional<int> column = columns.at(degree)) {
@@ -96,7 +97,7 @@ std::array<int, kMaxSigns> columnRights(const SpelledChord& chord, const SignCol
         }
     }
     std::array<int, kMaxSigns> rights{};
-    int right = kSignsRight - (kHeadLeft - headsLeft);
+    int right = kSignsRight - (kHeadLeft - heads.left);
     for (std::size_t column = 0; column < kMaxSigns; ++column) {
         rights.at(column) = right;
         right -= widths.at(column) + gap;
@@ -122,13 +123,12 @@ int leftmostSign(const SpelledChord& chord, const SignColumns& columns,
 std::array<int, kMaxSigns> makeRoomForSigns(const SpelledChord& chord, const SignColumns& columns,
                                             HeadColumns& heads) {
     const int shortOfRoom =
-        kSignsLeftmost -
-        leftmostSign(chord, columns, columnRights(chord, columns, heads.left, kColumnGap));
+        kSignsLeftmost - leftmostSign(chord, columns, columnRights(chord, columns, heads, false));
     const int headsRight = heads.left + (heads.two ? 2 : 1) * staff::kHeadWidth;
     heads.left += std::clamp(shortOfRoom, 0, staff::kLinesRight - headsRight);
-    std::array<int, kMaxSigns> rights = columnRights(chord, columns, heads.left, kColumnGap);
+    std::array<int, kMaxSigns> rights = columnRights(chord, columns, heads, false);
     if (leftmostSign(chord, columns, rights) < kSignsLeftmost) {
-        rights = columnRights(chord, columns, heads.left, 0);
+        rights = columnRights(chord, columns, heads, true);
     }
     return rights;
 }
