@@ -48,7 +48,8 @@ std::optional<Chord> chordWithPitchClasses(PitchClassSet classes) {
 
 ChordsAlike chordsSoundingAs(const Chord& chord) {
     ChordsAlike others;
-    for (const Chord& alike : chordsWithPitchClasses(pitchClassesOf(chord)).found()) {
+    const ChordsAlike sameNotes = chordsWithPitchClasses(pitchClassesOf(chord));
+    for (const Chord& alike : sameNotes.found()) {
         const std::optional<Chord> inverted = withBass(alike, bassOf(chord));
         if (inverted && (inverted->root != chord.root || inverted->kind != chord.kind)) {
             others.chords.at(others.count++) = *inverted;

@@ -109,8 +109,9 @@ inline constexpr auto kAllKinds = [] {
     return kinds;
 }();
 
-// Which of its tones a chord has in the bass: the root, or the tone one, two or three
-// thirds above it. Only a chord of four tones has a third inversion.
+// Which of its tones a chord has in the bass: the root, or the first, second or third tone
+// above it (a seventh chord's third, fifth or seventh). Only a chord of four tones has a
+// third inversion.
 enum class Inversion : std::uint8_t { Root, First, Second, Third };
 
 inline constexpr std::array kAllInversions = {Inversion::Root, Inversion::First, Inversion::Second,
@@ -178,7 +179,9 @@ struct ChordsAlike {
     std::array<Chord, kMost> chords{};
     std::size_t count = 0;
 
-    [[nodiscard]] std::span<const Chord> found() const { return std::span(chords).first(count); }
+    // A view into this value: keep the value while it is read.
+    [[nodiscard]] std::span<const Chord> found() const& { return std::span(chords).first(count); }
+    std::span<const Chord> found() const&& = delete;
 };
 [[nodiscard]] ChordsAlike chordsWithPitchClasses(PitchClassSet classes);
 

@@ -13,7 +13,8 @@ Judgement judgeName(const Question& question, std::optional<PitchClass> root, Ch
     if (kind == question.kind && root.value_or(question.root) == question.root) {
         return {.right = true, .answered = question, .answeredKeys = pitchClassesOf(question)};
     }
-    for (const Chord& alike : chordsSoundingAs(question).found()) {
+    const ChordsAlike others = chordsSoundingAs(question);
+    for (const Chord& alike : others.found()) {
         if (alike.kind == kind && root.value_or(alike.root) == alike.root) {
             return {.right = true,
                     .answered = alike,

@@ -135,7 +135,8 @@ void say(QLabel* label, const QString& words, const QString& spoken = {}) {
     label->setAccessibleName(spoken.isEmpty() ? words : spoken);
 }
 
-// A cell is heard with its row and its column: "Minor asked, answered Major: 2".
+// A cell is heard with its row and its column: "Minor asked, answered Major: 2". Only a
+// cell whose words change is written again: each write is an event for a screen reader.
 void setCell(QTableWidget* table, std::size_t row, std::size_t column, const Words& words) {
     const auto index = [](std::size_t place) { return static_cast<int>(place); };
     QTableWidgetItem* item = table->item(index(row), index(column));
@@ -144,8 +145,12 @@ void setCell(QTableWidget* table, std::size_t row, std::size_t column, const Wor
         item->setTextAlignment(Qt::AlignCenter);
         table->setItem(index(row), index(column), item);
     }
-    item->setText(words.shown);
-    item->setData(Qt::AccessibleTextRole, words.spoken);
+    if (item->text() != words.shown) {
+        item->setText(words.shown);
+    }
+    if (item->data(Qt::AccessibleTextRole).toString() != words.spoken) {
+        item->setData(Qt::AccessibleTextRole, words.spoken);
+    }
 }
 
 QString percentText(const Tally& tally) {
