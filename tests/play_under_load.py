@@ -60,10 +60,11 @@ def windows():
     return main, practice
 
 
-def press(window, name):
+def press(window, name, asking=None):
     """Does the first action of the window's button of that name, as a screen reader does:
     the call returns once the program has handled it. A node the program has since dropped
-    from its accessibility tree is looked up afresh: the action never reached the program."""
+    from its accessibility tree is looked up afresh: the action never reached the program.
+    `asking` is called just before the action is done."""
     for _ in range(2):
         app.clear_cache()
         window.clear_cache()
@@ -73,6 +74,8 @@ def press(window, name):
             print(f"no button {name} found")
             return False
         try:
+            if asking is not None:
+                asking()
             done = button.queryAction().doAction(0)
             if not done:
                 print(f"{name}: its action was refused; states {button.getState().getStates()}")
@@ -96,11 +99,14 @@ class Player:
         self.main, self.practice = windows()
 
     def request(self, window, name):
-        at = seconds_recorded(self.recording)
-        if not press(window, name):
+        # The chord is asked for when the button's action is done, not when the search for
+        # the button began: searching a window's whole tree takes a while in a sanitized
+        # build on a busy machine.
+        asked = []
+        if not press(window, name, lambda: asked.append(seconds_recorded(self.recording))):
             check(f"the button {name} can be pressed", False)
             finish()
-        self.requests.append(at)
+        self.requests.append(asked[-1])
         self.asked_at = time.monotonic()
 
     def change_chord(self):
