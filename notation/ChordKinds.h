@@ -181,7 +181,7 @@ struct ChordsAlike {
 
     // A view into this value: keep the value while it is read.
     [[nodiscard]] std::span<const Chord> found() const& { return std::span(chords).first(count); }
-    std::span<const Chord> found() const&& = delete;
+    [[nodiscard]] std::span<const Chord> found() const&& = delete;
 };
 [[nodiscard]] ChordsAlike chordsWithPitchClasses(PitchClassSet classes);
 
