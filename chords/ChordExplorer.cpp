@@ -40,6 +40,15 @@ void ChordExplorer::chooseInversion(Inversion inversion) {
     }
 }
 
+void ChordExplorer::chooseChord(const Chord& chord) {
+    chord_.root = chord.root;
+    chord_ = withKind(chord_, chord.kind);
+    if (hasInversion(chord.kind, chord.inversion)) {
+        chord_.inversion = chord.inversion;
+    }
+    showChangedChord();
+}
+
 void ChordExplorer::chooseSeventh(SeventhOption seventh) {
     if (seventh == SeventhOption::None) {
         return;

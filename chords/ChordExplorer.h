@@ -65,6 +65,9 @@ class ChordExplorer {
     void chooseKind(ChordKind kind);
     // An inversion was chosen; one the kind lacks changes nothing.
     void chooseInversion(Inversion inversion);
+    // A chord was played on an instrument: its root, kind and inversion are chosen as the
+    // root buttons, the boxes and the menu would choose them, at once.
+    void chooseChord(const Chord& chord);
     // "7th" or "Major 7th" became the selected seventh. None selects no button, and
     // changes nothing.
     void chooseSeventh(SeventhOption seventh);

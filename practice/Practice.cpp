@@ -99,6 +99,34 @@ void Practice::answerInversion(Inversion inversion) {
     }
 }
 
+bool Practice::answerWithKeys(const KeySet& played) {
+    if (phase_ != Phase::Asking || played.empty()) {
+        return false;
+    }
+    const std::optional<Chord> chord = chordOfKeys(played);
+    switch (exercise_) {
+    case Exercise::BuildTheChord:
+        builtKeys_ = played.pitchClasses();
+        judge(judgeKeys(question_, builtKeys_));
+        return true;
+    case Exercise::HearAndName:
+        if (chord) {
+            answerKind(chord->kind);
+        }
+        return chord.has_value();
+    case Exercise::ReadAndName:
+        if (chord) {
+            chosenRoot_ = chord->root;
+            chosenKind_ = chord->kind;
+            judge(judgeRootAndKind(question_, chord->root, chord->kind));
+        }
+        return chord.has_value();
+    case Exercise::NameTheInversion:
+        return false;
+    }
+    return false;
+}
+
 void Practice::next() {
     if (phase_ == Phase::TestOver) {
         summary_.reset();

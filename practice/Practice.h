@@ -4,6 +4,7 @@
 // question asked, the learner's answer as it is given, its judgement, tests of ten
 // questions, and the statistics of the run.
 
+#include "notation/HeldKeys.h"
 #include "practice/Schedule.h"
 #include "practice/Statistics.h"
 
@@ -67,6 +68,11 @@ class Practice {
     void toggleKey(PitchClass key);
     void check(); // judges the keys built so far; no keys are no answer yet
     void answerInversion(Inversion inversion);
+    // Keys played on an instrument and all let go: in "Build the Chord" they are the keys
+    // built, judged at once; in "Hear and Name" and "Read and Name" the chord they form
+    // answers (its kind, and its root where asked). Keys that form no chord of the table
+    // answer nothing there: false, with nothing changed.
+    bool answerWithKeys(const KeySet& played);
     [[nodiscard]] std::optional<ChordKind> chosenKind() const { return chosenKind_; }
     [[nodiscard]] std::optional<PitchClass> chosenRoot() const { return chosenRoot_; }
     [[nodiscard]] std::optional<Inversion> chosenInversion() const { return chosenInversion_; }

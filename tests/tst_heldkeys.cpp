@@ -1,0 +1,217 @@
+// Keys played on an instrument: the chord they form (the lowest key its bass), what a run
+// of presses and releases played, their names, and how they answer the main window and the
+// practice session.
+
+#include "chords/ChordExplorer.h"
+#include "notation/HeldKeys.h"
+#include "practice/Practice.h"
+#include "tests/CoreSupport.h"
+
+#include <QTest>
+
+using namespace tonalith;
+
+namespace {
+
+KeySet keySet(const QList<int>& keys) {
+    KeySet set;
+    for (int key : keys) {
+        set.add(key);
+    }
+    return set;
+}
+
+// A chord's symbol with its bass, as the main window names it in English.
+QString symbolOf(const Chord& chord) {
+    const PitchClass bass = bassOf(chord);
+    const std::string bassName = bass == chord.root ? std::string() : std::string(cycleName(bass));
+    return test::qs(chordSymbol(cycleName(chord.root), chord.kind, bassName));
+}
+
+QString recognised(const QList<int>& keys) {
+    const std::optional<Chord> chord = chordOfKeys(keySet(keys));
+    return chord ? symbolOf(*chord) : QStringLiteral("none");
+}
+
+// A session asking its first question in this exercise.
+practice::Practice sessionAsking(practice::Exercise exercise, practice::Level level) {
+    practice::Practice session(7);
+    session.chooseLevel(level);
+    session.chooseExercise(exercise);
+    return session;
+}
+
+// The keys of a chord in the octave from middle C, its bass lowest.
+KeySet keysOf(const Chord& chord) {
+    KeySet keys;
+    const int bassKey = 60 + bassOf(chord).semitonesAboveC();
+    keys.add(bassKey);
+    pitchClassesOf(chord).forEach([&](PitchClass note) {
+        keys.add(bassKey + PitchClass(note.semitonesAboveC() - bassOf(chord).semitonesAboveC())
+                               .semitonesAboveC());
+    });
+    return keys;
+}
+
+} // namespace
+
+class HeldKeysTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void chordOfKeys_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("chord");
+        QTest::newRow("C major") << QList{60, 64, 67} << "C";
+        QTest::newRow("first inversion") << QList{64, 67, 72} << "C/E";
+        QTest::newRow("second inversion, keys given out of order") << QList{72, 55, 64} << "C/G";
+        QTest::newRow("doubled and spread over five octaves") << QList{36, 48, 76, 91, 100} << "C";
+        QTest::newRow("C6 over C") << QList{60, 64, 67, 69} << "C6";
+        QTest::newRow("the same notes over A are Am7") << QList{57, 60, 64, 67} << "Am7";
+        QTest::newRow("over E neither is in root position: table order")
+            << QList{52, 55, 57, 60} << "Am7/E";
+        QTest::newRow("diminished seventh over its bass") << QList{57, 60, 63, 66} << "Adim7";
+        QTest::newRow("augmented over its bass") << QList{56, 60, 64} << "G#aug";
+        QTest::newRow("sus2 over its second: first by table order")
+            << QList{62, 67, 72} << "Csus2/D";
+        QTest::newRow("seventh in third inversion") << QList{58, 60, 64, 67} << "C7/Bb";
+        QTest::newRow("half-diminished") << QList{59, 62, 65, 69} << "Bm7b5";
+        QTest::newRow("minor major seventh, second inversion")
+            << QList{67, 71, 72, 75} << "CmMaj7/G";
+        QTest::newRow("one key") << QList{60} << "none";
+        QTest::newRow("an interval") << QList{60, 64} << "none";
+        QTest::newRow("a cluster") << QList{60, 62, 64} << "none";
+        QTest::newRow("a ninth chord is beyond the table") << QList{60, 64, 67, 70, 74} << "none";
+        QTest::newRow("no keys") << QList<int>{} << "none";
+        QTest::newRow("numbers beyond the keyboard are no keys") << QList{-1, 128, 60, 64, 67}
+                                                                 << "C";
+    }
+    void chordOfKeys() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, chord);
+        QCOMPARE(recognised(keys), chord);
+    }
+
+    // Every chord of the table in every inversion, played from its bass, is recognised as
+    // a chord of the same notes over the same bass; in root position, as itself.
+    void everyChordIsRecognisedOverItsBass() {
+        for (int root = 0; root < kSemitonesPerOctave; ++root) {
+            for (const ChordKind kind : kAllKinds) {
+                for (const Inversion inversion : kAllInversions) {
+                    const Chord chord{PitchClass(root), kind, inversion};
+                    if (!hasInversion(kind, inversion)) {
+                        continue;
+                    }
+                    const std::optional<Chord> heard = tonalith::chordOfKeys(keysOf(chord));
+                    QVERIFY2(heard, qPrintable(symbolOf(chord)));
+                    QCOMPARE(bassOf(*heard), bassOf(chord));
+                    QCOMPARE(pitchClassesOf(*heard), pitchClassesOf(chord));
+                    if (inversion == Inversion::Root) {
+                        QCOMPARE(*heard, chord);
+                    }
+                }
+            }
+        }
+    }
+
+    void keysAreNamedFromTheLowest() {
+        const KeySet keys = keySet({70, 61, 60, 72});
+        QCOMPARE(test::qs(namesOfKeys(keys, NoteNaming::English)), "C C# Bb C");
+        QCOMPARE(test::qs(namesOfKeys(keys, NoteNaming::German)), "C Cis B C");
+        QCOMPARE(test::qs(namesOfKeys(keys, NoteNaming::FixedDo)), "Do Do# Sib Do");
+    }
+
+    // What was played is what was held when a key last went down, told once all are up.
+    void playedIsWhatWasHeldAtTheLastPress() {
+        HeldKeys held;
+        QVERIFY(held.press(60));
+        QVERIFY(!held.press(60)); // a key reported down twice
+        QVERIFY(!held.press(128));
+        held.press(64);
+        held.press(68); // a wrong key, let go before the right one goes down
+        QVERIFY(!held.release(68));
+        held.press(67);
+        QVERIFY(!held.release(61)); // never down
+        QVERIFY(!held.release(60));
+        QCOMPARE(held.held(), keySet({64, 67}));
+        QVERIFY(!held.release(64));
+        const std::optional<KeySet> played = held.release(67);
+        QVERIFY(played);
+        QCOMPARE(*played, keySet({60, 64, 67}));
+        QVERIFY(held.held().empty());
+        QVERIFY(!held.release(67));
+    }
+
+    void aPlayedChordIsChosenInTheMainWindow() {
+        ChordExplorer explorer;
+        explorer.chooseChord(Chord{test::key::C, ChordKind::MinorSeventh, Inversion::Third});
+        QCOMPARE(test::qs(explorer.display().chordName), "Cm7/Bb");
+        QVERIFY(explorer.display().minorTicked);
+        QVERIFY(explorer.display().seventhsTicked);
+        QCOMPARE(explorer.display().inversion, Inversion::Third);
+        explorer.chooseChord(Chord{test::key::D, ChordKind::Diminished, Inversion::First});
+        QCOMPARE(test::qs(explorer.display().chordName), "Ddim/F");
+        QVERIFY(!explorer.display().minorTicked);
+        QVERIFY(!explorer.display().seventhsTicked);
+        QCOMPARE(explorer.display().kind, ChordKind::Diminished);
+    }
+
+    // Built in another octave and inversion, the keys are right as marked keys would be.
+    void keysBuildTheChordAsked() {
+        using namespace practice;
+        for (const bool right : {true, false}) {
+            Practice session = sessionAsking(Exercise::BuildTheChord, Level::AllTriads);
+            Chord played = session.question();
+            played.inversion = Inversion::Second;
+            if (!right) {
+                played.root = PitchClass(played.root.semitonesAboveC() + 1);
+            }
+            QVERIFY(session.answerWithKeys(keysOf(played)));
+            QCOMPARE(session.phase(), Phase::Answered);
+            QCOMPARE(session.judgement()->right, right);
+            QCOMPARE(session.builtKeys(), pitchClassesOf(played));
+        }
+    }
+
+    void keysNameTheChordAsked() {
+        using namespace practice;
+        // Hear and Name asks the kind alone: any root will do.
+        Practice hearing = sessionAsking(Exercise::HearAndName, Level::AllTriads);
+        const Chord onAnotherRoot{PitchClass(hearing.question().root.semitonesAboveC() + 5),
+                                  hearing.question().kind};
+        QVERIFY(hearing.answerWithKeys(keysOf(onAnotherRoot)));
+        QVERIFY(hearing.judgement()->right);
+        // Read and Name asks the root too.
+        Practice reading = sessionAsking(Exercise::ReadAndName, Level::AllTriads);
+        QVERIFY(reading.answerWithKeys(keysOf(onAnotherRoot)));
+        QVERIFY(!reading.judgement()->right);
+        QCOMPARE(reading.chosenRoot(), onAnotherRoot.root);
+        QCOMPARE(reading.chosenKind(), onAnotherRoot.kind);
+        reading.next();
+        Chord asked = reading.question();
+        asked.inversion = Inversion::First;
+        QVERIFY(reading.answerWithKeys(keysOf(asked)));
+        QVERIFY(reading.judgement()->right);
+    }
+
+    // Keys that form no chord answer nothing, and no question waits for keys in Name the
+    // Inversion or once judged.
+    void keysThatAnswerNothing() {
+        using namespace practice;
+        Practice reading = sessionAsking(Exercise::ReadAndName, Level::AllTriads);
+        QVERIFY(!reading.answerWithKeys(keySet({60, 62, 64})));
+        QVERIFY(!reading.answerWithKeys(KeySet{}));
+        QCOMPARE(reading.phase(), Phase::Asking);
+        QVERIFY(!reading.chosenRoot());
+        Practice inverting = sessionAsking(Exercise::NameTheInversion, Level::AllTriads);
+        QVERIFY(!inverting.answerWithKeys(keysOf(inverting.question())));
+        QCOMPARE(inverting.phase(), Phase::Asking);
+        Practice building = sessionAsking(Exercise::BuildTheChord, Level::AllTriads);
+        building.answerWithKeys(keysOf(building.question()));
+        QVERIFY(!building.answerWithKeys(keysOf(building.question())));
+        QCOMPARE(building.statistics().all().total().asked, 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(HeldKeysTest)
+#include "tst_heldkeys.moc"
