@@ -16,5 +16,6 @@ inline constexpr const char* kPractice = "Practice";
 inline constexpr const char* kStatistics = "Statistics";
 inline constexpr const char* kSpokenWords = "SpokenWords";
 inline constexpr const char* kSound = "Sound";
+inline constexpr const char* kMidi = "Midi";
 
 } // namespace tonalith::text_context

@@ -10,6 +10,7 @@
 #include "app/drawings/DrawingView.h"
 #include "app/drawings/KeyboardView.h"
 #include "app/drawings/StaffView.h"
+#include "app/midi/MidiKeyboard.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AuxWindows.h"
 #include "app/windows/MainWindowLayout.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdlib>
 
 namespace tonalith {
@@ -120,6 +122,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     connectWindowButtons(controls);
     player_ = new ChordPlayer(this);
     connect(this, &MainWindow::playRequested, player_, &ChordPlayer::play);
+    connectMidiKeyboard();
     buildChordMenu();
 
     showChords();
@@ -288,6 +291,11 @@ void MainWindow::buildChordMenu() {
             noteNames_->setObjectName(qs(row.name));
             continue;
         }
+        if (row.item == main_window::MenuItem::MidiInput) {
+            buildMidiMenu(chordMenu_->addMenu(translated(row.text)));
+            midiMenu_->setObjectName(qs(row.name));
+            continue;
+        }
         if (row.item == main_window::MenuItem::ChordKinds ||
             row.item == main_window::MenuItem::Inversions) {
             QMenu* submenu = chordMenu_->addMenu(translated(row.text));
@@ -379,6 +387,81 @@ void MainWindow::buildInversionMenu(QMenu* menu) {
             changeChord([inversion](ChordExplorer& chords) { chords.chooseInversion(inversion); });
         });
         inversionItems_.at(i) = item;
+    }
+}
+
+// The ports are looked for again each time the submenu opens, so a keyboard plugged in
+// since appears.
+void MainWindow::buildMidiMenu(QMenu* menu) {
+    midiMenu_ = menu;
+    connect(menu, &QMenu::aboutToShow, this, &MainWindow::listMidiSources);
+    listMidiSources();
+}
+
+void MainWindow::listMidiSources() {
+    midiMenu_->clear();
+    if (!midi_->loaded() || !midi_->problem().isEmpty()) {
+        QAction* why = midiMenu_->addAction(
+            midi_->loaded() ? tr("MIDI is off: %1").arg(midi_->problem()) : tr("MIDI is starting"));
+        why->setObjectName(QStringLiteral("MidiStatus"));
+        why->setEnabled(false);
+        return;
+    }
+    auto* choices = new QActionGroup(midiMenu_);
+    const QString listened = midi_->source();
+    QStringList names = midi_->sources();
+    names.prepend(QString());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QAction* choice = choices->addAction(names.at(i).isEmpty() ? tr("None") : names.at(i));
+        choice->setObjectName(i == 0 ? QStringLiteral("MidiNone")
+                                     : QStringLiteral("MidiSource%1").arg(i));
+        choice->setCheckable(true);
+        choice->setChecked(names.at(i) == listened);
+        midiMenu_->addAction(choice);
+        connect(choice, &QAction::triggered, this,
+                [this, name = names.at(i)] { midi_->listenTo(name); });
+    }
+}
+
+// Held keys choose the chord they form as the buttons would, and nothing is played back:
+// the learner hears their own instrument. While the practice window is open, the keys
+// answer its questions instead.
+void MainWindow::connectMidiKeyboard() {
+    midi_ = new MidiKeyboard(this);
+    connect(midi_, &MidiKeyboard::keyPressed, this, [this](int key) { pressKey(key); });
+    connect(midi_, &MidiKeyboard::keyReleased, this, [this](int key) { releaseKey(key); });
+}
+
+bool MainWindow::practiceTakesKeys() const {
+    return practiceWindow_ != nullptr && practiceWindow_->isVisible() &&
+           !practiceWindow_->isMinimized();
+}
+
+// A chord is recognised as keys go down, not as they are let go one by one.
+void MainWindow::pressKey(int key) {
+    if (!heldKeys_.press(key) || practiceTakesKeys()) {
+        return;
+    }
+    const std::optional<Chord> chord = chordOfKeys(heldKeys_.held());
+    if (!chord) {
+        const QString held =
+            tr("Keys held: %1, no chord the program knows")
+                .arg(qs(namesOfKeys(heldKeys_.held(), chords_.display().naming)));
+        keyboard_->setToolTip(held);
+        QToolTip::showText(keyboard_->mapToGlobal(QPoint(0, keyboard_->height())), held, keyboard_);
+        return;
+    }
+    keyboard_->setToolTip({});
+    QToolTip::hideText();
+    if (chordOf(chords_.chord()) != *chord || !chords_.display().chosenRoot) {
+        handle([&chord](ChordExplorer& chords) { chords.chooseChord(*chord); });
+    }
+}
+
+void MainWindow::releaseKey(int key) {
+    const std::optional<KeySet> played = heldKeys_.release(key);
+    if (played && practiceTakesKeys()) {
+        practiceWindow_->answerWithKeys(*played);
     }
 }
 
@@ -499,6 +582,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     if (!soundRequested_) {
         soundRequested_ = true;
         QTimer::singleShot(0, player_, &ChordPlayer::load);
+        QTimer::singleShot(0, midi_, &MidiKeyboard::load);
     }
     QWidget::paintEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/MainWindowLayout.h"
 #include "chords/ChordExplorer.h"
+#include "notation/HeldKeys.h"
 
 #include <QFont>
 #include <QPointer>
@@ -26,6 +27,8 @@ class ChordPlayer;
 class ControlSet;
 class KeyboardView;
 class KeyCombo;
+class MidiKeyboard;
+class PracticeWindow;
 class StaffView;
 
 // The main window: it makes its controls from its layout table, hands every user action
@@ -43,6 +46,7 @@ class MainWindow : public QWidget {
 
     [[nodiscard]] const ChordExplorer& chords() const { return chords_; }
     [[nodiscard]] ChordPlayer* player() const { return player_; }
+    [[nodiscard]] MidiKeyboard* midiKeyboard() const { return midi_; }
 
   signals:
     // The window asks for a chord to be played; its player is connected to this.
@@ -73,6 +77,12 @@ class MainWindow : public QWidget {
     void buildNoteNamesMenu(QMenu* menu);
     void buildKindMenu(QMenu* menu);
     void buildInversionMenu(QMenu* menu);
+    void buildMidiMenu(QMenu* menu);
+    void listMidiSources();
+    void connectMidiKeyboard();
+    void pressKey(int key);
+    void releaseKey(int key);
+    [[nodiscard]] bool practiceTakesKeys() const;
     void showKindChoices(const ChordDisplay& shown);
     void writeNoteCaptions();
     void keepNoteTexts();
@@ -133,6 +143,9 @@ class MainWindow : public QWidget {
     StaffView* staff_ = nullptr;
     ChordPlayer* player_ = nullptr;
     bool soundRequested_ = false;
+    MidiKeyboard* midi_ = nullptr;
+    HeldKeys heldKeys_;
+    QMenu* midiMenu_ = nullptr;
     [[nodiscard]] QAction* menuItem(main_window::MenuItem item) const {
         return menuItems_.at(item);
     }
@@ -151,7 +164,7 @@ class MainWindow : public QWidget {
     QPointer<QWidget> pictureWindow_;
     QPointer<QWidget> aboutWindow_;
     // Made when first opened; closing it hides it, so the run's statistics stay.
-    QPointer<QWidget> practiceWindow_;
+    QPointer<PracticeWindow> practiceWindow_;
 };
 
 } // namespace tonalith

@@ -220,6 +220,7 @@ enum class MenuItem : std::uint8_t {
     NoteNames,  // a submenu: the naming traditions
     ChordKinds, // a submenu: every kind, by name
     Inversions, // a submenu: which tone is in the bass
+    MidiInput,  // a submenu: the keyboard played into the program's MIDI port
     Practice,
 };
 
@@ -245,6 +246,7 @@ inline constexpr auto kChordMenu = std::to_array<MenuRow>({
     {MenuItem::Separator, "", ""},
     {MenuItem::SoundOnChange, "SoundOnChange",
      QT_TRANSLATE_NOOP("Tonalith", "Sound on Chord Change"), "", true, true},
+    {MenuItem::MidiInput, "MidiInput", QT_TRANSLATE_NOOP("Tonalith", "MIDI Input")},
     {MenuItem::Separator, "", ""},
     {MenuItem::ChordKinds, "ChordKinds", QT_TRANSLATE_NOOP("Tonalith", "Chord Kind")},
     {MenuItem::Inversions, "Inversions", QT_TRANSLATE_NOOP("Tonalith", "Inversion")},

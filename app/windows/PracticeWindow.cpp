@@ -636,6 +636,20 @@ void PracticeWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void PracticeWindow::answerWithKeys(const KeySet& played) {
+    const bool asking = practice_.phase() == Phase::Asking;
+    bool taken = false;
+    handle([&](practice::Practice& session) { taken = session.answerWithKeys(played); });
+    const Exercise exercise = practice_.exercise();
+    if (asking && !taken &&
+        (exercise == Exercise::HearAndName || exercise == Exercise::ReadAndName)) {
+        auto* result = control<QLabel>(PracticeRole::Result);
+        say(result, tr("The keys %1 make no chord of these kinds: play a chord to answer.")
+                        .arg(qs(namesOfKeys(played, naming_()))));
+        announce(result);
+    }
+}
+
 void PracticeWindow::showSession() {
     const Phase phase = practice_.phase();
     const bool testing = practice_.testing();

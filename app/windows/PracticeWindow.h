@@ -37,6 +37,10 @@ class PracticeWindow : public QWidget {
     // with nothing judged again or played.
     void nameNotes();
 
+    // Keys played on an instrument and all let go answer the question waiting, as the
+    // session takes them; keys that form no chord are said to, and answer nothing.
+    void answerWithKeys(const KeySet& played);
+
     [[nodiscard]] const practice::Practice& session() const { return practice_; }
 
   signals:

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "midi/KeyboardInput.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace tonalith {
+
+// The MIDI keyboard the learner plays: the MIDI library is opened when load() is called
+// (after the window's first paint), and each key event reaches the Qt thread through a
+// queued call, in the order played. The MIDI system's thread never touches a QObject.
+class MidiKeyboard : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit MidiKeyboard(QObject* parent = nullptr);
+    ~MidiKeyboard() override;
+    MidiKeyboard(const MidiKeyboard&) = delete;
+    MidiKeyboard& operator=(const MidiKeyboard&) = delete;
+    MidiKeyboard(MidiKeyboard&&) = delete;
+    MidiKeyboard& operator=(MidiKeyboard&&) = delete;
+
+    // Opens the library and the program's port, once.
+    void load();
+    [[nodiscard]] bool loaded() const { return tried_; }
+    // Why no keyboard can be heard, in the learner's language; empty while it can, or
+    // before load().
+    [[nodiscard]] QString problem() const { return problem_; }
+    // The ports that can play into the program's, looked for again at each call.
+    [[nodiscard]] QStringList sources() const;
+    [[nodiscard]] QString source() const;
+    // Connects this source to the program's port in place of the one before; an empty
+    // name connects none.
+    void listenTo(const QString& source);
+
+  signals:
+    // A key went down or up; `arrivedNanoseconds` is when the event reached the port, on
+    // the steady clock.
+    void keyPressed(int key, qint64 arrivedNanoseconds);
+    void keyReleased(int key, qint64 arrivedNanoseconds);
+    // The library was opened, or failed to: problem() says which.
+    void statusChanged();
+
+  private:
+    static void receive(void* self, midi::KeyEvent event);
+
+    std::unique_ptr<midi::KeyboardInput> input_;
+    QString problem_;
+    bool tried_ = false;
+};
+
+} // namespace tonalith

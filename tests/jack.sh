@@ -1,0 +1,31 @@
+# shellcheck shell=bash
+# Sourced by the scripts that play a MIDI keyboard into the program.
+#
+# start_jack WORK: starts a private JACK server on the dummy driver, synchronous (-S: a
+# client that misses a cycle then delays it instead of losing notes), with few ports so
+# that it fits a small /dev/shm, under a server name unique to this run, and exports
+# JACK_DEFAULT_SERVER for its clients. Its log lives in WORK. Sets jack_pid; stop_jack
+# ends it. Clients' socket names do not carry the server's name: clients of two runs at
+# once must be named apart (ctest runs the programs that open "Tonalith" one at a time).
+start_jack() {
+    local work=$1
+    JACK_DEFAULT_SERVER="tonalith-test-$$-$RANDOM"
+    export JACK_DEFAULT_SERVER JACK_NO_START_SERVER=1
+    jackd --no-realtime -S --port-max 64 -d dummy -r 48000 -p 256 >"$work/jack.log" 2>&1 &
+    jack_pid=$!
+    for _ in $(seq 100); do
+        if jack_wait -c -n "probe-$$" 2>/dev/null | grep -qx running; then
+            return 0
+        fi
+        kill -0 "$jack_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    echo "no private JACK server could be started; its log:" >&2
+    cat "$work/jack.log" >&2
+    return 1
+}
+
+stop_jack() {
+    kill "$jack_pid" 2>/dev/null || true
+    wait "$jack_pid" 2>/dev/null || true
+}

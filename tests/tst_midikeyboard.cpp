@@ -1,0 +1,262 @@
+// A MIDI keyboard played into the program's port through a private JACK server
+// (tests/with_jack.sh): the "MIDI Input" submenu, chords recognised in the main window with
+// nothing played back, keys that form no chord, and a practice question answered from the
+// keys; and, with no MIDI system, the program working on and saying why.
+
+#include "app/midi/MidiKeyboard.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/PracticeWindow.h"
+#include "tests/WidgetTestSupport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <RtMidi.h>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+using namespace tonalith;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A keyboard of the test's own: an output port of a JACK client named for this run.
+class TestKeyboard {
+  public:
+    TestKeyboard()
+        : out_(RtMidi::UNIX_JACK,
+               QStringLiteral("tst-keyboard-%1").arg(QCoreApplication::applicationPid()).toStdString()) {
+        out_.openVirtualPort("keys");
+        std::this_thread::sleep_for(50ms); // RtMidi's JACK output drops what is sent sooner
+    }
+    // RtMidi's JACK output may crash if destroyed while notes are still on their way.
+    ~TestKeyboard() {
+        std::this_thread::sleep_for(50ms);
+        out_.closePort();
+        std::this_thread::sleep_for(20ms);
+    }
+    TestKeyboard(const TestKeyboard&) = delete;
+    TestKeyboard& operator=(const TestKeyboard&) = delete;
+    TestKeyboard(TestKeyboard&&) = delete;
+    TestKeyboard& operator=(TestKeyboard&&) = delete;
+
+    [[nodiscard]] static QString portName() {
+        return QStringLiteral("tst-keyboard-%1:keys").arg(QCoreApplication::applicationPid());
+    }
+    void press(const QList<int>& keys) { send(keys, 0x90, 100); }
+    // As running status sends it: a note-on of velocity 0.
+    void release(const QList<int>& keys) { send(keys, 0x90, 0); }
+
+  private:
+    void send(const QList<int>& keys, unsigned char status, unsigned char velocity) {
+        for (int key : keys) {
+            std::vector<unsigned char> message{status, static_cast<unsigned char>(key), velocity};
+            out_.sendMessage(&message);
+        }
+    }
+
+    RtMidiOut out_;
+};
+
+QStringList texts(const QMenu* menu) {
+    QStringList found;
+    for (const QAction* item : menu->actions()) {
+        found << item->text() + (item->isEnabled() ? "" : " (disabled)") +
+                     (item->isChecked() ? " (checked)" : "");
+    }
+    return found;
+}
+
+} // namespace
+
+class MidiKeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        test::quietOffscreenPlugin();
+        qputenv("TONALITH_SOUNDFONT", "/nonexistent/piano.sf2");
+    }
+    void init() {
+        qputenv("TONALITH_MIDI_API", "jack");
+        window = std::make_unique<MainWindow>();
+        ui.drive(window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->midiKeyboard()->loaded());
+    }
+    void cleanup() { window.reset(); }
+
+    void submenuListsThePortsAndConnectsTheOneChosen();
+    void chordsPlayedAreChosenAndNotPlayedBack_data();
+    void chordsPlayedAreChosenAndNotPlayedBack();
+    void keysThatFormNoChordAreNamedAndChangeNothing();
+    void keysAnswerThePracticeQuestion();
+    void withoutAMidiSystemTheSubmenuSaysWhy();
+
+  private:
+    // Chooses the submenu's item of this text: "None" or a port.
+    void listen(const QString& item) {
+        auto* menu = ui.find<QMenu>("MidiInput");
+        emit menu->aboutToShow();
+        for (QAction* choice : menu->actions()) {
+            if (choice->text() == item) {
+                choice->trigger();
+            }
+        }
+        QCOMPARE(window->midiKeyboard()->source(), item == "None" ? QString() : item);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    test::WindowDriver ui;
+};
+
+// The test's keyboard is no hardware: it is listed but not connected by itself.
+void MidiKeyboardTest::submenuListsThePortsAndConnectsTheOneChosen() {
+    auto* menu = ui.find<QMenu>("MidiInput");
+    emit menu->aboutToShow();
+    QVERIFY(!texts(menu).join('|').contains(TestKeyboard::portName()));
+    const TestKeyboard keyboard;
+    emit menu->aboutToShow(); // a keyboard plugged in since appears
+    QCOMPARE(texts(menu), (QStringList{"None (checked)", TestKeyboard::portName()}));
+    listen(TestKeyboard::portName());
+    emit menu->aboutToShow();
+    QCOMPARE(texts(menu), (QStringList{"None", TestKeyboard::portName() + " (checked)"}));
+    QVERIFY(menu->actions().at(0)->actionGroup()->isExclusive());
+    listen(QStringLiteral("None"));
+}
+
+void MidiKeyboardTest::chordsPlayedAreChosenAndNotPlayedBack_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("root position") << QList{60, 64, 67} << "C" << "C  E  G";
+    QTest::newRow("first inversion, in another octave") << QList{40, 43, 48} << "C/E" << "E  G  C";
+    QTest::newRow("a seventh in third inversion") << QList{56, 58, 62, 65} << "Bb7/Ab"
+                                                  << "Ab  Bb  D  F";
+    QTest::newRow("a kind beyond the boxes") << QList{59, 62, 65} << "Bdim" << "B  D  F";
+}
+
+// Chosen as if clicked: captions, boxes, menu and marks follow; the learner's own
+// instrument sounds, so nothing is asked to play even with sound on chord change.
+void MidiKeyboardTest::chordsPlayedAreChosenAndNotPlayedBack() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, name);
+    QFETCH(QString, notes);
+    TestKeyboard keyboard;
+    listen(TestKeyboard::portName());
+    const QSignalSpy played(window.get(), &MainWindow::playRequested);
+    keyboard.press(keys);
+    QTRY_COMPARE(ui.text("Label2"), name);
+    QCOMPARE(ui.text("Label1").simplified(), notes.simplified());
+    const ChordDisplay& shown = window->chords().display();
+    const std::optional<Chord> expected = chordOfKeys([&keys] {
+        KeySet set;
+        for (int key : keys) {
+            set.add(key);
+        }
+        return set;
+    }());
+    QCOMPARE(ui.find<QAction>(qPrintable(QStringLiteral("Kind%1").arg(indexOf(shown.kind) + 1)))
+                 ->isChecked(),
+             true);
+    QCOMPARE(shown.kind, expected->kind);
+    QCOMPARE(shown.inversion, expected->inversion);
+    keyboard.release(keys);
+    QTest::qWait(100); // let go, the chord stays
+    QCOMPARE(ui.text("Label2"), name);
+    QCOMPARE(played.count(), 0);
+}
+
+void MidiKeyboardTest::keysThatFormNoChordAreNamedAndChangeNothing() {
+    TestKeyboard keyboard;
+    listen(TestKeyboard::portName());
+    keyboard.press({60, 64, 67});
+    QTRY_COMPARE(ui.text("Label2"), QStringLiteral("C"));
+    keyboard.release({60, 64, 67});
+    keyboard.press({62, 63, 64});
+    auto* drawing = window->findChild<KeyboardView*>();
+    QTRY_COMPARE(drawing->toolTip(), QStringLiteral("Keys held: D Eb E, no chord the program knows"));
+    QCOMPARE(ui.text("Label2"), QStringLiteral("C"));
+    keyboard.press({67}); // D Eb E G: still none
+    QTRY_VERIFY(drawing->toolTip().contains("D Eb E G"));
+    keyboard.release({62, 63, 64, 67});
+    keyboard.press({62, 66, 69});
+    QTRY_COMPARE(ui.text("Label2"), QStringLiteral("D"));
+    QVERIFY(drawing->toolTip().isEmpty());
+    keyboard.release({62, 66, 69});
+}
+
+// While the practice window is open, the keys answer it when all are let go, and the main
+// window stays as it was.
+void MidiKeyboardTest::keysAnswerThePracticeQuestion() {
+    TestKeyboard keyboard;
+    listen(TestKeyboard::portName());
+    ui.find<QAction>("PracticeChords")->trigger();
+    auto* practiceWindow = window->findChild<PracticeWindow*>();
+    if (practiceWindow == nullptr) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            practiceWindow = practiceWindow != nullptr ? practiceWindow
+                                                       : qobject_cast<PracticeWindow*>(top);
+        }
+    }
+    QVERIFY(practiceWindow != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(practiceWindow));
+    const QString before = ui.text("Label2");
+    const practice::Question asked = practiceWindow->session().question();
+    const int root = 48 + asked.root.semitonesAboveC();
+    QList<int> keys;
+    pitchClassesOf(asked).forEach([&](PitchClass note) {
+        keys << root + (note.semitonesAboveC() - asked.root.semitonesAboveC() + 12) % 12;
+    });
+    keys << root + 12; // the root doubled an octave up
+    keyboard.press(keys);
+    QTest::qWait(100);
+    QCOMPARE(practiceWindow->session().phase(), practice::Phase::Asking); // keys still held
+    keyboard.release(keys);
+    QTRY_COMPARE(practiceWindow->session().phase(), practice::Phase::Answered);
+    QVERIFY(practiceWindow->session().judgement()->right);
+    QCOMPARE(ui.text("Label2"), before);
+    delete practiceWindow;
+}
+
+void MidiKeyboardTest::withoutAMidiSystemTheSubmenuSaysWhy() {
+    window.reset();
+    qputenv("TONALITH_MIDI_API", "jack");
+    const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
+    qputenv("JACK_DEFAULT_SERVER", "tonalith-no-such-server");
+    window = std::make_unique<MainWindow>();
+    ui.drive(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->midiKeyboard()->loaded());
+    qputenv("JACK_DEFAULT_SERVER", server);
+    auto* menu = ui.find<QMenu>("MidiInput");
+    emit menu->aboutToShow();
+    QCOMPARE(texts(menu), QStringList{"MIDI is off: no JACK server runs (disabled)"});
+    ui.click("C"); // and the window works on
+    QCOMPARE(ui.text("Label2"), QStringLiteral("C"));
+    // With neither system chosen, on a machine with no ALSA sequencer either.
+    if (!QFile::exists("/dev/snd/seq")) {
+        window.reset();
+        qunsetenv("TONALITH_MIDI_API");
+        qputenv("JACK_DEFAULT_SERVER", "tonalith-no-such-server");
+        window = std::make_unique<MainWindow>();
+        ui.drive(window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->midiKeyboard()->loaded());
+        qputenv("JACK_DEFAULT_SERVER", server);
+        emit ui.find<QMenu>("MidiInput")->aboutToShow();
+        QCOMPARE(texts(ui.find<QMenu>("MidiInput")),
+                 QStringList{"MIDI is off: no ALSA sequencer and no JACK server were found "
+                             "(disabled)"});
+    }
+}
+
+QTEST_MAIN(MidiKeyboardTest)
+#include "tst_midikeyboard.moc"
