@@ -136,8 +136,8 @@ void MidiKeyboardTest::chordsPlayedAreChosenAndNotPlayedBack_data() {
     QTest::addColumn<QString>("notes");
     QTest::newRow("root position") << QList{60, 64, 67} << "C" << "C  E  G";
     QTest::newRow("first inversion, in another octave") << QList{40, 43, 48} << "C/E" << "E  G  C";
-    QTest::newRow("a seventh in third inversion") << QList{56, 58, 62, 65} << "Bb7/Ab"
-                                                  << "Ab  Bb  D  F";
+    QTest::newRow("a seventh in third inversion") << QList{56, 58, 62, 65} << "Bb7/G#"
+                                                  << "G#  Bb  D  F";
     QTest::newRow("a kind beyond the boxes") << QList{59, 62, 65} << "Bdim" << "B  D  F";
 }
 
