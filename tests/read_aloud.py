@@ -121,7 +121,7 @@ check("switched back, the staff says F, G sharp, B, C sharp again",
       fixed == "F, G sharp, B, C sharp", repr(fixed))
 
 # The context menu from the keyboard, heard item by item as each takes the focus: down past
-# the play items and "Sound on Chord Change" to "Inversion", into it, down to "Third
+# the play items, "Sound on Chord Change" and "MIDI Input" to "Inversion", into it, down to "Third
 # Inversion". C#7 over its seventh B, then spelled as in music theory: Db7 over Cb.
 focused = []
 
@@ -133,9 +133,9 @@ def on_focus(event):
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 subprocess.run(["xdotool", "search", "--name", "^Tonalith$", "windowfocus", "--sync", "key",
-                "--delay", "300", "shift+F10", "Down", "Down", "Down", "Down", "Down", "Right",
+                "--delay", "300", "shift+F10", "Down", "Down", "Down", "Down", "Down", "Down", "Right",
                 "Down", "Down", "Down"], check=True, timeout=30)
-items = ("Chord Kind", "Inversion", "Root Position", "First Inversion", "Second Inversion",
+items = ("MIDI Input", "Chord Kind", "Inversion", "Root Position", "First Inversion", "Second Inversion",
          "Third Inversion")
 end = time.time() + 5
 while time.time() < end and not all(item in focused for item in items):

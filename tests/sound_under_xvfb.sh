@@ -128,10 +128,10 @@ hear arpeggio 1.5 "sleep 6" "xdotool key --delay 200 Menu Down Down Return" arpe
 pass "the Menu key's context menu plays the notes one by one, 250 ms apart"
 hear shortcut 1.2 : "xdotool key ctrl+p" chord 60 63 67
 pass "Ctrl+P plays the chord"
-# The context menu's "Inversion" submenu from the keyboard: past the play items and "Sound
-# on Chord Change" and "Chord Kind", into it, down to "First Inversion". C minor over its
+# The context menu's "Inversion" submenu from the keyboard: past the play items, "Sound on
+# Chord Change", "MIDI Input" and "Chord Kind", into it, down to "First Inversion". C minor over its
 # third: Eb above middle C in the bass, G and C above it.
-hear inverted 1.5 : "xdotool key --delay 200 Menu Down Down Down Down Down Right Down Return" \
+hear inverted 1.5 : "xdotool key --delay 200 Menu Down Down Down Down Down Down Right Down Return" \
     chord 63 67 72
 heard=$("$soundcheck" "$work/inverted.raw" notes 3 | sed -n 's/^heard //p')
 [ "$heard" = "63 67 72" ] || fail "the inverted chord's notes, heard from the sound alone: $heard"

@@ -132,7 +132,7 @@ void ChordMenuTest::itemsFollowTheChord() {
     }
     QCOMPARE(texts,
              (QStringList{"Play Chord", "Play Notes One by One", "Play Transposed Chord", "-",
-                          "Sound on Chord Change", "-", "Chord Kind", "Inversion", "-",
+                          "Sound on Chord Change", "MIDI Input", "-", "Chord Kind", "Inversion", "-",
                           "Spell as in Music Theory", "Note Names", "-", "Practice Chords…"}));
     QCOMPARE(item("PlayChord")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QVERIFY(item("SoundOnChange")->isCheckable() && item("SoundOnChange")->isChecked());

@@ -122,10 +122,11 @@ void MidiKeyboardTest::submenuListsThePortsAndConnectsTheOneChosen() {
     QVERIFY(!texts(menu).join('|').contains(TestKeyboard::portName()));
     const TestKeyboard keyboard;
     emit menu->aboutToShow(); // a keyboard plugged in since appears
-    QCOMPARE(texts(menu), (QStringList{"None (checked)", TestKeyboard::portName()}));
+    const QString port = "Any keyboard can play into “Tonalith” (JACK) (disabled)";
+    QCOMPARE(texts(menu), (QStringList{"None (checked)", TestKeyboard::portName(), "", port}));
     listen(TestKeyboard::portName());
     emit menu->aboutToShow();
-    QCOMPARE(texts(menu), (QStringList{"None", TestKeyboard::portName() + " (checked)"}));
+    QCOMPARE(texts(menu), (QStringList{"None", TestKeyboard::portName() + " (checked)", "", port}));
     QVERIFY(menu->actions().at(0)->actionGroup()->isExclusive());
     listen(QStringLiteral("None"));
 }

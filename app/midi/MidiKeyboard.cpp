@@ -82,6 +82,10 @@ QString MidiKeyboard::source() const {
     return input_ ? QString::fromStdString(input_->source()) : QString();
 }
 
+QString MidiKeyboard::system() const {
+    return input_ ? QString::fromStdString(input_->system()) : QString();
+}
+
 void MidiKeyboard::listenTo(const QString& source) {
     if (input_ && problem_.isEmpty()) {
         input_->listenTo(source.toStdString());

@@ -32,6 +32,8 @@ class MidiKeyboard : public QObject {
     // The ports that can play into the program's, looked for again at each call.
     [[nodiscard]] QStringList sources() const;
     [[nodiscard]] QString source() const;
+    // The MIDI system listened through: "ALSA" or "JACK".
+    [[nodiscard]] QString system() const;
     // Connects this source to the program's port in place of the one before; an empty
     // name connects none.
     void listenTo(const QString& source);

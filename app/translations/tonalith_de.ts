@@ -77,6 +77,25 @@
     </message>
 </context>
 <context>
+    <name>Midi</name>
+    <message>
+        <source>no ALSA sequencer and no JACK server were found</source>
+        <translation>weder ein ALSA-Sequencer noch ein JACK-Server wurde gefunden</translation>
+    </message>
+    <message>
+        <source>no ALSA sequencer was found</source>
+        <translation>kein ALSA-Sequencer wurde gefunden</translation>
+    </message>
+    <message>
+        <source>no JACK server runs</source>
+        <translation>kein JACK-Server läuft</translation>
+    </message>
+    <message>
+        <source>the program&apos;s MIDI port could not be opened</source>
+        <translation>der MIDI-Anschluss des Programms ließ sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>Hear and Name</source>
@@ -655,6 +674,10 @@
         <source>Inversion</source>
         <translation>Umkehrung</translation>
     </message>
+    <message>
+        <source>MIDI Input</source>
+        <translation>MIDI-Eingang</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -687,6 +710,37 @@
     <message>
         <source>Sound is off: </source>
         <translation>Klang ist aus: </translation>
+    </message>
+    <message>
+        <source>MIDI is off: %1</source>
+        <translation>MIDI ist aus: %1</translation>
+    </message>
+    <message>
+        <source>MIDI is starting</source>
+        <translation>MIDI startet</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Any keyboard can play into “%1” (%2)</source>
+        <translation>Jede Tastatur kann in „%1“ spielen (%2)</translation>
+    </message>
+    <message>
+        <source>Keys held: %1, no chord the program knows</source>
+        <translation>Gehaltene Tasten: %1, kein Akkord, den das Programm kennt</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::MidiKeyboard</name>
+    <message>
+        <source>the MIDI library could not be opened (%1)</source>
+        <translation>die MIDI-Bibliothek ließ sich nicht öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>the MIDI library is of another version</source>
+        <translation>die MIDI-Bibliothek hat eine andere Version</translation>
     </message>
 </context>
 <context>
@@ -786,6 +840,10 @@
     <message>
         <source>Named %1</source>
         <translation>Als %1 benannt</translation>
+    </message>
+    <message>
+        <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
+        <translation>Die Tasten %1 ergeben keinen Akkord dieser Arten: Spiele einen Akkord, um zu antworten.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,25 @@
     </message>
 </context>
 <context>
+    <name>Midi</name>
+    <message>
+        <source>no ALSA sequencer and no JACK server were found</source>
+        <translation>no se encontró ni un secuenciador ALSA ni un servidor JACK</translation>
+    </message>
+    <message>
+        <source>no ALSA sequencer was found</source>
+        <translation>no se encontró ningún secuenciador ALSA</translation>
+    </message>
+    <message>
+        <source>no JACK server runs</source>
+        <translation>no hay ningún servidor JACK en marcha</translation>
+    </message>
+    <message>
+        <source>the program&apos;s MIDI port could not be opened</source>
+        <translation>no se pudo abrir el puerto MIDI del programa</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>Hear and Name</source>
@@ -655,6 +674,10 @@
         <source>Inversion</source>
         <translation>Inversión</translation>
     </message>
+    <message>
+        <source>MIDI Input</source>
+        <translation>Entrada MIDI</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -687,6 +710,37 @@
     <message>
         <source>Sound is off: </source>
         <translation>El sonido está apagado: </translation>
+    </message>
+    <message>
+        <source>MIDI is off: %1</source>
+        <translation>MIDI desactivado: %1</translation>
+    </message>
+    <message>
+        <source>MIDI is starting</source>
+        <translation>MIDI se está iniciando</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Any keyboard can play into “%1” (%2)</source>
+        <translation>Cualquier teclado puede tocar en «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Keys held: %1, no chord the program knows</source>
+        <translation>Teclas pulsadas: %1, ningún acorde que el programa conozca</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::MidiKeyboard</name>
+    <message>
+        <source>the MIDI library could not be opened (%1)</source>
+        <translation>no se pudo abrir la biblioteca MIDI (%1)</translation>
+    </message>
+    <message>
+        <source>the MIDI library is of another version</source>
+        <translation>la biblioteca MIDI es de otra versión</translation>
     </message>
 </context>
 <context>
@@ -786,6 +840,10 @@
     <message>
         <source>Named %1</source>
         <translation>Nombrado %1</translation>
+    </message>
+    <message>
+        <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
+        <translation>Las teclas %1 no forman ningún acorde de estos tipos: toca un acorde para responder.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,25 @@
     </message>
 </context>
 <context>
+    <name>Midi</name>
+    <message>
+        <source>no ALSA sequencer and no JACK server were found</source>
+        <translation>ni séquenceur ALSA ni serveur JACK n’a été trouvé</translation>
+    </message>
+    <message>
+        <source>no ALSA sequencer was found</source>
+        <translation>aucun séquenceur ALSA n’a été trouvé</translation>
+    </message>
+    <message>
+        <source>no JACK server runs</source>
+        <translation>aucun serveur JACK ne tourne</translation>
+    </message>
+    <message>
+        <source>the program&apos;s MIDI port could not be opened</source>
+        <translation>le port MIDI du programme n’a pas pu être ouvert</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>Hear and Name</source>
@@ -655,6 +674,10 @@
         <source>Inversion</source>
         <translation>Renversement</translation>
     </message>
+    <message>
+        <source>MIDI Input</source>
+        <translation>Entrée MIDI</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -687,6 +710,37 @@
     <message>
         <source>Sound is off: </source>
         <translation>Le son est coupé : </translation>
+    </message>
+    <message>
+        <source>MIDI is off: %1</source>
+        <translation>MIDI désactivé : %1</translation>
+    </message>
+    <message>
+        <source>MIDI is starting</source>
+        <translation>MIDI démarre</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Any keyboard can play into “%1” (%2)</source>
+        <translation>Tout clavier peut jouer dans « %1 » (%2)</translation>
+    </message>
+    <message>
+        <source>Keys held: %1, no chord the program knows</source>
+        <translation>Touches tenues : %1, aucun accord connu du programme</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::MidiKeyboard</name>
+    <message>
+        <source>the MIDI library could not be opened (%1)</source>
+        <translation>la bibliothèque MIDI n’a pas pu être ouverte (%1)</translation>
+    </message>
+    <message>
+        <source>the MIDI library is of another version</source>
+        <translation>la bibliothèque MIDI est d’une autre version</translation>
     </message>
 </context>
 <context>
@@ -786,6 +840,10 @@
     <message>
         <source>Named %1</source>
         <translation>Nommé %1</translation>
+    </message>
+    <message>
+        <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
+        <translation>Les touches %1 ne forment aucun accord de ces types : jouez un accord pour répondre.</translation>
     </message>
 </context>
 <context>

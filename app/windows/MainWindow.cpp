@@ -421,6 +421,12 @@ void MainWindow::listMidiSources() {
         connect(choice, &QAction::triggered, this,
                 [this, name = names.at(i)] { midi_->listenTo(name); });
     }
+    midiMenu_->addSeparator();
+    QAction* port = midiMenu_->addAction(
+        tr("Any keyboard can play into “%1” (%2)")
+            .arg(QLatin1String(midi::kPortName), midi_->system()));
+    port->setObjectName(QStringLiteral("MidiPort"));
+    port->setEnabled(false);
 }
 
 // Held keys choose the chord they form as the buttons would, and nothing is played back:
