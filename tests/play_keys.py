@@ -1,0 +1,201 @@
+"""Plays a MIDI keyboard into the running program through a private JACK server, and reads
+what it shows through AT-SPI as a screen reader does: chords of every kind, in root
+position and inverted, each recognised and named with its bass in the main window; then,
+with the practice window open, a chord built and a written chord named from the keys, each
+judged and scored, with the main window left as it was."""
+import os
+import time
+
+import pyatspi
+import rtmidi
+from gi.repository import GLib
+
+from screen_reader import check, click_into, find, find_app, finish, keys, wait_for
+
+NAMES = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "G#", "A", "Bb", "B"]
+LETTERS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+# Each kind's suffix and its tones above the root.
+KINDS = [("", (4, 7)), ("m", (3, 7)), ("7", (4, 7, 10)), ("Maj7", (4, 7, 11)),
+         ("m7", (3, 7, 10)), ("mMaj7", (3, 7, 11)), ("dim", (3, 6)), ("aug", (4, 8)),
+         ("sus2", (2, 7)), ("sus4", (5, 7)), ("m7b5", (3, 6, 10)), ("dim7", (3, 6, 9)),
+         ("6", (4, 7, 9)), ("m6", (3, 7, 9))]
+# Kinds whose inversions no other chord of the table sounds as, over the same bass.
+INVERTIBLE = ["", "m", "7", "Maj7", "mMaj7", "dim"]
+
+
+def chord_keys(root, intervals, inversion, lowest=48):
+    """The keys of a chord from its bass up, within an octave and a bit."""
+    tones = [root] + [(root + step) % 12 for step in intervals]
+    tones = tones[inversion:] + tones[:inversion]
+    played = [lowest + tones[0]]
+    for tone in tones[1:]:
+        key = played[-1] + (tone - played[-1]) % 12
+        played.append(key)
+    return played, tones[0]
+
+
+def chords_to_play():
+    chords = []
+    for i, (suffix, intervals) in enumerate(KINDS):
+        root = i * 5 % 12
+        chords.append((chord_keys(root, intervals, 0)[0], NAMES[root] + suffix))
+    for i, suffix in enumerate(INVERTIBLE):
+        intervals = dict(KINDS)[suffix]
+        for inversion in range(1, len(intervals) + 1):
+            root = (i * 7 + inversion * 3) % 12
+            played, bass = chord_keys(root, intervals, inversion)
+            chords.append((played, f"{NAMES[root]}{suffix}/{NAMES[bass]}"))
+    return chords
+
+
+class Keyboard:
+    """An output port of a JACK client named for this run, connected to the program's."""
+
+    def __init__(self):
+        self.out = rtmidi.MidiOut(rtapi=rtmidi.API_UNIX_JACK, name=f"play-keys-{os.getpid()}")
+        end = time.time() + 10
+        while time.time() < end and "Tonalith:Tonalith" not in self.out.get_ports():
+            time.sleep(0.1)
+        ports = self.out.get_ports()
+        self.connected = "Tonalith:Tonalith" in ports
+        if self.connected:
+            self.out.open_port(ports.index("Tonalith:Tonalith"), "keys")
+            time.sleep(0.05)  # RtMidi's JACK output drops what is sent sooner
+
+    def press(self, played):
+        for key in played:
+            self.out.send_message([0x90, key, 90])
+
+    def release(self, played):
+        for key in played:
+            self.out.send_message([0x80, key, 0])
+
+    def close(self):
+        # RtMidi's JACK output may crash if it goes while notes are on their way.
+        time.sleep(0.05)
+        self.out.close_port()
+        time.sleep(0.02)
+        self.out.delete()
+
+
+def until(look, timeout=5.0):
+    """Asks look() every 50 ms, with the program's events taken meanwhile, until it answers
+    or the time is up; returns its last answer."""
+    end = time.time() + timeout
+    while True:
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        answer = look()
+        if answer or time.time() > end:
+            return answer
+        time.sleep(0.05)
+
+
+def caption(name):
+    app.clear_cache()  # a caption keeps its place and changes its words
+    panel = find(app, "panel", name)
+    return panel[0].name if panel is not None and panel.childCount > 0 else None
+
+
+def play_and_read(played, expected):
+    keyboard.press(played)
+    shown = until(lambda: caption("Chord Name") == expected)
+    keyboard.release(played)
+    time.sleep(0.05)
+    return shown
+
+
+app = find_app("Tonalith")
+if not check("the program is on the accessibility bus", app is not None):
+    finish()
+keyboard = Keyboard()
+if not check("the program's port Tonalith is there to play into", keyboard.connected):
+    finish()
+
+missed = []
+chords = chords_to_play()
+for played, name in chords:
+    if not play_and_read(played, name):
+        missed.append(f"{name} ({caption('Chord Name')!r})")
+check(f"all {len(chords)} chords played are named, with their bass", not missed,
+      ", ".join(missed))
+last = chords[-1][1]
+time.sleep(0.3)
+check("let go, the last chord stays", caption("Chord Name") == last, caption("Chord Name"))
+
+
+# The practice window takes the keys while it is open.
+focused = []
+
+
+def on_focus(event):
+    if event.detail1 == 1 and event.source is not None:
+        event.source.clear_cache()
+        focused.append((event.source.getRoleName(), event.source.name))
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+click_into("Tonalith")
+keys("ctrl+e")
+practice = wait_for(lambda: next((w for w in app if w is not None
+                                  and w.name == "Tonalith Practice"), None))
+if not check("Ctrl+E opens the window Tonalith Practice", practice is not None):
+    finish()
+
+
+def label_starting(words):
+    app.clear_cache()
+    return find(practice, "label", starts=words)
+
+
+def parse_name(name):
+    """Root and kind's tones of a triad named as the practice window names it ("C#m")."""
+    root = LETTERS[name[0]]
+    rest = name[1:]
+    if rest[:1] in ("#", "b"):
+        root = (root + (1 if rest[0] == "#" else -1)) % 12
+        rest = rest[1:]
+    return root, dict(KINDS)[rest]
+
+
+def answered(played, score):
+    focused.clear()
+    keyboard.press(played)
+    time.sleep(0.3)
+    keyboard.release(played)
+    line = until(lambda: (lambda found: found if found and found.name == score else None)(
+        label_starting(score.split(":")[0] + ":")))
+    check(f"the keys answer, and the score line reads {score}", line is not None,
+          getattr(label_starting(score.split(":")[0] + ":"), "name", "no score line"))
+    heard = until(lambda: next((name for role, name in reversed(focused)
+                                   if role == "label" and name.startswith("Right. ")), None))
+    check(f"the verdict is said as it appears: {heard}", heard is not None)
+
+
+keys("alt+e", "Down", "Down")
+prompt = until(lambda: label_starting("Build "))
+if check("Build the Chord asks for a chord by name", prompt is not None):
+    root, intervals = parse_name(prompt.name.split(" ", 1)[1])
+    played, _ = chord_keys(root, intervals, 2, lowest=60)
+    answered(played + [played[-1] + 12],
+             "Build the Chord: 1 of 1 right (100%). All exercises: 1 of 1 right (100%).")
+
+keys("alt+e", "Up")
+until(lambda: label_starting("Which chord is written"))
+staff = find(practice, "image", "Staff")
+words = staff.description if staff is not None else ""
+notes = []
+for note in words.split(", "):
+    letter, *sign = note.split(" ")
+    notes.append((LETTERS.get(letter, 0) + {"sharp": 1, "flat": -1}.get("".join(sign), 0)) % 12)
+check(f"the practice staff says a chord: {words}", len(notes) >= 3, repr(words))
+# Played from its lowest written note up, an octave below middle C.
+played = [36 + notes[0]]
+for note in notes[1:]:
+    played.append(played[-1] + (note - played[-1]) % 12)
+answered(played, "Read and Name: 1 of 1 right (100%). All exercises: 2 of 2 right (100%).")
+check("the main window kept its chord meanwhile", caption("Chord Name") == last,
+      caption("Chord Name"))
+keyboard.close()
+finish()
