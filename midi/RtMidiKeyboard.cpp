@@ -2,8 +2,8 @@
 
 #include "notation/Texts.h"
 
-#include <alsa/asoundlib.h>
 #include <algorithm>
+#include <alsa/asoundlib.h>
 #include <chrono>
 #include <jack/jack.h>
 
@@ -95,9 +95,8 @@ RtMidiKeyboard::~RtMidiKeyboard() {
 bool RtMidiKeyboard::open(MidiSystem system) {
     const bool found = system == MidiSystem::Alsa ? alsaSequencerFound() : jackServerRuns();
     if (!found) {
-        problem_ = system == MidiSystem::Alsa
-                       ? TONALITH_TEXT("Midi", "no ALSA sequencer was found")
-                       : TONALITH_TEXT("Midi", "no JACK server runs");
+        problem_ = system == MidiSystem::Alsa ? TONALITH_TEXT("Midi", "no ALSA sequencer was found")
+                                              : TONALITH_TEXT("Midi", "no JACK server runs");
         return false;
     }
     failed_ = false;

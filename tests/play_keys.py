@@ -113,12 +113,18 @@ keyboard = Keyboard()
 if not check("the program's port Tonalith is there to play into", keyboard.connected):
     finish()
 
-missed = []
+# A connection takes effect at one of the server's next cycles, later on a busy machine:
+# the first chord is played again until it is named, and every later one must be at once.
 chords = chords_to_play()
-for played, name in chords:
+first, first_name = chords[0]
+check(f"the first chord played reaches the program: {first_name}",
+      any(play_and_read(first, first_name) for _ in range(10)), caption("Chord Name"))
+missed = []
+for played, name in chords[1:]:
     if not play_and_read(played, name):
         missed.append(f"{name} ({caption('Chord Name')!r})")
-check(f"all {len(chords)} chords played are named, with their bass", not missed,
+check(f"the other {len(chords) - 1} chords played are named at once, with their bass",
+      not missed,
       ", ".join(missed))
 last = chords[-1][1]
 time.sleep(0.3)

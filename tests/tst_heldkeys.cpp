@@ -47,8 +47,9 @@ KeySet keysOf(const Chord& chord) {
     const int bassKey = 60 + bassOf(chord).semitonesAboveC();
     keys.add(bassKey);
     pitchClassesOf(chord).forEach([&](PitchClass note) {
-        keys.add(bassKey + PitchClass(note.semitonesAboveC() - bassOf(chord).semitonesAboveC())
-                               .semitonesAboveC());
+        keys.add(
+            bassKey +
+            PitchClass(note.semitonesAboveC() - bassOf(chord).semitonesAboveC()).semitonesAboveC());
     });
     return keys;
 }
@@ -83,8 +84,8 @@ class HeldKeysTest : public QObject {
         QTest::newRow("a cluster") << QList{60, 62, 64} << "none";
         QTest::newRow("a ninth chord is beyond the table") << QList{60, 64, 67, 70, 74} << "none";
         QTest::newRow("no keys") << QList<int>{} << "none";
-        QTest::newRow("numbers beyond the keyboard are no keys") << QList{-1, 128, 60, 64, 67}
-                                                                 << "C";
+        QTest::newRow("numbers beyond the keyboard are no keys")
+            << QList{-1, 128, 60, 64, 67} << "C";
     }
     void chordOfKeys() {
         QFETCH(QList<int>, keys);

@@ -28,8 +28,9 @@ namespace {
 class TestKeyboard {
   public:
     TestKeyboard()
-        : out_(RtMidi::UNIX_JACK,
-               QStringLiteral("tst-keyboard-%1").arg(QCoreApplication::applicationPid()).toStdString()) {
+        : out_(RtMidi::UNIX_JACK, QStringLiteral("tst-keyboard-%1")
+                                      .arg(QCoreApplication::applicationPid())
+                                      .toStdString()) {
         out_.openVirtualPort("keys");
         std::this_thread::sleep_for(50ms); // RtMidi's JACK output drops what is sent sooner
     }
@@ -48,6 +49,18 @@ class TestKeyboard {
         return QStringLiteral("tst-keyboard-%1:keys").arg(QCoreApplication::applicationPid());
     }
     void press(const QList<int>& keys) { send(keys, 0x90, 100); }
+    // A connection takes effect at one of the server's next cycles, later on a busy
+    // machine: what is sent before that reaches nobody. The lowest key, far below any
+    // chord here, is played until the program hears it.
+    void reach(const MidiKeyboard* program) {
+        QSignalSpy heard(program, &MidiKeyboard::keyReleased);
+        for (int tries = 0; tries < 100 && heard.isEmpty(); ++tries) {
+            press({0});
+            release({0});
+            QTest::qWait(50);
+        }
+        QVERIFY(!heard.isEmpty());
+    }
     // As running status sends it: a note-on of velocity 0.
     void release(const QList<int>& keys) { send(keys, 0x90, 0); }
 
@@ -135,11 +148,14 @@ void MidiKeyboardTest::chordsPlayedAreChosenAndNotPlayedBack_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("notes");
-    QTest::newRow("root position") << QList{60, 64, 67} << "C" << "C  E  G";
-    QTest::newRow("first inversion, in another octave") << QList{40, 43, 48} << "C/E" << "E  G  C";
+    QTest::newRow("root position") << QList{60, 64, 67} << "C"
+                                   << "C  E  G";
+    QTest::newRow("first inversion, in another octave") << QList{40, 43, 48} << "C/E"
+                                                        << "E  G  C";
     QTest::newRow("a seventh in third inversion") << QList{56, 58, 62, 65} << "Bb7/G#"
                                                   << "G#  Bb  D  F";
-    QTest::newRow("a kind beyond the boxes") << QList{59, 62, 65} << "Bdim" << "B  D  F";
+    QTest::newRow("a kind beyond the boxes") << QList{59, 62, 65} << "Bdim"
+                                             << "B  D  F";
 }
 
 // Chosen as if clicked: captions, boxes, menu and marks follow; the learner's own
@@ -150,6 +166,7 @@ void MidiKeyboardTest::chordsPlayedAreChosenAndNotPlayedBack() {
     QFETCH(QString, notes);
     TestKeyboard keyboard;
     listen(TestKeyboard::portName());
+    keyboard.reach(window->midiKeyboard());
     const QSignalSpy played(window.get(), &MainWindow::playRequested);
     keyboard.press(keys);
     QTRY_COMPARE(ui.text("Label2"), name);
@@ -176,12 +193,14 @@ void MidiKeyboardTest::chordsPlayedAreChosenAndNotPlayedBack() {
 void MidiKeyboardTest::keysThatFormNoChordAreNamedAndChangeNothing() {
     TestKeyboard keyboard;
     listen(TestKeyboard::portName());
+    keyboard.reach(window->midiKeyboard());
     keyboard.press({60, 64, 67});
     QTRY_COMPARE(ui.text("Label2"), QStringLiteral("C"));
     keyboard.release({60, 64, 67});
     keyboard.press({62, 63, 64});
     auto* drawing = window->findChild<KeyboardView*>();
-    QTRY_COMPARE(drawing->toolTip(), QStringLiteral("Keys held: D Eb E, no chord the program knows"));
+    QTRY_COMPARE(drawing->toolTip(),
+                 QStringLiteral("Keys held: D Eb E, no chord the program knows"));
     QCOMPARE(ui.text("Label2"), QStringLiteral("C"));
     keyboard.press({67}); // D Eb E G: still none
     QTRY_VERIFY(drawing->toolTip().contains("D Eb E G"));
@@ -197,12 +216,13 @@ void MidiKeyboardTest::keysThatFormNoChordAreNamedAndChangeNothing() {
 void MidiKeyboardTest::keysAnswerThePracticeQuestion() {
     TestKeyboard keyboard;
     listen(TestKeyboard::portName());
+    keyboard.reach(window->midiKeyboard());
     ui.find<QAction>("PracticeChords")->trigger();
     auto* practiceWindow = window->findChild<PracticeWindow*>();
     if (practiceWindow == nullptr) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            practiceWindow = practiceWindow != nullptr ? practiceWindow
-                                                       : qobject_cast<PracticeWindow*>(top);
+            practiceWindow =
+                practiceWindow != nullptr ? practiceWindow : qobject_cast<PracticeWindow*>(top);
         }
     }
     QVERIFY(practiceWindow != nullptr);

@@ -422,9 +422,8 @@ void MainWindow::listMidiSources() {
                 [this, name = names.at(i)] { midi_->listenTo(name); });
     }
     midiMenu_->addSeparator();
-    QAction* port = midiMenu_->addAction(
-        tr("Any keyboard can play into “%1” (%2)")
-            .arg(QLatin1String(midi::kPortName), midi_->system()));
+    QAction* port = midiMenu_->addAction(tr("Any keyboard can play into “%1” (%2)")
+                                             .arg(QLatin1String(midi::kPortName), midi_->system()));
     port->setObjectName(QStringLiteral("MidiPort"));
     port->setEnabled(false);
 }
@@ -450,9 +449,8 @@ void MainWindow::pressKey(int key) {
     }
     const std::optional<Chord> chord = chordOfKeys(heldKeys_.held());
     if (!chord) {
-        const QString held =
-            tr("Keys held: %1, no chord the program knows")
-                .arg(qs(namesOfKeys(heldKeys_.held(), chords_.display().naming)));
+        const QString held = tr("Keys held: %1, no chord the program knows")
+                                 .arg(qs(namesOfKeys(heldKeys_.held(), chords_.display().naming)));
         keyboard_->setToolTip(held);
         QToolTip::showText(keyboard_->mapToGlobal(QPoint(0, keyboard_->height())), held, keyboard_);
         return;
