@@ -141,15 +141,15 @@ bool RtMidiKeyboard::listenTo(const std::string& source) {
         return false;
     }
     const std::vector<std::string> found = sources();
-    const auto at = std::find(found.begin(), found.end(), source);
+    const auto place = std::find(found.begin(), found.end(), source);
     input_->closePort();
     failed_ = false;
-    if (at == found.end()) {
+    if (place == found.end()) {
         source_.clear();
         input_->openVirtualPort(kPortName);
         return source.empty();
     }
-    input_->openPort(static_cast<unsigned int>(at - found.begin()), kPortName);
+    input_->openPort(static_cast<unsigned int>(place - found.begin()), kPortName);
     source_ = failed_ ? std::string() : source;
     if (failed_) {
         input_->openVirtualPort(kPortName);
