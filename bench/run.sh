@@ -37,6 +37,9 @@ worst=$(printf '%s\n' "${opened[@]}" | sort -n | tail -1)
 next=$(sed -n 's/.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$practice")
 echo "| practice: menu item to window painted, first opening | $median ms median, $worst ms worst | | | under 100 ms |"
 echo "| practice: Next to question painted | $next | | | under 5 ms |"
+midi=$("$here/../tests/with_jack.sh" "$build/bench/bench_midi" 300 2>/dev/null)
+midi=$(sed -n 's/.*: \([0-9.]*\) ms, \([0-9.]*\) ms$/\1 ms median, \2 ms 95th percentile/p' <<<"$midi")
+echo "| midi: key event at the port to window painted | $midi | | | under 5 ms |"
 "$here/startup.sh" "$build" "${RUNS:-15}"
 "$here/sound.sh" "$build"
 echo

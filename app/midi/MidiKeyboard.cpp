@@ -1,46 +1,11 @@
 #include "app/midi/MidiKeyboard.h"
 
+#include "app/controls/RunTimeLibrary.h"
 #include "app/controls/Translation.h"
 #include "notation/Texts.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-
 namespace tonalith {
 
-namespace {
-
-// The library sits beside the program in the build tree and under the library folder once
-// installed.
-QStringList midiLibraryPlaces() {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(QStringLiteral(TONALITH_MIDI_LIBRARY_INSTALLED)),
-            programDir.filePath(QStringLiteral("../midi/libtonalith-midi.so"))};
-}
-
-struct InputFactory {
-    midi::CreateInput create = nullptr;
-    QStringList errors; // the loader's own words for each place tried, when none would do
-};
-
-InputFactory resolveInputFactory() {
-    InputFactory factory;
-    for (const QString& place : midiLibraryPlaces()) {
-        QLibrary library(place);
-        // Never unloaded: the MIDI systems' libraries keep threads of their own.
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        factory.create =
-            reinterpret_cast<midi::CreateInput>(library.resolve(midi::kCreateInputSymbol));
-        if (factory.create != nullptr) {
-            return factory;
-        }
-        factory.errors << library.errorString();
-    }
-    return factory;
-}
-
-} // namespace
 
 MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent) {}
 
@@ -54,11 +19,14 @@ void MidiKeyboard::load() {
         return;
     }
     tried_ = true;
-    const InputFactory factory = resolveInputFactory();
-    if (factory.create == nullptr) {
-        problem_ = tr("the MIDI library could not be opened (%1)").arg(factory.errors.join("; "));
+    const EntryPoint entry =
+        resolveEntryPoint(QStringLiteral(TONALITH_MIDI_LIBRARY_INSTALLED),
+                          QStringLiteral("../midi/libtonalith-midi.so"), midi::kCreateInputSymbol);
+    if (entry.function == nullptr) {
+        problem_ = tr("the MIDI library could not be opened (%1)").arg(entry.errors.join("; "));
     } else {
-        input_.reset(factory.create(midi::kInterfaceVersion, &MidiKeyboard::receive, this));
+        const auto create = reinterpret_cast<midi::CreateInput>(entry.function);
+        input_.reset(create(midi::kInterfaceVersion, &MidiKeyboard::receive, this));
         if (!input_) {
             problem_ = tr("the MIDI library is of another version");
         } else {

@@ -1,11 +1,9 @@
 #include "app/sound/ChordPlayer.h"
 
+#include "app/controls/RunTimeLibrary.h"
 #include "app/controls/Translation.h"
 #include "notation/Texts.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,35 +15,6 @@ namespace {
 // many checks in a row have found the piano silent.
 constexpr int kSilentChecksBeforeClosing = 2;
 constexpr int kCheckIntervalMs = 1000;
-
-// The library sits beside the program in the build tree and under the library folder once
-// installed.
-QStringList soundLibraryPlaces() {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(QStringLiteral(TONALITH_SOUND_LIBRARY_INSTALLED)),
-            programDir.filePath(QStringLiteral("../sound/libtonalith-sound.so"))};
-}
-
-struct PianoFactory {
-    sound::CreatePiano create = nullptr;
-    QStringList errors; // the loader's own words for each place tried, when none would do
-};
-
-PianoFactory resolvePianoFactory() {
-    PianoFactory factory;
-    for (const QString& place : soundLibraryPlaces()) {
-        QLibrary library(place);
-        // Never unloaded: the synthesizer's own libraries keep threads of their own.
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        factory.create =
-            reinterpret_cast<sound::CreatePiano>(library.resolve(sound::kCreatePianoSymbol));
-        if (factory.create != nullptr) {
-            return factory;
-        }
-        factory.errors << library.errorString();
-    }
-    return factory;
-}
 
 } // namespace
 
@@ -95,10 +64,12 @@ bool SoundWorker::ensurePiano() {
         return true;
     }
     if (create_ == nullptr) {
-        const PianoFactory factory = resolvePianoFactory();
-        create_ = factory.create;
+        const EntryPoint entry = resolveEntryPoint(
+            QStringLiteral(TONALITH_SOUND_LIBRARY_INSTALLED),
+            QStringLiteral("../sound/libtonalith-sound.so"), sound::kCreatePianoSymbol);
+        create_ = reinterpret_cast<sound::CreatePiano>(entry.function);
         if (create_ == nullptr) {
-            report(tr("the sound library could not be opened (%1)").arg(factory.errors.join("; ")));
+            report(tr("the sound library could not be opened (%1)").arg(entry.errors.join("; ")));
             return false;
         }
     }

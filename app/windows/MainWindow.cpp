@@ -40,6 +40,9 @@ using M = main_window::MainRole;
 
 namespace {
 
+// Longer than the spread of a chord's keys struck together, short enough to read as at once.
+constexpr int kNoChordMilliseconds = 150;
+
 // The legend spaces its letters with runs of blanks. Whatever font stands in for the one it
 // was written for, widen or narrow each run so that the last letter falls under its key.
 void spreadUnderKeys(QLabel* legend, qreal lastLetterCentre) {
@@ -433,6 +436,10 @@ void MainWindow::listMidiSources() {
 // answer its questions instead.
 void MainWindow::connectMidiKeyboard() {
     midi_ = new MidiKeyboard(this);
+    noChordHeld_ = new QTimer(this);
+    noChordHeld_->setSingleShot(true);
+    noChordHeld_->setInterval(kNoChordMilliseconds);
+    connect(noChordHeld_, &QTimer::timeout, this, &MainWindow::showKeysHeld);
     connect(midi_, &MidiKeyboard::keyPressed, this, [this](int key) { pressKey(key); });
     connect(midi_, &MidiKeyboard::keyReleased, this, [this](int key) { releaseKey(key); });
 }
@@ -449,17 +456,26 @@ void MainWindow::pressKey(int key) {
     }
     const std::optional<Chord> chord = chordOfKeys(heldKeys_.held());
     if (!chord) {
-        const QString held = tr("Keys held: %1, no chord the program knows")
-                                 .arg(qs(namesOfKeys(heldKeys_.held(), chords_.display().naming)));
-        keyboard_->setToolTip(held);
-        QToolTip::showText(keyboard_->mapToGlobal(QPoint(0, keyboard_->height())), held, keyboard_);
+        noChordHeld_->start();
         return;
     }
+    noChordHeld_->stop();
     keyboard_->setToolTip({});
     QToolTip::hideText();
     if (chordOf(chords_.chord()) != *chord || !chords_.display().chosenRoot) {
         handle([&chord](ChordExplorer& chords) { chords.chooseChord(*chord); });
     }
+}
+
+// Said only of keys held a moment: the first keys of every chord form none.
+void MainWindow::showKeysHeld() {
+    if (heldKeys_.held().empty() || chordOfKeys(heldKeys_.held())) {
+        return;
+    }
+    const QString held = tr("Keys held: %1, no chord the program knows")
+                             .arg(qs(namesOfKeys(heldKeys_.held(), chords_.display().naming)));
+    keyboard_->setToolTip(held);
+    QToolTip::showText(keyboard_->mapToGlobal(QPoint(0, keyboard_->height())), held, keyboard_);
 }
 
 void MainWindow::releaseKey(int key) {

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace tonalith {
 
@@ -82,6 +83,7 @@ class MainWindow : public QWidget {
     void connectMidiKeyboard();
     void pressKey(int key);
     void releaseKey(int key);
+    void showKeysHeld();
     [[nodiscard]] bool practiceTakesKeys() const;
     void showKindChoices(const ChordDisplay& shown);
     void writeNoteCaptions();
@@ -146,6 +148,7 @@ class MainWindow : public QWidget {
     MidiKeyboard* midi_ = nullptr;
     HeldKeys heldKeys_;
     QMenu* midiMenu_ = nullptr;
+    QTimer* noChordHeld_ = nullptr; // runs while held keys form no chord
     [[nodiscard]] QAction* menuItem(main_window::MenuItem item) const {
         return menuItems_.at(item);
     }
