@@ -205,9 +205,9 @@ void MidiKeyboardTest::keysThatFormNoChordAreNamedAndChangeNothing() {
     keyboard.press({67}); // D Eb E G: still none
     QTRY_VERIFY(drawing->toolTip().contains("D Eb E G"));
     keyboard.release({62, 63, 64, 67});
+    QTRY_VERIFY(drawing->toolTip().isEmpty()); // said while they are held
     keyboard.press({62, 66, 69});
     QTRY_COMPARE(ui.text("Label2"), QStringLiteral("D"));
-    QVERIFY(drawing->toolTip().isEmpty());
     keyboard.release({62, 66, 69});
 }
 

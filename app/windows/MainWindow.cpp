@@ -421,8 +421,11 @@ void MainWindow::listMidiSources() {
         choice->setCheckable(true);
         choice->setChecked(names.at(i) == listened);
         midiMenu_->addAction(choice);
-        connect(choice, &QAction::triggered, this,
-                [this, name = names.at(i)] { midi_->listenTo(name); });
+        // Keys held on the keyboard left behind will never be heard let go.
+        connect(choice, &QAction::triggered, this, [this, name = names.at(i)] {
+            midi_->listenTo(name);
+            heldKeys_ = {};
+        });
     }
     midiMenu_->addSeparator();
     QAction* port = midiMenu_->addAction(tr("Any keyboard can play into “%1” (%2)")
@@ -480,7 +483,11 @@ void MainWindow::showKeysHeld() {
 
 void MainWindow::releaseKey(int key) {
     const std::optional<KeySet> played = heldKeys_.release(key);
-    if (played && practiceTakesKeys()) {
+    if (!played) {
+        return;
+    }
+    keyboard_->setToolTip({}); // no key is held any more
+    if (practiceTakesKeys()) {
         practiceWindow_->answerWithKeys(*played);
     }
 }
