@@ -10,7 +10,8 @@ EntryPoint resolveEntryPoint(const QString& installed, const QString& inBuildTre
                              const char* symbol) {
     const QDir programDir(QCoreApplication::applicationDirPath());
     EntryPoint entry;
-    for (const QString& place : {programDir.filePath(installed), programDir.filePath(inBuildTree)}) {
+    for (const QString& place :
+         {programDir.filePath(installed), programDir.filePath(inBuildTree)}) {
         QLibrary library(place);
         library.setLoadHints(QLibrary::PreventUnloadHint);
         entry.function = library.resolve(symbol);

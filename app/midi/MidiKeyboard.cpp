@@ -6,7 +6,6 @@
 
 namespace tonalith {
 
-
 MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent) {}
 
 // The input goes first: no event is handed on once it has.
