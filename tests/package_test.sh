@@ -19,13 +19,13 @@ dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
 for file in ./usr/bin/tonalith ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/icons/hicolor/32x32/apps/$id.png ./usr/share/icons/hicolor/256x256/apps/$id.png \
-    ./usr/lib/tonalith/libtonalith-sound.so; do
+    ./usr/lib/tonalith/libtonalith-sound.so ./usr/lib/tonalith/libtonalith-midi.so; do
     grep -qx "$file" "$work/files" || fail "the package lacks $file"
 done
-pass "program, sound library, desktop entry, metainfo and icons are in place"
+pass "program, sound and MIDI libraries, desktop entry, metainfo and icons are in place"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libfluidsynth3; do
+for library in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libfluidsynth3 librtmidi6; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 pass "depends on the libraries it links: $depends"
@@ -59,6 +59,13 @@ pass "the installed program starts and keeps running"
 grep -q "sound library could not be opened" "$work/run.log" &&
     fail "the installed program did not find its sound library"
 pass "the installed program finds its sound library"
+# And its MIDI library, which looks for a MIDI system: on a machine with none, it says so.
+grep -q "MIDI library could not be opened" "$work/run.log" &&
+    fail "the installed program did not find its MIDI library"
+[ -e /dev/snd/seq ] ||
+    grep -q "MIDI is off: no ALSA sequencer and no JACK server were found" "$work/run.log" ||
+    { cat "$work/run.log"; fail "the installed program does not say why MIDI is off"; }
+pass "the installed program finds its MIDI library and says why MIDI is off"
 # The translations travel inside the program: in German it says why it is silent in German.
 run_installed de_DE.UTF-8 "$work/run-de.log" TONALITH_SOUNDFONT=/nonexistent/piano.sf2
 grep -q "der SoundFont konnte nicht gelesen werden" "$work/run-de.log" ||

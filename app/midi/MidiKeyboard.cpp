@@ -4,6 +4,8 @@
 #include "app/controls/Translation.h"
 #include "notation/Texts.h"
 
+#include <cstdio>
+
 namespace tonalith {
 
 MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent) {}
@@ -31,6 +33,10 @@ void MidiKeyboard::load() {
         } else {
             problem_ = translated(input_->problem(), text_context::kMidi);
         }
+    }
+    // The terminal hears of it once, as of sound; the menu keeps saying it.
+    if (!problem_.isEmpty()) {
+        std::fprintf(stderr, "tonalith: MIDI is off: %s\n", qPrintable(problem_));
     }
     emit statusChanged();
 }
