@@ -10,30 +10,49 @@ namespace tonalith {
 
 MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent) {}
 
-// The input goes first: no event is handed on once it has.
+// The input goes first: no event is handed on once it has. One still being opened is
+// waited for, and goes too; the finished thread goes with this object.
 MidiKeyboard::~MidiKeyboard() {
+    if (opener_ != nullptr) {
+        opener_->wait();
+    }
     input_.reset();
+    opened_.reset();
 }
 
+// Opening the library and looking for the MIDI systems takes tens of milliseconds: it is
+// done on a thread of its own, so the window answers meanwhile.
 void MidiKeyboard::load() {
-    if (tried_) {
+    if (opener_ != nullptr || tried_) {
         return;
     }
-    tried_ = true;
+    opener_ = QThread::create([this] { open(); });
+    opener_->setParent(this);
+    opener_->setObjectName(QStringLiteral("MIDI"));
+    connect(opener_, &QThread::finished, this, &MidiKeyboard::takeOpened);
+    opener_->start();
+}
+
+// On the opening thread: what it makes is taken on the Qt thread once it has finished.
+void MidiKeyboard::open() {
     const EntryPoint entry =
         resolveEntryPoint(QStringLiteral(TONALITH_MIDI_LIBRARY_INSTALLED),
                           QStringLiteral("../midi/libtonalith-midi.so"), midi::kCreateInputSymbol);
     if (entry.function == nullptr) {
-        problem_ = tr("the MIDI library could not be opened (%1)").arg(entry.errors.join("; "));
-    } else {
-        const auto create = reinterpret_cast<midi::CreateInput>(entry.function);
-        input_.reset(create(midi::kInterfaceVersion, &MidiKeyboard::receive, this));
-        if (!input_) {
-            problem_ = tr("the MIDI library is of another version");
-        } else {
-            problem_ = translated(input_->problem(), text_context::kMidi);
-        }
+        openedProblem_ =
+            tr("the MIDI library could not be opened (%1)").arg(entry.errors.join("; "));
+        return;
     }
+    const auto create = reinterpret_cast<midi::CreateInput>(entry.function);
+    opened_.reset(create(midi::kInterfaceVersion, &MidiKeyboard::receive, this));
+    openedProblem_ = opened_ ? translated(opened_->problem(), text_context::kMidi)
+                             : tr("the MIDI library is of another version");
+}
+
+void MidiKeyboard::takeOpened() {
+    tried_ = true;
+    input_ = std::move(opened_);
+    problem_ = openedProblem_;
     // The terminal hears of it once, as of sound; the menu keeps saying it.
     if (!problem_.isEmpty()) {
         std::fprintf(stderr, "tonalith: MIDI is off: %s\n", qPrintable(problem_));

@@ -5,13 +5,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <memory>
 
 namespace tonalith {
 
-// The MIDI keyboard the learner plays: the MIDI library is opened when load() is called
-// (after the window's first paint), and each key event reaches the Qt thread through a
-// queued call, in the order played. The MIDI system's thread never touches a QObject.
+// The MIDI keyboard the learner plays: the MIDI library is opened on a thread of its own
+// when load() is called (after the window's first paint), and each key event reaches the Qt thread
+// through a queued call, in the order played. The MIDI system's thread never touches a QObject.
 class MidiKeyboard : public QObject {
     Q_OBJECT
 
@@ -23,7 +24,8 @@ class MidiKeyboard : public QObject {
     MidiKeyboard(MidiKeyboard&&) = delete;
     MidiKeyboard& operator=(MidiKeyboard&&) = delete;
 
-    // Opens the library and the program's port, once.
+    // Opens the library and the program's port, once; loaded() and statusChanged() tell
+    // when that is done.
     void load();
     [[nodiscard]] bool loaded() const { return tried_; }
     // Why no keyboard can be heard, in the learner's language; empty while it can, or
@@ -47,11 +49,17 @@ class MidiKeyboard : public QObject {
     void statusChanged();
 
   private:
+    void open();
+    void takeOpened();
     static void receive(void* self, midi::KeyEvent event);
 
     std::unique_ptr<midi::KeyboardInput> input_;
     QString problem_;
     bool tried_ = false;
+    // Written by the opening thread alone, and read once it has finished.
+    QThread* opener_ = nullptr;
+    std::unique_ptr<midi::KeyboardInput> opened_;
+    QString openedProblem_;
 };
 
 } // namespace tonalith

@@ -445,6 +445,11 @@ void MainWindow::connectMidiKeyboard() {
     connect(noChordHeld_, &QTimer::timeout, this, &MainWindow::showKeysHeld);
     connect(midi_, &MidiKeyboard::keyPressed, this, [this](int key) { pressKey(key); });
     connect(midi_, &MidiKeyboard::keyReleased, this, [this](int key) { releaseKey(key); });
+    connect(midi_, &MidiKeyboard::statusChanged, this, [this] {
+        if (midiMenu_->isVisible()) {
+            listMidiSources();
+        }
+    });
 }
 
 bool MainWindow::practiceTakesKeys() const {
