@@ -165,4 +165,20 @@ check("the chord name reads Db7/Cb", chord_name == "Db7/Cb", repr(chord_name))
 check("the notes read Cb, Db, F, Ab from the bass",
       notes is not None and notes.split() == ["Cb", "Db", "F", "Ab"], repr(notes))
 
+# With no MIDI system here, the "MIDI Input" submenu's one line says why, and is heard as
+# it takes the highlight though it cannot be chosen.
+focused.clear()
+subprocess.run(["xdotool", "search", "--name", "^Tonalith$", "windowfocus", "--sync", "key",
+                "--delay", "300", "shift+F10", "Down", "Down", "Down", "Down", "Right"],
+               check=True, timeout=30)
+why = "MIDI is off: no ALSA sequencer and no JACK server were found"
+end = time.time() + 5
+while time.time() < end and why not in focused:
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    time.sleep(0.1)
+check("the MIDI Input submenu says why MIDI is off as it opens", why in focused, focused)
+subprocess.run(["xdotool", "key", "--delay", "200", "Escape", "Escape"], check=True, timeout=10)
+
 finish()

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,6 +43,20 @@ namespace {
 
 // Longer than the spread of a chord's keys struck together, short enough to read as at once.
 constexpr int kNoChordMilliseconds = 150;
+
+// A menu's style in which disabled items can be highlighted, as on some desktops.
+class ActiveDisabledItems : public QProxyStyle {
+  public:
+    explicit ActiveDisabledItems(QStyle* base) : QProxyStyle(base->name()) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 // The legend spaces its letters with runs of blanks. Whatever font stands in for the one it
 // was written for, widen or narrow each run so that the last letter falls under its key.
@@ -397,6 +412,11 @@ void MainWindow::buildInversionMenu(QMenu* menu) {
 // since appears.
 void MainWindow::buildMidiMenu(QMenu* menu) {
     midiMenu_ = menu;
+    // Its one line saying why MIDI is off is disabled, yet takes the keyboard's highlight,
+    // so that a screen reader, which learns a menu from what takes the focus, reads it.
+    auto* style = new ActiveDisabledItems(menu->style());
+    style->setParent(menu);
+    menu->setStyle(style);
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::listMidiSources);
     listMidiSources();
 }
