@@ -3,6 +3,7 @@
 # and metainfo, unpacks it into a clean root and starts the installed program offscreen.
 set -euo pipefail
 build_dir=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0
@@ -59,13 +60,25 @@ pass "the installed program starts and keeps running"
 grep -q "sound library could not be opened" "$work/run.log" &&
     fail "the installed program did not find its sound library"
 pass "the installed program finds its sound library"
-# And its MIDI library, which looks for a MIDI system: on a machine with none, it says so.
-grep -q "MIDI library could not be opened" "$work/run.log" &&
-    fail "the installed program did not find its MIDI library"
-[ -e /dev/snd/seq ] ||
-    grep -q "MIDI is off: no ALSA sequencer and no JACK server were found" "$work/run.log" ||
-    { cat "$work/run.log"; fail "the installed program does not say why MIDI is off"; }
-pass "the installed program finds its MIDI library and says why MIDI is off"
+# And its MIDI library: with a JACK server of its own, the installed program opens its port.
+(
+    # shellcheck source=tests/jack.sh
+    . "$here/jack.sh"
+    start_jack "$work" || fail "no JACK server could be started"
+    env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" TONALITH_MIDI_API=jack \
+        "$work/root/usr/bin/tonalith" >"$work/run-midi.log" 2>&1 &
+    program=$!
+    for _ in $(seq 100); do
+        jack_lsp 2>/dev/null | grep -qx "Tonalith:Tonalith" && break
+        sleep 0.05
+    done
+    found=$(jack_lsp 2>/dev/null | grep -x "Tonalith:Tonalith" || true)
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+    stop_jack
+    [ -n "$found" ] || { cat "$work/run-midi.log"; fail "the installed program opened no MIDI port"; }
+)
+pass "the installed program finds its MIDI library and opens its port"
 # The translations travel inside the program: in German it says why it is silent in German.
 run_installed de_DE.UTF-8 "$work/run-de.log" TONALITH_SOUNDFONT=/nonexistent/piano.sf2
 grep -q "der SoundFont konnte nicht gelesen werden" "$work/run-de.log" ||

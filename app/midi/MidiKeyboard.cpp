@@ -4,8 +4,6 @@
 #include "app/controls/Translation.h"
 #include "notation/Texts.h"
 
-#include <cstdio>
-
 namespace tonalith {
 
 MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent) {}
@@ -53,10 +51,6 @@ void MidiKeyboard::takeOpened() {
     tried_ = true;
     input_ = std::move(opened_);
     problem_ = openedProblem_;
-    // The terminal hears of it once, as of sound; the menu keeps saying it.
-    if (!problem_.isEmpty()) {
-        std::fprintf(stderr, "tonalith: MIDI is off: %s\n", qPrintable(problem_));
-    }
     emit statusChanged();
 }
 
