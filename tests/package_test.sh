@@ -4,8 +4,11 @@
 set -euo pipefail
 build_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/jack.sh
+. "$here/jack.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+jack_pid=
+trap '[ -z "$jack_pid" ] || stop_jack; rm -rf "$work"' EXIT
 passed=0
 fail() { echo "FAIL: $*"; echo "$passed passed, 1 failed"; exit 1; }
 pass() { echo "PASS: $*"; passed=$((passed + 1)); }
@@ -61,23 +64,19 @@ grep -q "sound library could not be opened" "$work/run.log" &&
     fail "the installed program did not find its sound library"
 pass "the installed program finds its sound library"
 # And its MIDI library: with a JACK server of its own, the installed program opens its port.
-(
-    # shellcheck source=tests/jack.sh
-    . "$here/jack.sh"
-    start_jack "$work" || fail "no JACK server could be started"
-    env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" TONALITH_MIDI_API=jack \
-        "$work/root/usr/bin/tonalith" >"$work/run-midi.log" 2>&1 &
-    program=$!
-    for _ in $(seq 100); do
-        jack_lsp 2>/dev/null | grep -qx "Tonalith:Tonalith" && break
-        sleep 0.05
-    done
-    found=$(jack_lsp 2>/dev/null | grep -x "Tonalith:Tonalith" || true)
-    kill "$program"
-    wait "$program" 2>/dev/null || true
-    stop_jack
-    [ -n "$found" ] || { cat "$work/run-midi.log"; fail "the installed program opened no MIDI port"; }
-)
+start_jack "$work" || fail "no JACK server could be started"
+env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" TONALITH_MIDI_API=jack \
+    "$work/root/usr/bin/tonalith" >"$work/run-midi.log" 2>&1 &
+program=$!
+for _ in $(seq 100); do
+    jack_lsp 2>/dev/null | grep -qx "Tonalith:Tonalith" && break
+    sleep 0.05
+done
+found=$(jack_lsp 2>/dev/null | grep -x "Tonalith:Tonalith" || true)
+kill "$program"
+wait "$program" 2>/dev/null || true
+stop_jack
+[ -n "$found" ] || { cat "$work/run-midi.log"; fail "the installed program opened no MIDI port"; }
 pass "the installed program finds its MIDI library and opens its port"
 # The translations travel inside the program: in German it says why it is silent in German.
 run_installed de_DE.UTF-8 "$work/run-de.log" TONALITH_SOUNDFONT=/nonexistent/piano.sf2
