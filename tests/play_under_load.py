@@ -25,6 +25,7 @@ import subprocess
 import sys
 import time
 
+import pyatspi
 from gi.repository import GLib
 
 from screen_reader import check, click_into, find, find_app, finish, keys
@@ -41,6 +42,7 @@ HEARD_BEFORE_ANSWERING = 0.4
 CLOSING_PAUSE = 7.0
 CLOSING_PAUSES = 3
 LOSS_REPORTED_WITHIN = 3.0
+losses_heard = []
 ROOTS = ["A", "A#/Bb", "B", "C", "C#/Db", "D", "D#/Eb", "E", "F", "F#/Gb", "G", "G#/Ab"]
 BUTTONS = ("push button", "toggle button", "check box")
 FRAME_BYTES = 8
@@ -192,13 +194,40 @@ def label_starting(window, words):
     return label
 
 
+def loss_heard(event):
+    """The moment a window says the output was lost, taken from the name-change event a
+    screen reader hears, not from a search of the window's tree: in a sanitized build on a
+    busy machine one search takes longer than the program takes to notice."""
+    words = event.source_name or ""
+    if words.startswith("Sound is off") and words.endswith("the audio output was lost"):
+        losses_heard.append(time.monotonic())
+
+
+def events_until(look, timeout):
+    """Takes the program's events every 20 ms until look() answers or the time is up."""
+    end = time.monotonic() + timeout
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        answer = look()
+        if answer or time.monotonic() > end:
+            return answer
+        time.sleep(0.02)
+
+
 def lose(window_name, pulse_pid):
     main, practice = windows()
+    pyatspi.Registry.registerEventListener(loss_heard, "object:property-change:accessible-name")
     check(f"a chord plays from the {window_name} window",
           press(main, ROOTS[0]) if window_name == "main" else press(practice, "Play Again"))
     time.sleep(0.3)
     os.kill(pulse_pid, 15)
     killed = time.monotonic()
+    heard = events_until(lambda: losses_heard, timeout=10)
+    after = heard[0] - killed if heard else None
+    check(f"the loss is said {after if after is None else round(after, 2)} s after the "
+          "server went away", after is not None and after <= LOSS_REPORTED_WITHIN)
 
     def loss_said():
         notice = label_starting(practice, "Sound is off")
@@ -206,9 +235,7 @@ def lose(window_name, pulse_pid):
             "the audio output was lost") else None
 
     notice = poll(loss_said, timeout=10)
-    after = time.monotonic() - killed
-    check(f"the loss is reported {after:.1f} s after the server went away",
-          notice is not None and after <= LOSS_REPORTED_WITHIN,
+    check("the practice window says so", notice is not None,
           notice or "nothing said; the window's labels: " + ", ".join(
               repr(label.name) for label in labels(practice)))
     prompt = label_starting(practice, "Which")
