@@ -10,7 +10,7 @@ import pyatspi
 import rtmidi
 from gi.repository import GLib
 
-from screen_reader import check, click_into, find, find_app, finish, keys, wait_for
+from screen_reader import check, find, find_app, finish, keys, open_practice
 
 NAMES = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "G#", "A", "Bb", "B"]
 LETTERS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
@@ -142,12 +142,7 @@ def on_focus(event):
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-click_into("Tonalith")
-keys("ctrl+e")
-practice = wait_for(lambda: next((w for w in app if w is not None
-                                  and w.name == "Tonalith Practice"), None))
-if not check("Ctrl+E opens the window Tonalith Practice", practice is not None):
-    finish()
+practice = open_practice(app)
 
 
 def label_starting(words):

@@ -10,7 +10,7 @@ import time
 
 import pyatspi
 
-from screen_reader import check, click_into, find, find_app, finish, keys, wait_for
+from screen_reader import check, find, find_app, finish, keys, open_practice, wait_for
 
 recording = os.environ["TONALITH_RECORDING"]
 soundcheck = os.environ["TONALITH_SOUNDCHECK"]
@@ -103,12 +103,7 @@ app = find_app("Tonalith")
 if not check("the program is on the accessibility bus", app is not None):
     finish()
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-click_into("Tonalith")
-keys("ctrl+e")
-practice = wait_for(lambda: next((w for w in app if w is not None
-                                  and w.name == "Tonalith Practice"), None))
-if not check("Ctrl+E opens the window Tonalith Practice", practice is not None):
-    finish()
+practice = open_practice(app)
 
 # Hear and Name: the question's chord sounds as it comes.
 time.sleep(1.5)

@@ -78,3 +78,15 @@ def click_into(window_name):
         capture_output=True, text=True, check=True).stdout.split())
     subprocess.run(["xdotool", "mousemove", str(int(geometry["X"]) + 240),
                     str(int(geometry["Y"]) + 200), "click", "1"], check=True, timeout=20)
+
+
+def open_practice(app):
+    """Opens the practice window from the main window with its shortcut, as a learner does,
+    and gives its accessible node; ends the run if it does not open."""
+    click_into("Tonalith")
+    keys("ctrl+e")
+    practice = wait_for(lambda: next((w for w in app if w is not None
+                                      and w.name == "Tonalith Practice"), None))
+    if not check("Ctrl+E opens the window Tonalith Practice", practice is not None):
+        finish()
+    return practice

@@ -96,11 +96,7 @@ class MidiKeyboardTest : public QObject {
     }
     void init() {
         qputenv("TONALITH_MIDI_API", "jack");
-        window = std::make_unique<MainWindow>();
-        ui.drive(window.get());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_VERIFY(window->midiKeyboard()->loaded());
+        openWindow();
     }
     void cleanup() { window.reset(); }
 
@@ -112,6 +108,14 @@ class MidiKeyboardTest : public QObject {
     void withoutAMidiSystemTheSubmenuSaysWhy();
 
   private:
+    // A new main window, shown, once its MIDI library has been looked for.
+    void openWindow() {
+        window = std::make_unique<MainWindow>();
+        ui.drive(window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->midiKeyboard()->loaded());
+    }
     // Chooses the submenu's item of this text: "None" or a port.
     void listen(const QString& item) {
         auto* menu = ui.find<QMenu>("MidiInput");
@@ -218,11 +222,10 @@ void MidiKeyboardTest::keysAnswerThePracticeQuestion() {
     listen(TestKeyboard::portName());
     keyboard.reach(window->midiKeyboard());
     ui.find<QAction>("PracticeChords")->trigger();
-    auto* practiceWindow = window->findChild<PracticeWindow*>();
-    if (practiceWindow == nullptr) {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            practiceWindow =
-                practiceWindow != nullptr ? practiceWindow : qobject_cast<PracticeWindow*>(top);
+    PracticeWindow* practiceWindow = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<PracticeWindow*>(top)) {
+            practiceWindow = found;
         }
     }
     QVERIFY(practiceWindow != nullptr);
@@ -250,11 +253,7 @@ void MidiKeyboardTest::withoutAMidiSystemTheSubmenuSaysWhy() {
     qputenv("TONALITH_MIDI_API", "jack");
     const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
     qputenv("JACK_DEFAULT_SERVER", "tonalith-no-such-server");
-    window = std::make_unique<MainWindow>();
-    ui.drive(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(window->midiKeyboard()->loaded());
+    openWindow();
     qputenv("JACK_DEFAULT_SERVER", server);
     auto* menu = ui.find<QMenu>("MidiInput");
     emit menu->aboutToShow();
@@ -266,11 +265,7 @@ void MidiKeyboardTest::withoutAMidiSystemTheSubmenuSaysWhy() {
         window.reset();
         qunsetenv("TONALITH_MIDI_API");
         qputenv("JACK_DEFAULT_SERVER", "tonalith-no-such-server");
-        window = std::make_unique<MainWindow>();
-        ui.drive(window.get());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_VERIFY(window->midiKeyboard()->loaded());
+        openWindow();
         qputenv("JACK_DEFAULT_SERVER", server);
         emit ui.find<QMenu>("MidiInput")->aboutToShow();
         QCOMPARE(texts(ui.find<QMenu>("MidiInput")),

@@ -21,7 +21,7 @@ MidiKeyboard::~MidiKeyboard() {
 // Opening the library and looking for the MIDI systems takes tens of milliseconds: it is
 // done on a thread of its own, so the window answers meanwhile.
 void MidiKeyboard::load() {
-    if (opener_ != nullptr || tried_) {
+    if (opener_ != nullptr) {
         return;
     }
     opener_ = QThread::create([this] { open(); });
