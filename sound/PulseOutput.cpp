@@ -30,7 +30,11 @@ constexpr int kRequestFrames = framesOf(10);
 // about six came late there and cut into its own fade with a click.
 constexpr int kRewriteGuardFrames = framesOf(10);
 // What a rewrite renders at once; the server asks for the rest of the buffer right after.
-constexpr int kRewriteFrames = framesOf(20);
+// Until that rest is written, this is all the stream holds ahead, so it must outlast a render
+// thread held up in between: on a busy machine one render in a few hundred took 50 ms in a
+// sanitized build, and with 20 ms here the server ran dry mid-chord. Rendering 100 ms takes
+// about a millisecond.
+constexpr int kRewriteFrames = framesOf(100);
 // The cut-off sound fades out over this long rather than stopping dead.
 constexpr int kFadeFrames = framesOf(10);
 constexpr int kKeptFrames = 2 * kBufferFrames; // written frames kept for fading
