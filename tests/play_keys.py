@@ -8,9 +8,8 @@ import time
 
 import pyatspi
 import rtmidi
-from gi.repository import GLib
 
-from screen_reader import check, find, find_app, finish, keys, open_practice
+from screen_reader import check, find, find_app, finish, keys, open_practice, until
 
 NAMES = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "G#", "A", "Bb", "B"]
 LETTERS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
@@ -76,20 +75,6 @@ class Keyboard:
         self.out.close_port()
         time.sleep(0.02)
         self.out.delete()
-
-
-def until(look, timeout=5.0):
-    """Asks look() every 50 ms, with the program's events taken meanwhile, until it answers
-    or the time is up; returns its last answer."""
-    end = time.time() + timeout
-    while True:
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
-        answer = look()
-        if answer or time.time() > end:
-            return answer
-        time.sleep(0.05)
 
 
 def caption(name):

@@ -28,7 +28,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from screen_reader import check, click_into, find, find_app, finish, keys
+from screen_reader import check, click_into, find, find_app, finish, keys, until
 
 CHORD_CHANGES = 200
 ANSWERS = 30
@@ -203,19 +203,6 @@ def loss_heard(event):
         losses_heard.append(time.monotonic())
 
 
-def events_until(look, timeout):
-    """Takes the program's events every 20 ms until look() answers or the time is up."""
-    end = time.monotonic() + timeout
-    context = GLib.MainContext.default()
-    while True:
-        while context.pending():
-            context.iteration(False)
-        answer = look()
-        if answer or time.monotonic() > end:
-            return answer
-        time.sleep(0.02)
-
-
 def lose(window_name, pulse_pid):
     main, practice = windows()
     pyatspi.Registry.registerEventListener(loss_heard, "object:property-change:accessible-name")
@@ -224,7 +211,7 @@ def lose(window_name, pulse_pid):
     time.sleep(0.3)
     os.kill(pulse_pid, 15)
     killed = time.monotonic()
-    heard = events_until(lambda: losses_heard, timeout=10)
+    heard = until(lambda: losses_heard, timeout=10)
     after = heard[0] - killed if heard else None
     check(f"the loss is said {after if after is None else round(after, 2)} s after the "
           "server went away", after is not None and after <= LOSS_REPORTED_WITHIN)

@@ -90,3 +90,18 @@ def open_practice(app):
     if not check("Ctrl+E opens the window Tonalith Practice", practice is not None):
         finish()
     return practice
+
+
+def until(look, timeout=5.0):
+    """Asks look() every 20 ms, with the program's events taken meanwhile, until it answers
+    or the time is up; returns its last answer. Unlike wait_for, it returns as soon as
+    look() answers, and an event's listener runs within 20 ms of its arrival."""
+    end = time.monotonic() + timeout
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        answer = look()
+        if answer or time.monotonic() > end:
+            return answer
+        time.sleep(0.02)
