@@ -2,6 +2,7 @@
 // opens in a run (it is made then), and from "Next" to the new question painted. Offscreen;
 // prints one line per measure.
 
+#include "app/controls/ChordWords.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/PracticeWindow.h"
 #include "bench/Percentile.h"
@@ -32,9 +33,8 @@ tonalith::PracticeWindow* practiceWindow() {
 // Answers the question on screen with its root and kind: "Read and Name" plays nothing.
 void answer(tonalith::PracticeWindow* window) {
     const tonalith::practice::Question asked = window->session().question();
-    window->findChild<QPushButton*>(QStringLiteral("Root%1").arg(tonalith::positionOf(asked.root)))
-        ->click();
-    window->findChild<QPushButton*>(QStringLiteral("Kind%1").arg(indexOf(asked.kind) + 1))->click();
+    window->findChild<QPushButton*>(tonalith::rootButtonObjectName(asked.root))->click();
+    window->findChild<QPushButton*>(tonalith::kindObjectName(asked.kind))->click();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // transposition panel is open and moves each chord from C to E, so its captions are drawn
 // too.
 
+#include "app/controls/ChordWords.h"
 #include "app/controls/KeyCombo.h"
 #include "app/controls/Translation.h"
 #include "app/windows/MainWindow.h"
@@ -31,8 +32,6 @@ using namespace tonalith;
 
 namespace {
 
-constexpr std::array kRootButtons = {"A",   "ABb", "B", "C",   "CDb", "D",
-                                     "DEb", "E",   "F", "FGb", "G",   "GAb"};
 // Major, minor, 7, Maj7, m7, mMaj7: Minor ticked, Enable Sevenths ticked, Major 7th chosen.
 struct Kind {
     bool minor;
@@ -72,7 +71,7 @@ void chooseKey(KeyCombo* keys, int position) {
 }
 
 void showChord(const QWidget& window, int root, const Kind& kind) {
-    control<QAbstractButton>(window, kRootButtons.at(static_cast<std::size_t>(root)))->click();
+    control<QAbstractButton>(window, qPrintable(rootButtonObjectName(keyAt(root))))->click();
     setTicked(control<QCheckBox>(window, "Minor"), kind.minor);
     setTicked(control<QCheckBox>(window, "Enable7"), kind.sevenths);
     if (kind.sevenths) {
@@ -148,7 +147,7 @@ void sweepWindow(Sweep& sweep, const QString& prefix) {
             if (spelling->isChecked() != theory) {
                 spelling->trigger();
             }
-            for (int root = 0; root < static_cast<int>(kRootButtons.size()); ++root) {
+            for (int root = 0; root < kKeyCount; ++root) {
                 for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
                     showChord(window, root, kKinds.at(kind));
                     sweep.picture(window, QStringLiteral("%1-%2-%3-%4-%5")

@@ -6,6 +6,7 @@
 // The scale is QT_SCALE_FACTOR's. The window plays through a player that is never loaded:
 // nothing is heard.
 
+#include "app/controls/ChordWords.h"
 #include "app/controls/Translation.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/PracticeWindow.h"
@@ -40,11 +41,11 @@ void choose(const QWidget& window, const char* name, int index) {
 }
 
 void clickKind(const PracticeWindow& window, ChordKind kind) {
-    control<QAbstractButton>(window, QStringLiteral("Kind%1").arg(indexOf(kind) + 1))->click();
+    control<QAbstractButton>(window, kindObjectName(kind))->click();
 }
 
 void clickRoot(const PracticeWindow& window, PitchClass root) {
-    control<QAbstractButton>(window, QStringLiteral("Root%1").arg(positionOf(root)))->click();
+    control<QAbstractButton>(window, rootButtonObjectName(root))->click();
 }
 
 ChordKind otherKind(ChordKind kind) {

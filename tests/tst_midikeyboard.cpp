@@ -3,6 +3,7 @@
 // nothing played back, keys that form no chord, and a practice question answered from the
 // keys; and, with no MIDI system, the program working on and saying why.
 
+#include "app/controls/ChordWords.h"
 #include "app/midi/MidiKeyboard.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/PracticeWindow.h"
@@ -183,9 +184,7 @@ void MidiKeyboardTest::chordsPlayedAreChosenAndNotPlayedBack() {
         }
         return set;
     }());
-    QCOMPARE(ui.find<QAction>(qPrintable(QStringLiteral("Kind%1").arg(indexOf(shown.kind) + 1)))
-                 ->isChecked(),
-             true);
+    QCOMPARE(ui.find<QAction>(qPrintable(kindObjectName(shown.kind)))->isChecked(), true);
     QCOMPARE(shown.kind, expected->kind);
     QCOMPARE(shown.inversion, expected->inversion);
     keyboard.release(keys);

@@ -4,6 +4,7 @@
 // stopped, a window that keeps its size, sound off, and one window opened from the main
 // window's menu. Run with an audio server of its own, so that the piano loads and plays.
 
+#include "app/controls/ChordWords.h"
 #include "app/controls/Translation.h"
 #include "app/drawings/DrawingLayout.h"
 #include "app/sound/ChordPlayer.h"
@@ -70,7 +71,7 @@ QString theoryNotes(const Chord& chord, NoteNaming naming = NoteNaming::English)
 }
 
 QByteArray rootButton(PitchClass root) {
-    return QStringLiteral("Root%1").arg(positionOf(root)).toLatin1();
+    return rootButtonObjectName(root).toLatin1();
 }
 
 } // namespace
@@ -176,14 +177,12 @@ void PracticeWindowTest::askUntil(const std::function<bool(const Question&)>& wa
     for (int tries = 0; tries < 200 && !wanted(asked()); ++tries) {
         const Question question = asked();
         if (window->session().exercise() == Exercise::NameTheInversion) {
-            const char* names[] = {"RootPosition", "FirstInversion", "SecondInversion",
-                                   "ThirdInversion"};
-            ui.click(names[indexOf(right ? question.inversion : Inversion::Root)]);
+            ui.click(inversionObjectName(right ? question.inversion : Inversion::Root).toLatin1());
         } else {
             if (window->session().exercise() == Exercise::ReadAndName) {
                 ui.click(rootButton(question.root).constData());
             }
-            ui.click(QStringLiteral("Kind%1").arg(kindNumber(question.kind)).toLatin1());
+            ui.click(kindObjectName(question.kind).toLatin1());
         }
         QCOMPARE(window->session().phase(), Phase::Answered);
         ui.click("Next");
@@ -261,8 +260,7 @@ void PracticeWindowTest::hearAndName() {
                                    theoryNotes({question.root, answer}) + ")");
     QCOMPARE(ui.find("Result")->accessibleName(), verdict() + ". " + result());
     QCOMPARE(QApplication::focusWidget(), ui.find<QLabel>("Result")); // said as it appears
-    QVERIFY(ui.find<QPushButton>(QStringLiteral("Kind%1").arg(kindNumber(answer)).toLatin1())
-                ->isChecked());
+    QVERIFY(ui.find<QPushButton>(kindObjectName(answer).toLatin1())->isChecked());
     QCOMPARE(ui.text("Score"),
              QStringLiteral("Hear and Name: %1 of 1 right (%2%). All exercises: %1 of 1 right "
                             "(%2%).")
@@ -294,8 +292,8 @@ void PracticeWindowTest::hearAndName() {
     QCOMPARE(notesOf(played->last()), notesOf(asked()));
     QCOMPARE(result(), QString());
     QCOMPARE(verdict(), QString());
-    for (int kind = 1; kind <= 6; ++kind) {
-        QVERIFY(!ui.find<QPushButton>(QStringLiteral("Kind%1").arg(kind).toLatin1())->isChecked());
+    for (std::size_t kind = 0; kind < 6; ++kind) {
+        QVERIFY(!ui.find<QPushButton>(kindObjectName(kAllKinds.at(kind)).toLatin1())->isChecked());
     }
 }
 
@@ -319,12 +317,12 @@ void PracticeWindowTest::readAndName() {
     QCOMPARE(ui.find<KeyboardView>("PracticeKeyboard")->accessibleDescription(),
              QStringLiteral("no keys marked"));
     const int playedBefore = static_cast<int>(played->size());
-    QCOMPARE(QApplication::focusWidget(), ui.find("Root0"));
+    QCOMPARE(QApplication::focusWidget(), ui.find(rootButton(keyAt(0))));
 
     const int root = (positionOf(question.root) + (rightRoot ? 0 : 1)) % 12;
     pressKindKey(question.kind);
     QCOMPARE(window->session().phase(), Phase::Asking);
-    auto* button = ui.find<QPushButton>(QStringLiteral("Root%1").arg(root).toLatin1().constData());
+    auto* button = ui.find<QPushButton>(rootButton(keyAt(root)));
     if (byToggle) {
         button->toggle();
     } else {
@@ -355,8 +353,7 @@ void PracticeWindowTest::enterAndSpacePressTheFocusedButton() {
     root->setFocus();
     QTest::keyClick(root, Qt::Key_Return);
     QCOMPARE(window->session().chosenRoot(), std::optional{question.root});
-    auto* kind = ui.find<QPushButton>(
-        QStringLiteral("Kind%1").arg(kindNumber(question.kind)).toLatin1().constData());
+    auto* kind = ui.find<QPushButton>(kindObjectName(question.kind).toLatin1().constData());
     kind->setFocus();
     const qsizetype playedBefore = played->size();
     QTest::keyClick(kind, Qt::Key_Space);
@@ -597,8 +594,8 @@ void PracticeWindowTest::namesNotesAsTheMainWindowDoes() {
     choose(PracticeRole::Exercise, 2);
     naming = NoteNaming::German;
     window->nameNotes();
-    QCOMPARE(ui.find<QPushButton>("Root2")->text(), "H");
-    QCOMPARE(ui.find<QPushButton>("Root1")->accessibleName(), "Ais/B");
+    QCOMPARE(ui.find<QPushButton>(rootButton(keyAt(2)))->text(), "H");
+    QCOMPARE(ui.find<QPushButton>(rootButton(keyAt(1)))->accessibleName(), "Ais/B");
     QCOMPARE(ui.text("Prompt"), "Build " + theoryName(asked(), NoteNaming::German));
     clickKey(asked().root.semitonesAboveC());
     ui.click("Check");
@@ -705,7 +702,7 @@ void PracticeWindowTest::opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas() {
     main.findChild<QAction*>("TheorySpelling")->trigger(); // not the practice window's concern
     QCOMPARE(practiceUi.find("PracticeStaff")->accessibleDescription(), staffBefore);
     main.findChild<QAction*>("TheorySpelling")->trigger();
-    practiceUi.click("Root3");
+    practiceUi.click(rootButton(keyAt(3)));
     QTest::keyClick(practice, Qt::Key_2);
     QTRY_VERIFY(practice->session().phase() == Phase::Answered);
     QCOMPARE(main.chords().display().chordName, before.chordName);

@@ -678,6 +678,10 @@
         <source>MIDI Input</source>
         <translation>MIDI-Eingang</translation>
     </message>
+    <message>
+        <source>Root note of the chord</source>
+        <translation>Grundton des Akkords</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -703,10 +707,6 @@
 </context>
 <context>
     <name>tonalith::MainWindow</name>
-    <message>
-        <source>Root note of the chord</source>
-        <translation>Grundton des Akkords</translation>
-    </message>
     <message>
         <source>Sound is off: </source>
         <translation>Klang ist aus: </translation>
@@ -745,10 +745,6 @@
 </context>
 <context>
     <name>tonalith::PracticeWindow</name>
-    <message>
-        <source>Root note of the chord</source>
-        <translation>Grundton des Akkords</translation>
-    </message>
     <message>
         <source>Right</source>
         <translation>Richtig</translation>

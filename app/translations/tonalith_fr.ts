@@ -678,6 +678,10 @@
         <source>MIDI Input</source>
         <translation>Entrée MIDI</translation>
     </message>
+    <message>
+        <source>Root note of the chord</source>
+        <translation>Fondamentale de l&apos;accord</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -703,10 +707,6 @@
 </context>
 <context>
     <name>tonalith::MainWindow</name>
-    <message>
-        <source>Root note of the chord</source>
-        <translation>Fondamentale de l&apos;accord</translation>
-    </message>
     <message>
         <source>Sound is off: </source>
         <translation>Le son est coupé : </translation>
@@ -745,10 +745,6 @@
 </context>
 <context>
     <name>tonalith::PracticeWindow</name>
-    <message>
-        <source>Root note of the chord</source>
-        <translation>Fondamentale de l&apos;accord</translation>
-    </message>
     <message>
         <source>Right</source>
         <translation>Bonne réponse</translation>

@@ -1,5 +1,6 @@
 #include "app/windows/MainWindow.h"
 
+#include "app/controls/ChordWords.h"
 #include "app/controls/ControlTable.h"
 #include "app/controls/Controls.h"
 #include "app/controls/KeyCombo.h"
@@ -234,7 +235,7 @@ void MainWindow::connectRootButtons() {
     for (std::size_t index = 0; index < rootButtons_.size(); ++index) {
         const PitchClass root = keyAt(static_cast<int>(index));
         QPushButton* rootButton = rootButtons_.at(index);
-        rootButton->setAccessibleDescription(tr("Root note of the chord"));
+        rootButton->setAccessibleDescription(rootButtonDescription());
         // Toggled, not clicked: a screen reader's "toggle" action changes the button without
         // a click. Pressing the chosen root again builds its chord again.
         connect(rootButton, &QPushButton::toggled, this, [this, root] {
@@ -378,8 +379,8 @@ void MainWindow::buildKindMenu(QMenu* menu) {
     auto* kinds = new QActionGroup(menu);
     for (std::size_t i = 0; i < kKindCount; ++i) {
         const ChordKind kind = kAllKinds.at(i);
-        QAction* item = kinds->addAction(translated(rowOf(kind).name, text_context::kChordKinds));
-        item->setObjectName(QStringLiteral("Kind%1").arg(i + 1));
+        QAction* item = kinds->addAction(kindText(kind));
+        item->setObjectName(kindObjectName(kind));
         item->setCheckable(true);
         menu->addAction(item);
         connect(item, &QAction::triggered, this, [this, kind] {
@@ -391,14 +392,11 @@ void MainWindow::buildKindMenu(QMenu* menu) {
 
 // "Third Inversion" is offered for chords of four tones only.
 void MainWindow::buildInversionMenu(QMenu* menu) {
-    constexpr std::array<const char*, kAllInversions.size()> kNames = {
-        "RootPosition", "FirstInversion", "SecondInversion", "ThirdInversion"};
     auto* inversions = new QActionGroup(menu);
     for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
         const Inversion inversion = kAllInversions.at(i);
-        QAction* item =
-            inversions->addAction(translated(inversionName(inversion), text_context::kChordKinds));
-        item->setObjectName(QLatin1String(kNames.at(i)));
+        QAction* item = inversions->addAction(inversionText(inversion));
+        item->setObjectName(inversionObjectName(inversion));
         item->setCheckable(true);
         menu->addAction(item);
         connect(item, &QAction::triggered, this, [this, inversion] {

@@ -1,5 +1,6 @@
 #include "app/windows/PracticeWindow.h"
 
+#include "app/controls/ChordWords.h"
 #include "app/drawings/KeyboardView.h"
 #include "app/drawings/StaffView.h"
 #include "app/drawings/VerdictMark.h"
@@ -49,14 +50,6 @@ constexpr int kLowerStretch = kDrawingStretch;
 constexpr int kLowerLines = 9;
 // A new window leaves this many lines more for it.
 constexpr int kLowerLinesAtStart = 6;
-
-QString kindText(ChordKind kind) {
-    return translated(kindName(kind), text_context::kChordKinds);
-}
-
-QString inversionText(Inversion inversion) {
-    return translated(inversionName(inversion), text_context::kChordKinds);
-}
 
 // The digits that answer with the answer buttons shown, in their order: 1 to 9, then 0.
 constexpr std::array kAnswerDigits = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
@@ -286,7 +279,7 @@ void PracticeWindow::buildAnswerButtons() {
     kinds->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < kKindCount; ++i) {
         auto* button = new QPushButton(kindText(kAllKinds.at(i)), kindRow_);
-        button->setObjectName(QStringLiteral("Kind%1").arg(i + 1));
+        button->setObjectName(kindObjectName(kAllKinds.at(i)));
         button->setAccessibleName(button->text());
         button->setCheckable(true);
         button->hide();
@@ -296,11 +289,9 @@ void PracticeWindow::buildAnswerButtons() {
     inversionRow_->setObjectName(QStringLiteral("InversionButtons"));
     auto* inversions = new QHBoxLayout(inversionRow_);
     inversions->setContentsMargins(0, 0, 0, 0);
-    constexpr std::array<const char*, kAllInversions.size()> kInversionNames = {
-        "RootPosition", "FirstInversion", "SecondInversion", "ThirdInversion"};
     for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
         auto* button = new QPushButton(inversionText(kAllInversions.at(i)), inversionRow_);
-        button->setObjectName(QLatin1String(kInversionNames.at(i)));
+        button->setObjectName(inversionObjectName(kAllInversions.at(i)));
         button->setAccessibleName(button->text());
         button->setCheckable(true);
         button->setToolTip(tr("Answers %1 (%2)").arg(button->text()).arg(i + 1));
@@ -314,8 +305,8 @@ void PracticeWindow::buildAnswerButtons() {
     roots->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         auto* button = new QPushButton(rootGrid_);
-        button->setObjectName(QStringLiteral("Root%1").arg(i));
-        button->setAccessibleDescription(tr("Root note of the chord"));
+        button->setObjectName(rootButtonObjectName(keyAt(static_cast<int>(i))));
+        button->setAccessibleDescription(rootButtonDescription());
         button->setCheckable(true);
         roots->addWidget(button, static_cast<int>(i) / kRootColumns,
                          static_cast<int>(i) % kRootColumns);
