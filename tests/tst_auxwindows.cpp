@@ -1,7 +1,8 @@
 // The picture, farewell and About windows, offscreen.
 
 #include "app/controls/Twips.h"
-#include "app/windows/AuxWindows.h"
+#include "app/windows/AboutWindow.h"
+#include "app/windows/PictureWindow.h"
 #include "app/windows/MainWindow.h"
 #include "tests/WidgetTestSupport.h"
 

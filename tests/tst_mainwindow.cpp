@@ -2,6 +2,7 @@
 
 #include "app/controls/ControlTable.h"
 #include "app/controls/Pictures.h"
+#include "app/controls/QtString.h"
 #include "app/controls/Twips.h"
 #include "app/drawings/DrawingLayout.h"
 #include "app/drawings/Painting.h"

@@ -5,6 +5,7 @@
 // (TONALITH_TEST_SOUND_PROBLEM says which problem, empty for none).
 
 #include "app/controls/Twips.h"
+#include "app/controls/QtString.h"
 #include "app/drawings/DrawingLayout.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/MainWindow.h"

@@ -3,10 +3,11 @@
 #include "app/controls/Controls.h"
 #include "app/controls/FrameStyle.h"
 #include "app/controls/KeyCombo.h"
+#include "app/controls/LinkLabel.h"
 #include "app/controls/Pictures.h"
+#include "app/controls/QtString.h"
 #include "app/controls/RootButton.h"
 #include "app/controls/Translation.h"
-#include "app/windows/AuxWindows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,10 +21,6 @@
 #include <vector>
 
 namespace tonalith {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 namespace {
 

@@ -97,6 +97,4 @@ class ControlSet {
     QHash<Role, QWidget*> byRole_;
 };
 
-QString qs(std::string_view text);
-
 } // namespace tonalith

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <limits>
 
@@ -145,6 +147,12 @@ void fitTexts(QWidget* window) {
         } else {
             control->installEventFilter(new FitOnFirstShow(control));
         }
+    }
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window->move(screen->availableGeometry().center() - window->rect().center());
     }
 }
 

@@ -23,4 +23,7 @@ void fitText(QWidget* control);
 // `height`: a tall stand-in face would otherwise run into the line below.
 void sizeToText(QWidget* label, int height);
 
+// No window manager centres a window for the program on every desktop: it centres itself.
+void centreOnScreen(QWidget* window);
+
 } // namespace tonalith

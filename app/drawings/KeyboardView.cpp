@@ -1,6 +1,6 @@
 #include "app/drawings/KeyboardView.h"
 
-#include "app/controls/ControlTable.h"
+#include "app/controls/QtString.h"
 #include "app/drawings/DrawingLayout.h"
 #include "app/drawings/Painting.h"
 #include "notation/Descriptions.h"

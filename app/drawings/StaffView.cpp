@@ -1,6 +1,6 @@
 #include "app/drawings/StaffView.h"
 
-#include "app/controls/ControlTable.h"
+#include "app/controls/QtString.h"
 #include "app/controls/Pictures.h"
 #include "app/drawings/MusicFont.h"
 #include "app/drawings/Painting.h"

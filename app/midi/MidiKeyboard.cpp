@@ -33,9 +33,9 @@ void MidiKeyboard::load() {
 
 // On the opening thread: what it makes is taken on the Qt thread once it has finished.
 void MidiKeyboard::open() {
-    const EntryPoint entry =
-        resolveEntryPoint(QStringLiteral(TONALITH_MIDI_LIBRARY_INSTALLED),
-                          QStringLiteral("../midi/libtonalith-midi.so"), midi::kCreateInputSymbol);
+    const EntryPoint entry = resolveEntryPoint(QStringLiteral(TONALITH_MIDI_LIBRARY_INSTALLED),
+                                               QStringLiteral(TONALITH_MIDI_LIBRARY_IN_BUILD_TREE),
+                                               midi::kCreateInputSymbol);
     if (entry.function == nullptr) {
         openedProblem_ =
             tr("the MIDI library could not be opened (%1)").arg(entry.errors.join("; "));

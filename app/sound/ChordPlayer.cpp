@@ -64,9 +64,9 @@ bool SoundWorker::ensurePiano() {
         return true;
     }
     if (create_ == nullptr) {
-        const EntryPoint entry = resolveEntryPoint(QStringLiteral(TONALITH_SOUND_LIBRARY_INSTALLED),
-                                                   QStringLiteral("../sound/libtonalith-sound.so"),
-                                                   sound::kCreatePianoSymbol);
+        const EntryPoint entry = resolveEntryPoint(
+            QStringLiteral(TONALITH_SOUND_LIBRARY_INSTALLED),
+            QStringLiteral(TONALITH_SOUND_LIBRARY_IN_BUILD_TREE), sound::kCreatePianoSymbol);
         create_ = reinterpret_cast<sound::CreatePiano>(entry.function);
         if (create_ == nullptr) {
             report(tr("the sound library could not be opened (%1)").arg(entry.errors.join("; ")));

@@ -5,6 +5,7 @@
 #include "app/controls/Controls.h"
 #include "app/controls/KeyCombo.h"
 #include "app/controls/Pictures.h"
+#include "app/controls/QtString.h"
 #include "app/controls/Translation.h"
 #include "app/drawings/Accessibility.h"
 #include "app/drawings/DrawingLayout.h"
@@ -13,8 +14,9 @@
 #include "app/drawings/StaffView.h"
 #include "app/midi/MidiKeyboard.h"
 #include "app/sound/ChordPlayer.h"
-#include "app/windows/AuxWindows.h"
+#include "app/windows/AboutWindow.h"
 #include "app/windows/MainWindowLayout.h"
+#include "app/windows/PictureWindow.h"
 #include "app/windows/PracticeWindow.h"
 
 #include <QActionGroup>

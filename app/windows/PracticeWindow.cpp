@@ -1,6 +1,7 @@
 #include "app/windows/PracticeWindow.h"
 
 #include "app/controls/ChordWords.h"
+#include "app/controls/QtString.h"
 #include "app/drawings/KeyboardView.h"
 #include "app/drawings/StaffView.h"
 #include "app/drawings/VerdictMark.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The controls of the About window and of the two picture windows, one row each.
+// The controls of the About window, one row each.
 
 #include "app/controls/ControlTable.h"
 
@@ -64,19 +64,3 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
 // clang-format on
 
 } // namespace tonalith::about_window
-
-namespace tonalith::picture_windows {
-
-using K = ControlKind;
-
-inline constexpr TwipsRect kPortraitClientArea{0, 0, 6000, 5895};
-inline constexpr auto kPortraitControls = std::to_array<ControlRow>({
-    {K::PictureAsIs, kNoRole, "Picture", "", kPortraitClientArea, "portrait"},
-});
-
-inline constexpr TwipsRect kFarewellClientArea{0, 0, 5565, 5700};
-inline constexpr auto kFarewellControls = std::to_array<ControlRow>({
-    {K::PictureAsIs, kNoRole, "Picture", "", kFarewellClientArea, "logo"},
-});
-
-} // namespace tonalith::picture_windows
