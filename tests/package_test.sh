@@ -19,11 +19,12 @@ deb=$(ls "$work"/out/*.deb)
 pass "built $(basename "$deb")"
 
 id=example.quillmere.Tonalith
+libraries=./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tonalith
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
 for file in ./usr/bin/tonalith ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/icons/hicolor/32x32/apps/$id.png ./usr/share/icons/hicolor/256x256/apps/$id.png \
-    ./usr/lib/tonalith/libtonalith-sound.so ./usr/lib/tonalith/libtonalith-midi.so; do
+    "$libraries/libtonalith-sound.so" "$libraries/libtonalith-midi.so"; do
     grep -qx "$file" "$work/files" || fail "the package lacks $file"
 done
 pass "program, sound and MIDI libraries, desktop entry, metainfo and icons are in place"
