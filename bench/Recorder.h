@@ -78,7 +78,8 @@ class Recorder {
           reader_([this] { read(); }) {}
     ~Recorder() {
         stop_ = true;
-        std::system("pkill -x parec");
+        // parec records until it is killed; if it is gone already, there is nothing to stop.
+        [[maybe_unused]] const int status = std::system("pkill -x parec");
         reader_.join();
         pclose(pipe_);
     }

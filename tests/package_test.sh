@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its files and dependencies, validates its desktop entry
-# and metainfo, unpacks it into a clean root and starts the installed program offscreen.
+# Builds the Debian package, checks its files and dependencies, has lintian find nothing
+# wrong with it, validates its desktop entry and metainfo, unpacks it into a clean root and
+# starts the installed program offscreen.
 set -euo pipefail
 build_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,14 +20,24 @@ deb=$(ls "$work"/out/*.deb)
 pass "built $(basename "$deb")"
 
 id=example.quillmere.Tonalith
+libraries=./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tonalith
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
 for file in ./usr/bin/tonalith ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/icons/hicolor/32x32/apps/$id.png ./usr/share/icons/hicolor/256x256/apps/$id.png \
-    ./usr/lib/tonalith/libtonalith-sound.so ./usr/lib/tonalith/libtonalith-midi.so; do
+    "$libraries/libtonalith-sound.so" "$libraries/libtonalith-midi.so" \
+    ./usr/share/man/man1/tonalith.1.gz ./usr/share/doc/tonalith/copyright; do
     grep -qx "$file" "$work/files" || fail "the package lacks $file"
 done
-pass "program, sound and MIDI libraries, desktop entry, metainfo and icons are in place"
+pass "program, libraries, desktop entry, metainfo, icons, manual page and copyright are in place"
+
+# Debian's own checks: no error and no warning (the manual page's rendering among them).
+# As root lintian warns that it should not be; it only reads the package.
+lintian_options=(--fail-on "error,warning")
+[ "$(id -u)" -ne 0 ] || lintian_options+=(--allow-root)
+lintian "${lintian_options[@]}" "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian finds errors or warnings in the package"; }
+pass "lintian finds no error or warning"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libfluidsynth3 librtmidi6; do
