@@ -2,8 +2,8 @@
 
 #include "app/controls/Twips.h"
 #include "app/windows/AboutWindow.h"
-#include "app/windows/PictureWindow.h"
 #include "app/windows/MainWindow.h"
+#include "app/windows/PictureWindow.h"
 #include "tests/WidgetTestSupport.h"
 
 #include <QAccessible>

@@ -6,8 +6,8 @@
 #include "app/controls/Translation.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AboutWindow.h"
-#include "app/windows/PictureWindow.h"
 #include "app/windows/MainWindow.h"
+#include "app/windows/PictureWindow.h"
 #include "app/windows/PracticeWindow.h"
 #include "tests/WidgetTestSupport.h"
 

@@ -4,8 +4,8 @@
 // the run working, without one it ends off for want of an output
 // (TONALITH_TEST_SOUND_PROBLEM says which problem, empty for none).
 
-#include "app/controls/Twips.h"
 #include "app/controls/QtString.h"
+#include "app/controls/Twips.h"
 #include "app/drawings/DrawingLayout.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/MainWindow.h"

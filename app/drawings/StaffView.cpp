@@ -1,7 +1,7 @@
 #include "app/drawings/StaffView.h"
 
-#include "app/controls/QtString.h"
 #include "app/controls/Pictures.h"
+#include "app/controls/QtString.h"
 #include "app/drawings/MusicFont.h"
 #include "app/drawings/Painting.h"
 #include "notation/Descriptions.h"
