@@ -99,32 +99,30 @@ void Practice::answerInversion(Inversion inversion) {
     }
 }
 
-bool Practice::answerWithKeys(const KeySet& played) {
-    if (phase_ != Phase::Asking || played.empty()) {
-        return false;
+KeysAnswer Practice::answerWithKeys(const KeySet& played) {
+    if (phase_ != Phase::Asking || exercise_ == Exercise::NameTheInversion) {
+        return KeysAnswer::NotAsked;
     }
-    const std::optional<Chord> chord = chordOfKeys(played);
-    switch (exercise_) {
-    case Exercise::BuildTheChord:
+    if (played.empty()) {
+        return KeysAnswer::NoChord;
+    }
+    if (exercise_ == Exercise::BuildTheChord) {
         builtKeys_ = played.pitchClasses();
         judge(judgeKeys(question_, builtKeys_));
-        return true;
-    case Exercise::HearAndName:
-        if (chord) {
-            answerKind(chord->kind);
-        }
-        return chord.has_value();
-    case Exercise::ReadAndName:
-        if (chord) {
-            chosenRoot_ = chord->root;
-            chosenKind_ = chord->kind;
-            judge(judgeRootAndKind(question_, chord->root, chord->kind));
-        }
-        return chord.has_value();
-    case Exercise::NameTheInversion:
-        return false;
+        return KeysAnswer::Taken;
     }
-    return false;
+    const std::optional<Chord> chord = chordOfKeys(played);
+    if (!chord) {
+        return KeysAnswer::NoChord;
+    }
+    if (exercise_ == Exercise::HearAndName) {
+        answerKind(chord->kind);
+    } else {
+        chosenRoot_ = chord->root;
+        chosenKind_ = chord->kind;
+        judge(judgeRootAndKind(question_, chord->root, chord->kind));
+    }
+    return KeysAnswer::Taken;
 }
 
 void Practice::next() {

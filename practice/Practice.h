@@ -36,6 +36,10 @@ enum class Phase : std::uint8_t {
     TestOver, // a test's summary is out; next() goes back to practising
 };
 
+// What keys played on an instrument did: answered the question, formed no chord that
+// answers it, or came when no question waits for keys.
+enum class KeysAnswer : std::uint8_t { Taken, NoChord, NotAsked };
+
 // The seed of a run: the number in TONALITH_SEED when it holds one, else a new one.
 [[nodiscard]] std::uint32_t runSeed(const char* fromEnvironment);
 
@@ -70,9 +74,10 @@ class Practice {
     void answerInversion(Inversion inversion);
     // Keys played on an instrument and all let go: in "Build the Chord" they are the keys
     // built, judged at once; in "Hear and Name" and "Read and Name" the chord they form
-    // answers (its kind, and its root where asked). Keys that form no chord of the table
-    // answer nothing there: false, with nothing changed.
-    bool answerWithKeys(const KeySet& played);
+    // answers (its kind, and its root where asked). Keys that form no chord of the table,
+    // or none, answer nothing, with nothing changed; so do keys in "Name the Inversion" and
+    // keys played once a question is judged.
+    KeysAnswer answerWithKeys(const KeySet& played);
     [[nodiscard]] std::optional<ChordKind> chosenKind() const { return chosenKind_; }
     [[nodiscard]] std::optional<PitchClass> chosenRoot() const { return chosenRoot_; }
     [[nodiscard]] std::optional<Inversion> chosenInversion() const { return chosenInversion_; }

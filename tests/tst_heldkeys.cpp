@@ -167,7 +167,7 @@ class HeldKeysTest : public QObject {
             if (!right) {
                 played.root = PitchClass(played.root.semitonesAboveC() + 1);
             }
-            QVERIFY(session.answerWithKeys(keysOf(played)));
+            QCOMPARE(session.answerWithKeys(keysOf(played)), KeysAnswer::Taken);
             QCOMPARE(session.phase(), Phase::Answered);
             QCOMPARE(session.judgement()->right, right);
             QCOMPARE(session.builtKeys(), pitchClassesOf(played));
@@ -180,18 +180,18 @@ class HeldKeysTest : public QObject {
         Practice hearing = sessionAsking(Exercise::HearAndName, Level::AllTriads);
         const Chord onAnotherRoot{PitchClass(hearing.question().root.semitonesAboveC() + 5),
                                   hearing.question().kind};
-        QVERIFY(hearing.answerWithKeys(keysOf(onAnotherRoot)));
+        QCOMPARE(hearing.answerWithKeys(keysOf(onAnotherRoot)), KeysAnswer::Taken);
         QVERIFY(hearing.judgement()->right);
         // Read and Name asks the root too.
         Practice reading = sessionAsking(Exercise::ReadAndName, Level::AllTriads);
-        QVERIFY(reading.answerWithKeys(keysOf(onAnotherRoot)));
+        QCOMPARE(reading.answerWithKeys(keysOf(onAnotherRoot)), KeysAnswer::Taken);
         QVERIFY(!reading.judgement()->right);
         QCOMPARE(reading.chosenRoot(), onAnotherRoot.root);
         QCOMPARE(reading.chosenKind(), onAnotherRoot.kind);
         reading.next();
         Chord asked = reading.question();
         asked.inversion = Inversion::First;
-        QVERIFY(reading.answerWithKeys(keysOf(asked)));
+        QCOMPARE(reading.answerWithKeys(keysOf(asked)), KeysAnswer::Taken);
         QVERIFY(reading.judgement()->right);
     }
 
@@ -200,16 +200,16 @@ class HeldKeysTest : public QObject {
     void keysThatAnswerNothing() {
         using namespace practice;
         Practice reading = sessionAsking(Exercise::ReadAndName, Level::AllTriads);
-        QVERIFY(!reading.answerWithKeys(keySet({60, 62, 64})));
-        QVERIFY(!reading.answerWithKeys(KeySet{}));
+        QCOMPARE(reading.answerWithKeys(keySet({60, 62, 64})), KeysAnswer::NoChord);
+        QCOMPARE(reading.answerWithKeys(KeySet{}), KeysAnswer::NoChord);
         QCOMPARE(reading.phase(), Phase::Asking);
         QVERIFY(!reading.chosenRoot());
         Practice inverting = sessionAsking(Exercise::NameTheInversion, Level::AllTriads);
-        QVERIFY(!inverting.answerWithKeys(keysOf(inverting.question())));
+        QCOMPARE(inverting.answerWithKeys(keysOf(inverting.question())), KeysAnswer::NotAsked);
         QCOMPARE(inverting.phase(), Phase::Asking);
         Practice building = sessionAsking(Exercise::BuildTheChord, Level::AllTriads);
         building.answerWithKeys(keysOf(building.question()));
-        QVERIFY(!building.answerWithKeys(keysOf(building.question())));
+        QCOMPARE(building.answerWithKeys(keysOf(building.question())), KeysAnswer::NotAsked);
         QCOMPARE(building.statistics().all().total().asked, 1);
     }
 };

@@ -84,13 +84,14 @@ void StaffView::showSpelled(const SpelledChord& chord) {
     }
 }
 
+// Described last: clearing the staff describes it as empty.
 void StaffView::showPlaceholder() {
-    describe(tr("The chord is not written in this exercise"));
     if (!placeholder_) {
         showFixed({});
         placeholder_ = true;
         update();
     }
+    describe(tr("The chord is not written in this exercise"));
 }
 
 void StaffView::clearPlaceholder() {

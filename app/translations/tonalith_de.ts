@@ -691,6 +691,17 @@
     </message>
 </context>
 <context>
+    <name>tonalith::AnswerPad</name>
+    <message>
+        <source>Answers %1 (%2)</source>
+        <translation>Antwortet %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Answers %1</source>
+        <translation>Antwortet %1</translation>
+    </message>
+</context>
+<context>
     <name>tonalith::KeyboardView</name>
     <message>
         <source>Keyboard</source>
@@ -770,10 +781,6 @@
         <translation>Der Klang ist aus; der nächste gespielte Akkord versucht es erneut: </translation>
     </message>
     <message>
-        <source>Answers %1 (%2)</source>
-        <translation>Antwortet %1 (%2)</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -802,40 +809,12 @@
         <translation>%1 (%2), deine Antwort: %3</translation>
     </message>
     <message>
-        <source>Right answers in a row: %1 (best %2)</source>
-        <translation>Richtige Antworten in Folge: %1 (Bestwert %2)</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
-        <source>%1 asked, answered %2: %3</source>
-        <translation>%1 gefragt, als %2 beantwortet: %3</translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
-        <translation>%1: %2 von %3 richtig (%4). Alle Übungen: %5 von %6 richtig (%7).</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
         <source>Results and statistics</source>
         <translation>Ergebnisse und Statistik</translation>
-    </message>
-    <message>
-        <source>Answers %1</source>
-        <translation>Antwortet %1</translation>
-    </message>
-    <message>
-        <source>Named %1</source>
-        <translation>Als %1 benannt</translation>
     </message>
     <message>
         <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
@@ -866,6 +845,33 @@
     <message>
         <source>The chord is not written in this exercise</source>
         <translation>Der Akkord wird in dieser Übung nicht notiert</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::StatisticsView</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Named %1</source>
+        <translation>Als %1 benannt</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
+        <translation>%1: %2 von %3 richtig (%4). Alle Übungen: %5 von %6 richtig (%7).</translation>
+    </message>
+    <message>
+        <source>Right answers in a row: %1 (best %2)</source>
+        <translation>Richtige Antworten in Folge: %1 (Bestwert %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 asked, answered %2: %3</source>
+        <translation>%1 gefragt, als %2 beantwortet: %3</translation>
     </message>
 </context>
 </TS>

@@ -691,6 +691,17 @@
     </message>
 </context>
 <context>
+    <name>tonalith::AnswerPad</name>
+    <message>
+        <source>Answers %1 (%2)</source>
+        <translation>Répond %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Answers %1</source>
+        <translation>Répond %1</translation>
+    </message>
+</context>
+<context>
     <name>tonalith::KeyboardView</name>
     <message>
         <source>Keyboard</source>
@@ -770,10 +781,6 @@
         <translation>Le son est coupé ; le prochain accord joué essaie à nouveau : </translation>
     </message>
     <message>
-        <source>Answers %1 (%2)</source>
-        <translation>Répond %1 (%2)</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -802,40 +809,12 @@
         <translation>%1 (%2), votre réponse : %3</translation>
     </message>
     <message>
-        <source>Right answers in a row: %1 (best %2)</source>
-        <translation>Bonnes réponses d’affilée : %1 (record %2)</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
-    </message>
-    <message>
-        <source>%1 asked, answered %2: %3</source>
-        <translation>%1 demandé, répondu %2 : %3</translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
-        <translation>%1 : %2 sur %3 bonnes réponses (%4). Tous les exercices : %5 sur %6 (%7).</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
         <source>Results and statistics</source>
         <translation>Résultats et statistiques</translation>
-    </message>
-    <message>
-        <source>Answers %1</source>
-        <translation>Répond %1</translation>
-    </message>
-    <message>
-        <source>Named %1</source>
-        <translation>Nommé %1</translation>
     </message>
     <message>
         <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
@@ -866,6 +845,33 @@
     <message>
         <source>The chord is not written in this exercise</source>
         <translation>L’accord n’est pas écrit dans cet exercice</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::StatisticsView</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Named %1</source>
+        <translation>Nommé %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
+        <translation>%1 : %2 sur %3 bonnes réponses (%4). Tous les exercices : %5 sur %6 (%7).</translation>
+    </message>
+    <message>
+        <source>Right answers in a row: %1 (best %2)</source>
+        <translation>Bonnes réponses d’affilée : %1 (record %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 asked, answered %2: %3</source>
+        <translation>%1 demandé, répondu %2 : %3</translation>
     </message>
 </context>
 </TS>

@@ -3,29 +3,27 @@
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/PracticeWindowLayout.h"
 #include "notation/NoteNamer.h"
-#include "practice/Practice.h"
-#include "transpose/KeyList.h"
+#include "practice/PracticeDisplay.h"
 
 #include <QHash>
 #include <QWidget>
-#include <array>
 #include <functional>
-#include <vector>
 
 class QLabel;
-class QPushButton;
 class QScrollArea;
 
 namespace tonalith {
 
+class AnswerPad;
 class ChordPlayer;
 class KeyboardView;
 class StaffView;
+class StatisticsView;
 
 // The practice window: it hands the learner's answers to a practice session and shows
-// what the session says. It plays through the main window's piano and names notes in the
-// main window's tradition; it always spells chords as in music theory, whatever the main
-// window's spelling, and changes nothing of the main window.
+// what the session's screen says. It plays through the main window's piano and names notes
+// in the main window's tradition; it always spells chords as in music theory, whatever the
+// main window's spelling, and changes nothing of the main window.
 class PracticeWindow : public QWidget {
     Q_OBJECT
 
@@ -41,7 +39,7 @@ class PracticeWindow : public QWidget {
     // session takes them; keys that form no chord are said to, and answer nothing.
     void answerWithKeys(const KeySet& played);
 
-    [[nodiscard]] const practice::Practice& session() const { return practice_; }
+    [[nodiscard]] const practice::Practice& session() const { return screen_.session(); }
 
   signals:
     // The window asks for a chord to be played; its player is connected to this.
@@ -50,10 +48,10 @@ class PracticeWindow : public QWidget {
   protected:
     // The question waiting when the window first opens is heard then, not while it is made.
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void buildControls();
-    void buildAnswerButtons();
     void buildVerdictIcon();
     void arrangeParts();
     void fillChoices();
@@ -64,66 +62,50 @@ class PracticeWindow : public QWidget {
     void sizeAtFirst();
 
     template <typename Action> void handle(Action action) {
-        action(practice_);
-        showSession();
+        action(screen_);
+        showDisplay();
     }
-    // Shows the session as it stands; what has just happened is also heard and takes the
-    // focus: a new question, a judgement, a test's end.
-    void showSession();
-    void showQuestion();
-    void startQuestion();
-    void announce(QWidget* words);
-    void writeJudgement();
-    void writeTestAnswer();
+    // Shows the display as it stands; what it asks to be heard or to take the focus is
+    // heard and takes it once.
+    void showDisplay();
+    void showChoices(const practice::ChoicesShown& choices);
+    void showPrompt(const practice::PracticeDisplay& shown);
+    void showDrawings(const practice::DrawingsShown& drawings);
+    void showActions(const practice::PracticeDisplay& shown);
+    void showResult(const practice::PracticeDisplay& shown);
     void writeVerdict(std::optional<bool> right);
-    void writeTestSummary();
-    void showAnswerButtons();
-    void showKindButtons();
-    void showInversionButtons();
-    [[nodiscard]] std::vector<QPushButton*> answerButtonsShown() const;
-    void showSoundButtons();
-    void showStatistics();
-    void showKindFigures(const practice::Figures& figures, std::size_t row);
-    void showInversionFigures(const practice::Figures& figures, std::size_t row);
-    void showTableParts(const practice::Figures& figures);
+    void writeJudgement(const practice::Question& asked, const practice::Judgement& judgement);
+    void writeTestSummary(const practice::TestSummary& summary);
+    void hear(const practice::PlayRequest& request);
+    void attend(const practice::AttentionRequest& request);
+    void startQuestion(QWidget* start);
+    void announce(QWidget* words);
     void showSoundStatus();
-    void showMissedChord(int row);
-    void showChord(const practice::Question& question, PitchClassSet compared);
-    void play(const Chord& chord, int stepMilliseconds = 0);
-    void playQuestion(int stepMilliseconds);
-    void playAnswer();
     void pressEnter();
     [[nodiscard]] bool soundIsOn() const;
     [[nodiscard]] QString nameOf(const Chord& chord) const;
     [[nodiscard]] QString notesOf(const Chord& chord) const;
     [[nodiscard]] QString answerOf(const practice::Judgement& judgement) const;
+    [[nodiscard]] QString takenOf(const practice::TakenAnswer& taken) const;
 
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(practice_window::PracticeRole role) const {
         return qobject_cast<Widget*>(controls_.value(role));
     }
 
-    practice::Practice practice_;
+    practice::PracticeScreen screen_;
     ChordPlayer* player_;
     std::function<NoteNaming()> naming_;
     QHash<practice_window::PracticeRole, QWidget*> controls_;
-    std::array<QPushButton*, practice::kKindCount> kindButtons_{}; // in the order of kinds
-    std::array<QPushButton*, practice::kAllInversions.size()> inversionButtons_{};
-    std::vector<ChordKind> kindsShown_; // the level whose kinds the buttons are laid out for
-    std::array<QPushButton*, kKeyCount> rootButtons_{}; // in the key lists' order, from A
-    bool opened_ = false;
-    QWidget* kindRow_ = nullptr;
-    QWidget* inversionRow_ = nullptr;
-    QWidget* rootGrid_ = nullptr;
+    AnswerPad* answers_ = nullptr;
+    StatisticsView* statistics_ = nullptr;
     QLabel* verdictIcon_ = nullptr;
     QScrollArea* lower_ = nullptr;
     StaffView* staff_ = nullptr;
     KeyboardView* keyboard_ = nullptr;
-    // What has been heard and focused already: the session's number of the question on
-    // screen, whether its judgement was announced, whether a test's summary was.
-    int questionShown_ = 0;
-    bool judgementShown_ = false;
-    bool summaryShown_ = false;
+    // The serial numbers of the last chord heard and of the last call on the attention.
+    int played_ = 0;
+    int attended_ = 0;
 };
 
 } // namespace tonalith

@@ -92,7 +92,11 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::Group, .role = R(P::Summary), .name = "Summary", .caption = QT_TRANSLATE_NOOP("Practice", "Test Result"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Test Result"), .part = at(Part::Summary)},
     {.kind = K::WrappedLabel, .role = R(P::SummaryText), .name = "SummaryText", .part = at(Part::InSummary)},
     {.kind = K::List, .role = R(P::MissedChords), .name = "MissedChords", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Missed chords and your answers"), .part = at(Part::InSummary)},
-    {.kind = K::Group, .role = R(P::Statistics), .name = "Statistics", .caption = QT_TRANSLATE_NOOP("Practice", "Statistics"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Statistics"), .part = at(Part::Statistics)},
+});
+
+// The statistics' group, and what it holds.
+inline constexpr ControlRow kStatisticsGroup = {.kind = K::Group, .role = R(P::Statistics), .name = "Statistics", .caption = QT_TRANSLATE_NOOP("Practice", "Statistics"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Statistics"), .part = at(Part::Statistics)};
+inline constexpr auto kStatisticsControls = std::to_array<ControlRow>({
     {.kind = K::WrappedLabel, .role = R(P::CountingRule), .name = "CountingRule", .caption = QT_TRANSLATE_NOOP("Practice", "Every figure counts first tries: a missed chord that comes back is practised again but counted once. A test counts once it is over."), .part = at(Part::InStatistics)},
     {.kind = K::WrappedLabel, .role = R(P::Score), .name = "Score", .part = at(Part::InStatistics)},
     {.kind = K::WrappedLabel, .role = R(P::Streak), .name = "Streak", .part = at(Part::InStatistics)},

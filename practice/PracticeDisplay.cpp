@@ -1,0 +1,361 @@
+#include "practice/PracticeDisplay.h"
+
+#include <algorithm>
+
+namespace tonalith::practice {
+
+namespace {
+
+bool names(Exercise exercise) {
+    return exercise == Exercise::HearAndName || exercise == Exercise::ReadAndName;
+}
+
+// The exercises that write the question's chord while it is asked.
+bool reads(Exercise exercise) {
+    return exercise == Exercise::ReadAndName || exercise == Exercise::NameTheInversion;
+}
+
+PromptKind promptOf(Exercise exercise) {
+    switch (exercise) {
+    case Exercise::HearAndName:
+        return PromptKind::Hear;
+    case Exercise::ReadAndName:
+        return PromptKind::Read;
+    case Exercise::BuildTheChord:
+        return PromptKind::Build;
+    case Exercise::NameTheInversion:
+        return PromptKind::NameTheInversion;
+    }
+    return PromptKind::Hear;
+}
+
+// Where the answer to a new question starts.
+Attention startOf(Exercise exercise) {
+    switch (exercise) {
+    case Exercise::HearAndName:
+        return Attention::PlayAgain;
+    case Exercise::ReadAndName:
+        return Attention::FirstRoot;
+    case Exercise::BuildTheChord:
+        return Attention::Keyboard;
+    case Exercise::NameTheInversion:
+        return Attention::FirstInversion;
+    }
+    return Attention::None;
+}
+
+// The chord with its keys marked and, where they differ, the keys answered beside them.
+DrawingsShown chordShown(const Question& question, PitchClassSet compared, bool marked) {
+    return {.staff = spellChord(question),
+            .marks = marked ? marksOf(choiceOf(question)) : NotationMarks{},
+            .compared = marksOfKeys(compared)};
+}
+
+} // namespace
+
+PracticeScreen::PracticeScreen(std::uint32_t seed, bool soundOn) : practice_(seed) {
+    if (!soundOn) {
+        practice_.chooseExercise(Exercise::ReadAndName);
+    }
+    setSoundOn(soundOn);
+    show();
+}
+
+void PracticeScreen::chooseExercise(Exercise exercise) {
+    act([exercise](Practice& session) { session.chooseExercise(exercise); });
+}
+
+void PracticeScreen::chooseLevel(Level level) {
+    act([level](Practice& session) { session.chooseLevel(level); });
+}
+
+void PracticeScreen::chooseRoots(RootRange roots) {
+    act([roots](Practice& session) { session.chooseRoots(roots); });
+}
+
+void PracticeScreen::choosePositions(Positions positions) {
+    act([positions](Practice& session) { session.choosePositions(positions); });
+}
+
+void PracticeScreen::answerKind(ChordKind kind) {
+    act([kind](Practice& session) { session.answerKind(kind); });
+}
+
+void PracticeScreen::answerRoot(PitchClass root) {
+    act([root](Practice& session) { session.answerRoot(root); });
+}
+
+void PracticeScreen::answerInversion(Inversion inversion) {
+    act([inversion](Practice& session) { session.answerInversion(inversion); });
+}
+
+void PracticeScreen::toggleKey(PitchClass key) {
+    act([key](Practice& session) { session.toggleKey(key); });
+}
+
+void PracticeScreen::check() {
+    act([](Practice& session) { session.check(); });
+}
+
+void PracticeScreen::next() {
+    act([](Practice& session) { session.next(); });
+}
+
+void PracticeScreen::startTest() {
+    act([](Practice& session) { session.startTest(); });
+}
+
+void PracticeScreen::stopTest() {
+    act([](Practice& session) { session.stopTest(); });
+}
+
+KeysAnswer PracticeScreen::answerWithKeys(const KeySet& played) {
+    KeysAnswer answer = KeysAnswer::NotAsked;
+    act([&](Practice& session) { answer = session.answerWithKeys(played); });
+    if (answer == KeysAnswer::NoChord && names(practice_.exercise())) {
+        keysMadeNoChord_ = played;
+        show();
+        attend(Attention::Result);
+    }
+    return answer;
+}
+
+void PracticeScreen::playQuestion(bool noteByNote) {
+    if (practice_.phase() != Phase::TestOver) {
+        request(practice_.question(), noteByNote);
+    }
+}
+
+void PracticeScreen::playAnswer() {
+    if (practice_.phase() == Phase::Answered && practice_.judgement()->answered) {
+        request(*practice_.judgement()->answered);
+    }
+}
+
+void PracticeScreen::chooseMissed(int row) {
+    const std::optional<TestSummary>& summary = practice_.testSummary();
+    if (!summary || row < 0 || row >= static_cast<int>(summary->missed.size())) {
+        return;
+    }
+    missedShown_ = row;
+    showDrawings();
+    request(summary->missed.at(static_cast<std::size_t>(row)).question);
+}
+
+void PracticeScreen::setSoundOn(bool on) {
+    display_.soundOff = !on;
+    display_.choices.hearingOffered = on || practice_.exercise() == Exercise::HearAndName;
+}
+
+void PracticeScreen::setVisible(bool visible) {
+    visible_ = visible;
+    if (visible && !opened_) {
+        opened_ = true;
+        if (practice_.phase() == Phase::Asking && practice_.exercise() == Exercise::HearAndName) {
+            request(practice_.question());
+        }
+    }
+}
+
+void PracticeScreen::show() {
+    const Phase phase = practice_.phase();
+    const bool testing = practice_.testing();
+    display_.startTestShown = !testing;
+    display_.stopTestShown = testing;
+    display_.nextEnabled = phase != Phase::Asking;
+    display_.testQuestion = testing ? std::optional{practice_.testQuestionNumber()} : std::nullopt;
+    display_.summary = phase == Phase::TestOver ? practice_.testSummary() : std::nullopt;
+    display_.verdict = phase == Phase::Answered && !testing
+                           ? std::optional{practice_.judgement()->right}
+                           : std::nullopt;
+    showChoices();
+    showPrompt();
+    showDrawings();
+    showAnswers();
+    showSoundButtons();
+    showResult();
+    showStatistics();
+    display_.enter = phase != Phase::Asking ? EnterPresses::Next
+                     : display_.answers.checkShown && display_.answers.checkEnabled
+                         ? EnterPresses::Check
+                         : EnterPresses::Nothing;
+    takeNotice();
+}
+
+void PracticeScreen::showChoices() {
+    ChoicesShown& choices = display_.choices;
+    choices.exercise = practice_.exercise();
+    choices.level = practice_.level();
+    choices.roots = practice_.roots();
+    choices.positions = practice_.positions();
+    choices.enabled = !practice_.testing();
+    choices.positionsEnabled = choices.enabled && choices.exercise != Exercise::NameTheInversion;
+}
+
+void PracticeScreen::showPrompt() {
+    const Exercise exercise = practice_.exercise();
+    const Question& asked = practice_.question();
+    const bool over = practice_.phase() == Phase::TestOver;
+    display_.prompt = {
+        .kind = over ? PromptKind::TestOver : promptOf(exercise),
+        .chord = exercise == Exercise::NameTheInversion ? Chord{asked.root, asked.kind} : asked,
+        .buildHint = exercise == Exercise::BuildTheChord};
+}
+
+void PracticeScreen::showDrawings() {
+    const Question& asked = practice_.question();
+    const Exercise exercise = practice_.exercise();
+    switch (practice_.phase()) {
+    case Phase::TestOver:
+        if (missedShown_) {
+            const TestAnswer& missed =
+                practice_.testSummary()->missed.at(static_cast<std::size_t>(*missedShown_));
+            display_.drawings = chordShown(missed.question, missed.judgement.answeredKeys, true);
+        } else {
+            display_.drawings = {};
+        }
+        break;
+    case Phase::Answered: {
+        const Judgement& judgement = *practice_.judgement();
+        display_.drawings =
+            chordShown(asked, judgement.right ? PitchClassSet{} : judgement.answeredKeys, true);
+        break;
+    }
+    case Phase::Asking:
+        display_.drawings = reads(exercise)
+                                ? chordShown(asked, {}, false)
+                                : DrawingsShown{.marks = marksOfKeys(practice_.builtKeys())};
+        break;
+    }
+}
+
+void PracticeScreen::showAnswers() {
+    const Exercise exercise = practice_.exercise();
+    const Phase phase = practice_.phase();
+    const bool over = phase == Phase::TestOver;
+    AnswersShown& answers = display_.answers;
+    answers.kindsShown = names(exercise);
+    answers.rootsShown = exercise == Exercise::ReadAndName;
+    answers.inversionsShown = exercise == Exercise::NameTheInversion;
+    answers.kinds = practice_.kinds();
+    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
+        answers.inversionsOffered.at(i) =
+            hasInversion(practice_.question().kind, kAllInversions.at(i));
+    }
+    answers.enabled = phase == Phase::Asking;
+    answers.chosenKind = over ? std::nullopt : practice_.chosenKind();
+    answers.chosenRoot = over ? std::nullopt : practice_.chosenRoot();
+    answers.chosenInversion = over ? std::nullopt : practice_.chosenInversion();
+    answers.checkShown = exercise == Exercise::BuildTheChord;
+    answers.checkEnabled = answers.enabled && !practice_.builtKeys().empty();
+}
+
+// The question's chord is heard again in "Hear and Name", and in "Read and Name" and
+// "Name the Inversion" once answered; after a wrong answer the chord answered is heard
+// beside it.
+void PracticeScreen::showSoundButtons() {
+    const Exercise exercise = practice_.exercise();
+    const Phase phase = practice_.phase();
+    const bool hearing = exercise == Exercise::HearAndName && phase != Phase::TestOver;
+    const bool answered = phase == Phase::Answered;
+    const bool wrong = answered && !practice_.judgement()->right &&
+                       practice_.judgement()->answered.has_value() &&
+                       exercise != Exercise::BuildTheChord;
+    display_.soundButtons = {.playAgain = hearing || (answered && reads(exercise)),
+                             .playNotes = hearing,
+                             .playAnswer = wrong};
+}
+
+// In a test nothing is judged until the end; each answer is only acknowledged, by the
+// kind alone where only the kind is asked, by the inversion where only it is.
+void PracticeScreen::showResult() {
+    ResultShown& result = display_.result;
+    result = {.asked = practice_.question()};
+    if (practice_.phase() == Phase::Answered) {
+        result.judgement = practice_.judgement();
+    } else if (const TestAnswer* answered = practice_.lastTestAnswer();
+               answered != nullptr && practice_.phase() == Phase::Asking) {
+        const Chord& named = *answered->judgement.answered;
+        switch (practice_.exercise()) {
+        case Exercise::HearAndName:
+            result.taken = named.kind;
+            break;
+        case Exercise::NameTheInversion:
+            result.taken = named.inversion;
+            break;
+        default:
+            result.taken = answered->judgement;
+            break;
+        }
+    }
+    if (keysMadeNoChord_) {
+        result.taken.reset();
+        result.keysMadeNoChord = keysMadeNoChord_;
+    }
+}
+
+// The tables show the kinds of the level and any other kind already asked or answered; the
+// inversions when they are practised; what each inversion was named as only in "Name the
+// Inversion", where the kinds' confusions have nothing to say. What they show changes with
+// the choices, not with an answer, so that an answer never moves the window's parts.
+void PracticeScreen::showStatistics() {
+    StatisticsShown& shown = display_.statistics;
+    const Exercise exercise = practice_.exercise();
+    shown.exercise = exercise;
+    shown.figures = practice_.statistics().of(exercise);
+    shown.all = practice_.statistics().all().total();
+    const std::vector<ChordKind> level = practice_.kinds();
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        const ChordKind kind = kAllKinds.at(i);
+        int answeredAs = 0;
+        for (const ChordKind asked : kAllKinds) {
+            answeredAs += shown.figures.confusions(asked, i);
+        }
+        shown.kindRows.at(i) =
+            std::ranges::find(level, kind) != level.end() || shown.figures.ofKind(kind).asked > 0;
+        shown.answerColumns.at(i) = shown.kindRows.at(i) || answeredAs > 0;
+    }
+    const bool naming = exercise == Exercise::NameTheInversion;
+    shown.inversionsNamed = naming;
+    shown.inversionTable = naming || practice_.positions() == Positions::WithInversions;
+    shown.confusions = !naming;
+}
+
+// What has just happened is heard and takes the attention once: a new question, a
+// judgement, a test's end.
+void PracticeScreen::takeNotice() {
+    const Phase phase = practice_.phase();
+    if (phase == Phase::Asking && practice_.questionsAsked() != questionShown_) {
+        questionShown_ = practice_.questionsAsked();
+        judgementShown_ = false;
+        summaryShown_ = false;
+        startQuestion();
+    } else if (phase == Phase::Answered && !judgementShown_) {
+        judgementShown_ = true;
+        request(practice_.question());
+        attend(Attention::Result);
+    } else if (phase == Phase::TestOver && !summaryShown_) {
+        summaryShown_ = true;
+        attend(Attention::Summary);
+    }
+    keysMadeNoChord_.reset();
+}
+
+// The first question is heard as the window opens, not while it is made.
+void PracticeScreen::startQuestion() {
+    const Exercise exercise = practice_.exercise();
+    if (visible_ && (exercise == Exercise::HearAndName || exercise == Exercise::NameTheInversion)) {
+        request(practice_.question());
+    }
+    attend(startOf(exercise));
+}
+
+void PracticeScreen::request(const Chord& chord, bool noteByNote) {
+    display_.play = {.serial = display_.play.serial + 1, .chord = chord, .noteByNote = noteByNote};
+}
+
+void PracticeScreen::attend(Attention target) {
+    display_.attention = {.serial = display_.attention.serial + 1, .target = target};
+}
+
+} // namespace tonalith::practice

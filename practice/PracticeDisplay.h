@@ -1,0 +1,222 @@
+#pragma once
+
+// What the practice window shows of a session, as one value computed after every action,
+// and the screen that computes it: the session, with what of it has been heard and said
+// already. Every rule of what is shown, heard and focused when is here; the window only
+// turns the value into widgets and words.
+
+#include "notation/ChordSpelling.h"
+#include "notation/HeldKeys.h"
+#include "notation/NotationMarks.h"
+#include "practice/Practice.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace tonalith::practice {
+
+// What the prompt over the drawings asks.
+enum class PromptKind : std::uint8_t { Hear, Read, Build, NameTheInversion, TestOver };
+
+struct Prompt {
+    PromptKind kind = PromptKind::Hear;
+    // The chord the prompt names: the chord to build, or the chord whose inversion is asked.
+    Chord chord{};
+    // Building comes with a hint of how to answer.
+    bool buildHint = false;
+};
+
+// The choices along the top.
+struct ChoicesShown {
+    Exercise exercise = Exercise::HearAndName;
+    Level level = Level::MajorAndMinor;
+    RootRange roots = RootRange::Natural;
+    Positions positions = Positions::RootPosition;
+    bool enabled = true;          // all but a test's
+    bool positionsEnabled = true; // "Name the Inversion" asks every inversion
+    bool hearingOffered = true;   // "Hear and Name" needs sound
+};
+
+// The staff's chord (none: its placeholder), the keys marked and the keys compared with
+// them.
+struct DrawingsShown {
+    std::optional<SpelledChord> staff{};
+    NotationMarks marks{};
+    NotationMarks compared{};
+};
+
+struct AnswersShown {
+    bool kindsShown = false;
+    bool rootsShown = false;
+    bool inversionsShown = false;
+    // The level's kinds, in the order they are laid out and numbered.
+    std::vector<ChordKind> kinds;
+    // The inversions the question's kind has.
+    std::array<bool, kAllInversions.size()> inversionsOffered{};
+    bool enabled = false;
+    // The answer chosen, shown until the next question.
+    std::optional<ChordKind> chosenKind;
+    std::optional<PitchClass> chosenRoot;
+    std::optional<Inversion> chosenInversion;
+    bool checkShown = false;
+    bool checkEnabled = false;
+};
+
+struct SoundButtonsShown {
+    bool playAgain = false;
+    bool playNotes = false;
+    bool playAnswer = false;
+};
+
+// A chord to be heard. Each request has a new serial number, so that it is heard once.
+struct PlayRequest {
+    int serial = 0;
+    Chord chord{};
+    bool noteByNote = false;
+};
+
+// Where the learner's attention goes: a new question puts the focus where its answer
+// starts, and what has just been judged or summed up is said. Each has a new serial number.
+enum class Attention : std::uint8_t {
+    None,
+    PlayAgain,      // a question heard
+    FirstInversion, // a question of inversions
+    FirstRoot,      // a chord to read
+    Keyboard,       // a chord to build
+    Result,         // said: the judgement, or keys that answered nothing
+    Summary,        // said: the test's summary
+};
+struct AttentionRequest {
+    int serial = 0;
+    Attention target = Attention::None;
+};
+
+// What an answer taken in a test is acknowledged as: the kind heard, the inversion named,
+// or else the answer itself.
+using TakenAnswer = std::variant<ChordKind, Inversion, Judgement>;
+
+// The words under the verdict: at most one of these.
+struct ResultShown {
+    std::optional<Judgement> judgement{}; // of `asked`
+    Question asked{};
+    std::optional<TakenAnswer> taken{};      // in a test
+    std::optional<KeySet> keysMadeNoChord{}; // keys played that answered nothing
+};
+
+// The statistics of the exercise practised, and which of their rows and columns show.
+struct StatisticsShown {
+    Exercise exercise = Exercise::HearAndName;
+    Figures figures;
+    Tally all;
+    // The kinds of the level, and any other kind already asked.
+    std::array<bool, kKindCount> kindRows{};
+    // The kinds' columns of what each kind was taken for: the rows shown, and any kind
+    // already answered.
+    std::array<bool, kKindCount> answerColumns{};
+    bool inversionTable = false;
+    bool inversionsNamed = false; // the columns of what each inversion was named as
+    bool confusions = true;       // what each kind was taken for
+};
+
+// What Enter does when no button has the focus.
+enum class EnterPresses : std::uint8_t { Nothing, Next, Check };
+
+// Everything the practice window shows.
+struct PracticeDisplay {
+    ChoicesShown choices;
+    bool soundOff = false; // the notice why "Hear and Name" is not offered
+    Prompt prompt;
+    std::optional<int> testQuestion; // its number, while a test is under way
+    DrawingsShown drawings;
+    SoundButtonsShown soundButtons;
+    AnswersShown answers;
+    bool startTestShown = true;
+    bool stopTestShown = false;
+    bool nextEnabled = false;
+    EnterPresses enter = EnterPresses::Nothing;
+    std::optional<bool> verdict; // right or not, while a judgement is shown
+    ResultShown result;
+    std::optional<TestSummary> summary;
+    StatisticsShown statistics;
+    PlayRequest play;
+    AttentionRequest attention;
+};
+
+// A practice session as the practice window shows it, with no user interface. Each action
+// of the learner's changes the session and computes the display again.
+//
+// - A new question is heard at once in "Hear and Name" and "Name the Inversion", once the
+//   window has been opened; the first is heard as the window opens, in "Hear and Name".
+// - A judgement, when it is first shown, is heard with the question's chord and said.
+// - A test's summary is said when it is first shown.
+// - Without sound at the start, the session starts in "Read and Name"; "Hear and Name" is
+//   offered only while sound is on, or while it is the exercise practised when the sound
+//   went. Sound changes no choice of the learner's.
+class PracticeScreen {
+  public:
+    PracticeScreen(std::uint32_t seed, bool soundOn);
+
+    [[nodiscard]] const Practice& session() const { return practice_; }
+    [[nodiscard]] const PracticeDisplay& display() const { return display_; }
+
+    void chooseExercise(Exercise exercise);
+    void chooseLevel(Level level);
+    void chooseRoots(RootRange roots);
+    void choosePositions(Positions positions);
+    void answerKind(ChordKind kind);
+    void answerRoot(PitchClass root);
+    void answerInversion(Inversion inversion);
+    void toggleKey(PitchClass key);
+    void check();
+    void next();
+    void startTest();
+    void stopTest();
+    // Keys that form no chord, where a chord is asked, are said to.
+    KeysAnswer answerWithKeys(const KeySet& played);
+
+    // "Play Again" and "Play Notes One by One", and "Play Your Answer".
+    void playQuestion(bool noteByNote);
+    void playAnswer();
+    // A missed chord chosen from a test's summary is shown and heard, until the next action.
+    void chooseMissed(int row);
+
+    void setSoundOn(bool on);
+    // The window was shown or hidden; new questions are heard only while it is shown.
+    void setVisible(bool visible);
+
+  private:
+    template <typename Action> void act(Action action) {
+        missedShown_.reset();
+        action(practice_);
+        show();
+    }
+    void show();
+    void showChoices();
+    void showPrompt();
+    void showDrawings();
+    void showAnswers();
+    void showSoundButtons();
+    void showResult();
+    void showStatistics();
+    void takeNotice();
+    void startQuestion();
+    void request(const Chord& chord, bool noteByNote = false);
+    void attend(Attention target);
+
+    Practice practice_;
+    PracticeDisplay display_;
+    std::optional<int> missedShown_;
+    std::optional<KeySet> keysMadeNoChord_;
+    bool visible_ = false;
+    bool opened_ = false;
+    // What has been heard and said already: the number of the question shown, whether its
+    // judgement was, whether a test's summary was.
+    int questionShown_ = 0;
+    bool judgementShown_ = false;
+    bool summaryShown_ = false;
+};
+
+} // namespace tonalith::practice
