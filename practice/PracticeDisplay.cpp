@@ -142,9 +142,9 @@ void PracticeScreen::chooseMissed(int row) {
     request(summary->missed.at(static_cast<std::size_t>(row)).question);
 }
 
-void PracticeScreen::setSoundOn(bool on) {
-    display_.soundOff = !on;
-    display_.choices.hearingOffered = on || practice_.exercise() == Exercise::HearAndName;
+void PracticeScreen::setSoundOn(bool soundOn) {
+    display_.soundOff = !soundOn;
+    display_.choices.hearingOffered = soundOn || practice_.exercise() == Exercise::HearAndName;
 }
 
 void PracticeScreen::setVisible(bool visible) {

@@ -183,7 +183,7 @@ class PracticeScreen {
     // A missed chord chosen from a test's summary is shown and heard, until the next action.
     void chooseMissed(int row);
 
-    void setSoundOn(bool on);
+    void setSoundOn(bool soundOn);
     // The window was shown or hidden; new questions are heard only while it is shown.
     void setVisible(bool visible);
 
