@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
     const int coldClicks = argc > 2 ? std::atoi(argv[2]) : 5;
     std::optional<Recorder> recorder(std::in_place);
     tonalith::MainWindow window;
-    QSignalSpy loaded(window.player(), &tonalith::ChordPlayer::loaded);
+    QSignalSpy loaded(window.player(), &tonalith::ChordPlayer::loadFinished);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window) || !loaded.wait(10000)) {
         std::fputs("the piano did not load\n", stderr);

@@ -184,7 +184,7 @@ int main(int argc, char* argv[]) {
     const int changes = argc > 1 ? std::atoi(argv[1]) : 200;
     Recorder recorder;
     tonalith::MainWindow window;
-    QSignalSpy loaded(window.player(), &tonalith::ChordPlayer::loaded);
+    QSignalSpy loaded(window.player(), &tonalith::ChordPlayer::loadFinished);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window) || !loaded.wait(10000) ||
         !window.player()->problem().isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notation/Chord.h"
+#include "notation/ChordChoice.h"
 #include "notation/ChordSpelling.h"
 #include "notation/NotationMarks.h"
 #include "notation/NoteNamer.h"

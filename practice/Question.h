@@ -3,7 +3,7 @@
 // What a practice question asks about: a chord of one of the kinds on one of the twelve
 // roots, in root position or inverted, and the pools of such chords a learner practises.
 
-#include "notation/Chord.h"
+#include "notation/ChordChoice.h"
 #include "notation/ChordKinds.h"
 #include "notation/NoteNamer.h"
 

@@ -137,7 +137,7 @@ void PracticeWindowTest::initTestCase() {
 
 void PracticeWindowTest::init() {
     player = std::make_unique<ChordPlayer>();
-    QSignalSpy loaded(player.get(), &ChordPlayer::loaded);
+    QSignalSpy loaded(player.get(), &ChordPlayer::loadFinished);
     player->load();
     QVERIFY(loaded.wait(20000));
     QVERIFY2(player->problem().isEmpty(), qPrintable(player->problem()));
@@ -616,7 +616,7 @@ void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
     window.reset();
     player = std::make_unique<ChordPlayer>();
     qputenv("TONALITH_SOUNDFONT", "/nonexistent/piano.sf2");
-    QSignalSpy loaded(player.get(), &ChordPlayer::loaded);
+    QSignalSpy loaded(player.get(), &ChordPlayer::loadFinished);
     player->load();
     QVERIFY(loaded.wait(20000));
     qunsetenv("TONALITH_SOUNDFONT");
@@ -644,7 +644,7 @@ void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
 void PracticeWindowTest::soundGoingOffLaterKeepsTheExercise() {
     window.reset();
     player = std::make_unique<ChordPlayer>();
-    QSignalSpy loaded(player.get(), &ChordPlayer::loaded);
+    QSignalSpy loaded(player.get(), &ChordPlayer::loadFinished);
     qputenv("TONALITH_SOUNDFONT", "/nonexistent/piano.sf2");
     // Its first question plays, which loads the piano: sound is off only after it opened.
     window = std::make_unique<PracticeWindow>(

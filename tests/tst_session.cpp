@@ -40,7 +40,7 @@ void SessionTest::wholeSession() {
     };
 
     // The piano loads (slowly, under valgrind) and plays G major before the session goes on.
-    QSignalSpy loaded(main->player(), &ChordPlayer::loaded);
+    QSignalSpy loaded(main->player(), &ChordPlayer::loadFinished);
     ui.click("G");
     QVERIFY(!loaded.isEmpty() || loaded.wait(60000));
     ui.click("Enable7");

@@ -24,8 +24,8 @@ class MidiKeyboard : public QObject {
     MidiKeyboard(MidiKeyboard&&) = delete;
     MidiKeyboard& operator=(MidiKeyboard&&) = delete;
 
-    // Opens the library and the program's port, once; loaded() and statusChanged() tell
-    // when that is done.
+    // Opens the library and the program's port, once, on a thread of its own:
+    // statusChanged() says when that is done, and loaded() is true from then on.
     void load();
     [[nodiscard]] bool loaded() const { return tried_; }
     // Why no keyboard can be heard, in the learner's language; empty while it can, or

@@ -36,7 +36,7 @@ class SoundWorker : public QObject {
 
   signals:
     // The piano has loaded, or failed to: the problem says why, empty when it can play.
-    void loaded(const QString& /*problem*/);
+    void loadFinished(const QString& /*problem*/);
     void statusChanged(const QString& /*problem*/);
 
   private:
@@ -54,7 +54,7 @@ class SoundWorker : public QObject {
 
 void SoundWorker::load() {
     const bool ready = ensurePiano();
-    emit loaded(ready ? QString() : problem_);
+    emit loadFinished(ready ? QString() : problem_);
 }
 
 // A piano that could not load is made again, in case its SoundFont has since been
@@ -145,9 +145,9 @@ void ChordPlayer::load() {
     worker_ = new SoundWorker(newest_);
     worker_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    connect(worker_, &SoundWorker::loaded, this, [this](const QString& problem) {
+    connect(worker_, &SoundWorker::loadFinished, this, [this](const QString& problem) {
         takeStatus(problem);
-        emit loaded();
+        emit loadFinished();
     });
     connect(worker_, &SoundWorker::statusChanged, this, &ChordPlayer::takeStatus);
     thread_.start();

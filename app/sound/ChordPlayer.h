@@ -42,7 +42,7 @@ class ChordPlayer : public QObject {
 
   signals:
     // The piano has loaded and can play, or failed to and says why.
-    void loaded();
+    void loadFinished();
     // Sound went off, or came back on; problem() says which.
     void statusChanged();
 

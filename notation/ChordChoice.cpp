@@ -1,4 +1,4 @@
-#include "notation/Chord.h"
+#include "notation/ChordChoice.h"
 
 namespace tonalith {
 

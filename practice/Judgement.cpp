@@ -1,0 +1,63 @@
+#include "practice/Judgement.h"
+
+namespace tonalith::practice {
+
+namespace {
+
+// A name is right for the chord asked and for any chord that sounds as it does. Without a
+// root, only the kind is asked: it is taken on whichever root makes it right. A chord
+// named wrongly is taken over the bass asked where it has that note, else in root position.
+Judgement judgeName(const Question& question, std::optional<PitchClass> root, ChordKind kind) {
+    if (kind == question.kind && root.value_or(question.root) == question.root) {
+        return {.right = true, .answered = question, .answeredKeys = pitchClassesOf(question)};
+    }
+    const ChordsAlike others = chordsSoundingAs(question);
+    for (const Chord& alike : others.found()) {
+        if (alike.kind == kind && root.value_or(alike.root) == alike.root) {
+            return {.right = true,
+                    .answered = alike,
+                    .answeredKeys = pitchClassesOf(alike),
+                    .sameNotesAs = alike};
+        }
+    }
+    const Chord named{root.value_or(question.root), kind};
+    const Chord answered = withBass(named, bassOf(question)).value_or(named);
+    return {.right = false, .answered = answered, .answeredKeys = pitchClassesOf(answered)};
+}
+
+} // namespace
+
+Judgement judgeKind(const Question& question, ChordKind answer) {
+    return judgeName(question, std::nullopt, answer);
+}
+
+Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind kind) {
+    return judgeName(question, root, kind);
+}
+
+Judgement judgeKeys(const Question& question, PitchClassSet keys) {
+    const bool right = keys == pitchClassesOf(question);
+    return {.right = right,
+            .answered = right ? std::optional{question} : chordWithPitchClasses(keys),
+            .answeredKeys = keys};
+}
+
+Judgement judgeInversion(const Question& question, Inversion answer) {
+    const Chord answered{question.root, question.kind, answer};
+    return {.right = answer == question.inversion,
+            .answered = answered,
+            .answeredKeys = pitchClassesOf(answered)};
+}
+
+std::string answerText(const Judgement& judgement, NoteNaming naming) {
+    if (judgement.answered) {
+        return chordName(*judgement.answered, true, naming);
+    }
+    std::string keys;
+    judgement.answeredKeys.forEach([&keys, naming](PitchClass key) {
+        keys.append(keys.empty() ? "" : " ").append(cycleName(key, naming));
+    });
+    return keys;
+}
+
+} // namespace tonalith::practice
