@@ -6,26 +6,15 @@
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/pulse.sh
-. "$here/../tests/pulse.sh"
+# shellcheck source=tests/harness.sh
+. "$here/../tests/harness.sh"
 
-work=$(mktemp -d)
-pulse_pid=
-silence_pid=
-cleanup() {
-    for pid in "$silence_pid" "$pulse_pid"; do
-        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 start_pulse "$work"
 # A desktop's sink is kept running by other programs; so is this one.
 pacat --raw --format=float32le --rate=48000 --channels=2 </dev/zero &
-silence_pid=$!
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
-mkdir "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+started $!
+export QT_QPA_PLATFORM=offscreen
+use_runtime_folder
 
 out=$("$build/bench/bench_sound" "${2:-50}" "${3:-5}" 2>"$work/stderr") || {
     cat "$work/stderr" >&2

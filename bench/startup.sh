@@ -9,20 +9,11 @@ runs=${2:-15}
 bare=$build/bench/bare_label
 tonalith=$build/app/tonalith
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck source=tests/xvfb.sh
-. "$(dirname "$0")/../tests/xvfb.sh"
+# shellcheck source=tests/harness.sh
+. "$(dirname "$0")/../tests/harness.sh"
 start_xvfb "$work"
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export XDG_RUNTIME_DIR="$work/runtime" TONALITH_BENCH_FIRST_PAINT=1
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+export DBUS_SESSION_BUS_ADDRESS=disabled: TONALITH_BENCH_FIRST_PAINT=1
+use_runtime_folder
 
 # One run: milliseconds from exec to first paint, and peak RSS in MB.
 measure() {

@@ -7,34 +7,18 @@ set -euo pipefail
 build=$1
 changes=${2:-200}
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/xvfb.sh
-. "$here/../tests/xvfb.sh"
-# shellcheck source=tests/pulse.sh
-. "$here/../tests/pulse.sh"
+# shellcheck source=tests/harness.sh
+. "$here/../tests/harness.sh"
 
-work=$(mktemp -d)
-xvfb_pid=
-pulse_pid=
-silence_pid=
-busy_pid=
-cleanup() {
-    for pid in "$busy_pid" "$silence_pid" "$pulse_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 start_xvfb "$work"
 start_pulse "$work"
 # A desktop's sink is kept running by other programs; so is this one.
 pacat --raw --format=float32le --rate=48000 --channels=2 </dev/zero 2>/dev/null &
-silence_pid=$!
-export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-mkdir "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+started $!
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+use_runtime_folder
 bash -c 'while :; do :; done' &
-busy_pid=$!
+started $!
 
 # measure OUTPUT: one run through that output ("" for ours); its lines in $work/OUTPUT.txt.
 measure() {

@@ -1,18 +1,20 @@
 # shellcheck shell=bash
-# Sourced by the scripts that play a MIDI keyboard into the program.
+# Sourced by harness.sh, for the scripts that play a MIDI keyboard into the program.
 #
 # start_jack WORK: starts a private JACK server on the dummy driver, synchronous (-S: a
 # client that misses a cycle then delays it instead of losing notes), with few ports so
 # that it fits a small /dev/shm, under a server name unique to this run, and exports
 # JACK_DEFAULT_SERVER for its clients. Its log lives in WORK. Sets jack_pid; stop_jack
-# ends it. Clients' socket names do not carry the server's name: clients of two runs at
-# once must be named apart (ctest runs the programs that open "Tonalith" one at a time).
+# ends it, and so does the script's exit. Clients' socket names do not carry the server's
+# name: clients of two runs at once must be named apart (ctest runs the programs that open
+# "Tonalith" one at a time).
 start_jack() {
     local work=$1
     JACK_DEFAULT_SERVER="tonalith-test-$$-$RANDOM"
     export JACK_DEFAULT_SERVER JACK_NO_START_SERVER=1
     jackd --no-realtime -S --port-max 64 -d dummy -r 48000 -p 256 >"$work/jack.log" 2>&1 &
     jack_pid=$!
+    on_exit stop_jack
     for _ in $(seq 100); do
         if jack_wait -c -n "probe-$$" 2>/dev/null | grep -qx running; then
             return 0
@@ -26,6 +28,8 @@ start_jack() {
 }
 
 stop_jack() {
+    [ -n "${jack_pid:-}" ] || return 0
     kill "$jack_pid" 2>/dev/null || true
     wait "$jack_pid" 2>/dev/null || true
+    jack_pid=
 }

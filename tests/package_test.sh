@@ -5,14 +5,8 @@
 set -euo pipefail
 build_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/jack.sh
-. "$here/jack.sh"
-work=$(mktemp -d)
-jack_pid=
-trap '[ -z "$jack_pid" ] || stop_jack; rm -rf "$work"' EXIT
-passed=0
-fail() { echo "FAIL: $*"; echo "$passed passed, 1 failed"; exit 1; }
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
+# shellcheck source=tests/harness.sh
+. "$here/harness.sh"
 
 (cd "$build_dir" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; fail "cpack could not build the package"; }

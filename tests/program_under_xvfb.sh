@@ -6,39 +6,20 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/xvfb.sh
-. "$here/xvfb.sh"
+# shellcheck source=tests/harness.sh
+. "$here/harness.sh"
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-passed=0
-cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    show_logs "$work"
-    echo "$passed passed, 1 failed"
-    exit 1
-}
-pass() {
-    echo "PASS: $*"
-    passed=$((passed + 1))
-}
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 px() { echo $((($1 + 7) / 15)); } # twips to pixels
 
 # --- the X server and the program ---------------------------------------------------
 start_xvfb "$work" || fail "Xvfb did not start"
-export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+use_runtime_folder
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
+started "$program_pid"
 find_window() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null | head -n 1; }
 window=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$program_pid" --name '^Tonalith$' | head -n 1)
 [ -n "$window" ] || fail "the main window did not show"
@@ -120,7 +101,6 @@ await_exit "$program_pid"
 status=$exit_status
 elapsed=$(($(now_ms) - start))
 [ -n "$status" ] || fail "the program was still running $elapsed ms after its window closed"
-program_pid=
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
 [ "$elapsed" -ge 2800 ] || fail "the program ended after only $elapsed ms"
 pass "farewell shown, exit status 0 after $elapsed ms"

@@ -1,10 +1,10 @@
 # shellcheck shell=bash
-# Sourced by the scripts that need an audio server.
+# Sourced by harness.sh, for the scripts that need an audio server.
 #
 # start_pulse WORK: starts a private PulseAudio with one null sink (48 kHz, stereo), whose
 # monitor records whatever is played, and exports PULSE_SERVER for its clients. Its
 # socket, runtime folder and log live in WORK, so tests beside each other never meet.
-# Sets pulse_pid; stop_pulse ends it.
+# Sets pulse_pid; stop_pulse ends it, and so does the script's exit.
 #
 # start_recording FILE [LATENCY_MS]: records the sink's monitor as raw 32-bit float stereo
 # until stop_recording. The recorder's latency (20 ms unless given) sets the sink's: a
@@ -12,11 +12,12 @@
 # millisecond, makes any player run dry now and then. The sink is kept busy with a stream of silence,
 # as a desktop's sink is with other programs' sound: an idle sink records nothing, so the
 # recording would not keep time, and a recorder that attaches while a program plays makes
-# the sink change its latency mid-stream, which drops audio. Sets parec_pid, silence_pid.
+# the sink change its latency mid-stream, which drops audio. Sets parec_pid, silence_pid;
+# the script's exit stops the recording if stop_recording has not.
 start_pulse() {
     local work=$1
-    mkdir -p "$work/pulse-home" "$work/pulse-runtime"
-    chmod 700 "$work/pulse-runtime"
+    mkdir -p "$work/pulse-home"
+    private_folder "$work/pulse-runtime"
     cat >"$work/pulse.pa" <<PA
 load-module module-null-sink sink_name=null rate=48000 channels=2
 load-module module-native-protocol-unix auth-anonymous=1 socket=$work/pulse-socket
@@ -26,6 +27,7 @@ PA
         pulseaudio -n -F "$work/pulse.pa" --daemonize=no --exit-idle-time=-1 \
         --use-pid-file=no --log-target="file:$work/pulse.log" 2>>"$work/pulse.log" &
     pulse_pid=$!
+    on_exit stop_pulse
     PULSE_SERVER="unix:$work/pulse-socket"
     export PULSE_SERVER
     for _ in $(seq 100); do
@@ -38,9 +40,12 @@ PA
     return 1
 }
 
+# A server once waited for is forgotten: its number may soon be another process's.
 stop_pulse() {
+    [ -n "${pulse_pid:-}" ] || return 0
     kill "$pulse_pid" 2>/dev/null || true
     wait "$pulse_pid" 2>/dev/null || true
+    pulse_pid=
 }
 
 start_recording() {
@@ -49,12 +54,16 @@ start_recording() {
     parec --device=null.monitor --raw --format=float32le --rate=48000 --channels=2 \
         --latency-msec="${2:-20}" >"$1" &
     parec_pid=$!
+    on_exit stop_recording
     sleep 0.5
 }
 
 stop_recording() {
+    [ -n "${parec_pid:-}" ] || return 0
     kill "$parec_pid" "$silence_pid" 2>/dev/null || true
     wait "$parec_pid" "$silence_pid" 2>/dev/null || true
+    parec_pid=
+    silence_pid=
 }
 
 # recorded_bytes FILE: how much has been recorded, in whole frames.

@@ -15,43 +15,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/private_bus.sh"
 rerun_on_private_bus "$@"
 
-# shellcheck source=tests/xvfb.sh
-. "$here/xvfb.sh"
-# shellcheck source=tests/pulse.sh
-. "$here/pulse.sh"
-work=$(mktemp -d)
-pids=()
-busy=()
-pulse_pid=
-parec_pid=
-silence_pid=
-passed=0
-cleanup() {
-    local status=$?
-    local i
-    kill "${busy[@]}" 2>/dev/null || true
-    stop_recording 2>/dev/null || true
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do # clients first, the X server last
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    if [ -n "$pulse_pid" ]; then stop_pulse; fi
-    if [ "$status" -ne 0 ]; then
-        show_logs "$work"
-        [ ! -s "$work/pulse.log" ] || tail -n 20 "$work/pulse.log"
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    echo "$passed passed, 1 failed"
-    exit 1
-}
-pass() {
-    echo "PASS: $*"
-    passed=$((passed + 1))
-}
+# shellcheck source=tests/harness.sh
+. "$here/harness.sh"
+
 # drive STEP ARGS...: one step of the driver; its checks count as one.
 drive() {
     /usr/bin/python3 "$here/play_under_load.py" "$@" ||
@@ -76,24 +42,16 @@ restart_pulse() {
 }
 
 start_xvfb "$work"
-pids+=("$xvfb_pid")
 start_pulse "$work"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_runtime_folder
 # Built with the sanitizers, the exit status would also carry LeakSanitizer's verdict on
 # Qt's D-Bus library; leaks of the sound path are checked by the memcheck session.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 start_recording "$work/session.raw"
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
-pids+=($!)
+start_accessible "$program"
 for _ in $(seq $(($(nproc) + 1))); do
     bash -c 'while :; do :; done' &
-    busy+=($!)
+    started $!
 done
 
 drive session "$work/session.raw" "$work/session.requests"

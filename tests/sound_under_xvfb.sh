@@ -9,36 +9,9 @@ set -euo pipefail
 program=$1
 soundcheck=$2
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/xvfb.sh
-. "$here/xvfb.sh"
-# shellcheck source=tests/pulse.sh
-. "$here/pulse.sh"
+# shellcheck source=tests/harness.sh
+. "$here/harness.sh"
 
-work=$(mktemp -d)
-xvfb_pid=
-pulse_pid=
-parec_pid=
-silence_pid=
-program_pid=
-passed=0
-cleanup() {
-    for pid in "$program_pid" "$parec_pid" "$silence_pid" "$pulse_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    show_logs "$work"
-    [ ! -s "$work/pulse.log" ] || tail -n 20 "$work/pulse.log"
-    echo "$passed passed, 1 failed"
-    exit 1
-}
-pass() {
-    echo "PASS: $*"
-    passed=$((passed + 1))
-}
 px() { echo $((($1 + 7) / 15)); } # twips to pixels
 
 start_xvfb "$work" || fail "Xvfb did not start"
@@ -47,14 +20,13 @@ start_xvfb "$work" || fail "Xvfb did not start"
 # checked here is that the program goes on and ends by itself; leaks of the sound path are
 # checked by the memcheck session and the sanitized widget tests, which play too.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$work/runtime"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+use_runtime_folder
 
 start_program() {
     "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
+    started "$program_pid"
     window=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$program_pid" \
         --name '^Tonalith$' | head -n 1)
     [ -n "$window" ] || fail "the main window did not show"
@@ -110,7 +82,6 @@ exits_cleanly() {
     xdotool windowfocus --sync "$window"
     xdotool key alt+c
     await_exit "$program_pid"
-    program_pid=
     [ "$exit_status" = 0 ] ||
         fail "the program did not exit with status 0 (${exit_status:-still running})"
 }
@@ -140,11 +111,9 @@ pass "an inverted chord is heard from its bass up: Eb, G, C"
 
 # --- the server goes away mid-chord -----------------------------------------------------
 stop_recording
-parec_pid=
 click_root_c
 sleep 0.3
 stop_pulse
-pulse_pid=
 sleep 2.5
 tick_minor
 await_saying

@@ -3,14 +3,7 @@
 # command's status.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/jack.sh
-. "$here/jack.sh"
-work=$(mktemp -d)
-jack_pid=
-cleanup() {
-    if [ -n "$jack_pid" ]; then stop_jack; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/harness.sh
+. "$here/harness.sh"
 start_jack "$work"
 "$@"

@@ -1,9 +1,10 @@
 # shellcheck shell=bash
-# Sourced by the scripts that need a real X server.
+# Sourced by harness.sh, for the scripts that need a real X server.
 #
 # start_xvfb WORK: starts a private Xvfb, logging to WORK/xvfb.log, sets xvfb_pid and
 # exports DISPLAY once the server answers a client, and answers it as the only server of
-# that display.
+# that display. The server ends at the script's exit. The programs started after it are to
+# show on it at their own size: any offscreen platform or scale in the environment goes.
 #
 # -noreset: by default the server resets whenever its last client leaves, and a client that
 # connects during the reset is turned away ("could not connect to display"). Checking that
@@ -26,6 +27,8 @@ start_xvfb() {
         if xvfb_answers ":$display" && xvfb_owns_display "$display"; then
             DISPLAY=":$display"
             export DISPLAY
+            unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+            started "$xvfb_pid"
             return 0
         fi
         kill "$xvfb_pid" 2>/dev/null || true
@@ -34,34 +37,6 @@ start_xvfb() {
     echo "no private X server could be started; Xvfb's last log:" >&2
     cat "$work/xvfb.log" >&2
     return 1
-}
-
-# show_logs WORK: prints what the program under test and the X server said, for a failure.
-show_logs() {
-    local log
-    for log in "$1/program.log" "$1/xvfb.log"; do
-        if [ -s "$log" ]; then
-            echo "--- $(basename "$log"):"
-            cat "$log"
-        fi
-    done
-}
-
-# await_exit PID: waits up to five seconds for the program PID (a child of this shell) to
-# end, and sets exit_status to its status, or to nothing if it is still running.
-# shellcheck disable=SC2034 # exit_status is read by the scripts that source this one
-await_exit() {
-    exit_status=
-    for _ in $(seq 100); do
-        if ! kill -0 "$1" 2>/dev/null; then
-            set +e
-            wait "$1"
-            exit_status=$?
-            set -e
-            return 0
-        fi
-        sleep 0.05
-    done
 }
 
 # The inode of the abstract socket of display $1, if any process listens on it.
