@@ -23,8 +23,8 @@ started $!
 # measure OUTPUT: one run through that output ("" for ours); its lines in $work/OUTPUT.txt.
 measure() {
     TONALITH_AUDIO_OUTPUT=$1 "$build/bench/bench_steadiness" "$changes" \
-        >"$work/${1:-ours}.txt" 2>"/tmp/stderr-${1:-ours}" || {
-        cat "$work/stderr" >&2
+        >"$work/${1:-ours}.txt" 2>"$work/stderr-${1:-ours}" || {
+        cat "$work/stderr-${1:-ours}" >&2
         exit 1
     }
 }
