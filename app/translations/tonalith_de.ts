@@ -757,22 +757,6 @@
 <context>
     <name>tonalith::PracticeWindow</name>
     <message>
-        <source>Right</source>
-        <translation>Richtig</translation>
-    </message>
-    <message>
-        <source>Not quite</source>
-        <translation>Nicht ganz</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 von %2 richtig</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Hear and Name needs sound, which is off: </source>
         <translation>Hören und benennen braucht Klang, der aus ist: </translation>
     </message>
@@ -785,6 +769,17 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Results and statistics</source>
+        <translation>Ergebnisse und Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::PracticeWords</name>
+    <message>
         <source>Test over</source>
         <translation>Test vorbei</translation>
     </message>
@@ -793,32 +788,44 @@
         <translation>Test: Frage %1 von %2</translation>
     </message>
     <message>
-        <source>It was %1. Your answer: %2</source>
-        <translation>Gefragt war %1. Deine Antwort: %2</translation>
+        <source>Right</source>
+        <translation>Richtig</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
+        <source>Not quite</source>
+        <translation>Nicht ganz</translation>
+    </message>
+    <message>
+        <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
+        <translation>Die Tasten %1 ergeben keinen Akkord dieser Arten: Spiele einen Akkord, um zu antworten.</translation>
     </message>
     <message>
         <source>Answer taken: %1</source>
         <translation>Antwort angenommen: %1</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
         <source>%1 (%2), your answer: %3</source>
         <translation>%1 (%2), deine Antwort: %3</translation>
     </message>
     <message>
-        <source>, </source>
-        <translation>, </translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Results and statistics</source>
-        <translation>Ergebnisse und Statistik</translation>
+        <source>It was %1. Your answer: %2</source>
+        <translation>Gefragt war %1. Deine Antwort: %2</translation>
     </message>
     <message>
-        <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
-        <translation>Die Tasten %1 ergeben keinen Akkord dieser Arten: Spiele einen Akkord, um zu antworten.</translation>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -757,22 +757,6 @@
 <context>
     <name>tonalith::PracticeWindow</name>
     <message>
-        <source>Right</source>
-        <translation>Respuesta correcta</translation>
-    </message>
-    <message>
-        <source>Not quite</source>
-        <translation>No del todo</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 de %2 respuestas correctas</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Hear and Name needs sound, which is off: </source>
         <translation>Escuchar y nombrar necesita sonido, que está apagado: </translation>
     </message>
@@ -785,6 +769,17 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Results and statistics</source>
+        <translation>Resultados y estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::PracticeWords</name>
+    <message>
         <source>Test over</source>
         <translation>Prueba terminada</translation>
     </message>
@@ -793,32 +788,44 @@
         <translation>Prueba: pregunta %1 de %2</translation>
     </message>
     <message>
-        <source>It was %1. Your answer: %2</source>
-        <translation>Era %1. Tu respuesta: %2</translation>
+        <source>Right</source>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
+        <source>Not quite</source>
+        <translation>No del todo</translation>
+    </message>
+    <message>
+        <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
+        <translation>Las teclas %1 no forman ningún acorde de estos tipos: toca un acorde para responder.</translation>
     </message>
     <message>
         <source>Answer taken: %1</source>
         <translation>Respuesta registrada: %1</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 respuestas correctas</translation>
+    </message>
+    <message>
         <source>%1 (%2), your answer: %3</source>
         <translation>%1 (%2), tu respuesta: %3</translation>
     </message>
     <message>
-        <source>, </source>
-        <translation>, </translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Results and statistics</source>
-        <translation>Resultados y estadísticas</translation>
+        <source>It was %1. Your answer: %2</source>
+        <translation>Era %1. Tu respuesta: %2</translation>
     </message>
     <message>
-        <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
-        <translation>Las teclas %1 no forman ningún acorde de estos tipos: toca un acorde para responder.</translation>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

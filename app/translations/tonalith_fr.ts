@@ -757,22 +757,6 @@
 <context>
     <name>tonalith::PracticeWindow</name>
     <message>
-        <source>Right</source>
-        <translation>Bonne réponse</translation>
-    </message>
-    <message>
-        <source>Not quite</source>
-        <translation>Pas tout à fait</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 sur %2 bonnes réponses</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
         <source>Hear and Name needs sound, which is off: </source>
         <translation>Écouter et nommer a besoin du son, qui est coupé : </translation>
     </message>
@@ -785,6 +769,17 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Results and statistics</source>
+        <translation>Résultats et statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::PracticeWords</name>
+    <message>
         <source>Test over</source>
         <translation>Test terminé</translation>
     </message>
@@ -793,32 +788,44 @@
         <translation>Test : question %1 sur %2</translation>
     </message>
     <message>
-        <source>It was %1. Your answer: %2</source>
-        <translation>C’était %1. Votre réponse : %2</translation>
+        <source>Right</source>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
+        <source>Not quite</source>
+        <translation>Pas tout à fait</translation>
+    </message>
+    <message>
+        <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
+        <translation>Les touches %1 ne forment aucun accord de ces types : jouez un accord pour répondre.</translation>
     </message>
     <message>
         <source>Answer taken: %1</source>
         <translation>Réponse enregistrée : %1</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 bonnes réponses</translation>
+    </message>
+    <message>
         <source>%1 (%2), your answer: %3</source>
         <translation>%1 (%2), votre réponse : %3</translation>
     </message>
     <message>
-        <source>, </source>
-        <translation>, </translation>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>Results and statistics</source>
-        <translation>Résultats et statistiques</translation>
+        <source>It was %1. Your answer: %2</source>
+        <translation>C’était %1. Votre réponse : %2</translation>
     </message>
     <message>
-        <source>The keys %1 make no chord of these kinds: play a chord to answer.</source>
-        <translation>Les touches %1 ne forment aucun accord de ces types : jouez un accord pour répondre.</translation>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "app/drawings/VerdictMark.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AnswerPad.h"
+#include "app/windows/PracticeWords.h"
 #include "app/windows/StatisticsView.h"
 #include "notation/Texts.h"
 
@@ -82,7 +83,8 @@ void keepPlaceWhenHidden(QWidget* widget) {
 
 PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming,
                                std::uint32_t seed)
-    : screen_(seed, player->problem().isEmpty()), player_(player), naming_(std::move(naming)) {
+    : screen_(seed, player->problem().isEmpty()), player_(player), naming_(naming),
+      words_(std::move(naming)) {
     connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(translated(practice_window::kTitle, text_context::kPractice));
@@ -419,35 +421,11 @@ void PracticeWindow::showActions(const PracticeDisplay& shown) {
 }
 
 void PracticeWindow::showPrompt(const PracticeDisplay& shown) {
-    const Prompt& asked = shown.prompt;
-    const auto text = [](std::string_view words) {
-        return translated(words, text_context::kPractice);
-    };
-    QString prompt;
-    switch (asked.kind) {
-    case PromptKind::TestOver:
-        prompt = tr("Test over");
-        break;
-    case PromptKind::Hear:
-        prompt = text(practice_window::kHearPrompt);
-        break;
-    case PromptKind::Read:
-        prompt = text(practice_window::kReadPrompt);
-        break;
-    case PromptKind::NameTheInversion:
-        prompt = text(practice_window::kInversionPrompt).arg(nameOf(asked.chord));
-        break;
-    case PromptKind::Build:
-        prompt = text(practice_window::kBuildPrompt).arg(nameOf(asked.chord));
-        break;
-    }
-    auto* promptLabel = control<QLabel>(PracticeRole::Prompt);
-    say(promptLabel, prompt);
-    promptLabel->setToolTip(asked.buildHint ? text(practice_window::kBuildHint) : QString());
+    auto* prompt = control<QLabel>(PracticeRole::Prompt);
+    say(prompt, words_.prompt(shown.prompt));
+    prompt->setToolTip(words_.buildHint(shown.prompt));
     auto* progress = control<QLabel>(PracticeRole::TestProgress);
-    say(progress, shown.testQuestion
-                      ? tr("Test: question %1 of %2").arg(*shown.testQuestion).arg(kTestLength)
-                      : QString());
+    say(progress, PracticeWords::testProgress(shown.testQuestion));
     progress->setVisible(shown.testQuestion.has_value());
 }
 
@@ -463,19 +441,10 @@ void PracticeWindow::showDrawings(const DrawingsShown& drawings) {
 }
 
 void PracticeWindow::showResult(const PracticeDisplay& shown) {
-    const ResultShown& result = shown.result;
     writeVerdict(shown.verdict);
-    auto* words = control<QLabel>(PracticeRole::Result);
-    if (result.keysMadeNoChord) {
-        say(words, tr("The keys %1 make no chord of these kinds: play a chord to answer.")
-                       .arg(qs(namesOfKeys(*result.keysMadeNoChord, naming_()))));
-    } else if (result.judgement) {
-        writeJudgement(result.asked, *result.judgement);
-    } else if (result.taken) {
-        say(words, tr("Answer taken: %1").arg(takenOf(*result.taken)));
-    } else {
-        say(words, {});
-    }
+    auto* verdict = control<QLabel>(PracticeRole::Verdict);
+    say(control<QLabel>(PracticeRole::Result), words_.result(shown.result),
+        words_.spokenResult(shown.result, verdict->text()));
     if (shown.summary) {
         writeTestSummary(*shown.summary);
     }
@@ -541,7 +510,7 @@ void PracticeWindow::writeVerdict(std::optional<bool> right) {
     if (!right) {
         return;
     }
-    say(verdict, *right ? tr("Right") : tr("Not quite"));
+    say(verdict, PracticeWords::verdict(*right));
     QPalette colours = verdict->palette();
     colours.setColor(QPalette::WindowText, verdictColour(*right, palette()));
     verdict->setPalette(colours);
@@ -550,63 +519,19 @@ void PracticeWindow::writeVerdict(std::optional<bool> right) {
     verdictIcon_->setAccessibleName(verdict->text());
 }
 
-void PracticeWindow::writeJudgement(const Question& asked, const Judgement& judgement) {
-    QString result = tr("%1: %2").arg(nameOf(asked), notesOf(asked));
-    if (const std::optional<Chord>& alike = judgement.sameNotesAs) {
-        result = translated(practice_window::kSameNotesAs.at(indexOf(alike->inversion)),
-                            text_context::kPractice)
-                     .arg(result, nameOf({alike->root, alike->kind}));
-    }
-    if (!judgement.right) {
-        result = tr("It was %1. Your answer: %2").arg(result, answerOf(judgement));
-    }
-    say(control<QLabel>(PracticeRole::Result), result,
-        tr("%1. %2").arg(control<QLabel>(PracticeRole::Verdict)->text(), result));
-}
-
 void PracticeWindow::writeTestSummary(const TestSummary& summary) {
-    say(control<QLabel>(PracticeRole::SummaryText),
-        tr("%1 of %2 right").arg(summary.right).arg(kTestLength));
+    say(control<QLabel>(PracticeRole::SummaryText), PracticeWords::summary(summary));
     auto* missed = control<QListWidget>(PracticeRole::MissedChords);
     const QSignalBlocker namedOnly(missed);
     const int current = missed->currentRow();
     missed->clear();
     for (const TestAnswer& answer : summary.missed) {
-        missed->addItem(tr("%1 (%2), your answer: %3")
-                            .arg(nameOf(answer.question), notesOf(answer.question),
-                                 answerOf(answer.judgement)));
+        missed->addItem(words_.missed(answer));
     }
     missed->setCurrentRow(current);
     missed->setVisible(!summary.missed.empty());
     // As tall as its rows: the lower part scrolls, the list need not.
     missed->setFixedHeight(missed->sizeHintForRow(0) * missed->count() + 2 * missed->frameWidth());
-}
-
-QString PracticeWindow::nameOf(const Chord& chord) const {
-    return qs(chordName(chord, true, naming_()));
-}
-
-QString PracticeWindow::notesOf(const Chord& chord) const {
-    return qs(chordNotes(chord, true, naming_()));
-}
-
-// The chord answered with its notes, "G (G B D)"; keys that make no chord, by their names.
-QString PracticeWindow::answerOf(const Judgement& judgement) const {
-    if (judgement.answeredKeys.empty()) {
-        return translated(kNoKeys, text_context::kPractice);
-    }
-    const QString answer = qs(answerText(judgement, naming_()));
-    return judgement.answered ? tr("%1 (%2)").arg(answer, notesOf(*judgement.answered)) : answer;
-}
-
-QString PracticeWindow::takenOf(const TakenAnswer& taken) const {
-    if (const auto* kind = std::get_if<ChordKind>(&taken)) {
-        return kindText(*kind);
-    }
-    if (const auto* inversion = std::get_if<Inversion>(&taken)) {
-        return inversionText(*inversion);
-    }
-    return answerOf(std::get<Judgement>(taken));
 }
 
 void PracticeWindow::nameNotes() {

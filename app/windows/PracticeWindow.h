@@ -2,6 +2,7 @@
 
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/PracticeWindowLayout.h"
+#include "app/windows/PracticeWords.h"
 #include "notation/NoteNamer.h"
 #include "practice/PracticeDisplay.h"
 
@@ -74,7 +75,6 @@ class PracticeWindow : public QWidget {
     void showActions(const practice::PracticeDisplay& shown);
     void showResult(const practice::PracticeDisplay& shown);
     void writeVerdict(std::optional<bool> right);
-    void writeJudgement(const practice::Question& asked, const practice::Judgement& judgement);
     void writeTestSummary(const practice::TestSummary& summary);
     void hear(const practice::PlayRequest& request);
     void attend(const practice::AttentionRequest& request);
@@ -83,10 +83,6 @@ class PracticeWindow : public QWidget {
     void showSoundStatus();
     void pressEnter();
     [[nodiscard]] bool soundIsOn() const;
-    [[nodiscard]] QString nameOf(const Chord& chord) const;
-    [[nodiscard]] QString notesOf(const Chord& chord) const;
-    [[nodiscard]] QString answerOf(const practice::Judgement& judgement) const;
-    [[nodiscard]] QString takenOf(const practice::TakenAnswer& taken) const;
 
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(practice_window::PracticeRole role) const {
@@ -96,6 +92,7 @@ class PracticeWindow : public QWidget {
     practice::PracticeScreen screen_;
     ChordPlayer* player_;
     std::function<NoteNaming()> naming_;
+    PracticeWords words_;
     QHash<practice_window::PracticeRole, QWidget*> controls_;
     AnswerPad* answers_ = nullptr;
     StatisticsView* statistics_ = nullptr;
