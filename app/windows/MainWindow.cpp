@@ -15,6 +15,7 @@
 #include "app/midi/MidiKeyboard.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AboutWindow.h"
+#include "app/windows/FirstPaint.h"
 #include "app/windows/MainWindowLayout.h"
 #include "app/windows/PictureWindow.h"
 #include "app/windows/PracticeWindow.h"
@@ -145,6 +146,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     connect(this, &MainWindow::playRequested, player_, &ChordPlayer::play);
     connectMidiKeyboard();
     buildChordMenu();
+    // The libraries are opened once the window is on screen, so that they never delay it.
+    whenFirstPainted(this, [this] {
+        QTimer::singleShot(0, player_, &ChordPlayer::load);
+        QTimer::singleShot(0, midi_, &MidiKeyboard::load);
+    });
 
     showChords();
     fitTexts(this);
@@ -628,15 +634,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void MainWindow::paintEvent(QPaintEvent* event) {
-    if (!soundRequested_) {
-        soundRequested_ = true;
-        QTimer::singleShot(0, player_, &ChordPlayer::load);
-        QTimer::singleShot(0, midi_, &MidiKeyboard::load);
-    }
-    QWidget::paintEvent(event);
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -59,8 +59,6 @@ class MainWindow : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Closing never is cancelled: the window goes and the farewell window ends the program.
     void closeEvent(QCloseEvent* event) override;
-    // The sound library is opened once the window has first been painted.
-    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Shift+F10 opens the context menu at the focused control.
     void keyPressEvent(QKeyEvent* event) override;
@@ -144,7 +142,6 @@ class MainWindow : public QWidget {
     KeyboardView* keyboard_ = nullptr;
     StaffView* staff_ = nullptr;
     ChordPlayer* player_ = nullptr;
-    bool soundRequested_ = false;
     MidiKeyboard* midi_ = nullptr;
     HeldKeys heldKeys_;
     QMenu* midiMenu_ = nullptr;
