@@ -702,22 +702,7 @@
     </message>
 </context>
 <context>
-    <name>tonalith::KeyboardView</name>
-    <message>
-        <source>Keyboard</source>
-        <translation>Tastatur</translation>
-    </message>
-    <message>
-        <source>Keyboard, at %1%2</source>
-        <translation>Tastatur, bei %1%2</translation>
-    </message>
-    <message>
-        <source>, marked</source>
-        <translation>, markiert</translation>
-    </message>
-</context>
-<context>
-    <name>tonalith::MainWindow</name>
+    <name>tonalith::ChordMenu</name>
     <message>
         <source>Sound is off: </source>
         <translation>Klang ist aus: </translation>
@@ -738,6 +723,24 @@
         <source>Any keyboard can play into “%1” (%2)</source>
         <translation>Jede Tastatur kann in „%1“ spielen (%2)</translation>
     </message>
+</context>
+<context>
+    <name>tonalith::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Keyboard, at %1%2</source>
+        <translation>Tastatur, bei %1%2</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, markiert</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::MainWindow</name>
     <message>
         <source>Keys held: %1, no chord the program knows</source>
         <translation>Gehaltene Tasten: %1, kein Akkord, den das Programm kennt</translation>

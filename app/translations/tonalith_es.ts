@@ -702,22 +702,7 @@
     </message>
 </context>
 <context>
-    <name>tonalith::KeyboardView</name>
-    <message>
-        <source>Keyboard</source>
-        <translation>Teclado</translation>
-    </message>
-    <message>
-        <source>Keyboard, at %1%2</source>
-        <translation>Teclado, en %1%2</translation>
-    </message>
-    <message>
-        <source>, marked</source>
-        <translation>, marcada</translation>
-    </message>
-</context>
-<context>
-    <name>tonalith::MainWindow</name>
+    <name>tonalith::ChordMenu</name>
     <message>
         <source>Sound is off: </source>
         <translation>El sonido está apagado: </translation>
@@ -738,6 +723,24 @@
         <source>Any keyboard can play into “%1” (%2)</source>
         <translation>Cualquier teclado puede tocar en «%1» (%2)</translation>
     </message>
+</context>
+<context>
+    <name>tonalith::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Keyboard, at %1%2</source>
+        <translation>Teclado, en %1%2</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, marcada</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::MainWindow</name>
     <message>
         <source>Keys held: %1, no chord the program knows</source>
         <translation>Teclas pulsadas: %1, ningún acorde que el programa conozca</translation>

@@ -702,22 +702,7 @@
     </message>
 </context>
 <context>
-    <name>tonalith::KeyboardView</name>
-    <message>
-        <source>Keyboard</source>
-        <translation>Clavier</translation>
-    </message>
-    <message>
-        <source>Keyboard, at %1%2</source>
-        <translation>Clavier, sur %1%2</translation>
-    </message>
-    <message>
-        <source>, marked</source>
-        <translation>, marquée</translation>
-    </message>
-</context>
-<context>
-    <name>tonalith::MainWindow</name>
+    <name>tonalith::ChordMenu</name>
     <message>
         <source>Sound is off: </source>
         <translation>Le son est coupé : </translation>
@@ -738,6 +723,24 @@
         <source>Any keyboard can play into “%1” (%2)</source>
         <translation>Tout clavier peut jouer dans « %1 » (%2)</translation>
     </message>
+</context>
+<context>
+    <name>tonalith::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Keyboard, at %1%2</source>
+        <translation>Clavier, sur %1%2</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, marquée</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::MainWindow</name>
     <message>
         <source>Keys held: %1, no chord the program knows</source>
         <translation>Touches tenues : %1, aucun accord connu du programme</translation>

@@ -15,12 +15,12 @@
 #include "app/midi/MidiKeyboard.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AboutWindow.h"
+#include "app/windows/ChordMenu.h"
 #include "app/windows/FirstPaint.h"
 #include "app/windows/MainWindowLayout.h"
 #include "app/windows/PictureWindow.h"
 #include "app/windows/PracticeWindow.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,9 +29,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -47,20 +45,6 @@ namespace {
 
 // Longer than the spread of a chord's keys struck together, short enough to read as at once.
 constexpr int kNoChordMilliseconds = 150;
-
-// A menu's style in which disabled items can be highlighted, as on some desktops.
-class ActiveDisabledItems : public QProxyStyle {
-  public:
-    explicit ActiveDisabledItems(QStyle* base) : QProxyStyle(base->name()) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == SH_Menu_AllowActiveAndDisabled) {
-            return 1;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
 
 // The legend spaces its letters with runs of blanks. Whatever font stands in for the one it
 // was written for, widen or narrow each run so that the last letter falls under its key.
@@ -220,9 +204,6 @@ void MainWindow::nameNotes(NoteNaming naming) {
         drawing->nameNotes(naming);
     }
     handle([naming](ChordExplorer& chords) { chords.setNoteNaming(naming); });
-    for (QAction* choice : noteNames_->actions()) {
-        choice->setChecked(choice->data().toInt() == static_cast<int>(naming));
-    }
     if (auto* practice = qobject_cast<PracticeWindow*>(practiceWindow_)) {
         practice->nameNotes();
     }
@@ -303,161 +284,27 @@ void MainWindow::connectWindowButtons(const ControlSet& controls) {
     connect(controls.get<QPushButton>(M::Close), &QPushButton::clicked, this, &QWidget::close);
 }
 
-// The items act from the keyboard too: they belong to the window, whose shortcuts work
-// whether or not the menu is open.
+// The menu's choices are the user's actions, handled as the controls' are.
 void MainWindow::buildChordMenu() {
-    chordMenu_ = new QMenu(this);
-    chordMenu_->setObjectName(QStringLiteral("ChordMenu"));
-    for (const main_window::MenuRow& row : main_window::kChordMenu) {
-        if (row.item == main_window::MenuItem::Separator) {
-            chordMenu_->addSeparator();
-            continue;
-        }
-        if (row.item == main_window::MenuItem::NoteNames) {
-            buildNoteNamesMenu(chordMenu_->addMenu(translated(row.text)));
-            noteNames_->setObjectName(qs(row.name));
-            continue;
-        }
-        if (row.item == main_window::MenuItem::MidiInput) {
-            buildMidiMenu(chordMenu_->addMenu(translated(row.text)));
-            midiMenu_->setObjectName(qs(row.name));
-            continue;
-        }
-        if (row.item == main_window::MenuItem::ChordKinds ||
-            row.item == main_window::MenuItem::Inversions) {
-            QMenu* submenu = chordMenu_->addMenu(translated(row.text));
-            submenu->setObjectName(qs(row.name));
-            if (row.item == main_window::MenuItem::ChordKinds) {
-                buildKindMenu(submenu);
-            } else {
-                buildInversionMenu(submenu);
-            }
-            continue;
-        }
-        QAction* item = chordMenu_->addAction(translated(row.text));
-        item->setObjectName(qs(row.name));
-        item->setShortcut(QKeySequence(qs(row.shortcut)));
-        item->setCheckable(row.checkable);
-        item->setChecked(row.checkedAtStart);
-        addAction(item);
-        menuItems_[row.item] = item;
-    }
-    soundStatus_ = menuItem(main_window::MenuItem::SoundStatus);
-    soundStatus_->setEnabled(false);
-    soundStatus_->setVisible(false);
-    playChord_ = menuItem(main_window::MenuItem::PlayChord);
-    playNotes_ = menuItem(main_window::MenuItem::PlayNotes);
-    playTransposed_ = menuItem(main_window::MenuItem::PlayTransposed);
-    soundOnChange_ = menuItem(main_window::MenuItem::SoundOnChange);
-    theorySpelling_ = menuItem(main_window::MenuItem::TheorySpelling);
-    connect(playChord_, &QAction::triggered, this, [this] { playChord(0); });
-    connect(playNotes_, &QAction::triggered, this,
-            [this] { playChord(kArpeggioStepMilliseconds); });
-    connect(playTransposed_, &QAction::triggered, this, &MainWindow::playTransposedChord);
-    connect(menuItem(main_window::MenuItem::Practice), &QAction::triggered, this,
-            &MainWindow::showPracticeWindow);
-    connect(theorySpelling_, &QAction::toggled, this, [this](bool enabled) {
+    chordMenu_ = new ChordMenu(this, player_, midi_);
+    connect(chordMenu_, &ChordMenu::playChosen, this, &MainWindow::playChord);
+    connect(chordMenu_, &ChordMenu::playTransposedChosen, this, &MainWindow::playTransposedChord);
+    connect(chordMenu_, &ChordMenu::kindChosen, this, [this](ChordKind kind) {
+        changeChord([kind](ChordExplorer& chords) { chords.chooseKind(kind); });
+    });
+    connect(chordMenu_, &ChordMenu::inversionChosen, this, [this](Inversion inversion) {
+        changeChord([inversion](ChordExplorer& chords) { chords.chooseInversion(inversion); });
+    });
+    connect(chordMenu_, &ChordMenu::theorySpellingSwitched, this, [this](bool enabled) {
         handle([enabled](ChordExplorer& chords) { chords.setTheorySpelling(enabled); });
     });
-    connect(player_, &ChordPlayer::statusChanged, this, [this] {
-        soundStatus_->setText(tr("Sound is off: ") + player_->problem());
-        soundStatus_->setVisible(!player_->problem().isEmpty());
+    connect(chordMenu_, &ChordMenu::namingChosen, this, &MainWindow::nameNotes);
+    // Keys held on the keyboard left behind will never be heard let go.
+    connect(chordMenu_, &ChordMenu::midiSourceChosen, this, [this](const QString& source) {
+        midi_->listenTo(source);
+        heldKeys_ = {};
     });
-}
-
-// The choice lasts for the run; it starts from the learner's language.
-void MainWindow::buildNoteNamesMenu(QMenu* menu) {
-    noteNames_ = menu;
-    auto* choices = new QActionGroup(menu);
-    for (const main_window::NamingRow& row : main_window::kNoteNamesMenu) {
-        QAction* choice = choices->addAction(translated(row.text));
-        choice->setObjectName(qs(row.name));
-        choice->setCheckable(true);
-        choice->setChecked(row.naming == NoteNaming::English);
-        choice->setData(static_cast<int>(row.naming));
-        menu->addAction(choice);
-        connect(choice, &QAction::triggered, this,
-                [this, naming = row.naming] { nameNotes(naming); });
-    }
-}
-
-// Every kind by name, the one on display checked; a kind chosen here is chosen as a click
-// on the check boxes would choose it, and heard likewise.
-void MainWindow::buildKindMenu(QMenu* menu) {
-    auto* kinds = new QActionGroup(menu);
-    for (std::size_t i = 0; i < kKindCount; ++i) {
-        const ChordKind kind = kAllKinds.at(i);
-        QAction* item = kinds->addAction(kindText(kind));
-        item->setObjectName(kindObjectName(kind));
-        item->setCheckable(true);
-        menu->addAction(item);
-        connect(item, &QAction::triggered, this, [this, kind] {
-            changeChord([kind](ChordExplorer& chords) { chords.chooseKind(kind); });
-        });
-        kindItems_.at(i) = item;
-    }
-}
-
-// "Third Inversion" is offered for chords of four tones only.
-void MainWindow::buildInversionMenu(QMenu* menu) {
-    auto* inversions = new QActionGroup(menu);
-    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
-        const Inversion inversion = kAllInversions.at(i);
-        QAction* item = inversions->addAction(inversionText(inversion));
-        item->setObjectName(inversionObjectName(inversion));
-        item->setCheckable(true);
-        menu->addAction(item);
-        connect(item, &QAction::triggered, this, [this, inversion] {
-            changeChord([inversion](ChordExplorer& chords) { chords.chooseInversion(inversion); });
-        });
-        inversionItems_.at(i) = item;
-    }
-}
-
-// The ports are looked for again each time the submenu opens, so a keyboard plugged in
-// since appears.
-void MainWindow::buildMidiMenu(QMenu* menu) {
-    midiMenu_ = menu;
-    // Its one line saying why MIDI is off is disabled, yet takes the keyboard's highlight,
-    // so that a screen reader, which learns a menu from what takes the focus, reads it.
-    auto* style = new ActiveDisabledItems(menu->style());
-    style->setParent(menu);
-    menu->setStyle(style);
-    connect(menu, &QMenu::aboutToShow, this, &MainWindow::listMidiSources);
-    listMidiSources();
-}
-
-void MainWindow::listMidiSources() {
-    midiMenu_->clear();
-    if (!midi_->loaded() || !midi_->problem().isEmpty()) {
-        QAction* why = midiMenu_->addAction(
-            midi_->loaded() ? tr("MIDI is off: %1").arg(midi_->problem()) : tr("MIDI is starting"));
-        why->setObjectName(QStringLiteral("MidiStatus"));
-        why->setEnabled(false);
-        return;
-    }
-    auto* choices = new QActionGroup(midiMenu_);
-    const QString listened = midi_->source();
-    QStringList names = midi_->sources();
-    names.prepend(QString());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        QAction* choice = choices->addAction(names.at(i).isEmpty() ? tr("None") : names.at(i));
-        choice->setObjectName(i == 0 ? QStringLiteral("MidiNone")
-                                     : QStringLiteral("MidiSource%1").arg(i));
-        choice->setCheckable(true);
-        choice->setChecked(names.at(i) == listened);
-        midiMenu_->addAction(choice);
-        // Keys held on the keyboard left behind will never be heard let go.
-        connect(choice, &QAction::triggered, this, [this, name = names.at(i)] {
-            midi_->listenTo(name);
-            heldKeys_ = {};
-        });
-    }
-    midiMenu_->addSeparator();
-    QAction* port = midiMenu_->addAction(tr("Any keyboard can play into “%1” (%2)")
-                                             .arg(QLatin1String(midi::kPortName), midi_->system()));
-    port->setObjectName(QStringLiteral("MidiPort"));
-    port->setEnabled(false);
+    connect(chordMenu_, &ChordMenu::practiceChosen, this, &MainWindow::showPracticeWindow);
 }
 
 // Held keys choose the chord they form as the buttons would, and nothing is played back:
@@ -471,11 +318,6 @@ void MainWindow::connectMidiKeyboard() {
     connect(noChordHeld_, &QTimer::timeout, this, &MainWindow::showKeysHeld);
     connect(midi_, &MidiKeyboard::keyPressed, this, [this](int key) { pressKey(key); });
     connect(midi_, &MidiKeyboard::keyReleased, this, [this](int key) { releaseKey(key); });
-    connect(midi_, &MidiKeyboard::statusChanged, this, [this] {
-        if (midiMenu_->isVisible()) {
-            listMidiSources();
-        }
-    });
 }
 
 bool MainWindow::practiceTakesKeys() const {
@@ -523,8 +365,8 @@ void MainWindow::releaseKey(int key) {
     }
 }
 
-void MainWindow::showChordMenu(const QPoint& globalPosition) {
-    chordMenu_->popup(globalPosition);
+bool MainWindow::soundOnChange() const {
+    return chordMenu_->soundOnChange();
 }
 
 void MainWindow::playChord(int stepMilliseconds) {
@@ -541,9 +383,6 @@ void MainWindow::playTransposedChord() {
 
 void MainWindow::showChords() {
     const ChordDisplay& shown = chords_.display();
-    playChord_->setEnabled(shown.chosenRoot.has_value());
-    playNotes_->setEnabled(shown.chosenRoot.has_value());
-    playTransposed_->setEnabled(!shown.transposedName.empty());
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         const QSignalBlocker quiet(rootButtons_.at(i)); // showing is not the user's choice
         rootButtons_.at(i)->setChecked(shown.chosenRoot == keyAt(static_cast<int>(i)));
@@ -564,24 +403,20 @@ void MainWindow::showChords() {
     }
     showKeyLists(shown);
     showKindChoices(shown);
+    chordMenu_->showChords(shown);
     panelToggle_->setText(translated(shown.panelWidened ? main_window::kHideTransposeCaption
                                                         : main_window::kEnableTransposeCaption));
     applyWidth(shown.panelWidened ? main_window::kWidenedWidth : main_window::kStartupWidth);
 }
 
-// The check boxes show the kind where they can describe it, and the menu checks it by name
-// with its inversion. Showing is not the user's choice: nothing is changed or heard again.
+// The check boxes show the kind where they can describe it (the menu checks it by name).
+// Showing is not the user's choice: nothing is changed or heard again.
 void MainWindow::showKindChoices(const ChordDisplay& shown) {
     for (auto [box, ticked] :
          {std::pair{minor_, shown.minorTicked}, std::pair{sevenths_, shown.seventhsTicked}}) {
         const QSignalBlocker quiet(box);
         box->setChecked(ticked);
     }
-    kindItems_.at(indexOf(shown.kind))->setChecked(true);
-    for (std::size_t i = 0; i < inversionItems_.size(); ++i) {
-        inversionItems_.at(i)->setEnabled(hasInversion(shown.kind, kAllInversions.at(i)));
-    }
-    inversionItems_.at(indexOf(shown.inversion))->setChecked(true);
 }
 
 // Longer note names may need a smaller font; a shorter caption gets its own font back. An
@@ -624,13 +459,13 @@ void MainWindow::applyWidth(main_window::WindowWidth width) {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    showChordMenu(event->globalPos());
+    chordMenu_->popup(event->globalPos());
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         const QWidget* anchor = focusWidget() != nullptr ? focusWidget() : this;
-        showChordMenu(anchor->mapToGlobal(anchor->rect().center()));
+        chordMenu_->popup(anchor->mapToGlobal(anchor->rect().center()));
         return;
     }
     QWidget::keyPressEvent(event);

@@ -13,17 +13,16 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
 
 namespace tonalith {
 
+class ChordMenu;
 class ChordPlayer;
 class ControlSet;
 class KeyboardView;
@@ -73,11 +72,6 @@ class MainWindow : public QWidget {
     void connectKeyList(KeyCombo* list, KeySide side);
     void connectWindowButtons(const ControlSet& controls);
     void buildChordMenu();
-    void buildNoteNamesMenu(QMenu* menu);
-    void buildKindMenu(QMenu* menu);
-    void buildInversionMenu(QMenu* menu);
-    void buildMidiMenu(QMenu* menu);
-    void listMidiSources();
     void connectMidiKeyboard();
     void pressKey(int key);
     void releaseKey(int key);
@@ -88,7 +82,6 @@ class MainWindow : public QWidget {
     void keepNoteTexts();
     // Every note and chord on display is named again in this tradition.
     void nameNotes(NoteNaming naming);
-    void showChordMenu(const QPoint& globalPosition);
 
     // Hands a user's action to the chords, then shows the result.
     template <typename Action> void handle(Action action) {
@@ -98,10 +91,11 @@ class MainWindow : public QWidget {
     // The same for an action that changes the chord on display, which is then heard.
     template <typename Action> void changeChord(Action action) {
         handle(action);
-        if (soundOnChange_->isChecked()) {
+        if (soundOnChange()) {
             playChord(0);
         }
     }
+    [[nodiscard]] bool soundOnChange() const;
     void playChord(int stepMilliseconds);
     void playTransposedChord();
     void showChords();
@@ -144,23 +138,8 @@ class MainWindow : public QWidget {
     ChordPlayer* player_ = nullptr;
     MidiKeyboard* midi_ = nullptr;
     HeldKeys heldKeys_;
-    QMenu* midiMenu_ = nullptr;
     QTimer* noChordHeld_ = nullptr; // runs while held keys form no chord
-    [[nodiscard]] QAction* menuItem(main_window::MenuItem item) const {
-        return menuItems_.at(item);
-    }
-
-    QMenu* chordMenu_ = nullptr;
-    std::map<main_window::MenuItem, QAction*> menuItems_;
-    QAction* soundStatus_ = nullptr;
-    QAction* playChord_ = nullptr;
-    QAction* playNotes_ = nullptr;
-    QAction* playTransposed_ = nullptr;
-    QAction* soundOnChange_ = nullptr;
-    QAction* theorySpelling_ = nullptr;
-    QMenu* noteNames_ = nullptr;
-    std::array<QAction*, kKindCount> kindItems_{};                 // in the order of kinds
-    std::array<QAction*, kAllInversions.size()> inversionItems_{}; // from root position
+    ChordMenu* chordMenu_ = nullptr;
     QPointer<QWidget> pictureWindow_;
     QPointer<QWidget> aboutWindow_;
     // Made when first opened; closing it hides it, so the run's statistics stay.
