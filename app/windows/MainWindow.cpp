@@ -12,6 +12,7 @@
 #include "app/drawings/DrawingView.h"
 #include "app/drawings/KeyboardView.h"
 #include "app/drawings/StaffView.h"
+#include "app/midi/KeyRouter.h"
 #include "app/midi/MidiKeyboard.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AboutWindow.h"
@@ -42,9 +43,6 @@ namespace tonalith {
 using M = main_window::MainRole;
 
 namespace {
-
-// Longer than the spread of a chord's keys struck together, short enough to read as at once.
-constexpr int kNoChordMilliseconds = 150;
 
 // The legend spaces its letters with runs of blanks. Whatever font stands in for the one it
 // was written for, widen or narrow each run so that the last letter falls under its key.
@@ -299,11 +297,7 @@ void MainWindow::buildChordMenu() {
         handle([enabled](ChordExplorer& chords) { chords.setTheorySpelling(enabled); });
     });
     connect(chordMenu_, &ChordMenu::namingChosen, this, &MainWindow::nameNotes);
-    // Keys held on the keyboard left behind will never be heard let go.
-    connect(chordMenu_, &ChordMenu::midiSourceChosen, this, [this](const QString& source) {
-        midi_->listenTo(source);
-        heldKeys_ = {};
-    });
+    connect(chordMenu_, &ChordMenu::midiSourceChosen, keys_, &KeyRouter::listenTo);
     connect(chordMenu_, &ChordMenu::practiceChosen, this, &MainWindow::showPracticeWindow);
 }
 
@@ -312,57 +306,25 @@ void MainWindow::buildChordMenu() {
 // answer its questions instead.
 void MainWindow::connectMidiKeyboard() {
     midi_ = new MidiKeyboard(this);
-    noChordHeld_ = new QTimer(this);
-    noChordHeld_->setSingleShot(true);
-    noChordHeld_->setInterval(kNoChordMilliseconds);
-    connect(noChordHeld_, &QTimer::timeout, this, &MainWindow::showKeysHeld);
-    connect(midi_, &MidiKeyboard::keyPressed, this, [this](int key) { pressKey(key); });
-    connect(midi_, &MidiKeyboard::keyReleased, this, [this](int key) { releaseKey(key); });
+    keys_ = new KeyRouter(midi_, this);
+    connect(keys_, &KeyRouter::chordHeld, this, &MainWindow::chooseChordHeld);
+    connect(keys_, &KeyRouter::noChordHeld, this, &MainWindow::showKeysHeld);
+    connect(keys_, &KeyRouter::allLetGo, this, [this] { keyboard_->setToolTip({}); });
 }
 
-bool MainWindow::practiceTakesKeys() const {
-    return practiceWindow_ != nullptr && practiceWindow_->isVisible() &&
-           !practiceWindow_->isMinimized();
-}
-
-// A chord is recognised as keys go down, not as they are let go one by one.
-void MainWindow::pressKey(int key) {
-    if (!heldKeys_.press(key) || practiceTakesKeys()) {
-        return;
-    }
-    const std::optional<Chord> chord = chordOfKeys(heldKeys_.held());
-    if (!chord) {
-        noChordHeld_->start();
-        return;
-    }
-    noChordHeld_->stop();
+void MainWindow::chooseChordHeld(const Chord& chord) {
     keyboard_->setToolTip({});
     QToolTip::hideText();
-    if (chordOf(chords_.chord()) != *chord || !chords_.display().chosenRoot) {
-        handle([&chord](ChordExplorer& chords) { chords.chooseChord(*chord); });
+    if (chordOf(chords_.chord()) != chord || !chords_.display().chosenRoot) {
+        handle([&chord](ChordExplorer& chords) { chords.chooseChord(chord); });
     }
 }
 
-// Said only of keys held a moment: the first keys of every chord form none.
-void MainWindow::showKeysHeld() {
-    if (heldKeys_.held().empty() || chordOfKeys(heldKeys_.held())) {
-        return;
-    }
-    const QString held = tr("Keys held: %1, no chord the program knows")
-                             .arg(qs(namesOfKeys(heldKeys_.held(), chords_.display().naming)));
-    keyboard_->setToolTip(held);
-    QToolTip::showText(keyboard_->mapToGlobal(QPoint(0, keyboard_->height())), held, keyboard_);
-}
-
-void MainWindow::releaseKey(int key) {
-    const std::optional<KeySet> played = heldKeys_.release(key);
-    if (!played) {
-        return;
-    }
-    keyboard_->setToolTip({}); // no key is held any more
-    if (practiceTakesKeys()) {
-        practiceWindow_->answerWithKeys(*played);
-    }
+void MainWindow::showKeysHeld(const KeySet& held) {
+    const QString words = tr("Keys held: %1, no chord the program knows")
+                              .arg(qs(namesOfKeys(held, chords_.display().naming)));
+    keyboard_->setToolTip(words);
+    QToolTip::showText(keyboard_->mapToGlobal(QPoint(0, keyboard_->height())), words, keyboard_);
 }
 
 bool MainWindow::soundOnChange() const {
@@ -501,7 +463,7 @@ void MainWindow::showPracticeWindow() {
     if (practiceWindow_ == nullptr) {
         practiceWindow_ = new PracticeWindow(
             player_, [this] { return chords_.display().naming; },
-            practice::runSeed(std::getenv("TONALITH_SEED")));
+            practice::runSeed(std::getenv("TONALITH_SEED")), keys_);
         practiceWindow_->setWindowIcon(windowIcon());
     }
     practiceWindow_->show();

@@ -27,6 +27,7 @@ class ChordPlayer;
 class ControlSet;
 class KeyboardView;
 class KeyCombo;
+class KeyRouter;
 class MidiKeyboard;
 class PracticeWindow;
 class StaffView;
@@ -73,10 +74,8 @@ class MainWindow : public QWidget {
     void connectWindowButtons(const ControlSet& controls);
     void buildChordMenu();
     void connectMidiKeyboard();
-    void pressKey(int key);
-    void releaseKey(int key);
-    void showKeysHeld();
-    [[nodiscard]] bool practiceTakesKeys() const;
+    void chooseChordHeld(const Chord& chord);
+    void showKeysHeld(const KeySet& held);
     void showKindChoices(const ChordDisplay& shown);
     void writeNoteCaptions();
     void keepNoteTexts();
@@ -137,8 +136,7 @@ class MainWindow : public QWidget {
     StaffView* staff_ = nullptr;
     ChordPlayer* player_ = nullptr;
     MidiKeyboard* midi_ = nullptr;
-    HeldKeys heldKeys_;
-    QTimer* noChordHeld_ = nullptr; // runs while held keys form no chord
+    KeyRouter* keys_ = nullptr;
     ChordMenu* chordMenu_ = nullptr;
     QPointer<QWidget> pictureWindow_;
     QPointer<QWidget> aboutWindow_;

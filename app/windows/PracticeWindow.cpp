@@ -5,6 +5,7 @@
 #include "app/drawings/KeyboardView.h"
 #include "app/drawings/StaffView.h"
 #include "app/drawings/VerdictMark.h"
+#include "app/midi/KeyRouter.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AnswerPad.h"
 #include "app/windows/PracticeWords.h"
@@ -82,10 +83,14 @@ void keepPlaceWhenHidden(QWidget* widget) {
 } // namespace
 
 PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming,
-                               std::uint32_t seed)
+                               std::uint32_t seed, KeyRouter* keys)
     : screen_(seed, player->problem().isEmpty()), player_(player), naming_(naming),
       words_(std::move(naming)) {
     connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
+    if (keys != nullptr) {
+        keys->takeKeysWhileShown(this);
+        connect(keys, &KeyRouter::keysLetGo, this, &PracticeWindow::answerWithKeys);
+    }
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(translated(practice_window::kTitle, text_context::kPractice));
     setAccessibleName(windowTitle());

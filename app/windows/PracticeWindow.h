@@ -18,6 +18,7 @@ namespace tonalith {
 class AnswerPad;
 class ChordPlayer;
 class KeyboardView;
+class KeyRouter;
 class StaffView;
 class StatisticsView;
 
@@ -29,8 +30,10 @@ class PracticeWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // `naming` says in which tradition the main window names notes at the moment.
-    PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming, std::uint32_t seed);
+    // `naming` says in which tradition the main window names notes at the moment. Given
+    // `keys`, the window takes the keys played while it is shown.
+    PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming, std::uint32_t seed,
+                   KeyRouter* keys = nullptr);
 
     // The main window's naming changed: every note and chord shown is named again at once,
     // with nothing judged again or played.

@@ -1,0 +1,149 @@
+// Where the keys played on the MIDI keyboard go: the chord they form while no window takes
+// them, the keys let go while a window that takes them is shown and not minimised; keys
+// that form no chord are said once they are held a moment, and choosing another source
+// forgets the keys held on the one before. The keyboard's key events are sent by hand.
+
+#include "app/midi/KeyRouter.h"
+#include "app/midi/MidiKeyboard.h"
+#include "tests/WidgetTestSupport.h"
+
+#include <QTest>
+#include <vector>
+
+using namespace tonalith;
+
+namespace {
+
+KeySet keySet(std::initializer_list<int> keys) {
+    KeySet set;
+    for (int key : keys) {
+        set.add(key);
+    }
+    return set;
+}
+
+constexpr Chord kCMajor{.root = PitchClass(0)};
+
+// What the router said, in the order said.
+struct Heard {
+    std::vector<Chord> chords;
+    std::vector<KeySet> noChords;
+    int allLetGo = 0;
+    std::vector<KeySet> letGo;
+};
+
+} // namespace
+
+class KeyRouterTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { test::quietOffscreenPlugin(); }
+    void init();
+    void cleanup();
+    void keysGoWhereTheyAreTaken_data();
+    void keysGoWhereTheyAreTaken();
+    void keysThatFormNoChordAreSaidHeldAMoment();
+    void anotherSourceForgetsTheKeysHeld();
+
+  private:
+    void press(std::initializer_list<int> keys);
+    void release(std::initializer_list<int> keys);
+
+    std::unique_ptr<MidiKeyboard> keyboard;
+    std::unique_ptr<KeyRouter> router;
+    Heard heard;
+};
+
+void KeyRouterTest::init() {
+    keyboard = std::make_unique<MidiKeyboard>();
+    router = std::make_unique<KeyRouter>(keyboard.get());
+    heard = {};
+    connect(router.get(), &KeyRouter::chordHeld, this,
+            [this](const Chord& chord) { heard.chords.push_back(chord); });
+    connect(router.get(), &KeyRouter::noChordHeld, this,
+            [this](const KeySet& held) { heard.noChords.push_back(held); });
+    connect(router.get(), &KeyRouter::allLetGo, this, [this] { ++heard.allLetGo; });
+    connect(router.get(), &KeyRouter::keysLetGo, this,
+            [this](const KeySet& played) { heard.letGo.push_back(played); });
+}
+
+void KeyRouterTest::cleanup() {
+    router.reset();
+    keyboard.reset();
+}
+
+void KeyRouterTest::press(std::initializer_list<int> keys) {
+    for (int key : keys) {
+        emit keyboard->keyPressed(key, 0);
+    }
+}
+
+void KeyRouterTest::release(std::initializer_list<int> keys) {
+    for (int key : keys) {
+        emit keyboard->keyReleased(key, 0);
+    }
+}
+
+void KeyRouterTest::keysGoWhereTheyAreTaken_data() {
+    QTest::addColumn<QString>("taker");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("no window takes them") << "none" << false;
+    QTest::newRow("the window is hidden") << "hidden" << false;
+    QTest::newRow("the window is minimised") << "minimised" << false;
+    QTest::newRow("the window is shown") << "shown" << true;
+}
+
+void KeyRouterTest::keysGoWhereTheyAreTaken() {
+    QFETCH(QString, taker);
+    QFETCH(bool, taken);
+    QWidget window;
+    if (taker != "none") {
+        router->takeKeysWhileShown(&window);
+    }
+    if (taker == "shown") {
+        window.show();
+    } else if (taker == "minimised") {
+        window.showMinimized();
+    }
+    press({60, 64, 67});
+    release({67, 64});
+    QCOMPARE(heard.allLetGo, 0); // a key is still held
+    release({60});
+    QCOMPARE(heard.chords, taken ? std::vector<Chord>{} : std::vector<Chord>{kCMajor});
+    QCOMPARE(heard.allLetGo, 1);
+    QCOMPARE(heard.letGo,
+             taken ? std::vector<KeySet>{keySet({60, 64, 67})} : std::vector<KeySet>{});
+    QVERIFY(heard.noChords.empty());
+}
+
+// The first keys of every chord form none: only keys held a moment are said to, and what
+// the next key makes a chord of is not.
+void KeyRouterTest::keysThatFormNoChordAreSaidHeldAMoment() {
+    press({60, 64, 67});
+    QTest::qWait(300);
+    QVERIFY(heard.noChords.empty());
+    release({60, 64, 67});
+    press({60, 62});
+    QTRY_COMPARE(heard.noChords.size(), std::size_t{1});
+    QCOMPARE(heard.noChords.front(), keySet({60, 62}));
+    press({67}); // C D G: Csus2
+    QCOMPARE(heard.chords.size(), std::size_t{2});
+    QCOMPARE(heard.chords.back(),
+             (Chord{.root = PitchClass(0), .kind = ChordKind::SuspendedSecond}));
+}
+
+// Keys held on the keyboard left behind will never be heard let go.
+void KeyRouterTest::anotherSourceForgetsTheKeysHeld() {
+    QWidget window;
+    router->takeKeysWhileShown(&window);
+    window.show();
+    press({60, 64});
+    router->listenTo(QString());
+    press({67});
+    release({67});
+    QCOMPARE(heard.letGo, std::vector<KeySet>{keySet({67})});
+}
+
+QTEST_MAIN(KeyRouterTest)
+#include "tst_keyrouter.moc"
