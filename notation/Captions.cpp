@@ -30,11 +30,10 @@ void writeNotesCaption(std::string& caption, const ToneNames& rootUp, const Chor
 }
 
 void writeChordName(std::string& name, const ToneNames& rootUp, const Chord& chord) {
-    name.assign(rootUp.front());
-    name.append(rowOf(chord.kind).suffix);
-    if (chord.inversion != Inversion::Root) {
-        name.append(kBassSeparator).append(rootUp.at(indexOf(chord.inversion)));
-    }
+    const std::string_view bass = chord.inversion == Inversion::Root
+                                      ? std::string_view()
+                                      : rootUp.at(indexOf(chord.inversion));
+    writeChordSymbol(name, rootUp.front(), chord.kind, bass);
 }
 
 } // namespace tonalith

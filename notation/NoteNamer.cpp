@@ -93,11 +93,17 @@ std::string keyName(PitchClass key, NoteNaming naming) {
     return name.append(1, kAlternativeSeparator).append(noteName(flatName, naming));
 }
 
-std::string chordSymbol(std::string_view rootName, ChordKind kind, std::string_view bassName) {
-    std::string symbol = std::string(rootName).append(rowOf(kind).suffix);
+void writeChordSymbol(std::string& symbol, std::string_view rootName, ChordKind kind,
+                      std::string_view bassName) {
+    symbol.assign(rootName).append(rowOf(kind).suffix);
     if (!bassName.empty()) {
         symbol.append(kBassSeparator).append(bassName);
     }
+}
+
+std::string chordSymbol(std::string_view rootName, ChordKind kind, std::string_view bassName) {
+    std::string symbol;
+    writeChordSymbol(symbol, rootName, kind, bassName);
     return symbol;
 }
 

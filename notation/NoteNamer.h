@@ -62,5 +62,8 @@ inline constexpr std::string_view kBassSeparator = "/";
 // bass is not its root, a slash and the bass's name ("Cm7/Bb").
 [[nodiscard]] std::string chordSymbol(std::string_view rootName, ChordKind kind,
                                       std::string_view bassName = {});
+// The same written over `symbol`, which then allocates only to grow.
+void writeChordSymbol(std::string& symbol, std::string_view rootName, ChordKind kind,
+                      std::string_view bassName = {});
 
 } // namespace tonalith
