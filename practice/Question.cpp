@@ -14,14 +14,6 @@ Spelling spellingOf(bool theorySpelling) {
     return theorySpelling ? Spelling::Theory : Spelling::FixedCycle;
 }
 
-} // namespace
-
-std::string_view kindName(ChordKind kind) {
-    return rowOf(kind).name;
-}
-
-namespace {
-
 struct LevelRow {
     Level level;
     std::string_view name;

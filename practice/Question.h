@@ -32,9 +32,6 @@ inline constexpr std::array kAllExercises = {Exercise::HearAndName, Exercise::Re
                                              Exercise::BuildTheChord, Exercise::NameTheInversion};
 [[nodiscard]] std::string_view exerciseName(Exercise exercise);
 
-// The kind's name as a learner reads it, untranslated.
-[[nodiscard]] std::string_view kindName(ChordKind kind);
-
 enum class Level : std::uint8_t {
     MajorAndMinor = 1,
     Sevenths,

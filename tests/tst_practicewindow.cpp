@@ -273,13 +273,13 @@ void PracticeWindowTest::hearAndName() {
     QCOMPARE(cell("KindTable", row, 0), QStringLiteral("1"));
     QCOMPARE(cell("KindTable", row, 1), right ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(cell("ConfusionTable", row, static_cast<int>(indexOf(answer))), QStringLiteral("1"));
-    QCOMPARE(
-        ui.find<QTableWidget>("ConfusionTable")
-            ->item(row, static_cast<int>(indexOf(answer)))
-            ->data(Qt::AccessibleTextRole)
-            .toString(),
-        QStringLiteral("%1 asked, answered %2: 1")
-            .arg(QString::fromUtf8(kindName(question.kind)), QString::fromUtf8(kindName(answer))));
+    QCOMPARE(ui.find<QTableWidget>("ConfusionTable")
+                 ->item(row, static_cast<int>(indexOf(answer)))
+                 ->data(Qt::AccessibleTextRole)
+                 .toString(),
+             QStringLiteral("%1 asked, answered %2: 1")
+                 .arg(QString::fromUtf8(rowOf(question.kind).name),
+                      QString::fromUtf8(rowOf(answer).name)));
     QCOMPARE(ui.find("PlayAnswer")->isVisible(), !right);
     if (!right) {
         ui.click("PlayAnswer");
