@@ -19,6 +19,7 @@
 #include "app/windows/ChordMenu.h"
 #include "app/windows/FirstPaint.h"
 #include "app/windows/MainWindowLayout.h"
+#include "app/windows/NoteCaptions.h"
 #include "app/windows/PictureWindow.h"
 #include "app/windows/PracticeWindow.h"
 
@@ -26,7 +27,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -44,60 +44,12 @@ using M = main_window::MainRole;
 
 namespace {
 
-// The legend spaces its letters with runs of blanks. Whatever font stands in for the one it
-// was written for, widen or narrow each run so that the last letter falls under its key.
-void spreadUnderKeys(QLabel* legend, qreal lastLetterCentre) {
-    QFont spread = legend->font();
-    spread.setWordSpacing(0);
-    const QFontMetricsF metrics(spread);
-    const QString text = legend->text();
-    const qreal natural =
-        metrics.horizontalAdvance(text.chopped(1)) + metrics.horizontalAdvance(text.back()) / 2;
-    const qsizetype gaps = text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() - 1;
-    spread.setWordSpacing((lastLetterCentre - natural) / static_cast<qreal>(gaps));
-    legend->setFont(spread);
-}
-
 void finishLegends(const ControlSet& controls) {
     new LegendLines(QStringLiteral("BlackKeyPointers"), legend::kBlackKeyPointers,
                     controls.get(M::BlackKeyLegend));
     new LegendLines(QStringLiteral("LegendStaff"), legend::kStaffLines,
                     controls.get(M::StaffLegend));
-    spreadUnderKeys(controls.get<QLabel>(M::WhiteKeyLegend),
-                    px(main_window::kWhiteKeyLegendLastCentre));
-}
-
-// A caption that names notes, in a tradition. The white keys' legend is laid out with runs
-// of blanks for English letters; other names are written one blank apart and spread under
-// their keys again.
-QString noteCaptionText(const main_window::NoteCaption& caption, NoteNaming naming) {
-    using Names = main_window::NoteCaption::Names;
-    switch (caption.names) {
-    case Names::Key:
-        return qs(keyName(caption.key, naming));
-    case Names::Letter:
-        return qs(noteName(natural(caption.letter), naming));
-    case Names::WhiteKeys:
-        break;
-    }
-    QString legend;
-    for (int letter = 0; letter < kLetterCount; ++letter) {
-        if (letter > 0) {
-            const int run =
-                naming == NoteNaming::English ? main_window::kWhiteKeyLegendRuns.at(letter - 1) : 1;
-            legend += QString(run, QLatin1Char(' '));
-        }
-        legend += qs(noteName(natural(static_cast<Letter>(letter)), naming));
-    }
-    return legend;
-}
-
-void setCaption(QWidget* control, const QString& caption) {
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(caption);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(caption);
-    }
+    spreadUnderKeys(controls.get<QLabel>(M::WhiteKeyLegend));
 }
 
 } // namespace
@@ -114,11 +66,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setFixedSize(twipsRect(main_window::kClientArea).size());
 
     const ControlSet controls(this, main_window::kControls);
-    writeNoteCaptions();
+    // The root buttons and the legends name notes: in English as they are laid out.
+    noteCaptions_.write(this);
     keepControls(controls);
     buildDrawings();
     finishLegends(controls);
-    keepNoteTexts();
+    noteCaptions_.keepLayout();
 
     connectRootButtons();
     connectChordOptions(controls);
@@ -165,38 +118,12 @@ void MainWindow::keepControls(const ControlSet& controls) {
     fromKeys_ = controls.get<KeyCombo>(M::FromKeys);
     toKeys_ = controls.get<KeyCombo>(M::ToKeys);
     panelToggle_ = controls.get<QPushButton>(M::PanelToggle);
-    whiteKeyLegend_ = controls.get<QLabel>(M::WhiteKeyLegend);
     captionFonts_ = {chordName_->font(), chordNotes_->font(), transposedName_->font(),
                      transposedNotes_->font()};
 }
 
-// The root buttons and the legends name notes: in English as they are laid out.
-void MainWindow::writeNoteCaptions() {
-    for (const main_window::NoteCaptionRow& row : main_window::kNoteCaptions) {
-        auto* control = findChild<QWidget*>(qs(row.control));
-        setCaption(control, noteCaptionText(row.caption, NoteNaming::English));
-        noteTexts_.push_back({control, row.caption, {}, {}});
-    }
-}
-
-// Renaming starts from the font and size each caption was laid out with.
-void MainWindow::keepNoteTexts() {
-    for (NoteText& text : noteTexts_) {
-        text.font = text.control->font();
-        text.size = text.control->size();
-    }
-}
-
 void MainWindow::nameNotes(NoteNaming naming) {
-    for (const NoteText& text : noteTexts_) {
-        text.control->setFont(text.font);
-        text.control->resize(text.size);
-        setCaption(text.control, noteCaptionText(text.caption, naming));
-        if (text.control == whiteKeyLegend_) {
-            spreadUnderKeys(whiteKeyLegend_, px(main_window::kWhiteKeyLegendLastCentre));
-        }
-        fitText(text.control);
-    }
+    noteCaptions_.rename(naming);
     for (DrawingView* drawing :
          {static_cast<DrawingView*>(keyboard_), static_cast<DrawingView*>(staff_)}) {
         drawing->nameNotes(naming);

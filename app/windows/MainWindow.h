@@ -2,6 +2,7 @@
 
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/MainWindowLayout.h"
+#include "app/windows/NoteCaptions.h"
 #include "chords/ChordExplorer.h"
 #include "notation/HeldKeys.h"
 
@@ -9,16 +10,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <map>
-#include <optional>
-#include <vector>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace tonalith {
 
@@ -77,8 +74,6 @@ class MainWindow : public QWidget {
     void chooseChordHeld(const Chord& chord);
     void showKeysHeld(const KeySet& held);
     void showKindChoices(const ChordDisplay& shown);
-    void writeNoteCaptions();
-    void keepNoteTexts();
     // Every note and chord on display is named again in this tradition.
     void nameNotes(NoteNaming naming);
 
@@ -106,16 +101,8 @@ class MainWindow : public QWidget {
     void showAboutWindow();
     void showPracticeWindow();
 
-    // A caption that names notes, as laid out; it is renamed in the chosen tradition.
-    struct NoteText {
-        QWidget* control;
-        main_window::NoteCaption caption;
-        QFont font;
-        QSize size;
-    };
-
     ChordExplorer chords_;
-    std::vector<NoteText> noteTexts_;
+    NoteCaptions noteCaptions_;
     NoteNaming keyListNaming_ = NoteNaming::English;
     std::array<QPushButton*, kKeyCount> rootButtons_{}; // in the key lists' order, from A
     QLabel* chordName_ = nullptr;
@@ -130,7 +117,6 @@ class MainWindow : public QWidget {
     KeyCombo* fromKeys_ = nullptr;
     KeyCombo* toKeys_ = nullptr;
     QPushButton* panelToggle_ = nullptr;
-    QLabel* whiteKeyLegend_ = nullptr;
     std::array<QFont, 4> captionFonts_; // of the chord's and the transposed chord's captions
     KeyboardView* keyboard_ = nullptr;
     StaffView* staff_ = nullptr;
