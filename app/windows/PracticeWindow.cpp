@@ -428,7 +428,7 @@ void PracticeWindow::showActions(const PracticeDisplay& shown) {
 void PracticeWindow::showPrompt(const PracticeDisplay& shown) {
     auto* prompt = control<QLabel>(PracticeRole::Prompt);
     say(prompt, words_.prompt(shown.prompt));
-    prompt->setToolTip(words_.buildHint(shown.prompt));
+    prompt->setToolTip(PracticeWords::buildHint(shown.prompt));
     auto* progress = control<QLabel>(PracticeRole::TestProgress);
     say(progress, PracticeWords::testProgress(shown.testQuestion));
     progress->setVisible(shown.testQuestion.has_value());

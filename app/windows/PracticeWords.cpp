@@ -34,7 +34,7 @@ QString PracticeWords::prompt(const Prompt& asked) const {
     return practiceText(practice_window::kBuildPrompt).arg(nameOf(asked.chord));
 }
 
-QString PracticeWords::buildHint(const Prompt& asked) const {
+QString PracticeWords::buildHint(const Prompt& asked) {
     return asked.buildHint ? practiceText(practice_window::kBuildHint) : QString();
 }
 

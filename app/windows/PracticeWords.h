@@ -19,7 +19,7 @@ class PracticeWords {
     explicit PracticeWords(std::function<NoteNaming()> naming) : naming_(std::move(naming)) {}
 
     [[nodiscard]] QString prompt(const practice::Prompt& asked) const;
-    [[nodiscard]] QString buildHint(const practice::Prompt& asked) const;
+    [[nodiscard]] static QString buildHint(const practice::Prompt& asked);
     [[nodiscard]] static QString testProgress(std::optional<int> question);
     [[nodiscard]] static QString verdict(bool right);
     // Under the verdict: the judgement, an answer taken in a test, keys that answered
