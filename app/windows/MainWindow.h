@@ -29,8 +29,9 @@ class MidiKeyboard;
 class PracticeWindow;
 class StaffView;
 
-// The main window: it makes its controls from its layout table, hands every user action
-// to the chord explorer and then shows what the explorer says.
+// The main window: it makes its controls from its layout table and lays its drawings and
+// its context menu over them, hands every user action to the chord explorer and then shows
+// what the explorer says; it opens the other windows.
 class MainWindow : public QWidget {
     Q_OBJECT
 

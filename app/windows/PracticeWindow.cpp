@@ -127,10 +127,7 @@ void PracticeWindow::sizeAtFirst() {
 }
 
 void PracticeWindow::buildControls() {
-    const ControlSet controls(this, practice_window::kControls, text_context::kPractice);
-    for (const ControlRow& row : practice_window::kControls) {
-        controls_.insert(static_cast<PracticeRole>(row.role), controls.get(row.role));
-    }
+    controls_.emplace(this, practice_window::kControls, text_context::kPractice);
     statistics_ = new StatisticsView(this);
     auto* prompt = control<QLabel>(PracticeRole::Prompt);
     prompt->setFont(scaledBold(prompt->font(), kPromptScale));
@@ -195,7 +192,7 @@ void PracticeWindow::arrangeParts() {
     verdictRow->addWidget(verdictIcon_);
     QBoxLayout* inGroup = nullptr;
     for (const ControlRow& row : practice_window::kControls) {
-        QWidget* made = controls_.value(static_cast<PracticeRole>(row.role));
+        QWidget* made = controls_->get(static_cast<PracticeRole>(row.role));
         switch (static_cast<Part>(row.part)) {
         case Part::Choices: {
             auto* label = new QLabel(translated(row.caption, text_context::kPractice), this);

@@ -6,9 +6,9 @@
 #include "notation/NoteNamer.h"
 #include "practice/PracticeDisplay.h"
 
-#include <QHash>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -89,14 +89,14 @@ class PracticeWindow : public QWidget {
 
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(practice_window::PracticeRole role) const {
-        return qobject_cast<Widget*>(controls_.value(role));
+        return controls_->get<Widget>(role);
     }
 
     practice::PracticeScreen screen_;
     ChordPlayer* player_;
     std::function<NoteNaming()> naming_;
     PracticeWords words_;
-    QHash<practice_window::PracticeRole, QWidget*> controls_;
+    std::optional<ControlSet> controls_;
     AnswerPad* answers_ = nullptr;
     StatisticsView* statistics_ = nullptr;
     QLabel* verdictIcon_ = nullptr;
