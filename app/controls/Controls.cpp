@@ -156,4 +156,15 @@ void centreOnScreen(QWidget* window) {
     }
 }
 
+void say(QLabel* label, const QString& words, const QString& spoken) {
+    label->setText(words);
+    label->setAccessibleName(spoken.isEmpty() ? words : spoken);
+}
+
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 } // namespace tonalith

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QLabel;
+
 namespace tonalith {
 
 inline void setTextColor(QWidget* widget, const QColor& color) {
@@ -22,6 +24,13 @@ void fitText(QWidget* control);
 // Sizes a one-line label to its text, shrinking its font until the label is no taller than
 // `height`: a tall stand-in face would otherwise run into the line below.
 void sizeToText(QWidget* label, int height);
+
+// A label's words are its accessible name too, so that a screen reader says what is shown;
+// `spoken`, where given, is said instead.
+void say(QLabel* label, const QString& words, const QString& spoken = {});
+
+// A hidden control keeps its place, so that what a window shows never changes its size.
+void keepPlaceWhenHidden(QWidget* widget);
 
 // No window manager centres a window for the program on every desktop: it centres itself.
 void centreOnScreen(QWidget* window);

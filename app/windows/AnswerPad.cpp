@@ -2,6 +2,7 @@
 
 #include "app/controls/ChordWords.h"
 #include "app/controls/ControlTable.h"
+#include "app/controls/Controls.h"
 #include "app/controls/QtString.h"
 #include "app/controls/RootButton.h"
 
@@ -22,14 +23,6 @@ constexpr int kKindColumns = 3;
 // The digits that answer with the answer buttons shown, in their order: 1 to 9, then 0.
 constexpr std::array kAnswerDigits = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                                       Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
-
-// A hidden row keeps its place, so that changing the exercise never changes the window's
-// size.
-void keepPlaceWhenHidden(QWidget* widget) {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
-}
 
 // The answer chosen stays pressed until the next question, and is shown so even disabled.
 void showChosen(RootButton* button, bool chosen, bool enabled) {

@@ -33,7 +33,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <cstdlib>
@@ -92,9 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     if (const NoteNaming naming = namingOfLanguage(); naming != NoteNaming::English) {
         nameNotes(naming);
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(this);
 }
 
 MainWindow::~MainWindow() {

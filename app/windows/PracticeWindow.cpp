@@ -1,6 +1,7 @@
 #include "app/windows/PracticeWindow.h"
 
 #include "app/controls/ChordWords.h"
+#include "app/controls/Controls.h"
 #include "app/controls/QtString.h"
 #include "app/drawings/KeyboardView.h"
 #include "app/drawings/StaffView.h"
@@ -60,24 +61,10 @@ template <typename Item> void choose(QComboBox* combo, Item item) {
     combo->setCurrentIndex(static_cast<int>(item));
 }
 
-// A label's words are its accessible name too, so that a screen reader says what is shown.
-void say(QLabel* label, const QString& words, const QString& spoken = {}) {
-    label->setText(words);
-    label->setAccessibleName(spoken.isEmpty() ? words : spoken);
-}
-
 QFont scaledBold(QFont font, qreal scale) {
     font.setPointSizeF(font.pointSizeF() * scale);
     font.setBold(true);
     return font;
-}
-
-// A hidden control keeps its place, so that changing the exercise never changes the
-// window's size.
-void keepPlaceWhenHidden(QWidget* widget) {
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/windows/StatisticsView.h"
 
 #include "app/controls/ChordWords.h"
+#include "app/controls/Controls.h"
 #include "app/controls/QtString.h"
 
 #include <QHeaderView>
@@ -85,12 +86,6 @@ void fitToContents(QTableWidget* table) {
     table->setFixedSize(
         table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + frame,
         table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
-}
-
-// A label's words are its accessible name too, so that a screen reader says what is shown.
-void say(QLabel* label, const QString& words) {
-    label->setText(words);
-    label->setAccessibleName(words);
 }
 
 // Only a cell whose words change is written again: each write is an event for a screen
