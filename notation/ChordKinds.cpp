@@ -46,6 +46,25 @@ std::optional<Chord> chordWithPitchClasses(PitchClassSet classes) {
     return alike.count == 0 ? std::nullopt : std::optional{alike.chords.front()};
 }
 
+std::optional<Chord> preferredChord(PitchClassSet classes, PitchClass bass) {
+    const ChordsAlike alike = chordsWithPitchClasses(classes);
+    for (const Chord& chord : alike.found()) {
+        if (chord.root == bass) {
+            return chord;
+        }
+    }
+    for (const Chord& chord : alike.found()) {
+        if (const std::optional<Chord> inverted = withBass(chord, bass)) {
+            return inverted;
+        }
+    }
+    return std::nullopt;
+}
+
+Chord preferredName(const Chord& chord) {
+    return preferredChord(pitchClassesOf(chord), bassOf(chord)).value_or(chord);
+}
+
 ChordsAlike chordsSoundingAs(const Chord& chord) {
     ChordsAlike others;
     const ChordsAlike sameNotes = chordsWithPitchClasses(pitchClassesOf(chord));

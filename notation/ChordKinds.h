@@ -38,8 +38,11 @@ inline constexpr std::size_t kMaxChordTones = 4;
 // Which third names the root when a chord is spelled as in music theory: a chord on a
 // major third takes the flat names Db and Ab for its root, one on a minor third the sharp
 // names C# and G#, so that neither needs a double flat. A suspended chord, which has no
-// third, is named as a major one.
-enum class RootSpelling : std::uint8_t { AsMajor, AsMinor };
+// third, is named as a major one. A diminished chord, a diminished seventh or a
+// half-diminished seventh on a black key is the leading-tone chord of the minor key a
+// semitone up, and takes that key's leading tone as its root: C#, D#, F#, G#, A#, so that
+// D#dim7 is D# F# A C where Ebdim7 would need Bbb and Dbb.
+enum class RootSpelling : std::uint8_t { AsMajor, AsMinor, AsLeadingTone };
 
 struct ChordKindRow {
     ChordKind kind;
@@ -72,7 +75,7 @@ inline constexpr auto kChordKinds = std::to_array<ChordKindRow>({
     {ChordKind::MinorMajorSeventh, TONALITH_TEXT("ChordKind", "Minor Major 7th"), "mMaj7",
      {kUnison, kMinorThird, kPerfectFifth, kMajorSeventh}, 4, RootSpelling::AsMinor},
     {ChordKind::Diminished, TONALITH_TEXT("ChordKind", "Diminished"), "dim",
-     {kUnison, kMinorThird, kDiminishedFifth}, 3, RootSpelling::AsMinor},
+     {kUnison, kMinorThird, kDiminishedFifth}, 3, RootSpelling::AsLeadingTone},
     {ChordKind::Augmented, TONALITH_TEXT("ChordKind", "Augmented"), "aug",
      {kUnison, kMajorThird, kAugmentedFifth}, 3, RootSpelling::AsMajor},
     {ChordKind::SuspendedSecond, TONALITH_TEXT("ChordKind", "Suspended 2nd"), "sus2",
@@ -80,9 +83,9 @@ inline constexpr auto kChordKinds = std::to_array<ChordKindRow>({
     {ChordKind::SuspendedFourth, TONALITH_TEXT("ChordKind", "Suspended 4th"), "sus4",
      {kUnison, kPerfectFourth, kPerfectFifth}, 3, RootSpelling::AsMajor},
     {ChordKind::HalfDiminishedSeventh, TONALITH_TEXT("ChordKind", "Half-Diminished 7th"), "m7b5",
-     {kUnison, kMinorThird, kDiminishedFifth, kMinorSeventh}, 4, RootSpelling::AsMinor},
+     {kUnison, kMinorThird, kDiminishedFifth, kMinorSeventh}, 4, RootSpelling::AsLeadingTone},
     {ChordKind::DiminishedSeventh, TONALITH_TEXT("ChordKind", "Diminished 7th"), "dim7",
-     {kUnison, kMinorThird, kDiminishedFifth, kDiminishedSeventh}, 4, RootSpelling::AsMinor},
+     {kUnison, kMinorThird, kDiminishedFifth, kDiminishedSeventh}, 4, RootSpelling::AsLeadingTone},
     {ChordKind::Sixth, TONALITH_TEXT("ChordKind", "6th"), "6",
      {kUnison, kMajorThird, kPerfectFifth, kMajorSixth}, 4, RootSpelling::AsMajor},
     {ChordKind::MinorSixth, TONALITH_TEXT("ChordKind", "Minor 6th"), "m6",
@@ -188,6 +191,16 @@ struct ChordsAlike {
 // The first of them, by the kind table's order and then from C up: a chord of the first
 // six kinds before any later one (Am7 before C6).
 [[nodiscard]] std::optional<Chord> chordWithPitchClasses(PitchClassSet classes);
+
+// The one name the program gives these pitch classes over this bass, wherever a chord is
+// named from its notes (keys played, a question asked): of the chords of the table made of
+// them, the one whose root is the bass (A C E G over A is Am7, not C6/A), else the first in
+// the table's order and then from C up (C D G over D is Csus2/D before Gsus4/D), inverted
+// over that bass. Nothing when no chord of the table has these notes over this bass.
+[[nodiscard]] std::optional<Chord> preferredChord(PitchClassSet classes, PitchClass bass);
+
+// The preferred name of this chord's notes over its bass: this chord, or another name.
+[[nodiscard]] Chord preferredName(const Chord& chord);
 
 // The same notes under another name, with the same bass: every chord of the table that
 // sounds as this one does, this one left out.

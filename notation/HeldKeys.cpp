@@ -46,19 +46,7 @@ std::optional<Chord> chordOfKeys(const KeySet& keys) {
     if (!bassKey) {
         return std::nullopt;
     }
-    const PitchClass bass = pitchClassOfKey(*bassKey);
-    const ChordsAlike alike = chordsWithPitchClasses(keys.pitchClasses());
-    for (const Chord& chord : alike.found()) {
-        if (chord.root == bass) {
-            return chord;
-        }
-    }
-    for (const Chord& chord : alike.found()) {
-        if (const std::optional<Chord> inverted = withBass(chord, bass)) {
-            return inverted;
-        }
-    }
-    return std::nullopt;
+    return preferredChord(keys.pitchClasses(), pitchClassOfKey(*bassKey));
 }
 
 std::string namesOfKeys(const KeySet& keys, NoteNaming naming) {

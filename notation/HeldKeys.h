@@ -44,10 +44,9 @@ class KeySet {
     std::bitset<kKeyNumbers> keys_;
 };
 
-// The chord of the kind table these keys sound as, the lowest key its bass. Of several names
-// for the same notes the one in root position over that bass comes first (C E G A is C6 over
-// C and Am7 over A), then the first in the table's order (C D G over D is Csus2 in first
-// inversion before Gsus4 in second). Nothing for keys that form no chord of the table.
+// The chord of the kind table these keys sound as, the lowest key its bass, by its preferred
+// name (see preferredChord: C E G A is C6 over C and Am7 over A). Nothing for keys that form
+// no chord of the table.
 [[nodiscard]] std::optional<Chord> chordOfKeys(const KeySet& keys);
 
 // Each key's name as the fixed cycle spells it, from the lowest up: "C E G C".

@@ -52,6 +52,25 @@ constexpr Spellings kRootsAsMajor = {
 };
 // Minor roots happen to be spelled as the fixed cycle spells them.
 constexpr Spellings kRootsAsMinor = kFixedCycle;
+// A leading tone is a semitone under its key's tonic, on the letter below the tonic's: the
+// keys a semitone above the black keys are D, E, G, A and B minor, so every black key is a
+// sharp.
+constexpr Spellings kRootsAsLeadingTone = {
+    natural(C), sharp(C),   natural(D), sharp(D),   natural(E), natural(F),
+    sharp(F),   natural(G), sharp(G),   natural(A), sharp(A),   natural(B),
+};
+
+const Spellings& rootsSpelled(RootSpelling spelling) {
+    switch (spelling) {
+    case RootSpelling::AsMinor:
+        return kRootsAsMinor;
+    case RootSpelling::AsLeadingTone:
+        return kRootsAsLeadingTone;
+    case RootSpelling::AsMajor:
+        break;
+    }
+    return kRootsAsMajor;
+}
 
 SpelledNote spelled(const Spellings& spellings, PitchClass note) {
     return spellings.at(static_cast<std::size_t>(note.semitonesAboveC()));
@@ -75,7 +94,7 @@ SpelledNote transposedRootSpelling(PitchClass note) {
 }
 
 SpelledNote theoryRootSpelling(PitchClass root, RootSpelling spelling) {
-    return spelled(spelling == RootSpelling::AsMinor ? kRootsAsMinor : kRootsAsMajor, root);
+    return spelled(rootsSpelled(spelling), root);
 }
 
 std::string_view cycleName(PitchClass note, NoteNaming naming) {

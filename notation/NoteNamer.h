@@ -44,8 +44,8 @@ inline constexpr std::array<SpelledNote, kSemitonesPerOctave> kFixedCycle = {
 // The transposition panel's roots: the fixed cycle, but G#/Ab is called A flat.
 [[nodiscard]] SpelledNote transposedRootSpelling(PitchClass note);
 
-// A root as a theory book spells it, by the chord's third: see RootSpelling. Both thirds
-// call A#/Bb B flat, D#/Eb E flat and F#/Gb F sharp.
+// A root as a theory book spells it, by the chord's third or as a leading tone: see
+// RootSpelling. Both thirds call A#/Bb B flat, D#/Eb E flat and F#/Gb F sharp.
 [[nodiscard]] SpelledNote theoryRootSpelling(PitchClass root, RootSpelling spelling);
 
 // A pitch class as the fixed cycle names it.

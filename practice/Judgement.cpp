@@ -1,19 +1,50 @@
 #include "practice/Judgement.h"
 
+#include "notation/ChordSpelling.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace tonalith::practice {
 
 namespace {
 
-// A name is right for the chord asked and for any chord that sounds as it does. Without a
-// root, only the kind is asked: it is taken on whichever root makes it right. A chord
-// named wrongly is taken over the bass asked where it has that note, else in root position.
-Judgement judgeName(const Question& question, std::optional<PitchClass> root, ChordKind kind) {
+// Whether the chord asked is heard, so that any name of its notes over its bass is right, or
+// written, so that only a name whose letters are those written is.
+enum class Shown : std::uint8_t { Heard, Written };
+
+// The chord's tones as a theory book spells them, in one order whatever the inversion.
+std::vector<SpelledNote> writtenLetters(const Chord& chord) {
+    std::vector<SpelledNote> letters;
+    for (const std::optional<SpelledNote>& tone : spelledTones(chord, Spelling::Theory)) {
+        if (tone) {
+            letters.push_back(*tone);
+        }
+    }
+    std::ranges::sort(letters, {}, [](SpelledNote note) {
+        return std::pair{letterIndex(note.letter), note.alteration};
+    });
+    return letters;
+}
+
+bool namesWhatIsShown(const Chord& alike, const Question& question, Shown shown) {
+    return shown == Shown::Heard || writtenLetters(alike) == writtenLetters(question);
+}
+
+// Without a root, only the kind is asked: it is taken on whichever root makes it right. A
+// chord named wrongly is taken over the bass asked where it has that note, else in root
+// position.
+Judgement judgeName(const Question& question, std::optional<PitchClass> root, ChordKind kind,
+                    Shown shown) {
     if (kind == question.kind && root.value_or(question.root) == question.root) {
         return {.right = true, .answered = question, .answeredKeys = pitchClassesOf(question)};
     }
     const ChordsAlike others = chordsSoundingAs(question);
     for (const Chord& alike : others.found()) {
-        if (alike.kind == kind && root.value_or(alike.root) == alike.root) {
+        if (alike.kind == kind && root.value_or(alike.root) == alike.root &&
+            namesWhatIsShown(alike, question, shown)) {
             return {.right = true,
                     .answered = alike,
                     .answeredKeys = pitchClassesOf(alike),
@@ -28,11 +59,11 @@ Judgement judgeName(const Question& question, std::optional<PitchClass> root, Ch
 } // namespace
 
 Judgement judgeKind(const Question& question, ChordKind answer) {
-    return judgeName(question, std::nullopt, answer);
+    return judgeName(question, std::nullopt, answer, Shown::Heard);
 }
 
 Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind kind) {
-    return judgeName(question, root, kind);
+    return judgeName(question, root, kind, Shown::Written);
 }
 
 Judgement judgeKeys(const Question& question, PitchClassSet keys) {

@@ -26,8 +26,10 @@ struct Judgement {
     std::optional<Chord> sameNotesAs{};
 };
 
-// A kind, or a root and a kind, is right for the chord asked and for any chord that sounds
-// as it does.
+// A kind names a chord heard: it is right for the chord asked and for any chord that sounds
+// as it does over the same bass. A root and a kind name a chord written: on the staff the
+// letters decide, so another name of the same keys is right only where its letters are
+// those written (C6 for Am7, both A C E G; never Bdim7 for Fdim7, F Ab Cb Ebb).
 [[nodiscard]] Judgement judgeKind(const Question& question, ChordKind answer);
 [[nodiscard]] Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind kind);
 // Any keys of the chord's pitch classes are right, whatever their octave.

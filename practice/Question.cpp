@@ -88,11 +88,12 @@ std::vector<Question> questionPool(Level level, RootRange range, Positions posit
     for (PitchClass root : rootsOf(range)) {
         for (ChordKind kind : kindsOf(level)) {
             for (Inversion inversion : kAllInversions) {
+                const Question question{root, kind, inversion};
                 const bool asked = positions == Positions::WithInversions
                                        ? hasInversion(kind, inversion)
                                        : inversion == Inversion::Root;
-                if (asked) {
-                    pool.push_back({root, kind, inversion});
+                if (asked && preferredName(question) == question) {
+                    pool.push_back(question);
                 }
             }
         }

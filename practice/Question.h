@@ -64,7 +64,9 @@ inline constexpr std::array kAllRootRanges = {RootRange::Natural, RootRange::All
 [[nodiscard]] std::vector<PitchClass> rootsOf(RootRange range);
 
 // Every chord of the level's kinds on the range's roots, roots in the order of rootsOf,
-// each kind in root position and then, with inversions, in each of its inversions.
+// each kind in root position and then, with inversions, in each of its inversions, by its
+// preferred name only: C6 over A is asked as Am7 where the level has it, and not at all
+// where it has not.
 [[nodiscard]] std::vector<Question> questionPool(Level level, RootRange range,
                                                  Positions positions = Positions::RootPosition);
 

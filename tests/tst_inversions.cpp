@@ -5,6 +5,7 @@
 // main window's kind and inversion choices; the transposition moving both.
 
 #include "chords/ChordExplorer.h"
+#include "notation/HeldKeys.h"
 #include "notation/Voicing.h"
 #include "practice/Practice.h"
 #include "tests/CoreSupport.h"
@@ -24,7 +25,8 @@ namespace {
 struct BookKind {
     const char* symbol;
     QStringList intervals;
-    bool majorThirdOrNone; // names its root as a major chord does
+    bool majorThirdOrNone;    // names its root as a major chord does
+    bool leadingTone = false; // on a black key, named as the leading tone of a minor key
 };
 const std::map<ChordKind, BookKind>& bookKinds() {
     static const std::map<ChordKind, BookKind> kinds = {
@@ -34,12 +36,12 @@ const std::map<ChordKind, BookKind>& bookKinds() {
         {ChordKind::MajorSeventh, {"Maj7", {"1", "M3", "P5", "M7"}, true}},
         {ChordKind::MinorSeventh, {"m7", {"1", "m3", "P5", "m7"}, false}},
         {ChordKind::MinorMajorSeventh, {"mMaj7", {"1", "m3", "P5", "M7"}, false}},
-        {ChordKind::Diminished, {"dim", {"1", "m3", "d5"}, false}},
+        {ChordKind::Diminished, {"dim", {"1", "m3", "d5"}, false, true}},
         {ChordKind::Augmented, {"aug", {"1", "M3", "A5"}, true}},
         {ChordKind::SuspendedSecond, {"sus2", {"1", "M2", "P5"}, true}},
         {ChordKind::SuspendedFourth, {"sus4", {"1", "P4", "P5"}, true}},
-        {ChordKind::HalfDiminishedSeventh, {"m7b5", {"1", "m3", "d5", "m7"}, false}},
-        {ChordKind::DiminishedSeventh, {"dim7", {"1", "m3", "d5", "d7"}, false}},
+        {ChordKind::HalfDiminishedSeventh, {"m7b5", {"1", "m3", "d5", "m7"}, false, true}},
+        {ChordKind::DiminishedSeventh, {"dim7", {"1", "m3", "d5", "d7"}, false, true}},
         {ChordKind::Sixth, {"6", {"1", "M3", "P5", "M6"}, true}},
         {ChordKind::MinorSixth, {"m6", {"1", "m3", "P5", "M6"}, false}},
     };
@@ -80,8 +82,10 @@ HandNote noteAbove(HandNote root, const QString& interval) {
     return {letter, accidental};
 }
 
-// The theory book's root: Db and Ab for a major third (or none), C# and G# for a minor one.
-HandNote bookRoot(int pitchClass, bool majorThirdOrNone) {
+// The theory book's root: Db and Ab for a major third (or none), C# and G# for a minor one;
+// a diminished or half-diminished chord on a black key is the leading-tone chord of the minor
+// key a semitone up, so its root is on the letter below that key's tonic.
+HandNote bookRoot(int pitchClass, const BookKind& kind) {
     static const std::array<HandNote, 12> asMajor = {{{0, 0},
                                                       {1, -1},
                                                       {1, 0},
@@ -106,7 +110,15 @@ HandNote bookRoot(int pitchClass, bool majorThirdOrNone) {
                                                       {5, 0},
                                                       {6, -1},
                                                       {6, 0}}};
-    return (majorThirdOrNone ? asMajor : asMinor).at(std::size_t(pitchClass));
+    const HandNote byThird =
+        (kind.majorThirdOrNone ? asMajor : asMinor).at(std::size_t(pitchClass));
+    if (!kind.leadingTone || byThird.accidental == 0) {
+        return byThird;
+    }
+    const HandNote tonic = asMinor.at(std::size_t((pitchClass + 1) % 12));
+    const int letter = (tonic.letter + 6) % 7;
+    const int raised = ((pitchClass - kNaturalSemitones.at(std::size_t(letter))) % 12 + 12) % 12;
+    return {letter, raised > 6 ? raised - 12 : raised};
 }
 
 // The one cycle of twelve: A Bb B C C# D Eb E F F# G G#.
@@ -161,7 +173,7 @@ struct HandChord {
 HandChord bookChord(const Chord& chord, bool theory, NoteNaming naming) {
     const BookKind& kind = bookKinds().at(chord.kind);
     QList<HandNote> tones;
-    const HandNote root = bookRoot(chord.root.semitonesAboveC(), kind.majorThirdOrNone);
+    const HandNote root = bookRoot(chord.root.semitonesAboveC(), kind);
     for (const QString& interval : kind.intervals) {
         const HandNote tone = noteAbove(root, interval);
         tones << (theory ? tone : cycleNote(pitchClassOf(tone)));
@@ -193,6 +205,65 @@ QList<Chord> everyChord() {
 
 QString bookSymbol(const Chord& chord) {
     return bookChord(chord, true, NoteNaming::English).name;
+}
+
+// Every set of pitch classes a chord of the table makes, by the book, with the chords that
+// make it in root position, from C up and each root by the kinds' order.
+const std::map<int, QList<Chord>>& chordsByPitchClasses() {
+    static const std::map<int, QList<Chord>> bySet = [] {
+        std::map<int, QList<Chord>> sets;
+        for (int root = 0; root < 12; ++root) {
+            for (const auto& [kind, book] : bookKinds()) {
+                const HandNote handRoot = bookRoot(root, book);
+                int set = 0;
+                for (const QString& interval : book.intervals) {
+                    set |= 1 << pitchClassOf(noteAbove(handRoot, interval));
+                }
+                sets[set] << Chord{PitchClass(root), kind};
+            }
+        }
+        return sets;
+    }();
+    return bySet;
+}
+
+// The name a book prefers for these chords' notes over a bass: the one whose root is the
+// bass, else the first kind in the table's order, on the lowest root from C.
+Chord byBookPreference(const QList<Chord>& chords, PitchClass bass) {
+    std::optional<Chord> first;
+    for (const Chord& chord : chords) {
+        if (chord.root == bass) {
+            return chord;
+        }
+        if (!first || indexOf(chord.kind) < indexOf(first->kind)) {
+            first = chord;
+        }
+    }
+    return withBass(*first, bass).value();
+}
+
+// Keys of a set of pitch classes, the bass in the octave below middle C, the rest above.
+KeySet keysOver(int set, int bass) {
+    KeySet keys;
+    keys.add(48 + bass);
+    for (int note = 0; note < 12; ++note) {
+        if ((set & (1 << note)) != 0) {
+            keys.add(60 + note);
+        }
+    }
+    return keys;
+}
+
+// The letters and accidentals a chord is written with, in any order.
+std::set<std::pair<int, int>> bookLetters(const Chord& chord) {
+    const BookKind& kind = bookKinds().at(chord.kind);
+    const HandNote root = bookRoot(chord.root.semitonesAboveC(), kind);
+    std::set<std::pair<int, int>> letters;
+    for (const QString& interval : kind.intervals) {
+        const HandNote tone = noteAbove(root, interval);
+        letters.insert({tone.letter, tone.accidental});
+    }
+    return letters;
 }
 
 } // namespace
@@ -243,6 +314,13 @@ class InversionsTest : public QObject {
                                  << "F A B D";
         QTest::newRow("Ebm6/C") << c(3, MinorSixth, Inversion::Third) << "Ebm6/C"
                                 << "C Eb Gb Bb";
+        // Leading-tone chords of E, B and E minor, not Ebdim7, Bbdim and Ebm7b5.
+        QTest::newRow("D#dim7") << c(3, DiminishedSeventh) << "D#dim7"
+                                << "D# F# A C";
+        QTest::newRow("A#dim") << c(10, Diminished) << "A#dim"
+                               << "A# C# E";
+        QTest::newRow("D#m7b5/C#") << c(3, HalfDiminishedSeventh, Inversion::Third) << "D#m7b5/C#"
+                                   << "C# D# F# A";
     }
     void theorySpellingAsTheBookWritesIt() {
         QFETCH(Chord, chord);
@@ -294,49 +372,100 @@ class InversionsTest : public QObject {
         QCOMPARE(overASharp.notes.at(0)->step, 3);
     }
 
-    // Every pair of names for the same pitch classes, found by trying them all; each is
-    // a chord the other sounds as over the same bass, and an answer of either kind is right.
-    void chordsThatSoundAlikeAreFoundAndAccepted() {
-        std::map<int, QList<Chord>> bySet;
-        for (int root = 0; root < 12; ++root) {
-            for (const auto& [kind, book] : bookKinds()) {
-                const HandNote handRoot = bookRoot(root, book.majorThirdOrNone);
-                int set = 0;
-                for (const QString& interval : book.intervals) {
-                    set |= 1 << pitchClassOf(noteAbove(handRoot, interval));
+    // Every set of notes the table can make, found by trying every kind on every root, over
+    // every bass it has: the preferred name is the one whose root is the bass, else the
+    // first by the kinds' order and then from C up. Keys played name it, the questions ask
+    // it and nothing else, and the statistics count an answer by another name under it.
+    void everySetOfNotesOverEveryBassHasOnePreferredName() {
+        const std::vector<Question> asked =
+            questionPool(Level::EveryKind, RootRange::AllTwelve, Positions::WithInversions);
+        const QList<Chord> pool(asked.begin(), asked.end());
+        int named = 0;
+        for (const auto& [set, chords] : chordsByPitchClasses()) {
+            for (int bass = 0; bass < 12; ++bass) {
+                if ((set & (1 << bass)) == 0) {
+                    continue;
                 }
-                bySet[set] << Chord{PitchClass(root), kind};
+                const Chord preferred = byBookPreference(chords, PitchClass(bass));
+                QCOMPARE(preferredChord(pitchClassesOf(preferred), PitchClass(bass)),
+                         std::optional{preferred});
+                QCOMPARE(chordOfKeys(keysOver(set, bass)), std::optional{preferred});
+                QVERIFY2(pool.contains(preferred), qPrintable(bookSymbol(preferred)));
+                for (const Chord& other : chords) {
+                    const Chord overBass = withBass(other, PitchClass(bass)).value();
+                    QCOMPARE(preferredName(overBass), preferred);
+                    QCOMPARE(pool.contains(overBass), overBass == preferred);
+                    if (overBass != preferred) {
+                        Figures figures;
+                        figures.record(preferred, judgeKind(preferred, other.kind));
+                        QCOMPARE(figures.ofKind(preferred.kind).right, 1);
+                        QCOMPARE(figures.confusions(preferred.kind, indexOf(preferred.kind)), 1);
+                    }
+                }
+                ++named;
             }
         }
-        std::set<QString> pairs;
-        for (const auto& [set, chords] : bySet) {
+        QCOMPARE(named, int(pool.size()));
+        const auto name = [](int root, ChordKind kind, int bass) {
+            return bookSymbol(
+                preferredChord(pitchClassesOf(Chord{PitchClass(root), kind}), PitchClass(bass))
+                    .value());
+        };
+        QCOMPARE(name(0, ChordKind::Sixth, 9), QStringLiteral("Am7"));
+        QCOMPARE(name(4, ChordKind::SuspendedSecond, 11), QStringLiteral("Bsus4"));
+        QCOMPARE(name(6, ChordKind::MinorSixth, 3), QStringLiteral("D#m7b5"));
+        QCOMPARE(name(0, ChordKind::Sixth, 4), QStringLiteral("Am7/E"));
+        QCOMPARE(name(7, ChordKind::SuspendedFourth, 2), QStringLiteral("Csus2/D"));
+    }
+
+    // Every pair of names for the same pitch classes over the same bass, the question asked
+    // by its preferred name. Heard, an answer of either kind is right and the verdict names
+    // both; written, only a name whose letters are those on the staff is.
+    void chordsThatSoundAlikeAreFoundAndJudgedByWhatIsShown() {
+        std::set<QString> heard;
+        std::set<QString> read;
+        for (const auto& [set, chords] : chordsByPitchClasses()) {
             QCOMPARE(qsizetype(chordsWithPitchClasses(pitchClassesOf(chords.front())).count),
                      chords.size());
             for (const Chord& asked : everyChord()) {
-                if (pitchClassesOf(asked) != pitchClassesOf(chords.front())) {
+                if (pitchClassesOf(asked) != pitchClassesOf(chords.front()) ||
+                    preferredName(asked) != asked) {
                     continue;
                 }
                 for (const Chord& other : chords) {
                     if (other.kind == asked.kind && other.root == asked.root) {
                         continue;
                     }
-                    const std::optional<Chord> overBass = withBass(other, bassOf(asked));
-                    QVERIFY(overBass.has_value());
+                    const Chord overBass = withBass(other, bassOf(asked)).value();
+                    const QString pair = bookSymbol(asked) + "=" + bookSymbol(overBass);
                     const Judgement byKind = judgeKind(asked, other.kind);
-                    const Judgement byName = judgeRootAndKind(asked, other.root, other.kind);
-                    QVERIFY2(byName.right && byName.sameNotesAs == overBass,
-                             qPrintable(bookSymbol(asked) + " as " + bookSymbol(*overBass)));
                     QVERIFY(byKind.right);
                     QCOMPARE(byKind.sameNotesAs.has_value(), other.kind != asked.kind);
-                    pairs.insert(bookSymbol(asked) + "=" + bookSymbol(*overBass));
+                    heard.insert(pair);
+                    const Judgement byName = judgeRootAndKind(asked, other.root, other.kind);
+                    const bool sameLetters = bookLetters(overBass) == bookLetters(asked);
+                    QVERIFY2(byName.right == sameLetters, qPrintable(pair));
+                    QCOMPARE(byName.sameNotesAs,
+                             sameLetters ? std::optional{overBass} : std::optional<Chord>{});
+                    QCOMPARE(byName.answered, std::optional{overBass});
+                    if (sameLetters) {
+                        read.insert(pair);
+                    }
                 }
             }
         }
-        // C6 and Am7/C; four diminished sevenths; three augmented triads; sus2 and sus4.
-        QVERIFY(pairs.contains("C6=Am7/C") && pairs.contains("Am7/C=C6"));
-        QVERIFY(pairs.contains("Cdim7=Ebdim7/Dbb") && pairs.contains("Caug=Eaug/B#"));
-        QVERIFY(pairs.contains("Csus2=Gsus4/C"));
-        QVERIFY(!pairs.contains("C=Am7/C"));
+        for (const char* pair : {"Am7=C6/A", "C6=Am7/C", "Cdim7=D#dim7/C", "Caug=Eaug/B#",
+                                 "Csus2=Gsus4/C", "Bsus4=Esus2/B", "D#m7b5=F#m6/D#"}) {
+            QVERIFY2(heard.contains(pair), pair);
+        }
+        for (const char* pair : {"Am7=C6/A", "Csus2=Gsus4/C", "D#m7b5=F#m6/D#"}) {
+            QVERIFY2(read.contains(pair), pair);
+        }
+        // Letters that do not match the staff: F Ab Cb Ebb is not B D F Ab.
+        for (const char* pair : {"Fdim7=Bdim7/F", "Cdim7=D#dim7/C", "Caug=Eaug/B#"}) {
+            QVERIFY2(heard.contains(pair) && !read.contains(pair), pair);
+        }
+        QVERIFY(!heard.contains("C=Am7/C"));
         // A wrong name is still wrong, and named over the bass asked where it can be.
         const Chord c6{key::C, ChordKind::Sixth};
         const Judgement wrong = judgeRootAndKind(c6, key::C, ChordKind::MinorSeventh);
@@ -358,12 +487,16 @@ class InversionsTest : public QObject {
         QTest::addColumn<Level>("level");
         QTest::addColumn<int>("kinds");
         QTest::addColumn<int>("withInversions");
-        QTest::newRow("diminished and augmented") << Level::DiminishedAndAugmented << 4 << 12;
-        QTest::newRow("suspended") << Level::Suspended << 3 << 9;
-        QTest::newRow("all triads") << Level::AllTriads << 6 << 18;
-        QTest::newRow("all sevenths") << Level::AllSevenths << 6 << 24;
-        QTest::newRow("sixths") << Level::Sixths << 4 << 14;
-        QTest::newRow("every kind") << Level::EveryKind << 14 << 50;
+        // Each chord by its preferred name only: an augmented triad or a diminished seventh
+        // over any of its notes has that note for its root; Gsus4 over C or D is Csus2;
+        // 6th and m6 over their third or fifth are m7 and m7b5, and over their sixth these
+        // in root position; m7 and m7b5 over their third are a 6th and an m6.
+        QTest::newRow("diminished and augmented") << Level::DiminishedAndAugmented << 4 << 10;
+        QTest::newRow("suspended") << Level::Suspended << 3 << 6;
+        QTest::newRow("all triads") << Level::AllTriads << 6 << 13;
+        QTest::newRow("all sevenths") << Level::AllSevenths << 6 << 19;
+        QTest::newRow("sixths") << Level::Sixths << 4 << 8;
+        QTest::newRow("every kind") << Level::EveryKind << 14 << 34;
     }
     void levelsOfferTheirKindsAndInversions() {
         QFETCH(Level, level);
