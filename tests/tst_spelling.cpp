@@ -135,6 +135,7 @@ class SpellingTest : public QObject {
     void everyOtherChordKeepsItsNames();
     void everyChordStacksInThirdsOverItsPitches();
     void everyTranspositionStacksInThirds();
+    void diminishedChordsOnBlackKeysAreLeadingToneChords();
     void stackedStaff_data();
     void stackedStaff();
     void switchingRewritesWhatIsShown();
@@ -266,6 +267,54 @@ void SpellingTest::everyTranspositionStacksInThirds() {
         }
     }
     QCOMPARE(checked, 72 * 12 * 11);
+}
+
+// The root a book writes for a diminished or half-diminished chord: a white key by its
+// letter; a black key as the leading tone of the minor key a semitone up (its tonic a white
+// key), so on the letter below that tonic's, raised.
+QString leadingToneRoot(int aboveC) {
+    static const int kNatural[] = {0, 2, 4, 5, 7, 9, 11};
+    const QString letters = QStringLiteral("CDEFGAB");
+    const auto* natural = std::find(std::begin(kNatural), std::end(kNatural), aboveC);
+    if (natural != std::end(kNatural)) {
+        return letters.at(natural - std::begin(kNatural));
+    }
+    const auto* tonic = std::find(std::begin(kNatural), std::end(kNatural), (aboveC + 1) % 12);
+    return letters.at(((tonic - std::begin(kNatural)) + 6) % 7) + QStringLiteral("#");
+}
+
+// The three kinds on all twelve roots, in the main window and moved a whole tone up by the
+// panel (from C to D); every other tone stacked in thirds over the pitches the fixed view
+// names.
+void SpellingTest::diminishedChordsOnBlackKeysAreLeadingToneChords() {
+    const std::array kinds = {ChordKind::Diminished, ChordKind::HalfDiminishedSeventh,
+                              ChordKind::DiminishedSeventh};
+    for (int aboveC = 0; aboveC < 12; ++aboveC) {
+        for (const ChordKind kind : kinds) {
+            ChordExplorer fixed;
+            ChordExplorer theory = theoryExplorer();
+            for (ChordExplorer* explorer : {&fixed, &theory}) {
+                chooseFromKey(*explorer, 3);
+                chooseToKey(*explorer, 5);
+                explorer->chooseRoot(PitchClass(aboveC));
+                explorer->chooseKind(kind);
+            }
+            const ChordDisplay& shown = theory.display();
+            const QString suffix = qs(rowOf(kind).suffix);
+            QCOMPARE(qs(shown.chordName), leadingToneRoot(aboveC) + suffix);
+            QCOMPARE(qs(shown.transposedName), leadingToneRoot((aboveC + 2) % 12) + suffix);
+            for (const auto& [notes, fixedNotes] :
+                 {std::pair{shown.chordNotes, fixed.display().chordNotes},
+                  std::pair{shown.transposedNotes, fixed.display().transposedNotes}}) {
+                const QString problem = notStackedOver(notesIn(notes), notesIn(fixedNotes));
+                QVERIFY2(problem.isEmpty(), qPrintable(qs(shown.chordName) + ": " + problem));
+            }
+        }
+    }
+    ChordExplorer theory = theoryExplorer();
+    theory.chooseRoot(key::EFlat);
+    theory.chooseKind(ChordKind::DiminishedSeventh);
+    QCOMPARE(notesIn(theory.display().chordNotes), QStringList({"D#", "F#", "A", "C"}));
 }
 
 void SpellingTest::stackedStaff_data() {
