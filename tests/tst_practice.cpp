@@ -12,12 +12,14 @@
 
 using namespace tonalith;
 using namespace tonalith::practice;
+using tonalith::test::qs;
 
 Q_DECLARE_METATYPE(tonalith::practice::Level)
 Q_DECLARE_METATYPE(tonalith::practice::RootRange)
 Q_DECLARE_METATYPE(tonalith::practice::ChordKind)
 Q_DECLARE_METATYPE(tonalith::PitchClass)
 Q_DECLARE_METATYPE(tonalith::PitchClassSet)
+Q_DECLARE_METATYPE(tonalith::practice::Exercise)
 
 namespace {
 
@@ -67,6 +69,13 @@ void answer(Practice& practice, bool right) {
         }
         break;
     }
+}
+
+// A chord's notes as written, in any order.
+QStringList sortedNotes(const Chord& chord) {
+    QStringList notes = qs(chordNotes(chord, true)).split(' ');
+    notes.sort();
+    return notes;
 }
 
 } // namespace
@@ -271,6 +280,68 @@ class TestPractice : public QObject {
         QFETCH(int, percent);
         QCOMPARE(percentRight(Tally{asked, right}), std::optional{percent});
         QCOMPARE(percentRight(Tally{}), std::nullopt);
+    }
+
+    // Every question is asked by its preferred name. Answered by another name of the same
+    // notes over the bass, it is right when heard, and when written only with the same
+    // letters; either way the statistics count the chord asked, right, under its own kind.
+    void otherNamesAreJudgedByWhatIsShownAndCountedUnderTheOneAsked_data() {
+        QTest::addColumn<Exercise>("exercise");
+        QTest::newRow("heard") << Exercise::HearAndName;
+        QTest::newRow("written") << Exercise::ReadAndName;
+    }
+    void otherNamesAreJudgedByWhatIsShownAndCountedUnderTheOneAsked() {
+        QFETCH(Exercise, exercise);
+        Practice practice(5);
+        practice.chooseLevel(Level::EveryKind);
+        practice.chooseRoots(RootRange::AllTwelve);
+        practice.choosePositions(Positions::WithInversions);
+        practice.chooseExercise(exercise);
+        int byOtherNames = 0;
+        int refused = 0;
+        for (int i = 0; i < 300; ++i) {
+            const Question asked = practice.question();
+            QCOMPARE(preferredName(asked), asked);
+            const ChordsAlike others = chordsSoundingAs(asked);
+            if (others.count == 0 || others.chords.front().kind == asked.kind) {
+                answer(practice, true);
+                practice.next();
+                continue;
+            }
+            const Chord other = others.chords.front();
+            const Figures before = practice.statistics().of(exercise);
+            if (exercise == Exercise::ReadAndName) {
+                practice.answerRoot(other.root);
+            }
+            practice.answerKind(other.kind);
+            const bool sameLetters = sortedNotes(other) == sortedNotes(asked);
+            const bool right = exercise == Exercise::HearAndName || sameLetters;
+            QVERIFY2(practice.judgement()->right == right, qPrintable(qs(chordName(asked, true))));
+            QCOMPARE(practice.judgement()->sameNotesAs.has_value(), right);
+            const Figures& after = practice.statistics().of(exercise);
+            if (right && practice.judgement()->firstTry) {
+                QCOMPARE(after.ofKind(asked.kind).right, before.ofKind(asked.kind).right + 1);
+                QCOMPARE(after.confusions(asked.kind, indexOf(asked.kind)),
+                         before.confusions(asked.kind, indexOf(asked.kind)) + 1);
+            }
+            byOtherNames += 1;
+            refused += right ? 0 : 1;
+            practice.next();
+        }
+        QVERIFY(byOtherNames > 20);
+        QCOMPARE(refused > 0, exercise == Exercise::ReadAndName);
+    }
+
+    // A sixth over its third, fifth or sixth is a seventh chord's name: the Sixths level asks
+    // its sixths in root position only.
+    void aLevelAsksOnlyItsKindsByTheirPreferredNames() {
+        for (const Question& question :
+             questionPool(Level::Sixths, RootRange::AllTwelve, Positions::WithInversions)) {
+            QVERIFY(question.kind != ChordKind::MinorSeventh);
+            if (question.kind == ChordKind::Sixth || question.kind == ChordKind::MinorSixth) {
+                QCOMPARE(question.inversion, Inversion::Root);
+            }
+        }
     }
 
     void readAndNameIsJudgedOnceRootAndKindAreBothChosen() {
