@@ -21,6 +21,22 @@ std::string_view exerciseName(Exercise exercise) {
     return {};
 }
 
+namespace {
+
+// Keys have no letters: where one of their names over their bass is the chord written (E G#
+// C is Eaug, but also Caug over E), the keys name it; else they name their preferred name.
+Chord nameWritten(const Chord& played, const Question& written) {
+    const ChordsAlike names = chordsSoundingAs(played);
+    for (const Chord& name : names.found()) {
+        if (name.root == written.root && name.kind == written.kind) {
+            return name;
+        }
+    }
+    return played;
+}
+
+} // namespace
+
 std::uint32_t runSeed(const char* fromEnvironment) {
     if (fromEnvironment != nullptr) {
         std::uint32_t seed = 0;
@@ -118,9 +134,10 @@ KeysAnswer Practice::answerWithKeys(const KeySet& played) {
     if (exercise_ == Exercise::HearAndName) {
         answerKind(chord->kind);
     } else {
-        chosenRoot_ = chord->root;
-        chosenKind_ = chord->kind;
-        judge(judgeRootAndKind(question_, chord->root, chord->kind));
+        const Chord named = nameWritten(*chord, question_);
+        chosenRoot_ = named.root;
+        chosenKind_ = named.kind;
+        judge(judgeRootAndKind(question_, named.root, named.kind));
     }
     return KeysAnswer::Taken;
 }

@@ -74,9 +74,10 @@ class Practice {
     void answerInversion(Inversion inversion);
     // Keys played on an instrument and all let go: in "Build the Chord" they are the keys
     // built, judged at once; in "Hear and Name" and "Read and Name" the chord they form
-    // answers (its kind, and its root where asked). Keys that form no chord of the table,
-    // or none, answer nothing, with nothing changed; so do keys in "Name the Inversion" and
-    // keys played once a question is judged.
+    // answers (its kind, and its root where asked: by the name written on the staff where
+    // the keys have it among their names over their bass, else by their preferred name). Keys that
+    // form no chord of the table, or none, answer nothing, with nothing changed; so do keys in
+    // "Name the Inversion" and keys played once a question is judged.
     KeysAnswer answerWithKeys(const KeySet& played);
     [[nodiscard]] std::optional<ChordKind> chosenKind() const { return chosenKind_; }
     [[nodiscard]] std::optional<PitchClass> chosenRoot() const { return chosenRoot_; }

@@ -77,6 +77,10 @@ class HeldKeysTest : public QObject {
             << QList{62, 67, 72} << "Csus2/D";
         QTest::newRow("seventh in third inversion") << QList{58, 60, 64, 67} << "C7/Bb";
         QTest::newRow("half-diminished") << QList{59, 62, 65, 69} << "Bm7b5";
+        QTest::newRow("sus4 over its root, not sus2 over its fifth")
+            << QList{59, 64, 66} << "Bsus4";
+        QTest::newRow("half-diminished over its root, not m6 over its sixth")
+            << QList{63, 66, 69, 73} << "Ebm7b5";
         QTest::newRow("minor major seventh, second inversion")
             << QList{67, 71, 72, 75} << "CmMaj7/G";
         QTest::newRow("one key") << QList{60} << "none";
@@ -193,6 +197,24 @@ class HeldKeysTest : public QObject {
         asked.inversion = Inversion::First;
         QCOMPARE(reading.answerWithKeys(keysOf(asked)), KeysAnswer::Taken);
         QVERIFY(reading.judgement()->right);
+    }
+
+    // Keys have no letters: a written chord played over any of its notes names it, even
+    // where the keys' preferred name is another (E G# C is Eaug, and also Caug over E).
+    void keysOverAnyBassNameTheChordWritten() {
+        using namespace practice;
+        Practice reading = sessionAsking(Exercise::ReadAndName, Level::EveryKind);
+        reading.chooseRoots(RootRange::AllTwelve);
+        for (std::size_t i = 0; i < 120; ++i) {
+            const Question written = reading.question();
+            Chord played = written;
+            played.inversion = kAllInversions.at(i % rowOf(written.kind).toneCount);
+            QCOMPARE(reading.answerWithKeys(keysOf(played)), KeysAnswer::Taken);
+            QVERIFY2(reading.judgement()->right, qPrintable(symbolOf(played)));
+            QCOMPARE(reading.chosenRoot(), written.root);
+            QCOMPARE(reading.chosenKind(), written.kind);
+            reading.next();
+        }
     }
 
     // Keys that form no chord answer nothing, and no question waits for keys in Name the
