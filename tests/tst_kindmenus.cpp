@@ -98,7 +98,7 @@ void KindMenusTest::submenusListTheKindsAndInversions() {
 }
 
 // Steps: "root C", "kind N" (the Nth of the submenu), "inversion NAME", "tick Minor",
-// "untick Minor", "tick Enable7", "untick Enable7".
+// "untick Minor", "tick Enable7", "untick Enable7", "spell theory" (as in music theory).
 void KindMenusTest::step(const QString& action) const {
     const QStringList words = action.split(' ');
     const QByteArray what = words.at(1).toLatin1();
@@ -108,6 +108,8 @@ void KindMenusTest::step(const QString& action) const {
         item(QByteArray("Kind" + what).constData())->trigger();
     } else if (words.at(0) == "inversion") {
         item(what.constData())->trigger();
+    } else if (words.at(0) == "spell") {
+        item("TheorySpelling")->trigger();
     } else {
         ui.find<QCheckBox>(what.constData())->click();
         QCOMPARE(ui.find<QCheckBox>(what.constData())->isChecked(), words.at(0) == "tick");
@@ -146,6 +148,11 @@ void KindMenusTest::boxesAndMenusAgree_data() {
         << "G   C   F   " << false << false << "Kind10";
     QTest::newRow("kind before the root") << QStringList{"kind 12", "root A"} << "Adim7"
                                           << "A   C   Eb   F#" << false << false << "Kind12";
+    // On a black key, the leading-tone chord of E minor, not Ebm7b5/Db.
+    QTest::newRow("half-diminished on D#/Eb spelled as in theory")
+        << QStringList{"root DEb", "kind 11", "inversion ThirdInversion", "spell theory"}
+        << "D#m7b5/C#"
+        << "C#   D#   F#   A" << false << false << "Kind11";
 }
 
 void KindMenusTest::boxesAndMenusAgree() {
