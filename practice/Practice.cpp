@@ -23,12 +23,13 @@ std::string_view exerciseName(Exercise exercise) {
 
 namespace {
 
-// Keys have no letters: where one of their names over their bass is the chord written (E G#
-// C is Eaug, but also Caug over E), the keys name it; else they name their preferred name.
-Chord nameWritten(const Chord& played, const Question& written) {
+// Keys have no letters: where one of their names over their bass is the chord written, on
+// this root and of this kind (E G# C is Eaug, but also Caug over E), the keys name it; else
+// they name their preferred name.
+Chord nameWritten(const Chord& played, PitchClass writtenRoot, ChordKind writtenKind) {
     const ChordsAlike names = chordsSoundingAs(played);
     for (const Chord& name : names.found()) {
-        if (name.root == written.root && name.kind == written.kind) {
+        if (name.root == writtenRoot && name.kind == writtenKind) {
             return name;
         }
     }
@@ -134,7 +135,7 @@ KeysAnswer Practice::answerWithKeys(const KeySet& played) {
     if (exercise_ == Exercise::HearAndName) {
         answerKind(chord->kind);
     } else {
-        const Chord named = nameWritten(*chord, question_);
+        const Chord named = nameWritten(*chord, question_.root, question_.kind);
         chosenRoot_ = named.root;
         chosenKind_ = named.kind;
         judge(judgeRootAndKind(question_, named.root, named.kind));

@@ -243,9 +243,9 @@ Chord byBookPreference(const QList<Chord>& chords, PitchClass bass) {
 }
 
 // Keys of a set of pitch classes, the bass in the octave below middle C, the rest above.
-KeySet keysOver(int set, int bass) {
+KeySet keysOver(int set, PitchClass bass) {
     KeySet keys;
-    keys.add(48 + bass);
+    keys.add(48 + bass.semitonesAboveC());
     for (int note = 0; note < 12; ++note) {
         if ((set & (1 << note)) != 0) {
             keys.add(60 + note);
@@ -389,7 +389,7 @@ class InversionsTest : public QObject {
                 const Chord preferred = byBookPreference(chords, PitchClass(bass));
                 QCOMPARE(preferredChord(pitchClassesOf(preferred), PitchClass(bass)),
                          std::optional{preferred});
-                QCOMPARE(chordOfKeys(keysOver(set, bass)), std::optional{preferred});
+                QCOMPARE(chordOfKeys(keysOver(set, PitchClass(bass))), std::optional{preferred});
                 QVERIFY2(pool.contains(preferred), qPrintable(bookSymbol(preferred)));
                 for (const Chord& other : chords) {
                     const Chord overBass = withBass(other, PitchClass(bass)).value();
