@@ -105,6 +105,7 @@ class PracticeWindowTest : public QObject {
     void levelsOfferTheirKindsNumberedInOrder();
     void invertedChordsAreNamedFromTheirBass();
     void chordsThatSoundAlikeAreRightUnderEitherName();
+    void onTheStaffOtherLettersAreWrong();
     void nameTheInversion();
 
   private:
@@ -801,6 +802,26 @@ void PracticeWindowTest::chordsThatSoundAlikeAreRightUnderEitherName() {
                            .arg(theoryName(sixth), theoryNotes(sixth), theoryName(alike)));
     const int sixthRow = static_cast<int>(indexOf(ChordKind::Sixth));
     QCOMPARE(cell("ConfusionTable", sixthRow, sixthRow), QStringLiteral("1"));
+}
+
+// In "Read and Name" the letters decide: an augmented triad named on another of its notes
+// is written with other letters (Eaug over C is B# E G#, not C E G#), so it is wrong, and
+// counted as a wrong root.
+void PracticeWindowTest::onTheStaffOtherLettersAreWrong() {
+    choose(PracticeRole::Exercise, 1);
+    chooseIn("Level", 8);
+    askUntil([](const Question& question) { return question.kind == ChordKind::Augmented; });
+    const Question written = asked();
+    const Chord other = withBass({written.root + 4, ChordKind::Augmented}, bassOf(written)).value();
+    ui.click(rootButton(other.root).constData());
+    ui.click(kindObjectName(ChordKind::Augmented).toLatin1());
+    QCOMPARE(verdict(), QStringLiteral("Not quite"));
+    QCOMPARE(result(), QStringLiteral("It was %1: %2. Your answer: %3 (%4)")
+                           .arg(theoryName(written), theoryNotes(written), theoryName(other),
+                                theoryNotes(other)));
+    const int row = static_cast<int>(indexOf(ChordKind::Augmented));
+    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(Figures::kWrongRootColumn)),
+             QStringLiteral("1"));
 }
 
 // The chord is named, written and heard; the answer is its inversion, by button or digit;
