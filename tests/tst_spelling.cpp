@@ -380,27 +380,27 @@ void SpellingTest::signColumns() {
 }
 
 void SpellingTest::packedSignColumns_data() {
-    // Notes a third apart, 100 units each, as above; a flat reaches a little over a third.
-    const auto sign = [](double note, int up, int down, int width) {
-        const int middle = static_cast<int>(-100 * note);
+    // Notes by their height above the lowest, a third being 100 units, as above; a flat
+    // reaches a little over a third.
+    const auto sign = [](int height, int up, int down, int width) {
         return std::optional<SignReach>{
-            {.top = middle - up, .bottom = middle + down, .width = width}};
+            {.top = -height - up, .bottom = -height + down, .width = width}};
     };
-    const auto flat = [&](double note) { return sign(note, 72, 30, 135); };
-    const auto doubleFlat = [&](double note) { return sign(note, 72, 30, 230); };
+    const auto flat = [&](int height) { return sign(height, 72, 30, 135); };
+    const auto doubleFlat = [&](int height) { return sign(height, 72, 30, 230); };
     QTest::addColumn<ChordSigns>("signs");
     QTest::addColumn<QList<int>>("engravers");
     QTest::addColumn<QList<int>>("packed");
     QTest::newRow("already narrowest")
-        << ChordSigns{sign(0, 70, 70, 150), {}, {}, sign(3, 70, 70, 150)}
+        << ChordSigns{sign(0, 70, 70, 150), {}, {}, sign(300, 70, 70, 150)}
         << QList<int>{0, -1, -1, 0} << QList<int>{0, -1, -1, 0};
     QTest::newRow("four sharps in two columns, not three")
-        << ChordSigns{sign(0, 70, 70, 150), sign(1, 70, 70, 150), sign(2, 70, 70, 150),
-                      sign(3, 70, 70, 150)}
+        << ChordSigns{sign(0, 70, 70, 150), sign(100, 70, 70, 150), sign(200, 70, 70, 150),
+                      sign(300, 70, 70, 150)}
         << QList<int>{0, 2, 1, 0} << QList<int>{1, 0, 1, 0};
     QTest::newRow("a diminished seventh's flats with a second at the top")
-        << ChordSigns{flat(0), doubleFlat(1), doubleFlat(2), flat(2.5)} << QList<int>{0, 2, 1, 0}
-        << QList<int>{1, 0, 1, 0};
+        << ChordSigns{flat(0), doubleFlat(100), doubleFlat(200), flat(250)}
+        << QList<int>{0, 2, 1, 0} << QList<int>{1, 0, 1, 0};
 }
 
 void SpellingTest::packedSignColumns() {
