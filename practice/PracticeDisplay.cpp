@@ -53,11 +53,8 @@ DrawingsShown chordShown(const Question& question, PitchClassSet compared, bool 
 
 } // namespace
 
-PracticeScreen::PracticeScreen(std::uint32_t seed, bool soundOn) : practice_(seed) {
-    if (!soundOn) {
-        practice_.chooseExercise(Exercise::ReadAndName);
-    }
-    setSoundOn(soundOn);
+PracticeScreen::PracticeScreen(std::uint32_t seed, const SoundState& sound) : practice_(seed) {
+    setSound(sound);
     show();
 }
 
@@ -142,9 +139,19 @@ void PracticeScreen::chooseMissed(int row) {
     request(summary->missed.at(static_cast<std::size_t>(row)).question);
 }
 
-void PracticeScreen::setSoundOn(bool soundOn) {
-    display_.soundOff = !soundOn;
-    display_.choices.hearingOffered = soundOn || practice_.exercise() == Exercise::HearAndName;
+// Only the first news of the sound can move the session: what is practised when sound
+// goes later stays as the learner chose it.
+void PracticeScreen::setSound(const SoundState& sound) {
+    const auto* off = std::get_if<SoundUnavailable>(&sound);
+    const bool firstNews = !soundKnown_ && !std::holds_alternative<SoundUnknown>(sound);
+    soundKnown_ = soundKnown_ || firstNews;
+    display_.soundOff = off != nullptr ? std::optional{off->reason} : std::nullopt;
+    if (firstNews && off != nullptr && practice_.exercise() == Exercise::HearAndName &&
+        !practice_.testing()) {
+        act([](Practice& session) { session.chooseExercise(Exercise::ReadAndName); });
+    }
+    display_.choices.hearingOffered =
+        off == nullptr || practice_.exercise() == Exercise::HearAndName;
 }
 
 void PracticeScreen::setVisible(bool visible) {

@@ -13,10 +13,25 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
 namespace tonalith::practice {
+
+// What is known of the sound: nothing yet while the piano loads, that it plays, or that it
+// does not and why.
+struct SoundUnknown {
+    bool operator==(const SoundUnknown&) const = default;
+};
+struct SoundAvailable {
+    bool operator==(const SoundAvailable&) const = default;
+};
+struct SoundUnavailable {
+    std::string reason;
+    bool operator==(const SoundUnavailable&) const = default;
+};
+using SoundState = std::variant<SoundUnknown, SoundAvailable, SoundUnavailable>;
 
 // What the prompt over the drawings asks.
 enum class PromptKind : std::uint8_t { Hear, Read, Build, NameTheInversion, TestOver };
@@ -127,7 +142,9 @@ enum class EnterPresses : std::uint8_t { Nothing, Next, Check };
 // Everything the practice window shows.
 struct PracticeDisplay {
     ChoicesShown choices;
-    bool soundOff = false; // the notice why "Hear and Name" is not offered
+    // Why sound is off, for the notice and for "Hear and Name"; none while it is on or not
+    // yet known.
+    std::optional<std::string> soundOff;
     Prompt prompt;
     std::optional<int> testQuestion; // its number, while a test is under way
     DrawingsShown drawings;
@@ -153,11 +170,13 @@ struct PracticeDisplay {
 // - A judgement, when it is first shown, is heard with the question's chord and said.
 // - A test's summary is said when it is first shown.
 // - Without sound at the start, the session starts in "Read and Name"; "Hear and Name" is
-//   offered only while sound is on, or while it is the exercise practised when the sound
-//   went. Sound changes no choice of the learner's.
+//   offered only while sound is on or not yet known, or while it is the exercise practised
+//   when the sound went. Sound not yet known is taken for sound that works, until it is
+//   found not to: then a session that hears and names moves to "Read and Name", once. Sound that
+//   comes or goes later changes no choice of the learner's.
 class PracticeScreen {
   public:
-    PracticeScreen(std::uint32_t seed, bool soundOn);
+    PracticeScreen(std::uint32_t seed, const SoundState& sound);
 
     [[nodiscard]] const Practice& session() const { return practice_; }
     [[nodiscard]] const PracticeDisplay& display() const { return display_; }
@@ -183,7 +202,7 @@ class PracticeScreen {
     // A missed chord chosen from a test's summary is shown and heard, until the next action.
     void chooseMissed(int row);
 
-    void setSoundOn(bool soundOn);
+    void setSound(const SoundState& sound);
     // The window was shown or hidden; new questions are heard only while it is shown.
     void setVisible(bool visible);
 
@@ -212,6 +231,7 @@ class PracticeScreen {
     std::optional<KeySet> keysMadeNoChord_;
     bool visible_ = false;
     bool opened_ = false;
+    bool soundKnown_ = false;
     // What has been heard and said already: the number of the question shown, whether its
     // judgement was, whether a test's summary was.
     int questionShown_ = 0;

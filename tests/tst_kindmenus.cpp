@@ -3,6 +3,8 @@
 // every inversion written on the staff from its bass up, with nothing over anything.
 // The piano has no SoundFont here, so nothing is heard: what the window asks to play is.
 
+#include "app/controls/Pictures.h"
+#include "app/controls/Twips.h"
 #include "app/drawings/StaffView.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/MainWindow.h"
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace tonalith;
@@ -23,6 +26,53 @@ using namespace tonalith;
 namespace {
 
 constexpr std::array kHeads = {"TheoryRoot", "TheoryThird", "TheoryFifth", "TheorySeventh"};
+
+// Where the clef's picture ends at the staff's designed size: the right edge of its ink.
+int clefPictureRight(const QRect& staff) {
+    const QImage clef = picture(QStringLiteral("clef")).toImage();
+    int inkRight = 0;
+    for (int y = 0; y < clef.height(); ++y) {
+        for (int x = inkRight; x < clef.width(); ++x) {
+            if (qGray(clef.pixel(x, y)) < 250) {
+                inkRight = x + 1;
+            }
+        }
+    }
+    return staff.left() + (inkRight * staff.width() + clef.width() - 1) / clef.width();
+}
+
+// Each ledger line reaches under a column of heads only where a head of that column stands
+// on it or beyond it, away from the staff, and under every such column.
+QString ledgerLinesMisplaced(const StaffView& staff, const QList<QRect>& heads) {
+    const int bottomLine = staff.elementGeometry("Line14")->y();
+    for (const char* name : {"TheoryLedger1", "TheoryLedger2", "TheoryLedger3", "TheoryLedger4"}) {
+        const std::optional<QRect> line = staff.elementGeometry(name);
+        if (!line) {
+            continue;
+        }
+        const bool below = line->y() > bottomLine;
+        for (const QRect& head : heads) {
+            QList<QRect> column;
+            for (const QRect& other : heads) {
+                if (other.left() == head.left()) {
+                    column << other;
+                }
+            }
+            const bool needed = std::any_of(column.begin(), column.end(), [&](const QRect& h) {
+                const int centre = h.center().y();
+                return below ? centre >= line->y() - 1 : centre <= line->y() + 1;
+            });
+            const bool under = line->left() <= head.left() && line->right() >= head.right();
+            const bool reaches = line->right() >= head.left() && line->left() <= head.right();
+            if (needed ? !under : reaches) {
+                return QStringLiteral("%1 %2 the column at %3")
+                    .arg(QString::fromLatin1(name), needed ? "misses" : "reaches")
+                    .arg(head.left());
+            }
+        }
+    }
+    return {};
+}
 
 QString place(const Chord& chord) {
     return QStringLiteral("%1 %2 %3")
@@ -186,7 +236,10 @@ void KindMenusTest::anInvertedChordIsHeardFromItsBass() {
 
 // On a staff of the main window's kind and on one with its clef engraved, each head lies
 // above the one before it or beside it (a second), no head covers another, no sign covers
-// a head, another sign or the engraved clef, and everything stays inside the staff.
+// a head or another sign, and everything stays inside the staff. The heads stand clear of
+// the lines' end by a ledger line's overhang at least, ledger lines run only under the
+// heads that need them, and each sign keeps as far from the clef, picture or outline, as
+// the columns of signs keep from one another.
 void KindMenusTest::everyChordIsStackedFromItsBassWithNothingOverAnything() {
     QWidget holder;
     auto* plain = new StaffView(&holder);
@@ -197,6 +250,8 @@ void KindMenusTest::everyChordIsStackedFromItsBassWithNothingOverAnything() {
     holder.show();
     QVERIFY(QTest::qWaitForWindowExposed(&holder));
     const test::WindowDriver staves(&holder);
+    const int clefGap = px(staff::stacked::kColumnGap);
+    const int endGap = px(staff::stacked::kLedgerOverhang);
     int chords = 0;
     for (int root = 0; root < 12; ++root) {
         for (const ChordKind kind : kAllKinds) {
@@ -221,8 +276,11 @@ void KindMenusTest::everyChordIsStackedFromItsBassWithNothingOverAnything() {
                     }
                     QCOMPARE(heads.size(), qsizetype(rowOf(kind).toneCount));
                     const QRect area = staff->geometry();
+                    const int linesEnd = staff->elementGeometry("Line14")->right();
                     for (qsizetype i = 0; i < heads.size(); ++i) {
                         QVERIFY2(area.contains(heads.at(i)), qPrintable(place(chord)));
+                        QVERIFY2(linesEnd - heads.at(i).right() >= endGap,
+                                 qPrintable(place(chord) + " head at the lines' end"));
                         QVERIFY2(i == 0 || heads.at(i).center().y() < heads.at(i - 1).center().y(),
                                  qPrintable(place(chord)));
                         for (qsizetype j = 0; j < i; ++j) {
@@ -230,10 +288,15 @@ void KindMenusTest::everyChordIsStackedFromItsBassWithNothingOverAnything() {
                                      qPrintable(place(chord) + " heads"));
                         }
                     }
-                    const auto clef = staff->elementGeometry(StaffView::kEngravedClefName);
+                    const QString ledgers = ledgerLinesMisplaced(*staff, heads);
+                    QVERIFY2(ledgers.isEmpty(), qPrintable(place(chord) + " " + ledgers));
+                    const int clefRight =
+                        staff == plain
+                            ? clefPictureRight(area)
+                            : staff->elementGeometry(StaffView::kEngravedClefName)->right() + 1;
                     for (qsizetype i = 0; i < signs.size(); ++i) {
                         QVERIFY2(area.contains(signs.at(i)), qPrintable(place(chord)));
-                        QVERIFY2(staff == plain || !signs.at(i).intersects(*clef),
+                        QVERIFY2(signs.at(i).left() - clefRight >= clefGap,
                                  qPrintable(place(chord) + " clef"));
                         for (const QRect& head : heads) {
                             QVERIFY2(!signs.at(i).intersects(head),

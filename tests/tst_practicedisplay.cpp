@@ -16,6 +16,22 @@ Q_DECLARE_METATYPE(tonalith::practice::KeysAnswer)
 
 namespace {
 
+// News of the sound, with an exercise the learner chose just before it, and what is
+// practised and offered after it.
+struct SoundNews {
+    tonalith::practice::SoundState sound;
+    std::optional<tonalith::practice::Exercise> chosenBefore;
+    tonalith::practice::Exercise practised;
+    bool hearingOffered;
+};
+using SoundNewsList = std::vector<SoundNews>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(SoundNewsList)
+
+namespace {
+
 constexpr std::uint32_t kSeed = 20261214;
 
 ChordKind otherKind(ChordKind kind) {
@@ -28,7 +44,7 @@ Inversion otherInversion(Inversion inversion) {
 
 // A screen shown, practising the exercise.
 PracticeScreen screenOf(Exercise exercise, Level level = Level::AllTriads) {
-    PracticeScreen screen(kSeed, true);
+    PracticeScreen screen(kSeed, SoundAvailable{});
     screen.setVisible(true);
     screen.chooseLevel(level);
     screen.chooseExercise(exercise);
@@ -207,7 +223,7 @@ class TestPracticeDisplay : public QObject {
         QFETCH(Exercise, exercise);
         const bool heard =
             exercise == Exercise::HearAndName || exercise == Exercise::NameTheInversion;
-        PracticeScreen screen(kSeed, true);
+        PracticeScreen screen(kSeed, SoundAvailable{});
         screen.chooseExercise(exercise);
         QCOMPARE(screen.display().play.serial, 0); // not yet shown
         screen.setVisible(true);
@@ -336,21 +352,67 @@ class TestPracticeDisplay : public QObject {
         QCOMPARE(screen.display().enter, EnterPresses::Nothing);
     }
 
-    // Without sound at the start, the session reads and offers hearing disabled; sound that
-    // comes or goes later changes no choice, and never takes hearing from its learner.
-    void withoutSound() {
-        PracticeScreen silent(kSeed, false);
-        QCOMPARE(silent.session().exercise(), Exercise::ReadAndName);
-        QCOMPARE(silent.display().choices.exercise, Exercise::ReadAndName);
-        QVERIFY(silent.display().soundOff && !silent.display().choices.hearingOffered);
-        silent.setSoundOn(true);
-        QVERIFY(!silent.display().soundOff && silent.display().choices.hearingOffered);
-        QCOMPARE(silent.session().exercise(), Exercise::ReadAndName);
-        PracticeScreen hearing(kSeed, true);
-        QCOMPARE(hearing.session().exercise(), Exercise::HearAndName);
-        hearing.setSoundOn(false);
-        QVERIFY(hearing.display().soundOff && hearing.display().choices.hearingOffered);
-        QCOMPARE(hearing.session().exercise(), Exercise::HearAndName);
+    // The first news is given as the screen is made. Sound not yet known is taken for sound
+    // that works; the first news that it does not moves a session hearing and naming to
+    // Read and Name, once, saying why; later news changes no choice and never takes
+    // hearing from its learner.
+    void soundAsItBecomesKnown_data() {
+        QTest::addColumn<SoundNewsList>("news");
+        const SoundUnavailable none{"no audio output was found"};
+        const auto hear = Exercise::HearAndName;
+        const auto read = Exercise::ReadAndName;
+        const auto build = Exercise::BuildTheChord;
+        QTest::newRow("on at the start") << SoundNewsList{{SoundAvailable{}, {}, hear, true}};
+        QTest::newRow("off at the start, then on")
+            << SoundNewsList{{none, {}, read, false}, {SoundAvailable{}, {}, read, true}};
+        QTest::newRow("loading, then on") << SoundNewsList{{SoundUnknown{}, {}, hear, true},
+                                                           {SoundUnknown{}, {}, hear, true},
+                                                           {SoundAvailable{}, {}, hear, true}};
+        QTest::newRow("loading, then off, on and off")
+            << SoundNewsList{{SoundUnknown{}, {}, hear, true},
+                             {none, {}, read, false},
+                             {SoundAvailable{}, {}, read, true},
+                             {none, {}, read, false}};
+        QTest::newRow("loading, then off after another choice")
+            << SoundNewsList{{SoundUnknown{}, {}, hear, true}, {none, build, build, false}};
+        QTest::newRow("loading, off, then hearing chosen again: kept")
+            << SoundNewsList{{SoundUnknown{}, {}, hear, true},
+                             {none, {}, read, false},
+                             {SoundAvailable{}, hear, hear, true},
+                             {none, {}, hear, true}};
+        QTest::newRow("on, then off: kept")
+            << SoundNewsList{{SoundAvailable{}, {}, hear, true}, {none, {}, hear, true}};
+    }
+    void soundAsItBecomesKnown() {
+        QFETCH(SoundNewsList, news);
+        PracticeScreen screen(kSeed, news.front().sound);
+        screen.setVisible(true);
+        for (std::size_t i = 0; i < news.size(); ++i) {
+            const SoundNews& step = news.at(i);
+            const int asked = screen.session().questionsAsked();
+            if (step.chosenBefore) {
+                screen.chooseExercise(*step.chosenBefore);
+            }
+            if (i > 0) {
+                screen.setSound(step.sound);
+            }
+            const PracticeDisplay& shown = screen.display();
+            const QByteArray where = "news " + QByteArray::number(int(i));
+            QVERIFY2(screen.session().exercise() == step.practised, where);
+            QVERIFY2(shown.choices.exercise == step.practised, where);
+            QVERIFY2(shown.choices.hearingOffered == step.hearingOffered, where);
+            const auto* off = std::get_if<SoundUnavailable>(&step.sound);
+            QVERIFY2(shown.soundOff == (off ? std::optional{off->reason} : std::nullopt), where);
+            // A move to Read and Name asks its own question and turns to its answer.
+            const bool moved =
+                i > 0 && !step.chosenBefore && step.practised != news.at(i - 1).practised;
+            QVERIFY2((screen.session().questionsAsked() != asked) == (moved || step.chosenBefore),
+                     where);
+            if (moved) {
+                QCOMPARE(shown.prompt.kind, PromptKind::Read);
+                QCOMPARE(shown.attention.target, Attention::FirstRoot);
+            }
+        }
     }
 
     // The tables show the level's kinds and any kind asked; the inversions where they are

@@ -99,7 +99,7 @@ class PracticeWindowTest : public QObject {
     void keepsItsSizeThroughAnswersAndATest();
     void namesNotesAsTheMainWindowDoes();
     void soundOffDisablesHearAndNameWithItsReason();
-    void soundGoingOffLaterKeepsTheExercise();
+    void aWindowOpenedWhileThePianoLoadsMovesOnceItFails();
     void opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas();
     void levelsOfferTheirKindsNumberedInOrder_data();
     void levelsOfferTheirKindsNumberedInOrder();
@@ -640,37 +640,41 @@ void PracticeWindowTest::soundOffDisablesHearAndNameWithItsReason() {
     QCOMPARE(verdict(), QStringLiteral("Right"));
 }
 
-// Sound that goes off while the learner hears and names changes nothing of their choice:
-// the window says why, and its plays still go to the player, which tries again.
-void PracticeWindowTest::soundGoingOffLaterKeepsTheExercise() {
+// A window opened while the piano loads takes sound for working: it hears and names, and
+// says nothing of sound. When the piano then fails, it moves to Read and Name once, offers
+// Hear and Name disabled and says why; its plays still go to the player, which tries again.
+// (Sound that goes off later leaves the exercise as it is: the display's tests show that,
+// and the sound's end-to-end tests with the server killed.)
+void PracticeWindowTest::aWindowOpenedWhileThePianoLoadsMovesOnceItFails() {
     window.reset();
     player = std::make_unique<ChordPlayer>();
     QSignalSpy loaded(player.get(), &ChordPlayer::loadFinished);
     qputenv("TONALITH_SOUNDFONT", "/nonexistent/piano.sf2");
-    // Its first question plays, which loads the piano: sound is off only after it opened.
     window = std::make_unique<PracticeWindow>(
         player.get(), [] { return NoteNaming::English; }, kSeed);
     played = std::make_unique<QSignalSpy>(window.get(), &PracticeWindow::playRequested);
     ui.drive(window.get());
     window->show();
+    const auto* exercises = ui.find<QComboBox>("Exercise");
+    const auto* model = qobject_cast<const QStandardItemModel*>(exercises->model());
+    QVERIFY(!player->loadDone());
     QCOMPARE(window->session().exercise(), Exercise::HearAndName);
+    QVERIFY(model->item(0)->isEnabled() && model->item(0)->toolTip().isEmpty());
     QVERIFY(!ui.find("SoundOff")->isVisible());
+    QCOMPARE(played->count(), 1); // its first question, which loads the piano
     QVERIFY(loaded.wait(20000));
     qunsetenv("TONALITH_SOUNDFONT");
     QVERIFY(!player->problem().isEmpty());
-    QCOMPARE(window->session().exercise(), Exercise::HearAndName);
-    const auto* exercises = ui.find<QComboBox>("Exercise");
-    QCOMPARE(exercises->currentIndex(), static_cast<int>(Exercise::HearAndName));
-    const auto* model = qobject_cast<const QStandardItemModel*>(exercises->model());
-    QVERIFY(model->item(0)->isEnabled());
+    QCOMPARE(window->session().exercise(), Exercise::ReadAndName);
+    QCOMPARE(exercises->currentIndex(), static_cast<int>(Exercise::ReadAndName));
+    QVERIFY(!model->item(0)->isEnabled());
+    QVERIFY(model->item(0)->toolTip().endsWith(player->problem()));
     QVERIFY(ui.find("SoundOff")->isVisible());
     QVERIFY(ui.text("SoundOff").endsWith(player->problem()));
-    played->clear();
-    ui.click("PlayAgain");
-    QCOMPARE(played->count(), 1);
-    pressKindKey(asked().kind, window.get());
+    answerReadAndName(true);
     QCOMPARE(verdict(), QStringLiteral("Right"));
-    QCOMPARE(played->count(), 2);
+    QCOMPARE(played->count(), 2); // the judgement, heard with the question's chord
+    QCOMPARE(window->session().exercise(), Exercise::ReadAndName);
 }
 
 // From the menu or its shortcut, however often: one window, raised; practising changes

@@ -142,6 +142,8 @@ class SpellingTest : public QObject {
     void beforeARootIsChosen();
     void signColumns_data();
     void signColumns();
+    void packedSignColumns_data();
+    void packedSignColumns();
     void namesGoUpToDoubleAccidentals();
 };
 
@@ -424,6 +426,45 @@ void SpellingTest::signColumns() {
         placed << column.value_or(-1);
     }
     QCOMPARE(placed, columns);
+}
+
+void SpellingTest::packedSignColumns_data() {
+    // Notes by their height above the lowest, a third being 100 units, as above; a flat
+    // reaches a little over a third.
+    const auto sign = [](int height, int up, int down, int width) {
+        return std::optional<SignReach>{
+            {.top = -height - up, .bottom = -height + down, .width = width}};
+    };
+    const auto flat = [&](int height) { return sign(height, 72, 30, 135); };
+    const auto doubleFlat = [&](int height) { return sign(height, 72, 30, 230); };
+    QTest::addColumn<ChordSigns>("signs");
+    QTest::addColumn<QList<int>>("engravers");
+    QTest::addColumn<QList<int>>("packed");
+    QTest::newRow("already narrowest")
+        << ChordSigns{sign(0, 70, 70, 150), {}, {}, sign(300, 70, 70, 150)}
+        << QList<int>{0, -1, -1, 0} << QList<int>{0, -1, -1, 0};
+    QTest::newRow("four sharps in two columns, not three")
+        << ChordSigns{sign(0, 70, 70, 150), sign(100, 70, 70, 150), sign(200, 70, 70, 150),
+                      sign(300, 70, 70, 150)}
+        << QList<int>{0, 2, 1, 0} << QList<int>{1, 0, 1, 0};
+    QTest::newRow("a diminished seventh's flats with a second at the top")
+        << ChordSigns{flat(0), doubleFlat(100), doubleFlat(200), flat(250)}
+        << QList<int>{0, 2, 1, 0} << QList<int>{1, 0, 1, 0};
+}
+
+void SpellingTest::packedSignColumns() {
+    QFETCH(ChordSigns, signs);
+    QFETCH(QList<int>, engravers);
+    QFETCH(QList<int>, packed);
+    const auto listed = [](const SignColumns& columns) {
+        QList<int> list;
+        for (const std::optional<int>& column : columns) {
+            list << column.value_or(-1);
+        }
+        return list;
+    };
+    QCOMPARE(listed(placeSigns(signs)), engravers);
+    QCOMPARE(listed(packSigns(signs)), packed);
 }
 
 void SpellingTest::namesGoUpToDoubleAccidentals() {

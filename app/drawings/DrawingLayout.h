@@ -203,12 +203,18 @@ inline constexpr int kHeadAboveCentre = 120;
 inline constexpr int kCentreBelowLine = 8;
 inline constexpr int kHeadLeft = 5580;
 inline constexpr int kLedgerOverhang = 75;
+// Heads beside one another end this far inside the staff's lines. No head goes further
+// right than a ledger line's overhang inside them, even to make room for signs.
+inline constexpr int kPairedHeadsRight = kLinesRight - kLedgerOverhang - 30;
+inline constexpr int kHeadsRightmost = kLinesRight - kLedgerOverhang;
 // The right edge of the signs' first column, clear of a ledger line; each further column
 // stands left of the one before, this far from it.
 inline constexpr int kSignsRight = 5475;
 inline constexpr int kColumnGap = 45;
-// The engraved clef ends here: signs stay right of it.
-inline constexpr int kSignsLeftmost = 4725;
+// The clef's picture ends here, and its engraved outline a little before: signs stay
+// right of it, as far from it as from one another.
+inline constexpr int kClefRight = 4740;
+inline constexpr int kSignsLeftmost = kClefRight + kColumnGap;
 
 // An accidental sign's box around its note's middle: its width, how far it reaches up
 // and how far down. A flat's stem rises well above its bowl. The tallest reach no further

@@ -21,8 +21,8 @@ const SignSize& signSize(int alteration) {
 }
 
 // Where the heads stand: in one column, or, for a chord with a second in it, in two, the
-// upper note of each second beside the lower one on its right. The two end where the
-// staff's lines end, which moves the heads and their signs as little to the left as can
+// upper note of each second beside the lower one on its right. The two end a little inside
+// the staff's lines, which moves the heads and their signs as little to the left as can
 // be.
 struct HeadColumns {
     int left = kHeadLeft;
@@ -42,7 +42,7 @@ HeadColumns headColumns(const SpelledChord& chord) {
         }
     }
     if (columns.two) {
-        columns.left = staff::kLinesRight - 2 * staff::kHeadWidth;
+        columns.left = kPairedHeadsRight - 2 * staff::kHeadWidth;
     }
     return columns;
 }
@@ -51,21 +51,39 @@ TwipsRect headRect(int step, int left) {
     return {left, lineY(step) - kHeadAboveCentre, staff::kHeadWidth, staff::kHeadHeight};
 }
 
-Line ledgerLine(int step, const HeadColumns& columns) {
+bool inRightColumn(const HeadColumns& columns, std::size_t degree) {
+    return columns.besideTheOneBelow.at(degree);
+}
+
+// A ledger line runs under the heads of the column or columns that need it: those of the
+// notes on it or beyond it, away from the staff. It reaches past the heads it runs under,
+// but not under a head beside them.
+Line ledgerLine(int step, const SpelledChord& chord, const HeadColumns& columns) {
+    bool left = false;
+    bool right = false;
+    for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
+        const std::optional<WrittenNote>& note = chord.notes.at(degree);
+        const bool needs =
+            note && (step < kBottomLineStep ? note->step <= step : note->step >= step);
+        (inRightColumn(columns, degree) ? right : left) |= needs;
+    }
+    const int middle = columns.left + staff::kHeadWidth;
+    const int start = left ? columns.left - kLedgerOverhang : middle;
+    const int end = right         ? middle + staff::kHeadWidth + kLedgerOverhang
+                    : columns.two ? middle
+                                  : middle + kLedgerOverhang;
     const int y = lineY(step);
-    const int width = columns.two ? 2 * staff::kHeadWidth : staff::kHeadWidth;
-    const int right = std::min(columns.left + width + kLedgerOverhang, kArea.left + kArea.width);
-    return {"", columns.left - kLedgerOverhang, y, right, y, Ink::WindowText};
+    return {"", start, y, std::min(end, kArea.left + kArea.width), y, Ink::WindowText};
 }
 
 std::vector<Line> ledgerLinesOf(const SpelledChord& chord, const HeadColumns& columns) {
     const LedgerLines count = ledgerLines(chord);
     std::vector<Line> lines;
     for (int below = 1; below <= count.below; ++below) {
-        lines.push_back(ledgerLine(kBottomLineStep - 2 * below, columns));
+        lines.push_back(ledgerLine(kBottomLineStep - 2 * below, chord, columns));
     }
     for (int above = 1; above <= count.above; ++above) {
-        lines.push_back(ledgerLine(kTopLineStep + 2 * above, columns));
+        lines.push_back(ledgerLine(kTopLineStep + 2 * above, chord, columns));
     }
     return lines;
 }
@@ -78,7 +96,8 @@ ChordSigns reachesOf(const SpelledChord& chord) {
         if (note && note->spelling.alteration != 0) {
             const SignSize& size = signSize(note->spelling.alteration);
             const int centre = lineY(note->step) + kCentreBelowLine;
-            reaches.at(degree) = SignReach{.top = centre - size.up, .bottom = centre + size.down};
+            reaches.at(degree) = SignReach{
+                .top = centre - size.up, .bottom = centre + size.down, .width = size.width};
         }
     }
     return reaches;
@@ -118,14 +137,14 @@ int leftmostSign(const SpelledChord& chord, const SignColumns& columns,
 }
 
 // Where many signs would reach the clef the chord moves right for them, as far as the
-// staff's lines go, and if that is not enough, the columns of signs close up. Returns the
+// heads may go, and if that is not enough, the columns of signs close up. Returns the
 // columns' right edges.
 std::array<int, kMaxSigns> makeRoomForSigns(const SpelledChord& chord, const SignColumns& columns,
                                             HeadColumns& heads) {
     const int shortOfRoom =
         kSignsLeftmost - leftmostSign(chord, columns, columnRights(chord, columns, heads, false));
     const int headsRight = heads.left + (heads.two ? 2 : 1) * staff::kHeadWidth;
-    heads.left += std::clamp(shortOfRoom, 0, staff::kLinesRight - headsRight);
+    heads.left += std::clamp(shortOfRoom, 0, std::max(kHeadsRightmost - headsRight, 0));
     std::array<int, kMaxSigns> rights = columnRights(chord, columns, heads, false);
     if (leftmostSign(chord, columns, rights) < kSignsLeftmost) {
         rights = columnRights(chord, columns, heads, true);
@@ -133,19 +152,37 @@ std::array<int, kMaxSigns> makeRoomForSigns(const SpelledChord& chord, const Sig
     return rights;
 }
 
+struct SignPlaces {
+    SignColumns columns;
+    std::array<int, kMaxSigns> rights{};
+};
+
+// The engravers' columns, or where even closed up they would reach the clef, the narrowest.
+SignPlaces placeChordSigns(const SpelledChord& chord, HeadColumns& heads) {
+    const ChordSigns reaches = reachesOf(chord);
+    const HeadColumns unmoved = heads;
+    SignPlaces places{.columns = placeSigns(reaches)};
+    places.rights = makeRoomForSigns(chord, places.columns, heads);
+    if (leftmostSign(chord, places.columns, places.rights) < kSignsLeftmost) {
+        heads = unmoved;
+        places.columns = packSigns(reaches);
+        places.rights = makeRoomForSigns(chord, places.columns, heads);
+    }
+    return places;
+}
+
 } // namespace
 
 StackedLayout layOutStackedChord(const SpelledChord& chord) {
     StackedLayout layout;
-    const SignColumns columns = placeSigns(reachesOf(chord));
     HeadColumns heads = headColumns(chord);
-    const std::array<int, kMaxSigns> rights = makeRoomForSigns(chord, columns, heads);
+    const auto [columns, rights] = placeChordSigns(chord, heads);
     for (std::size_t degree = 0; degree < kMaxChordTones; ++degree) {
         const std::optional<WrittenNote>& note = chord.notes.at(degree);
         if (!note) {
             continue;
         }
-        const int left = heads.left + (heads.besideTheOneBelow.at(degree) ? staff::kHeadWidth : 0);
+        const int left = heads.left + (inRightColumn(heads, degree) ? staff::kHeadWidth : 0);
         layout.heads.at(degree) =
             StackedLayout::Head{headRect(note->step, left), note->step % 2 == 0};
         if (const std::optional<int> column = columns.at(degree)) {

@@ -41,6 +41,7 @@ class SoundWorker : public QObject {
 
   private:
     bool ensurePiano();
+    bool openOutput();
     void checkOutput();
     void report(const QString& problem);
 
@@ -52,8 +53,10 @@ class SoundWorker : public QObject {
     QString problem_;
 };
 
+// A piano with no audio output cannot play either: the output is tried as it loads, and
+// closes again once silent.
 void SoundWorker::load() {
-    const bool ready = ensurePiano();
+    const bool ready = ensurePiano() && openOutput();
     emit loadFinished(ready ? QString() : problem_);
 }
 
@@ -90,12 +93,19 @@ void SoundWorker::playNewest() {
     if (!performance || !ensurePiano()) {
         return;
     }
-    if (!piano_->openOutput()) {
-        report(translated(piano_->problem(), text_context::kSound));
+    if (!openOutput()) {
         return;
     }
     piano_->perform(*performance);
     report({});
+    silentChecks_ = 0;
+}
+
+bool SoundWorker::openOutput() {
+    if (!piano_->openOutput()) {
+        report(translated(piano_->problem(), text_context::kSound));
+        return false;
+    }
     silentChecks_ = 0;
     if (outputCheck_ == nullptr) {
         outputCheck_ = new QTimer(this);
@@ -103,6 +113,7 @@ void SoundWorker::playNewest() {
         connect(outputCheck_, &QTimer::timeout, this, &SoundWorker::checkOutput);
     }
     outputCheck_->start();
+    return true;
 }
 
 void SoundWorker::checkOutput() {
@@ -146,6 +157,7 @@ void ChordPlayer::load() {
     worker_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     connect(worker_, &SoundWorker::loadFinished, this, [this](const QString& problem) {
+        loadDone_ = true;
         takeStatus(problem);
         emit loadFinished();
     });

@@ -39,9 +39,12 @@ class ChordPlayer : public QObject {
     void play(const sound::Performance& performance);
     // Why sound is off, in a few words; empty while it works or has not been tried.
     [[nodiscard]] QString problem() const { return problem_; }
+    // The piano has loaded and opened its output, or failed to: until then whether sound
+    // works is not known.
+    [[nodiscard]] bool loadDone() const { return loadDone_; }
 
   signals:
-    // The piano has loaded and can play, or failed to and says why.
+    // The piano has loaded and can play, or failed to and says why; loadDone() is true.
     void loadFinished();
     // Sound went off, or came back on; problem() says which.
     void statusChanged();
@@ -53,6 +56,7 @@ class ChordPlayer : public QObject {
     SoundWorker* worker_ = nullptr; // lives on thread_, and is deleted there as it ends
     std::shared_ptr<NewestPerformance> newest_;
     QString problem_;
+    bool loadDone_ = false;
     bool said_ = false; // the terminal has been told once
 };
 

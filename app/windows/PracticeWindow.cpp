@@ -61,6 +61,17 @@ template <typename Item> void choose(QComboBox* combo, Item item) {
     combo->setCurrentIndex(static_cast<int>(item));
 }
 
+// Whether sound works is not known until the piano has loaded or failed to.
+practice::SoundState soundOf(const ChordPlayer& player) {
+    if (!player.loadDone()) {
+        return practice::SoundUnknown{};
+    }
+    if (player.problem().isEmpty()) {
+        return practice::SoundAvailable{};
+    }
+    return practice::SoundUnavailable{player.problem().toStdString()};
+}
+
 QFont scaledBold(QFont font, qreal scale) {
     font.setPointSizeF(font.pointSizeF() * scale);
     font.setBold(true);
@@ -71,8 +82,7 @@ QFont scaledBold(QFont font, qreal scale) {
 
 PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming,
                                std::uint32_t seed, KeyRouter* keys)
-    : screen_(seed, player->problem().isEmpty()), player_(player), naming_(naming),
-      words_(std::move(naming)) {
+    : screen_(seed, soundOf(*player)), player_(player), naming_(naming), words_(std::move(naming)) {
     connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
     if (keys != nullptr) {
         keys->takeKeysWhileShown(this);
@@ -286,7 +296,8 @@ void PracticeWindow::connectControls() {
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 &PracticeWindow::pressEnter);
     }
-    connect(player_, &ChordPlayer::statusChanged, this, &PracticeWindow::showSoundStatus);
+    connect(player_, &ChordPlayer::statusChanged, this, &PracticeWindow::takeSound);
+    connect(player_, &ChordPlayer::loadFinished, this, &PracticeWindow::takeSound);
 }
 
 void PracticeWindow::connectActions() {
@@ -531,28 +542,27 @@ void PracticeWindow::nameNotes() {
     showDisplay(); // what has been heard and focused is not heard or focused again
 }
 
+void PracticeWindow::takeSound() {
+    handle([sound = soundOf(*player_)](PracticeScreen& screen) { screen.setSound(sound); });
+    showSoundStatus();
+}
+
 // Without sound, "Hear and Name" cannot ask anything: the session says whether it is
 // offered, and the window says why not. The next chord played, from either window, tries
 // the sound again.
 void PracticeWindow::showSoundStatus() {
-    screen_.setSoundOn(soundIsOn());
     const PracticeDisplay& shown = screen_.display();
+    const QString problem = shown.soundOff ? qs(*shown.soundOff) : QString();
     auto* exercises = control<QComboBox>(PracticeRole::Exercise);
     auto* model = qobject_cast<QStandardItemModel*>(exercises->model());
     QStandardItem* hearing = model->item(static_cast<int>(Exercise::HearAndName));
     hearing->setEnabled(shown.choices.hearingOffered);
-    hearing->setToolTip(shown.soundOff
-                            ? tr("Hear and Name needs sound, which is off: ") + player_->problem()
-                            : QString());
+    hearing->setToolTip(shown.soundOff ? tr("Hear and Name needs sound, which is off: ") + problem
+                                       : QString());
     auto* soundOff = control<QLabel>(PracticeRole::SoundOff);
-    say(soundOff, shown.soundOff
-                      ? tr("Sound is off; the next chord played tries again: ") + player_->problem()
-                      : QString());
-    soundOff->setVisible(shown.soundOff);
-}
-
-bool PracticeWindow::soundIsOn() const {
-    return player_->problem().isEmpty();
+    say(soundOff, shown.soundOff ? tr("Sound is off; the next chord played tries again: ") + problem
+                                 : QString());
+    soundOff->setVisible(shown.soundOff.has_value());
 }
 
 void PracticeWindow::hear(const PlayRequest& request) {

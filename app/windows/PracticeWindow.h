@@ -83,9 +83,11 @@ class PracticeWindow : public QWidget {
     void attend(const practice::AttentionRequest& request);
     void startQuestion(QWidget* start);
     void announce(QWidget* words);
+    // What the player now knows of the sound goes to the session, which may change what
+    // is practised.
+    void takeSound();
     void showSoundStatus();
     void pressEnter();
-    [[nodiscard]] bool soundIsOn() const;
 
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(practice_window::PracticeRole role) const {
