@@ -48,7 +48,8 @@ Attention startOf(Exercise exercise) {
 DrawingsShown chordShown(const Question& question, PitchClassSet compared, bool marked) {
     return {.staff = spellChord(question),
             .marks = marked ? marksOf(choiceOf(question)) : NotationMarks{},
-            .compared = marksOfKeys(compared)};
+            .compared = marksOfKeys(compared),
+            .keys = marked ? keysFromBass(question) : KeySet{}};
 }
 
 } // namespace
@@ -89,7 +90,7 @@ void PracticeScreen::answerInversion(Inversion inversion) {
     act([inversion](Practice& session) { session.answerInversion(inversion); });
 }
 
-void PracticeScreen::toggleKey(PitchClass key) {
+void PracticeScreen::toggleKey(int key) {
     act([key](Practice& session) { session.toggleKey(key); });
 }
 
@@ -224,7 +225,8 @@ void PracticeScreen::showDrawings() {
     case Phase::Asking:
         display_.drawings = reads(exercise)
                                 ? chordShown(asked, {}, false)
-                                : DrawingsShown{.marks = marksOfKeys(practice_.builtKeys())};
+                                : DrawingsShown{.marks = marksOfKeys(practice_.builtKeys()),
+                                                .keys = practice_.keysBuilt()};
         break;
     }
 }
@@ -250,9 +252,9 @@ void PracticeScreen::showAnswers() {
     answers.checkEnabled = answers.enabled && !practice_.builtKeys().empty();
 }
 
-// The question's chord is heard again in "Hear and Name", and in "Read and Name" and
-// "Name the Inversion" once answered; after a wrong answer the chord answered is heard
-// beside it.
+// The question's chord is heard again in "Hear and Name" and "Name the Inversion", which
+// play it as they ask, and in "Read and Name" once answered; after a wrong answer the chord
+// answered is heard beside it.
 void PracticeScreen::showSoundButtons() {
     const Exercise exercise = practice_.exercise();
     const Phase phase = practice_.phase();
@@ -261,7 +263,9 @@ void PracticeScreen::showSoundButtons() {
     const bool wrong = answered && !practice_.judgement()->right &&
                        practice_.judgement()->answered.has_value() &&
                        exercise != Exercise::BuildTheChord;
-    display_.soundButtons = {.playAgain = hearing || (answered && reads(exercise)),
+    const bool namingInversion = exercise == Exercise::NameTheInversion && phase != Phase::TestOver;
+    display_.soundButtons = {.playAgain =
+                                 hearing || namingInversion || (answered && reads(exercise)),
                              .playNotes = hearing,
                              .playAnswer = wrong};
 }

@@ -46,6 +46,9 @@ struct DrawingsShown {
     std::optional<SpelledChord> staff{};
     NotationMarks marks{};
     NotationMarks compared{};
+    // The keys marked one by one on the keys built on: those built while building, the
+    // chord from its bass up where it is shown.
+    KeySet keys{};
 };
 
 struct AnswersShown {
@@ -169,7 +172,7 @@ class PracticeScreen {
     void answerKind(ChordKind kind);
     void answerRoot(PitchClass root);
     void answerInversion(Inversion inversion);
-    void toggleKey(PitchClass key);
+    void toggleKey(int key);
     void check();
     void next();
     void startTest();

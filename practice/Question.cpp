@@ -1,7 +1,6 @@
 #include "practice/Question.h"
 
 #include "notation/Texts.h"
-#include "transpose/KeyList.h"
 
 #include <algorithm>
 #include <span>
@@ -74,8 +73,8 @@ std::string_view rootRangeName(RootRange range) {
 
 std::vector<PitchClass> rootsOf(RootRange range) {
     std::vector<PitchClass> roots;
-    for (int position = 0; position < kKeyCount; ++position) {
-        const PitchClass root = keyAt(position);
+    for (int aboveC = 0; aboveC < kSemitonesPerOctave; ++aboveC) {
+        const PitchClass root(aboveC);
         if (range == RootRange::AllTwelve || fixedCycleSpelling(root).alteration == 0) {
             roots.push_back(root);
         }
@@ -126,6 +125,15 @@ std::string chordNotes(const Question& question, bool theorySpelling, NoteNaming
         }
     }
     return notes;
+}
+
+KeySet keysFromBass(const Chord& chord) {
+    const PitchClass bass = bassOf(chord);
+    const int bassKey = kLowestBuildKey + bass.semitonesAboveC();
+    KeySet keys;
+    pitchClassesOf(chord).forEach(
+        [&](PitchClass tone) { keys.add(bassKey + semitonesUp(bass, tone)); });
+    return keys;
 }
 
 NotationMarks marksOfKeys(PitchClassSet keys) {

@@ -5,6 +5,7 @@
 
 #include "notation/ChordChoice.h"
 #include "notation/ChordKinds.h"
+#include "notation/HeldKeys.h"
 #include "notation/NoteNamer.h"
 
 #include <array>
@@ -60,8 +61,15 @@ inline constexpr std::array kAllPositions = {Positions::RootPosition, Positions:
 enum class RootRange : std::uint8_t { Natural, AllTwelve };
 inline constexpr std::array kAllRootRanges = {RootRange::Natural, RootRange::AllTwelve};
 [[nodiscard]] std::string_view rootRangeName(RootRange range);
-// The range's roots in the order of the root buttons, from A up.
+// The range's roots from C up, as a keyboard lays them out.
 [[nodiscard]] std::vector<PitchClass> rootsOf(RootRange range);
+
+// The keys a chord is built on: two octaves from the C below middle C, numbered as MIDI
+// numbers them, room for a bass under the chord's other tones.
+inline constexpr int kLowestBuildKey = 48;
+inline constexpr int kBuildOctaves = 2;
+// The chord's keys from its bass up, the bass in the lowest octave of the keys built on.
+[[nodiscard]] KeySet keysFromBass(const Chord& chord);
 
 // Every chord of the level's kinds on the range's roots, roots in the order of rootsOf,
 // each kind in root position and then, with inversions, in each of its inversions.
