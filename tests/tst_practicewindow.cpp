@@ -112,7 +112,8 @@ class PracticeWindowTest : public QObject {
     void askUntil(const std::function<bool(const Question&)>& wanted, bool right = true) const;
     void choose(PracticeRole role, int index) const;
     [[nodiscard]] const Question& asked() const { return window->session().question(); }
-    void clickKey(int pitchClass) const;
+    // Clicks the key numbered `key` as MIDI numbers keys.
+    void clickKey(int key) const;
     void pressKindKey(ChordKind kind, QWidget* target = nullptr) const;
     void answerReadAndName(bool right) const;
     [[nodiscard]] QString result() const { return ui.text("Result"); }
@@ -190,10 +191,11 @@ void PracticeWindowTest::askUntil(const std::function<bool(const Question&)>& wa
     QVERIFY(wanted(asked()));
 }
 
-void PracticeWindowTest::clickKey(int pitchClass) const {
+void PracticeWindowTest::clickKey(int key) const {
     auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
-    const QRect marker = ui.drawn(markObjectName(static_cast<Mark>(pitchClass)));
-    QTest::mouseClick(keyboard, Qt::LeftButton, {}, marker.center() - keyboard->pos());
+    const std::optional<QRect> marker = keyboard->keyGeometry(key);
+    QVERIFY(marker);
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, marker->center() - keyboard->pos());
 }
 
 // A digit presses its kind's button, which answers once its press has been seen.
@@ -371,21 +373,23 @@ void PracticeWindowTest::buildTheChordByMouse() {
              QStringLiteral("The chord is not written in this exercise"));
     QVERIFY(!ui.find("Check")->isEnabled());
     const PitchClassSet wanted = pitchClassesOf(asked());
-    const int stray = wanted.contains(PitchClass(0)) ? 1 : 0;
+    const int stray = kLowestBuildKey + (wanted.contains(PitchClass(0)) ? 1 : 0);
+    auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
     clickKey(stray);
-    QVERIFY(ui.drawnShown(markObjectName(static_cast<Mark>(stray))));
+    QVERIFY(keyboard->keyShown(stray) && !keyboard->keyShown(stray + kSemitonesPerOctave));
     QVERIFY(ui.find("Check")->isEnabled());
     clickKey(stray);
     QVERIFY(!ui.find("Check")->isEnabled());
-    wanted.forEach([this](PitchClass key) { clickKey(key.semitonesAboveC()); });
+    keysFromBass(asked()).forEach([this](int key) { clickKey(key); });
     ui.click("Check");
     QCOMPARE(verdict(), QStringLiteral("Right"));
     QVERIFY(!ui.find("PlayAnswer")->isVisible());
     ui.click("Next");
-    clickKey(stray == 1 ? 0 : 1); // one key, no chord
+    clickKey(stray == kLowestBuildKey + 1 ? kLowestBuildKey : kLowestBuildKey + 1); // no chord
     ui.click("Check");
     QCOMPARE(verdict(), QStringLiteral("Not quite"));
-    QVERIFY2(result().endsWith(QStringLiteral("Your answer: ") + (stray == 1 ? "C" : "C#")),
+    QVERIFY2(result().endsWith(QStringLiteral("Your answer: ") +
+                               (stray == kLowestBuildKey + 1 ? "C" : "C#")),
              qPrintable(result()));
     QVERIFY(ui.text("Score").startsWith(QStringLiteral("Build the Chord: 1 of 2 right (50%)")));
     QCOMPARE(cell("ConfusionTable", static_cast<int>(indexOf(asked().kind)),
@@ -400,16 +404,22 @@ void PracticeWindowTest::buildTheChordByKeyboardAlone() {
     auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
     keyboard->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), keyboard);
-    const PitchClassSet wanted = pitchClassesOf(asked());
-    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        if (wanted.contains(PitchClass(pitchClass))) {
+    const KeySet wanted = keysFromBass(asked());
+    const int keys = kBuildOctaves * kSemitonesPerOctave;
+    for (int key = kLowestBuildKey; key < kLowestBuildKey + keys; ++key) {
+        if (wanted.contains(key)) {
             QTest::keyClick(keyboard, Qt::Key_Space);
             QVERIFY(keyboard->accessibleName().endsWith(", marked"));
         }
         QTest::keyClick(keyboard, Qt::Key_Right);
     }
-    QCOMPARE(keyboard->accessibleName(), QStringLiteral("Keyboard, at B") +
-                                             (wanted.contains(PitchClass(11)) ? ", marked" : ""));
+    // Past the last key the cursor comes round to the first, and back.
+    QCOMPARE(keyboard->accessibleName(), QStringLiteral("Keyboard, at C in octave 1") +
+                                             (wanted.contains(kLowestBuildKey) ? ", marked" : ""));
+    QTest::keyClick(keyboard, Qt::Key_Left);
+    QCOMPARE(keyboard->accessibleName(),
+             QStringLiteral("Keyboard, at B in octave %1").arg(kBuildOctaves) +
+                 (wanted.contains(kLowestBuildKey + keys - 1) ? ", marked" : ""));
     QTest::keyClick(keyboard, Qt::Key_Return);
     QCOMPARE(verdict(), QStringLiteral("Right"));
 }
@@ -559,7 +569,7 @@ void PracticeWindowTest::keepsItsSizeThroughAnswersAndATest() {
             }
             const Question question = asked();
             if (exercise == 2) {
-                clickKey(question.root.semitonesAboveC());
+                clickKey(kLowestBuildKey + question.root.semitonesAboveC());
                 ui.click("Check");
             } else {
                 ui.click(rootButton(question.root).constData());
@@ -597,7 +607,7 @@ void PracticeWindowTest::namesNotesAsTheMainWindowDoes() {
     QCOMPARE(ui.find<QPushButton>(rootButton(keyAt(2)))->text(), "H");
     QCOMPARE(ui.find<QPushButton>(rootButton(keyAt(1)))->accessibleName(), "Ais/B");
     QCOMPARE(ui.text("Prompt"), "Build " + theoryName(asked(), NoteNaming::German));
-    clickKey(asked().root.semitonesAboveC());
+    clickKey(kLowestBuildKey + asked().root.semitonesAboveC());
     ui.click("Check");
     naming = NoteNaming::FixedDo;
     const qsizetype playedBefore = played->size();

@@ -126,7 +126,8 @@ void PracticeWindow::buildControls() {
     staff_ = new StaffView(this);
     staff_->setObjectName(QStringLiteral("PracticeStaff"));
     staff_->engraveClef();
-    keyboard_ = new KeyboardView(this);
+    // Two octaves or more, so that a bass can stand under the chord's other tones.
+    keyboard_ = new KeyboardView(this, kBuildOctaves, kLowestBuildKey);
     keyboard_->setObjectName(QStringLiteral("PracticeKeyboard"));
     keyboard_->acceptKeyboardInput();
     for (DrawingView* drawing :
@@ -271,9 +272,8 @@ void PracticeWindow::connectControls() {
     connect(answers_, &AnswerPad::inversionChosen, this, [this](Inversion inversion) {
         handle([inversion](PracticeScreen& screen) { screen.answerInversion(inversion); });
     });
-    connect(keyboard_, &KeyboardView::keyClicked, this, [this](PitchClass key) {
-        handle([key](PracticeScreen& screen) { screen.toggleKey(key); });
-    });
+    connect(keyboard_, &KeyboardView::keyNumberClicked, this,
+            [this](int key) { handle([key](PracticeScreen& screen) { screen.toggleKey(key); }); });
     connectActions();
     // A missed chord chosen from the test's list is shown and heard; the list stays as it is.
     connect(control<QListWidget>(PracticeRole::MissedChords), &QListWidget::currentRowChanged, this,
@@ -425,7 +425,7 @@ void PracticeWindow::showDrawings(const DrawingsShown& drawings) {
     } else {
         staff_->showPlaceholder();
     }
-    keyboard_->showMarks(drawings.marks);
+    keyboard_->showKeys(drawings.keys);
     keyboard_->showComparedMarks(drawings.compared);
 }
 
