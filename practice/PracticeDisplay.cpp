@@ -239,7 +239,7 @@ void PracticeScreen::showAnswers() {
     answers.kindsShown = names(exercise);
     answers.rootsShown = exercise == Exercise::ReadAndName;
     answers.inversionsShown = exercise == Exercise::NameTheInversion;
-    answers.kinds = practice_.kinds();
+    answers.kinds = byFamily(practice_.kinds());
     for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
         answers.inversionsOffered.at(i) =
             hasInversion(practice_.question().kind, kAllInversions.at(i));

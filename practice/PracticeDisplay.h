@@ -55,7 +55,7 @@ struct AnswersShown {
     bool kindsShown = false;
     bool rootsShown = false;
     bool inversionsShown = false;
-    // The level's kinds, in the order they are laid out and numbered.
+    // The level's kinds, grouped by family, in the order they are laid out and numbered.
     std::vector<ChordKind> kinds;
     // The inversions the question's kind has.
     std::array<bool, kAllInversions.size()> inversionsOffered{};

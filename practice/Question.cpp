@@ -61,6 +61,29 @@ std::vector<ChordKind> kindsOf(Level level) {
     return {kinds.begin(), kinds.end()};
 }
 
+KindFamily familyOf(ChordKind kind) {
+    switch (kind) {
+    case Major:
+    case Minor:
+    case Diminished:
+    case Augmented:
+    case SuspendedSecond:
+    case SuspendedFourth:
+        return KindFamily::Triads;
+    case Sixth:
+    case MinorSixth:
+        return KindFamily::Sixths;
+    default:
+        return KindFamily::Sevenths;
+    }
+}
+
+std::vector<ChordKind> byFamily(const std::vector<ChordKind>& kinds) {
+    std::vector<ChordKind> grouped = kinds;
+    std::ranges::stable_sort(grouped, {}, familyOf);
+    return grouped;
+}
+
 std::string_view positionsName(Positions positions) {
     return positions == Positions::RootPosition ? TONALITH_TEXT("Practice", "Root Position")
                                                 : TONALITH_TEXT("Practice", "With Inversions");

@@ -52,6 +52,12 @@ inline constexpr std::array kAllLevels = {
 // The level's kinds, in the kind table's order.
 [[nodiscard]] std::vector<ChordKind> kindsOf(Level level);
 
+// The families an answer's kinds are grouped in, in this order.
+enum class KindFamily : std::uint8_t { Triads, Sevenths, Sixths };
+[[nodiscard]] KindFamily familyOf(ChordKind kind);
+// The kinds grouped by family, each family's in the order given.
+[[nodiscard]] std::vector<ChordKind> byFamily(const std::vector<ChordKind>& kinds);
+
 // Whether the chords asked stand in root position only, or in every inversion their kind
 // has. "Name the Inversion" always asks every inversion.
 enum class Positions : std::uint8_t { RootPosition, WithInversions };

@@ -58,6 +58,14 @@ ChordKind otherKind(ChordKind kind) {
     return kind == ChordKind::Major ? ChordKind::Minor : ChordKind::Major;
 }
 
+// The keys that answer with the answer buttons shown, in their order.
+const std::array<QString, 14> kAnswerKeys = {"1", "2", "3", "4", "5", "6", "7",
+                                             "8", "9", "0", "Q", "W", "R", "T"};
+
+ChordKind kindOfText(const QString& text) {
+    return *std::ranges::find_if(kAllKinds, [&](ChordKind kind) { return kindText(kind) == text; });
+}
+
 int kindNumber(ChordKind kind) {
     return static_cast<int>(indexOf(kind)) + 1;
 }
@@ -103,6 +111,10 @@ class PracticeWindowTest : public QObject {
     void opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas();
     void levelsOfferTheirKindsNumberedInOrder_data();
     void levelsOfferTheirKindsNumberedInOrder();
+    void everyKindHasItsKey_data();
+    void everyKindHasItsKey();
+    void everyRootHasItsKeys_data();
+    void everyRootHasItsKeys();
     void invertedChordsAreNamedFromTheirBass();
     void chordsThatSoundAlikeAreRightUnderEitherName();
     void nameTheInversion();
@@ -319,19 +331,19 @@ void PracticeWindowTest::readAndName() {
     QCOMPARE(ui.find<KeyboardView>("PracticeKeyboard")->accessibleDescription(),
              QStringLiteral("no keys marked"));
     const int playedBefore = static_cast<int>(played->size());
-    QCOMPARE(QApplication::focusWidget(), ui.find(rootButton(keyAt(0))));
+    QCOMPARE(QApplication::focusWidget(), ui.find(rootButton(PitchClass(0))));
 
-    const int root = (positionOf(question.root) + (rightRoot ? 0 : 1)) % 12;
+    const PitchClass root = question.root + (rightRoot ? 0 : 1);
     pressKindKey(question.kind);
     QCOMPARE(window->session().phase(), Phase::Asking);
-    auto* button = ui.find<QPushButton>(rootButton(keyAt(root)));
+    auto* button = ui.find<QPushButton>(rootButton(root));
     if (byToggle) {
         button->toggle();
     } else {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QVERIFY(button->isChecked());
-    QCOMPARE(button->accessibleName(), QString::fromStdString(KeyList::entry(root)));
+    QCOMPARE(button->accessibleName(), QString::fromStdString(keyName(root)));
     QCOMPARE(verdict(), rightRoot ? QStringLiteral("Right") : QStringLiteral("Not quite"));
     QCOMPARE(static_cast<int>(played->size()), playedBefore + 1);
     QVERIFY(ui.find("PlayAgain")->isVisible());
@@ -604,8 +616,8 @@ void PracticeWindowTest::namesNotesAsTheMainWindowDoes() {
     choose(PracticeRole::Exercise, 2);
     naming = NoteNaming::German;
     window->nameNotes();
-    QCOMPARE(ui.find<QPushButton>(rootButton(keyAt(2)))->text(), "H");
-    QCOMPARE(ui.find<QPushButton>(rootButton(keyAt(1)))->accessibleName(), "Ais/B");
+    QCOMPARE(ui.find<QPushButton>(rootButton(PitchClass(11)))->text(), "H");
+    QCOMPARE(ui.find<QPushButton>(rootButton(PitchClass(10)))->accessibleName(), "Ais/B");
     QCOMPARE(ui.text("Prompt"), "Build " + theoryName(asked(), NoteNaming::German));
     clickKey(kLowestBuildKey + asked().root.semitonesAboveC());
     ui.click("Check");
@@ -712,7 +724,7 @@ void PracticeWindowTest::opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas() {
     main.findChild<QAction*>("TheorySpelling")->trigger(); // not the practice window's concern
     QCOMPARE(practiceUi.find("PracticeStaff")->accessibleDescription(), staffBefore);
     main.findChild<QAction*>("TheorySpelling")->trigger();
-    practiceUi.click(rootButton(keyAt(3)));
+    practiceUi.click(rootButton(PitchClass(0)));
     QTest::keyClick(practice, Qt::Key_2);
     QTRY_VERIFY(practice->session().phase() == Phase::Answered);
     QCOMPARE(main.chords().display().chordName, before.chordName);
@@ -738,10 +750,25 @@ void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder_data() {
                                                       "Minor Major 7th",
                                                       "Half-Diminished 7th",
                                                       "Diminished 7th"};
+    QTest::newRow("every kind") << 8 << QStringList{"Major",
+                                                    "Minor",
+                                                    "Diminished",
+                                                    "Augmented",
+                                                    "Suspended 2nd",
+                                                    "Suspended 4th",
+                                                    "7th",
+                                                    "Major 7th",
+                                                    "Minor 7th",
+                                                    "Minor Major 7th",
+                                                    "Half-Diminished 7th",
+                                                    "Diminished 7th",
+                                                    "6th",
+                                                    "Minor 6th"};
 }
 
-// The kind buttons offer the level's kinds in the order of the kinds, numbered 1 up by the
-// digits that answer with them; the window keeps its size whichever level is chosen.
+// The kind buttons offer the level's kinds grouped by family, triads, sevenths and sixths,
+// each family from a row of its own, numbered by the keys that answer with them, each
+// button showing its key; the window keeps its size whichever level is chosen.
 void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder() {
     QFETCH(int, level);
     QFETCH(QStringList, kinds);
@@ -760,22 +787,93 @@ void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder() {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        shown << buttons.at(i)->text();
-        QCOMPARE(buttons.at(i)->toolTip(),
-                 QStringLiteral("Answers %1 (%2)").arg(buttons.at(i)->text()).arg(i + 1));
+        const QString key = kAnswerKeys.at(static_cast<std::size_t>(i));
+        const QString name = buttons.at(i)->accessibleName();
+        shown << name;
+        QCOMPARE(buttons.at(i)->text(), key + "  " + name);
+        QCOMPARE(buttons.at(i)->toolTip(), QStringLiteral("Answers %1 (%2)").arg(name, key));
+        // A family starts a row of its own: a row holds one family only.
+        if (i > 0 && buttons.at(i)->y() == buttons.at(i - 1)->y()) {
+            QCOMPARE(familyOf(kindOfText(name)), familyOf(kindOfText(shown.at(i - 1))));
+        }
     }
     QCOMPARE(shown, kinds);
-    // The last digit answers with the last kind shown.
+    // The last key answers with the last kind shown.
     const Question question = asked();
-    QTest::keyClick(window.get(), static_cast<Qt::Key>(Qt::Key_0 + kinds.size()));
+    QTest::keyClick(
+        window.get(),
+        QKeySequence(kAnswerKeys.at(static_cast<std::size_t>(kinds.size() - 1)))[0].key());
     QTRY_COMPARE(window->session().phase(), Phase::Answered);
-    QCOMPARE(window->session().chosenKind(), kindsOf(kAllLevels.at(std::size_t(level))).back());
+    QCOMPARE(window->session().chosenKind(), kindOfText(kinds.back()));
     QCOMPARE(window->session().judgement()->right,
              window->session().chosenKind() == question.kind ||
                  window->session().judgement()->sameNotesAs.has_value());
     QCOMPARE(window->size(), size);
     QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
              qPrintable(test::clippedTexts(window.get()).join(", ")));
+}
+
+// At every kind, each of the fourteen keys answers with the kind its button shows.
+void PracticeWindowTest::everyKindHasItsKey_data() {
+    QTest::addColumn<int>("place");
+    for (std::size_t place = 0; place < kKindCount; ++place) {
+        QTest::newRow(qPrintable(kAnswerKeys.at(place))) << static_cast<int>(place);
+    }
+}
+
+void PracticeWindowTest::everyKindHasItsKey() {
+    QFETCH(int, place);
+    chooseIn("Level", 8);
+    const QString key = kAnswerKeys.at(static_cast<std::size_t>(place));
+    QPushButton* shown = nullptr;
+    for (QPushButton* button : ui.find("KindButtons")->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->text().startsWith(key + "  ")) {
+            QVERIFY(shown == nullptr); // one button per key
+            shown = button;
+        }
+    }
+    QVERIFY(shown != nullptr);
+    QTest::keyClick(window.get(), QKeySequence(key)[0].key());
+    QTRY_COMPARE(window->session().phase(), Phase::Answered);
+    QCOMPARE(window->session().chosenKind(), kindOfText(shown->accessibleName()));
+}
+
+// Every root is chosen by letter keys: a natural by its letter, a sharp by Shift and the
+// letter or the letter then #, a flat by the letter then b; B then b is B flat.
+void PracticeWindowTest::everyRootHasItsKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("root");
+    const QString letters = QStringLiteral("CDEFGAB");
+    for (int i = 0; i < letters.size(); ++i) {
+        const QChar letter = letters.at(i);
+        const int natural = std::array{0, 2, 4, 5, 7, 9, 11}.at(static_cast<std::size_t>(i));
+        QTest::newRow(qPrintable(QString(letter))) << QString(letter) << natural;
+        QTest::newRow(qPrintable("Shift+" + QString(letter)))
+            << ("+" + QString(letter)) << (natural + 1) % 12;
+        QTest::newRow(qPrintable(letter + QStringLiteral("#")))
+            << (letter + QStringLiteral("#")) << (natural + 1) % 12;
+        QTest::newRow(qPrintable(letter + QStringLiteral("b")))
+            << (letter + QStringLiteral("b")) << (natural + 11) % 12;
+    }
+    QTest::newRow("b b b: B again") << QStringLiteral("bbb") << 11;
+}
+
+void PracticeWindowTest::everyRootHasItsKeys() {
+    QFETCH(QString, typed);
+    QFETCH(int, root);
+    choose(PracticeRole::Exercise, 1);
+    for (const QChar typedKey : typed) {
+        if (typedKey == '+') {
+            continue;
+        }
+        const bool shifted = typed.startsWith('+');
+        const auto key = typedKey == '#' ? Qt::Key_NumberSign
+                                         : static_cast<Qt::Key>(typedKey.toUpper().unicode());
+        QTest::keyClick(window.get(), key, shifted ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QTRY_COMPARE(window->session().chosenRoot(), std::optional{PitchClass(root)});
+    QVERIFY(ui.find<QPushButton>(rootButton(PitchClass(root)))->isChecked());
+    QCOMPARE(window->session().phase(), Phase::Asking); // the kind is still to come
 }
 
 // With inversions, "Read and Name" writes the chord from its bass; the answer is its root

@@ -47,8 +47,6 @@ constexpr int kLowerStretch = kDrawingStretch;
 constexpr int kLowerLines = 9;
 // A new window leaves this many lines more for it.
 constexpr int kLowerLinesAtStart = 6;
-// Room for the most kinds a level offers, so that choosing it never grows the window.
-constexpr int kKindsInRow = 3;
 
 template <typename Item, typename Name>
 void fillCombo(QComboBox* combo, const Item& items, Name name) {
@@ -103,10 +101,13 @@ void PracticeWindow::sizeAtFirst() {
     if (const QScreen* shown = screen()) {
         width = std::min(width, shown->availableGeometry().width());
     }
-    const auto rows = [](std::size_t kinds) {
-        return static_cast<int>((kinds + kKindsInRow - 1) / kKindsInRow);
-    };
-    const int kindRows = rows(kKindCount) - rows(session().kinds().size());
+    // Room for the most rows of kinds a level offers, so that choosing it never grows the
+    // window.
+    int mostRows = 0;
+    for (const Level level : kAllLevels) {
+        mostRows = std::max(mostRows, AnswerPad::kindRows(byFamily(kindsOf(level))));
+    }
+    const int kindRows = mostRows - AnswerPad::kindRows(byFamily(session().kinds()));
     const int line = fontMetrics().lineSpacing();
     resize(std::max(width, minimumSizeHint().width()), minimumSizeHint().height() +
                                                            kLowerLinesAtStart * line +
