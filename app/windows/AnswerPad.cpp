@@ -129,7 +129,6 @@ void AnswerPad::buildKinds() {
         button->hide();
         kindButtons_.at(i) = button;
     }
-    keepPlaceWhenHidden(kindRow_);
 }
 
 void AnswerPad::buildInversions() {
@@ -160,7 +159,6 @@ void AnswerPad::buildRoots() {
                          static_cast<int>(i) % kRootColumns);
         rootButtons_.at(i) = button;
     }
-    keepPlaceWhenHidden(rootGrid_);
 }
 
 void AnswerPad::arrange() {

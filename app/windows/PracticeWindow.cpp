@@ -38,11 +38,9 @@ namespace {
 
 constexpr qreal kPromptScale = 1.6;
 constexpr qreal kVerdictScale = 1.4;
-// The drawings are shown at least at the size they were designed for, and grow with the
-// window.
-constexpr int kDrawingStretch = 1;
-// The lower part grows with the window as the drawings do.
-constexpr int kLowerStretch = kDrawingStretch;
+// The drawings keep the size they were designed for at every level and in every exercise:
+// what the answer pad leaves free, the lower part takes.
+constexpr int kLowerStretch = 1;
 // The lower part shows this many lines of text at least; the rest scrolls.
 constexpr int kLowerLines = 9;
 // A new window leaves this many lines more for it.
@@ -134,7 +132,7 @@ void PracticeWindow::buildControls() {
     for (DrawingView* drawing :
          {static_cast<DrawingView*>(staff_), static_cast<DrawingView*>(keyboard_)}) {
         drawing->setMinimumSize(drawing->sizeHint());
-        drawing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        drawing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     answers_ = new AnswerPad(this);
     buildVerdictIcon();
@@ -243,12 +241,12 @@ void PracticeWindow::arrangeParts() {
     lower_->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
 
     auto* drawings = new QHBoxLayout;
-    drawings->addWidget(staff_, kDrawingStretch);
-    drawings->addWidget(keyboard_, kDrawingStretch);
+    drawings->addWidget(staff_);
+    drawings->addWidget(keyboard_);
     auto* window = new QVBoxLayout(this);
     window->addLayout(choices);
     window->addLayout(promptRow);
-    window->addLayout(drawings, kDrawingStretch);
+    window->addLayout(drawings);
     window->addLayout(sound);
     window->addWidget(answers_);
     window->addLayout(actions);
