@@ -7,6 +7,8 @@
 #include "app/controls/ChordWords.h"
 #include "app/controls/Translation.h"
 #include "app/drawings/DrawingLayout.h"
+#include "app/midi/KeyRouter.h"
+#include "app/midi/MidiKeyboard.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/PracticeWindow.h"
@@ -111,6 +113,9 @@ class PracticeWindowTest : public QObject {
     void opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas();
     void levelsOfferTheirKindsNumberedInOrder_data();
     void levelsOfferTheirKindsNumberedInOrder();
+    void drawingsKeepOneSizeAtEveryLevel();
+    void buildTheChordFromMidiKeysByTheirBass_data();
+    void buildTheChordFromMidiKeysByTheirBass();
     void everyKindHasItsKey_data();
     void everyKindHasItsKey();
     void everyRootHasItsKeys_data();
@@ -811,6 +816,83 @@ void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder() {
     QCOMPARE(window->size(), size);
     QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
              qPrintable(test::clippedTexts(window.get()).join(", ")));
+}
+
+// The staff and the keyboard are drawn at one size in every exercise at every level, and the
+// answer pad leaves no band empty above the actions: Next stands right under what is shown.
+void PracticeWindowTest::drawingsKeepOneSizeAtEveryLevel() {
+    const auto* staff = ui.find<StaffView>("PracticeStaff");
+    const auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
+    const QRect designed(0, 0, 100, 100);
+    const QSize staffSize = staff->placeOf(designed).size();
+    const QSize keyboardSize = keyboard->placeOf(designed).size();
+    for (int exercise = 0; exercise < 4; ++exercise) {
+        choose(PracticeRole::Exercise, exercise);
+        for (int level = 0; level < static_cast<int>(kAllLevels.size()); ++level) {
+            chooseIn("Level", level);
+            QApplication::processEvents();
+            QCOMPARE(staff->placeOf(designed).size(), staffSize);
+            QCOMPARE(keyboard->placeOf(designed).size(), keyboardSize);
+            const auto* pad = ui.find("AnswerPad");
+            const auto* next = ui.find("Next");
+            const int padBottom = pad->isVisible() && pad->height() > 0
+                                      ? pad->geometry().bottom()
+                                      : ui.find("PlayAgain")->geometry().bottom();
+            QVERIFY2(next->y() - padBottom < 3 * next->height(),
+                     qPrintable(QStringLiteral("exercise %1, level %2: %3 px over Next")
+                                    .arg(exercise)
+                                    .arg(level)
+                                    .arg(next->y() - padBottom)));
+        }
+    }
+}
+
+// MIDI keys let go through the key router build the chord: the lowest key played is its
+// bass, the others in any octave.
+void PracticeWindowTest::buildTheChordFromMidiKeysByTheirBass_data() {
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<bool>("bassLowest");
+    QTest::newRow("root position, root lowest") << 0 << true;
+    QTest::newRow("root position, root above") << 0 << false;
+    QTest::newRow("inversions, bass lowest") << 1 << true;
+    QTest::newRow("inversions, bass above") << 1 << false;
+}
+
+void PracticeWindowTest::buildTheChordFromMidiKeysByTheirBass() {
+    QFETCH(int, positions);
+    QFETCH(bool, bassLowest);
+    MidiKeyboard midi;
+    KeyRouter router(&midi);
+    window = std::make_unique<PracticeWindow>(
+        player.get(), [this] { return naming; }, kSeed, &router);
+    ui.drive(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    choose(PracticeRole::Exercise, 2);
+    chooseIn("Positions", positions);
+    for (int tries = 0; tries < 100 && positions == 1 && asked().inversion == Inversion::Root;
+         ++tries) {
+        window->answerWithKeys(keysFromBass(asked()));
+        ui.click("Next");
+    }
+    QVERIFY(positions == 0 || asked().inversion != Inversion::Root);
+    const KeySet wanted = keysFromBass(asked());
+    const int bass = *wanted.lowest();
+    std::vector<int> played;
+    // An octave up, and the bass two more where it is not to be lowest.
+    wanted.forEach([&](int key) {
+        played.push_back(key + kSemitonesPerOctave +
+                         (key == bass && !bassLowest ? 2 * kSemitonesPerOctave : 0));
+    });
+    for (const int key : played) {
+        emit midi.keyPressed(key, 0);
+    }
+    for (const int key : played) {
+        emit midi.keyReleased(key, 0);
+    }
+    QTRY_COMPARE(window->session().phase(), Phase::Answered);
+    QCOMPARE(verdict(), bassLowest ? QStringLiteral("Right") : QStringLiteral("Not quite"));
+    window.reset(); // before the router it takes keys from
 }
 
 // At every kind, each of the fourteen keys answers with the kind its button shows.
