@@ -337,7 +337,7 @@ void PracticeScreen::takeNotice() {
     } else if (phase == Phase::Answered && !judgementShown_) {
         judgementShown_ = true;
         request(practice_.question());
-        attend(Attention::Result);
+        attend(Attention::Next);
     } else if (phase == Phase::TestOver && !summaryShown_) {
         summaryShown_ = true;
         attend(Attention::Summary);

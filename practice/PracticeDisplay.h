@@ -89,7 +89,8 @@ enum class Attention : std::uint8_t {
     FirstInversion, // a question of inversions
     FirstRoot,      // a chord to read
     Keyboard,       // a chord to build
-    Result,         // said: the judgement, or keys that answered nothing
+    Result,         // said: keys that answered nothing
+    Next,           // a judgement: said with the button that asks the next question
     Summary,        // said: the test's summary
 };
 struct AttentionRequest {

@@ -182,7 +182,7 @@ class TestPracticeDisplay : public QObject {
         QCOMPARE(shown.play.serial, played + 1);
         QVERIFY(shown.play.chord == asked && !shown.play.noteByNote);
         QCOMPARE(shown.attention.serial, attended + 1);
-        QCOMPARE(shown.attention.target, Attention::Result);
+        QCOMPARE(shown.attention.target, Attention::Next);
         QCOMPARE(shown.soundButtons.playAgain, exercise != Exercise::BuildTheChord);
         QCOMPARE(shown.soundButtons.playAnswer, !right && exercise != Exercise::BuildTheChord);
         if (exercise == Exercise::NameTheInversion) {

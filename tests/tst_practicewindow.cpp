@@ -278,7 +278,9 @@ void PracticeWindowTest::hearAndName() {
                                    ". Your answer: " + theoryName({question.root, answer}) + " (" +
                                    theoryNotes({question.root, answer}) + ")");
     QCOMPARE(ui.find("Result")->accessibleName(), verdict() + ". " + result());
-    QCOMPARE(QApplication::focusWidget(), ui.find<QLabel>("Result")); // said as it appears
+    // The focus goes to Next, which says the result as it appears; Space asks the next one.
+    QCOMPARE(QApplication::focusWidget(), ui.find<QPushButton>("Next"));
+    QCOMPARE(ui.find("Next")->accessibleDescription(), ui.find("Result")->accessibleName());
     QVERIFY(ui.find<QPushButton>(kindObjectName(answer).toLatin1())->isChecked());
     QCOMPARE(ui.text("Score"),
              QStringLiteral("Hear and Name: %1 of 1 right (%2%). All exercises: %1 of 1 right "
@@ -303,10 +305,10 @@ void PracticeWindowTest::hearAndName() {
     if (!right) {
         ui.click("PlayAnswer");
         QCOMPARE(notesOf(played->last()), notesOf(Question{question.root, answer}));
-        ui.find("Result")->setFocus(); // Enter on the button would play the answer again
+        ui.find("Next")->setFocus(); // Enter on the button would play the answer again
     }
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(window->session().phase(), Phase::Asking);
     QCOMPARE(notesOf(played->last()), notesOf(asked()));
     QCOMPARE(result(), QString());

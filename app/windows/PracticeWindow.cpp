@@ -461,6 +461,9 @@ void PracticeWindow::attend(const AttentionRequest& request) {
     case Attention::Result:
         announce(control(PracticeRole::Result));
         break;
+    case Attention::Next:
+        leadToNext();
+        break;
     case Attention::Summary:
         announce(control(PracticeRole::SummaryText));
         break;
@@ -480,6 +483,18 @@ void PracticeWindow::startQuestion(QWidget* start) {
     for (PracticeRole role : {PracticeRole::Result, PracticeRole::SummaryText}) {
         control(role)->setFocusPolicy(Qt::NoFocus);
     }
+    control(PracticeRole::Next)->setAccessibleDescription(QString());
+}
+
+// After a judgement the focus goes to Next, so that Space or Enter asks the next question;
+// the result's words are its description, which a screen reader says with it.
+void PracticeWindow::leadToNext() {
+    auto* result = control(PracticeRole::Result);
+    auto* next = control(PracticeRole::Next);
+    next->setAccessibleDescription(result->accessibleName());
+    lower_->ensureWidgetVisible(result);
+    lower_->horizontalScrollBar()->setValue(0);
+    next->setFocus(Qt::OtherFocusReason);
 }
 
 // What has just been shown is said: it takes the focus, and a screen reader reads a

@@ -83,6 +83,7 @@ class PracticeWindow : public QWidget {
     void attend(const practice::AttentionRequest& request);
     void startQuestion(QWidget* start);
     void announce(QWidget* words);
+    void leadToNext();
     void showSoundStatus();
     void pressEnter();
     [[nodiscard]] bool soundIsOn() const;
