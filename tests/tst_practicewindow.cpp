@@ -794,7 +794,7 @@ void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder() {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const QString key = kAnswerKeys.at(static_cast<std::size_t>(i));
+        const QString& key = kAnswerKeys.at(static_cast<std::size_t>(i));
         const QString name = buttons.at(i)->accessibleName();
         shown << name;
         QCOMPARE(buttons.at(i)->text(), key + "  " + name);
@@ -908,7 +908,7 @@ void PracticeWindowTest::everyKindHasItsKey_data() {
 void PracticeWindowTest::everyKindHasItsKey() {
     QFETCH(int, place);
     chooseIn("Level", 8);
-    const QString key = kAnswerKeys.at(static_cast<std::size_t>(place));
+    const QString& key = kAnswerKeys.at(static_cast<std::size_t>(place));
     QPushButton* shown = nullptr;
     for (QPushButton* button : ui.find("KindButtons")->findChildren<QPushButton*>()) {
         if (button->isVisible() && button->text().startsWith(key + "  ")) {

@@ -78,9 +78,9 @@ TwipsRect designOf(int octaves) {
 
 } // namespace
 
-KeyboardView::KeyboardView(QWidget* parent, int octaves, int lowestKey)
-    : DrawingView(QStringLiteral("Keyboard"), designOf(octaves), parent), octaves_(octaves),
-      lowestKey_(lowestKey) {
+KeyboardView::KeyboardView(QWidget* parent, KeyboardSpan span)
+    : DrawingView(QStringLiteral("Keyboard"), designOf(span.octaves), parent),
+      octaves_(span.octaves), lowestKey_(span.lowestKey) {
     setAccessibleName(tr("Keyboard"));
     describe(qs(describeKeyboard({}, spokenWords())));
 }

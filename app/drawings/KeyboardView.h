@@ -9,6 +9,12 @@
 
 namespace tonalith {
 
+// How many octaves a keyboard shows, and the number of its lowest C as MIDI numbers keys.
+struct KeyboardSpan {
+    int octaves = 1;
+    int lowestKey = 60;
+};
+
 // A keyboard of one octave or more, each from C to B: its keys, with a blue dot on each key
 // marked and, when asked, a ring of a second colour on each key of a chord to check
 // against. A press anywhere on it is reported, and which key it fell on.
@@ -16,8 +22,7 @@ class KeyboardView : public DrawingView {
     Q_OBJECT
 
   public:
-    // `octaves` side by side, the lowest C numbered `lowestKey` as MIDI numbers keys.
-    explicit KeyboardView(QWidget* parent = nullptr, int octaves = 1, int lowestKey = 60);
+    explicit KeyboardView(QWidget* parent = nullptr, KeyboardSpan span = {});
 
     [[nodiscard]] int octaves() const { return octaves_; }
     [[nodiscard]] int lowestKey() const { return lowestKey_; }

@@ -126,7 +126,7 @@ void PracticeWindow::buildControls() {
     staff_->setObjectName(QStringLiteral("PracticeStaff"));
     staff_->engraveClef();
     // Two octaves or more, so that a bass can stand under the chord's other tones.
-    keyboard_ = new KeyboardView(this, kBuildOctaves, kLowestBuildKey);
+    keyboard_ = new KeyboardView(this, {.octaves = kBuildOctaves, .lowestKey = kLowestBuildKey});
     keyboard_->setObjectName(QStringLiteral("PracticeKeyboard"));
     keyboard_->acceptKeyboardInput();
     for (DrawingView* drawing :
