@@ -114,6 +114,9 @@ class PracticeWindowTest : public QObject {
     void levelsOfferTheirKindsNumberedInOrder_data();
     void levelsOfferTheirKindsNumberedInOrder();
     void drawingsKeepOneSizeAtEveryLevel();
+    void buildTheChordByClicksJudgesTheBass_data();
+    void buildTheChordByClicksJudgesTheBass();
+    void keyCursorShowsOnBlackAndWhiteKeys();
     void buildTheChordFromMidiKeysByTheirBass_data();
     void buildTheChordFromMidiKeysByTheirBass();
     void everyKindHasItsKey_data();
@@ -846,6 +849,66 @@ void PracticeWindowTest::drawingsKeepOneSizeAtEveryLevel() {
                                     .arg(level)
                                     .arg(next->y() - padBottom)));
         }
+    }
+}
+
+// Keys clicked on the two octaves: the lowest is the bass, wanted as the root in root
+// position and as the tone after the slash in an inversion.
+void PracticeWindowTest::buildTheChordByClicksJudgesTheBass_data() {
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<bool>("bassLowest");
+    QTest::newRow("root position, root lowest") << 0 << true;
+    QTest::newRow("root position, root above") << 0 << false;
+    QTest::newRow("inversions, bass lowest") << 1 << true;
+    QTest::newRow("inversions, bass above") << 1 << false;
+}
+
+void PracticeWindowTest::buildTheChordByClicksJudgesTheBass() {
+    QFETCH(int, positions);
+    QFETCH(bool, bassLowest);
+    choose(PracticeRole::Exercise, 2);
+    chooseIn("Positions", positions);
+    for (int tries = 0; tries < 100 && positions == 1 && asked().inversion == Inversion::Root;
+         ++tries) {
+        window->answerWithKeys(keysFromBass(asked()));
+        ui.click("Next");
+    }
+    const KeySet wanted = keysFromBass(asked());
+    const int bass = *wanted.lowest();
+    wanted.forEach(
+        [&](int key) { clickKey(key == bass && !bassLowest ? key + kSemitonesPerOctave : key); });
+    ui.click("Check");
+    QCOMPARE(verdict(), bassLowest ? QStringLiteral("Right") : QStringLiteral("Not quite"));
+}
+
+// The key cursor is a frame in the highlight colour wide enough to see on a black key as
+// on a white one.
+void PracticeWindowTest::keyCursorShowsOnBlackAndWhiteKeys() {
+    choose(PracticeRole::Exercise, 2);
+    auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
+    keyboard->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), keyboard);
+    const QColor highlight = keyboard->palette().color(QPalette::Highlight);
+    for (const int step : {0, 1}) { // C, a white key, then C#, a black one
+        if (step > 0) {
+            QTest::keyClick(keyboard, Qt::Key_Right);
+        }
+        const QRect around = keyboard->keyGeometry(kLowestBuildKey + step)
+                                 ->adjusted(-6, -6, 6, 6)
+                                 .translated(-keyboard->pos());
+        const QImage shown = keyboard->grab().toImage();
+        int highlighted = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (shown.pixelColor(x * shown.width() / keyboard->width(),
+                                     y * shown.height() / keyboard->height()) == highlight) {
+                    ++highlighted;
+                }
+            }
+        }
+        // Three pixels wide around the marker: far more than a dotted outline's handful.
+        QVERIFY2(highlighted >= 2 * 3 * (around.width() + around.height() - 16),
+                 qPrintable(QString::number(highlighted)));
     }
 }
 
