@@ -66,11 +66,16 @@ Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind 
     return judgeName(question, root, kind, Shown::Written);
 }
 
-Judgement judgeKeys(const Question& question, PitchClassSet keys) {
-    const bool right = keys == pitchClassesOf(question);
-    return {.right = right,
-            .answered = right ? std::optional{question} : chordWithPitchClasses(keys),
-            .answeredKeys = keys};
+Judgement judgeKeys(const Question& question, PitchClassSet keys, PitchClass bass) {
+    const bool right = keys == pitchClassesOf(question) && bass == bassOf(question);
+    if (right) {
+        return {.right = true, .answered = question, .answeredKeys = keys};
+    }
+    std::optional<Chord> built = chordWithPitchClasses(keys);
+    if (built) {
+        built = withBass(*built, bass).value_or(*built);
+    }
+    return {.right = false, .answered = built, .answeredKeys = keys};
 }
 
 Judgement judgeInversion(const Question& question, Inversion answer) {

@@ -32,8 +32,9 @@ struct Judgement {
 // those written (C6 for Am7, both A C E G; never Bdim7 for Fdim7, F Ab Cb Ebb).
 [[nodiscard]] Judgement judgeKind(const Question& question, ChordKind answer);
 [[nodiscard]] Judgement judgeRootAndKind(const Question& question, PitchClass root, ChordKind kind);
-// Any keys of the chord's pitch classes are right, whatever their octave.
-[[nodiscard]] Judgement judgeKeys(const Question& question, PitchClassSet keys);
+// Keys built are right when they are the chord's pitch classes, in any octaves, with the
+// chord's bass as the lowest key: the root for a chord asked in root position.
+[[nodiscard]] Judgement judgeKeys(const Question& question, PitchClassSet keys, PitchClass bass);
 [[nodiscard]] Judgement judgeInversion(const Question& question, Inversion answer);
 
 // What an answer of no keys reads as.

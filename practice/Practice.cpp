@@ -97,16 +97,25 @@ void Practice::answerRoot(PitchClass root) {
     }
 }
 
-void Practice::toggleKey(PitchClass key) {
-    if (phase_ == Phase::Asking && exercise_ == Exercise::BuildTheChord) {
-        builtKeys_.toggle(key);
+void Practice::toggleKey(int key) {
+    if (phase_ != Phase::Asking || exercise_ != Exercise::BuildTheChord) {
+        return;
+    }
+    if (builtKeys_.contains(key)) {
+        builtKeys_.remove(key);
+    } else {
+        builtKeys_.add(key);
     }
 }
 
 void Practice::check() {
     if (phase_ == Phase::Asking && exercise_ == Exercise::BuildTheChord && !builtKeys_.empty()) {
-        judge(judgeKeys(question_, builtKeys_));
+        judgeKeysBuilt();
     }
+}
+
+void Practice::judgeKeysBuilt() {
+    judge(judgeKeys(question_, builtKeys_.pitchClasses(), pitchClassOfKey(*builtKeys_.lowest())));
 }
 
 void Practice::answerInversion(Inversion inversion) {
@@ -124,8 +133,8 @@ KeysAnswer Practice::answerWithKeys(const KeySet& played) {
         return KeysAnswer::NoChord;
     }
     if (exercise_ == Exercise::BuildTheChord) {
-        builtKeys_ = played.pitchClasses();
-        judge(judgeKeys(question_, builtKeys_));
+        builtKeys_ = played;
+        judgeKeysBuilt();
         return KeysAnswer::Taken;
     }
     const std::optional<Chord> chord = chordOfKeys(played);

@@ -69,20 +69,24 @@ class Practice {
     // an inversion judges "Name the Inversion".
     void answerKind(ChordKind kind);
     void answerRoot(PitchClass root);
-    void toggleKey(PitchClass key);
-    void check(); // judges the keys built so far; no keys are no answer yet
+    // A key, numbered as MIDI numbers them, marked or unmarked.
+    void toggleKey(int key);
+    // Judges the keys built so far, the lowest as the bass; no keys are no answer yet.
+    void check();
     void answerInversion(Inversion inversion);
     // Keys played on an instrument and all let go: in "Build the Chord" they are the keys
-    // built, judged at once; in "Hear and Name" and "Read and Name" the chord they form
-    // answers (its kind, and its root where asked: by the name written on the staff where
-    // the keys have it among their names over their bass, else by their preferred name). Keys that
-    // form no chord of the table, or none, answer nothing, with nothing changed; so do keys in
-    // "Name the Inversion" and keys played once a question is judged.
+    // built, judged at once, the lowest as the bass; in "Hear and Name" and "Read and Name"
+    // the chord they form answers (its kind, and its root where asked: by the name written on
+    // the staff where the keys have it among their names over their bass, else by their
+    // preferred name). Keys that form no chord of the table, or none, answer nothing, with
+    // nothing changed; so do keys in "Name the Inversion" and keys played once a question is
+    // judged.
     KeysAnswer answerWithKeys(const KeySet& played);
     [[nodiscard]] std::optional<ChordKind> chosenKind() const { return chosenKind_; }
     [[nodiscard]] std::optional<PitchClass> chosenRoot() const { return chosenRoot_; }
     [[nodiscard]] std::optional<Inversion> chosenInversion() const { return chosenInversion_; }
-    [[nodiscard]] PitchClassSet builtKeys() const { return builtKeys_; }
+    [[nodiscard]] PitchClassSet builtKeys() const { return builtKeys_.pitchClasses(); }
+    [[nodiscard]] const KeySet& keysBuilt() const { return builtKeys_; }
 
     // The judgement of the answer, while it is shown.
     [[nodiscard]] const std::optional<Judgement>& judgement() const { return judgement_; }
@@ -111,6 +115,7 @@ class Practice {
     void restart();
     void ask();
     void judge(Judgement judgement);
+    void judgeKeysBuilt();
     void endTest();
     [[nodiscard]] Schedule& schedule() { return test_ ? test_->schedule : schedule_; }
     [[nodiscard]] Schedule newSchedule(bool returningMisses);
@@ -129,7 +134,7 @@ class Practice {
     std::optional<ChordKind> chosenKind_;
     std::optional<PitchClass> chosenRoot_;
     std::optional<Inversion> chosenInversion_;
-    PitchClassSet builtKeys_;
+    KeySet builtKeys_;
     std::optional<Judgement> judgement_;
     Statistics statistics_;
 };

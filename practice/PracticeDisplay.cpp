@@ -48,7 +48,8 @@ Attention startOf(Exercise exercise) {
 DrawingsShown chordShown(const Question& question, PitchClassSet compared, bool marked) {
     return {.staff = spellChord(question),
             .marks = marked ? marksOf(choiceOf(question)) : NotationMarks{},
-            .compared = marksOfKeys(compared)};
+            .compared = marksOfKeys(compared),
+            .keys = marked ? keysFromBass(question) : KeySet{}};
 }
 
 } // namespace
@@ -86,7 +87,7 @@ void PracticeScreen::answerInversion(Inversion inversion) {
     act([inversion](Practice& session) { session.answerInversion(inversion); });
 }
 
-void PracticeScreen::toggleKey(PitchClass key) {
+void PracticeScreen::toggleKey(int key) {
     act([key](Practice& session) { session.toggleKey(key); });
 }
 
@@ -231,7 +232,8 @@ void PracticeScreen::showDrawings() {
     case Phase::Asking:
         display_.drawings = reads(exercise)
                                 ? chordShown(asked, {}, false)
-                                : DrawingsShown{.marks = marksOfKeys(practice_.builtKeys())};
+                                : DrawingsShown{.marks = marksOfKeys(practice_.builtKeys()),
+                                                .keys = practice_.keysBuilt()};
         break;
     }
 }
@@ -244,7 +246,7 @@ void PracticeScreen::showAnswers() {
     answers.kindsShown = names(exercise);
     answers.rootsShown = exercise == Exercise::ReadAndName;
     answers.inversionsShown = exercise == Exercise::NameTheInversion;
-    answers.kinds = practice_.kinds();
+    answers.kinds = byFamily(practice_.kinds());
     for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
         answers.inversionsOffered.at(i) =
             hasInversion(practice_.question().kind, kAllInversions.at(i));
@@ -257,9 +259,9 @@ void PracticeScreen::showAnswers() {
     answers.checkEnabled = answers.enabled && !practice_.builtKeys().empty();
 }
 
-// The question's chord is heard again in "Hear and Name", and in "Read and Name" and
-// "Name the Inversion" once answered; after a wrong answer the chord answered is heard
-// beside it.
+// The question's chord is heard again in "Hear and Name" and "Name the Inversion", which
+// play it as they ask, and in "Read and Name" once answered; after a wrong answer the chord
+// answered is heard beside it.
 void PracticeScreen::showSoundButtons() {
     const Exercise exercise = practice_.exercise();
     const Phase phase = practice_.phase();
@@ -268,7 +270,9 @@ void PracticeScreen::showSoundButtons() {
     const bool wrong = answered && !practice_.judgement()->right &&
                        practice_.judgement()->answered.has_value() &&
                        exercise != Exercise::BuildTheChord;
-    display_.soundButtons = {.playAgain = hearing || (answered && reads(exercise)),
+    const bool namingInversion = exercise == Exercise::NameTheInversion && phase != Phase::TestOver;
+    display_.soundButtons = {.playAgain =
+                                 hearing || namingInversion || (answered && reads(exercise)),
                              .playNotes = hearing,
                              .playAnswer = wrong};
 }
@@ -340,7 +344,7 @@ void PracticeScreen::takeNotice() {
     } else if (phase == Phase::Answered && !judgementShown_) {
         judgementShown_ = true;
         request(practice_.question());
-        attend(Attention::Result);
+        attend(Attention::Next);
     } else if (phase == Phase::TestOver && !summaryShown_) {
         summaryShown_ = true;
         attend(Attention::Summary);

@@ -61,13 +61,16 @@ struct DrawingsShown {
     std::optional<SpelledChord> staff{};
     NotationMarks marks{};
     NotationMarks compared{};
+    // The keys marked one by one on the keys built on: those built while building, the
+    // chord from its bass up where it is shown.
+    KeySet keys{};
 };
 
 struct AnswersShown {
     bool kindsShown = false;
     bool rootsShown = false;
     bool inversionsShown = false;
-    // The level's kinds, in the order they are laid out and numbered.
+    // The level's kinds, grouped by family, in the order they are laid out and numbered.
     std::vector<ChordKind> kinds;
     // The inversions the question's kind has.
     std::array<bool, kAllInversions.size()> inversionsOffered{};
@@ -101,7 +104,8 @@ enum class Attention : std::uint8_t {
     FirstInversion, // a question of inversions
     FirstRoot,      // a chord to read
     Keyboard,       // a chord to build
-    Result,         // said: the judgement, or keys that answered nothing
+    Result,         // said: keys that answered nothing
+    Next,           // a judgement: said with the button that asks the next question
     Summary,        // said: the test's summary
 };
 struct AttentionRequest {
@@ -188,7 +192,7 @@ class PracticeScreen {
     void answerKind(ChordKind kind);
     void answerRoot(PitchClass root);
     void answerInversion(Inversion inversion);
-    void toggleKey(PitchClass key);
+    void toggleKey(int key);
     void check();
     void next();
     void startTest();

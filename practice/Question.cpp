@@ -1,7 +1,6 @@
 #include "practice/Question.h"
 
 #include "notation/Texts.h"
-#include "transpose/KeyList.h"
 
 #include <algorithm>
 #include <span>
@@ -62,6 +61,29 @@ std::vector<ChordKind> kindsOf(Level level) {
     return {kinds.begin(), kinds.end()};
 }
 
+KindFamily familyOf(ChordKind kind) {
+    switch (kind) {
+    case Major:
+    case Minor:
+    case Diminished:
+    case Augmented:
+    case SuspendedSecond:
+    case SuspendedFourth:
+        return KindFamily::Triads;
+    case Sixth:
+    case MinorSixth:
+        return KindFamily::Sixths;
+    default:
+        return KindFamily::Sevenths;
+    }
+}
+
+std::vector<ChordKind> byFamily(const std::vector<ChordKind>& kinds) {
+    std::vector<ChordKind> grouped = kinds;
+    std::ranges::stable_sort(grouped, {}, familyOf);
+    return grouped;
+}
+
 std::string_view positionsName(Positions positions) {
     return positions == Positions::RootPosition ? TONALITH_TEXT("Practice", "Root Position")
                                                 : TONALITH_TEXT("Practice", "With Inversions");
@@ -74,8 +96,8 @@ std::string_view rootRangeName(RootRange range) {
 
 std::vector<PitchClass> rootsOf(RootRange range) {
     std::vector<PitchClass> roots;
-    for (int position = 0; position < kKeyCount; ++position) {
-        const PitchClass root = keyAt(position);
+    for (int aboveC = 0; aboveC < kSemitonesPerOctave; ++aboveC) {
+        const PitchClass root(aboveC);
         if (range == RootRange::AllTwelve || fixedCycleSpelling(root).alteration == 0) {
             roots.push_back(root);
         }
@@ -127,6 +149,15 @@ std::string chordNotes(const Question& question, bool theorySpelling, NoteNaming
         }
     }
     return notes;
+}
+
+KeySet keysFromBass(const Chord& chord) {
+    const PitchClass bass = bassOf(chord);
+    const int bassKey = kLowestBuildKey + bass.semitonesAboveC();
+    KeySet keys;
+    pitchClassesOf(chord).forEach(
+        [&](PitchClass tone) { keys.add(bassKey + semitonesUp(bass, tone)); });
+    return keys;
 }
 
 NotationMarks marksOfKeys(PitchClassSet keys) {

@@ -5,6 +5,7 @@
 
 #include "notation/ChordChoice.h"
 #include "notation/ChordKinds.h"
+#include "notation/HeldKeys.h"
 #include "notation/NoteNamer.h"
 
 #include <array>
@@ -51,6 +52,12 @@ inline constexpr std::array kAllLevels = {
 // The level's kinds, in the kind table's order.
 [[nodiscard]] std::vector<ChordKind> kindsOf(Level level);
 
+// The families an answer's kinds are grouped in, in this order.
+enum class KindFamily : std::uint8_t { Triads, Sevenths, Sixths };
+[[nodiscard]] KindFamily familyOf(ChordKind kind);
+// The kinds grouped by family, each family's in the order given.
+[[nodiscard]] std::vector<ChordKind> byFamily(const std::vector<ChordKind>& kinds);
+
 // Whether the chords asked stand in root position only, or in every inversion their kind
 // has. "Name the Inversion" always asks every inversion.
 enum class Positions : std::uint8_t { RootPosition, WithInversions };
@@ -60,8 +67,15 @@ inline constexpr std::array kAllPositions = {Positions::RootPosition, Positions:
 enum class RootRange : std::uint8_t { Natural, AllTwelve };
 inline constexpr std::array kAllRootRanges = {RootRange::Natural, RootRange::AllTwelve};
 [[nodiscard]] std::string_view rootRangeName(RootRange range);
-// The range's roots in the order of the root buttons, from A up.
+// The range's roots from C up, as a keyboard lays them out.
 [[nodiscard]] std::vector<PitchClass> rootsOf(RootRange range);
+
+// The keys a chord is built on: two octaves from the C below middle C, numbered as MIDI
+// numbers them, room for a bass under the chord's other tones.
+inline constexpr int kLowestBuildKey = 48;
+inline constexpr int kBuildOctaves = 2;
+// The chord's keys from its bass up, the bass in the lowest octave of the keys built on.
+[[nodiscard]] KeySet keysFromBass(const Chord& chord);
 
 // Every chord of the level's kinds on the range's roots, roots in the order of rootsOf,
 // each kind in root position and then, with inversions, in each of its inversions, by its

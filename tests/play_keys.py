@@ -123,7 +123,8 @@ focused = []
 def on_focus(event):
     if event.detail1 == 1 and event.source is not None:
         event.source.clear_cache()
-        focused.append((event.source.getRoleName(), event.source.name))
+        focused.append((event.source.getRoleName(), event.source.name,
+                        event.source.description))
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
@@ -154,8 +155,9 @@ def answered(played, score):
         label_starting(score.split(":")[0] + ":")))
     check(f"the keys answer, and the score line reads {score}", line is not None,
           getattr(label_starting(score.split(":")[0] + ":"), "name", "no score line"))
-    heard = until(lambda: next((name for role, name in reversed(focused)
-                                   if role == "label" and name.startswith("Right. ")), None))
+    # The result is said with the Next button, which takes the focus after an answer.
+    heard = until(lambda: next((words for role, name, words in reversed(focused)
+                                   if name == "Next" and words.startswith("Right. ")), None))
     check(f"the verdict is said as it appears: {heard}", heard is not None)
 
 
@@ -163,7 +165,8 @@ keys("alt+e", "Down", "Down")
 prompt = until(lambda: label_starting("Build "))
 if check("Build the Chord asks for a chord by name", prompt is not None):
     root, intervals = parse_name(prompt.name.split(" ", 1)[1])
-    played, _ = chord_keys(root, intervals, 2, lowest=60)
+    # Root position asked: the root is the lowest key, the top doubled an octave up.
+    played, _ = chord_keys(root, intervals, 0, lowest=60)
     answered(played + [played[-1] + 12],
              "Build the Chord: 1 of 1 right (100%). All exercises: 1 of 1 right (100%).")
 

@@ -27,7 +27,8 @@ focused = []
 def on_focus(event):
     if event.detail1 == 1 and event.source is not None:
         event.source.clear_cache()  # a label keeps its place and changes its words
-        focused.append((event.source.getRoleName(), event.source.name))
+        focused.append((event.source.getRoleName(), event.source.name,
+                        event.source.description))
 
 
 BUTTONS = ("push button", "toggle button", "check box")
@@ -43,9 +44,9 @@ def press(name):
 
 
 def result_heard():
-    """The result label's words, the last time it took the focus."""
-    return next((name for role, name in reversed(focused)
-                 if role == "label" and name.startswith(("Right", "Not quite"))), None)
+    """The result's words, said with the Next button the last time it took the focus."""
+    return next((words for role, name, words in reversed(focused)
+                 if name == "Next" and words.startswith(("Right", "Not quite"))), None)
 
 
 def score_text(exercise, right, asked, all_right, all_asked):

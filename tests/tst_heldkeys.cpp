@@ -161,20 +161,18 @@ class HeldKeysTest : public QObject {
         QCOMPARE(explorer.display().kind, ChordKind::Diminished);
     }
 
-    // Built in another octave and inversion, the keys are right as marked keys would be.
+    // Played in any octave, the keys are right as marked keys would be: the lowest key
+    // played is the bass, so the chord in another inversion is wrong.
     void keysBuildTheChordAsked() {
         using namespace practice;
-        for (const bool right : {true, false}) {
+        for (const Inversion inversion : {Inversion::Root, Inversion::Second}) {
             Practice session = sessionAsking(Exercise::BuildTheChord, Level::AllTriads);
             Chord played = session.question();
-            played.inversion = Inversion::Second;
-            if (!right) {
-                played.root = PitchClass(played.root.semitonesAboveC() + 1);
-            }
+            played.inversion = inversion;
             QCOMPARE(session.answerWithKeys(keysOf(played)), KeysAnswer::Taken);
             QCOMPARE(session.phase(), Phase::Answered);
-            QCOMPARE(session.judgement()->right, right);
-            QCOMPARE(session.builtKeys(), pitchClassesOf(played));
+            QCOMPARE(session.judgement()->right, inversion == Inversion::Root);
+            QCOMPARE(session.keysBuilt(), keysOf(played));
         }
     }
 

@@ -17,6 +17,9 @@
 using namespace tonalith;
 using namespace tonalith::practice;
 using tonalith::test::qs;
+
+Q_DECLARE_METATYPE(tonalith::Chord)
+Q_DECLARE_METATYPE(tonalith::PitchClass)
 namespace key = tonalith::test::key;
 
 namespace {
@@ -474,13 +477,35 @@ class InversionsTest : public QObject {
         QVERIFY(!judgeKind(c6, ChordKind::Minor).right);
     }
 
-    // Built keys are judged by their pitch classes; the answer reads as the chord asked.
-    void buildingJudgesTheNotesMarked() {
+    // Built keys are judged by their pitch classes and their bass; a right answer reads as
+    // the chord asked, a wrong one as the chord built over its bass.
+    void buildingJudgesTheNotesAndTheBass_data() {
+        QTest::addColumn<Chord>("asked");
+        QTest::addColumn<Chord>("built");
+        QTest::addColumn<PitchClass>("bass");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("answer");
         const Chord am7OverC{key::A, ChordKind::MinorSeventh, Inversion::First};
-        const Judgement built =
-            judgeKeys(am7OverC, pitchClassesOf(Chord{key::C, ChordKind::Sixth}));
-        QVERIFY(built.right);
-        QCOMPARE(qs(answerText(built)), QStringLiteral("Am7/C"));
+        const Chord c6{key::C, ChordKind::Sixth};
+        const Chord eb7OverG{key::EFlat, ChordKind::Seventh, Inversion::First};
+        const Chord eb7{key::EFlat, ChordKind::Seventh};
+        QTest::newRow("same notes, bass asked") << am7OverC << c6 << key::C << true << "Am7/C";
+        QTest::newRow("same notes, root in the bass") << am7OverC << c6 << key::A << false << "Am7";
+        QTest::newRow("inversion built") << eb7OverG << eb7 << key::G << true << "Eb7/G";
+        QTest::newRow("root position built") << eb7OverG << eb7 << key::EFlat << false << "Eb7";
+        QTest::newRow("root position asked") << eb7 << eb7 << key::EFlat << true << "Eb7";
+        QTest::newRow("inverted for root position") << eb7 << eb7 << key::G << false << "Eb7/G";
+    }
+
+    void buildingJudgesTheNotesAndTheBass() {
+        QFETCH(Chord, asked);
+        QFETCH(Chord, built);
+        QFETCH(PitchClass, bass);
+        QFETCH(bool, right);
+        QFETCH(QString, answer);
+        const Judgement judged = judgeKeys(asked, pitchClassesOf(built), bass);
+        QCOMPARE(judged.right, right);
+        QCOMPARE(qs(answerText(judged)), answer);
     }
 
     void levelsOfferTheirKindsAndInversions_data() {

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLocale>
@@ -161,6 +162,7 @@ class LanguagesTest : public QObject {
     void noteNamesRenameEverythingAndBack();
 
   private:
+    static void practiceFitsAtEveryLevel(PracticeWindow& practice);
     // The main window with the widest chord shown and its panel open, transposed.
     void showWidestChord(const test::WindowDriver& ui);
 
@@ -254,6 +256,7 @@ void LanguagesTest::textsTranslatedAndFitted() {
     PracticeWindow practice(
         &silent, [] { return NoteNaming::English; }, 1);
     QCOMPARE(sharedAccessKeys(&practice), QStringList());
+    practiceFitsAtEveryLevel(practice);
     for (const auto& [one, other] : overlaps(&window)) {
         QVERIFY2(english.contains({one, other}), qPrintable(one + " runs into " + other));
     }
@@ -267,6 +270,32 @@ void LanguagesTest::textsTranslatedAndFitted() {
              qPrintable("outside: " + outsideTheirPlace(&about).join(", ")));
     for (const auto& [one, other] : overlaps(&about)) {
         QVERIFY2(englishAbout.contains({one, other}), qPrintable(one + " runs into " + other));
+    }
+}
+
+// The practice window in every exercise at every level: no text clipped, the answer pad's
+// keys and names included.
+void LanguagesTest::practiceFitsAtEveryLevel(PracticeWindow& practice) {
+    practice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&practice));
+    const auto choose = [&practice](const char* name, int index) {
+        auto* combo = practice.findChild<QComboBox*>(name);
+        QVERIFY(combo != nullptr);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    for (int exercise = 0; exercise < static_cast<int>(practice::kAllExercises.size());
+         ++exercise) {
+        choose("Exercise", exercise);
+        for (int level = 0; level < static_cast<int>(practice::kAllLevels.size()); ++level) {
+            choose("Level", level);
+            QApplication::processEvents();
+            QVERIFY2(test::clippedTexts(&practice).isEmpty(),
+                     qPrintable(QStringLiteral("exercise %1, level %2 clipped: %3")
+                                    .arg(exercise)
+                                    .arg(level)
+                                    .arg(test::clippedTexts(&practice).join(", "))));
+        }
     }
 }
 

@@ -20,6 +20,7 @@ Q_DECLARE_METATYPE(tonalith::practice::ChordKind)
 Q_DECLARE_METATYPE(tonalith::PitchClass)
 Q_DECLARE_METATYPE(tonalith::PitchClassSet)
 Q_DECLARE_METATYPE(tonalith::practice::Exercise)
+Q_DECLARE_METATYPE(tonalith::practice::Positions)
 
 namespace {
 
@@ -56,8 +57,9 @@ void answer(Practice& practice, bool right) {
         practice.answerKind(right ? asked.kind : wrongKind);
         break;
     case Exercise::BuildTheChord:
-        pitchClassesOf(right ? asked : Question{asked.root, wrongKind})
-            .forEach([&practice](PitchClass key) { practice.toggleKey(key); });
+        keysFromBass(right ? asked : Question{asked.root, wrongKind}).forEach([&practice](int key) {
+            practice.toggleKey(key);
+        });
         practice.check();
         break;
     case Exercise::NameTheInversion:
@@ -230,9 +232,9 @@ class TestPractice : public QObject {
         Judgement returned = judgeKind(dMinor7, ChordKind::MinorSeventh);
         returned.firstTry = false;
         statistics.record(hear, dMinor7, returned);
-        statistics.record(build, dMinor7, judgeKeys(dMinor7, keys({D, F, A})));
-        statistics.record(build, cMajor, judgeKeys(cMajor, keys({C, E})));
-        statistics.record(build, cMajor, judgeKeys(cMajor, keys({E, G, B})));
+        statistics.record(build, dMinor7, judgeKeys(dMinor7, keys({D, F, A}), PitchClass(D)));
+        statistics.record(build, cMajor, judgeKeys(cMajor, keys({C, E}), PitchClass(C)));
+        statistics.record(build, cMajor, judgeKeys(cMajor, keys({E, G, B}), PitchClass(E)));
 
         const Figures& all = statistics.all();
         QCOMPARE(all.total().asked, 7);
@@ -360,30 +362,58 @@ class TestPractice : public QObject {
         QCOMPARE(practice.statistics().all().total().asked, 1);
     }
 
-    void buildTheChordTogglesKeysAndChecksTheirPitchClasses() {
+    void buildTheChordTogglesKeysAndChecksThem() {
         Practice practice(5);
         practice.chooseExercise(Exercise::BuildTheChord);
-        const PitchClassSet wanted = pitchClassesOf(practice.question());
-        const PitchClass stray(wanted == keys({C, E, G}) ? D : C);
-        practice.toggleKey(stray); // taken back below
-        wanted.forEach([&practice](PitchClass key) { practice.toggleKey(key); });
+        const KeySet wanted = keysFromBass(practice.question());
+        const int stray = *wanted.lowest() + 1; // taken back below
+        practice.toggleKey(stray);
+        wanted.forEach([&practice](int key) { practice.toggleKey(key); });
         practice.toggleKey(stray);
         practice.answerKind(ChordKind::Minor); // no kind buttons in this exercise
-        QCOMPARE(practice.builtKeys(), wanted);
-        PitchClassSet none = wanted;
-        wanted.forEach([&practice, &none](PitchClass key) {
-            practice.toggleKey(key);
-            none.toggle(key);
-        });
+        QCOMPARE(practice.keysBuilt(), wanted);
+        QCOMPARE(practice.builtKeys(), pitchClassesOf(practice.question()));
+        wanted.forEach([&practice](int key) { practice.toggleKey(key); });
         practice.check(); // no keys are no answer yet
         QCOMPARE(practice.phase(), Phase::Asking);
-        QCOMPARE(practice.builtKeys(), none);
-        wanted.forEach([&practice](PitchClass key) { practice.toggleKey(key); });
+        QCOMPARE(practice.keysBuilt(), KeySet{});
+        wanted.forEach([&practice](int key) { practice.toggleKey(key); });
         practice.check();
         QVERIFY(practice.judgement()->right);
         practice.next();
-        QCOMPARE(practice.builtKeys(), PitchClassSet{});
+        QCOMPARE(practice.keysBuilt(), KeySet{});
         QCOMPARE(practice.phase(), Phase::Asking);
+    }
+
+    // The lowest key marked is the bass: the root for a chord asked in root position, the
+    // tone asked in the bass for an inversion; the other keys may stand in any octave.
+    void buildTheChordJudgesTheLowestKeyAsTheBass_data() {
+        QTest::addColumn<Positions>("positions");
+        QTest::addColumn<int>("bassRaised"); // octaves the bass is moved up
+        QTest::addColumn<bool>("right");
+        QTest::newRow("root position, bass lowest") << Positions::RootPosition << 0 << true;
+        QTest::newRow("root position, bass above") << Positions::RootPosition << 1 << false;
+        QTest::newRow("inversions, bass lowest") << Positions::WithInversions << 0 << true;
+        QTest::newRow("inversions, bass above") << Positions::WithInversions << 1 << false;
+    }
+
+    void buildTheChordJudgesTheLowestKeyAsTheBass() {
+        QFETCH(Positions, positions);
+        QFETCH(int, bassRaised);
+        QFETCH(bool, right);
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            Practice practice(seed);
+            practice.chooseExercise(Exercise::BuildTheChord);
+            practice.chooseLevel(Level::AllSevenths);
+            practice.choosePositions(positions);
+            const KeySet wanted = keysFromBass(practice.question());
+            const int bass = *wanted.lowest();
+            wanted.forEach([&](int key) {
+                practice.toggleKey(key == bass ? key + bassRaised * 2 * kSemitonesPerOctave : key);
+            });
+            practice.check();
+            QCOMPARE(practice.judgement()->right, right);
+        }
     }
 
     // A test judges nothing while it runs, acknowledges each answer, counts all ten in the

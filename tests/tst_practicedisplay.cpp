@@ -63,8 +63,8 @@ void answer(PracticeScreen& screen, bool right) {
         screen.answerKind(right ? asked.kind : otherKind(asked.kind));
         break;
     case Exercise::BuildTheChord:
-        pitchClassesOf(right ? asked : Question{asked.root, otherKind(asked.kind)})
-            .forEach([&screen](PitchClass key) { screen.toggleKey(key); });
+        keysFromBass(right ? asked : Question{asked.root, otherKind(asked.kind)})
+            .forEach([&screen](int key) { screen.toggleKey(key); });
         screen.check();
         break;
     case Exercise::NameTheInversion:
@@ -105,17 +105,20 @@ class TestPracticeDisplay : public QObject {
         QTest::addColumn<bool>("check");
         QTest::addColumn<bool>("written");
         QTest::addColumn<bool>("heard");
+        QTest::addColumn<bool>("again"); // "Play Again" offered before the answer
         QTest::addColumn<Attention>("start");
-        QTest::newRow("hear and name") << Exercise::HearAndName << PromptKind::Hear << true << false
-                                       << false << false << false << true << Attention::PlayAgain;
-        QTest::newRow("read and name") << Exercise::ReadAndName << PromptKind::Read << true << true
-                                       << false << false << true << false << Attention::FirstRoot;
+        QTest::newRow("hear and name")
+            << Exercise::HearAndName << PromptKind::Hear << true << false << false << false << false
+            << true << true << Attention::PlayAgain;
+        QTest::newRow("read and name")
+            << Exercise::ReadAndName << PromptKind::Read << true << true << false << false << true
+            << false << false << Attention::FirstRoot;
         QTest::newRow("build the chord")
             << Exercise::BuildTheChord << PromptKind::Build << false << false << false << true
-            << false << false << Attention::Keyboard;
+            << false << false << false << Attention::Keyboard;
         QTest::newRow("name the inversion")
             << Exercise::NameTheInversion << PromptKind::NameTheInversion << false << false << true
-            << false << true << false << Attention::FirstInversion;
+            << false << true << false << true << Attention::FirstInversion;
     }
     void asking() {
         QFETCH(Exercise, exercise);
@@ -126,6 +129,7 @@ class TestPracticeDisplay : public QObject {
         QFETCH(bool, check);
         QFETCH(bool, written);
         QFETCH(bool, heard);
+        QFETCH(bool, again);
         QFETCH(Attention, start);
         const PracticeScreen screen = screenOf(exercise);
         const PracticeDisplay& shown = screen.display();
@@ -151,7 +155,7 @@ class TestPracticeDisplay : public QObject {
             QVERIFY(*shown.drawings.staff == spellChord(asked));
         }
         QCOMPARE(shown.drawings.marks.bits(), NotationMarks{}.bits());
-        QCOMPARE(shown.soundButtons.playAgain, heard);
+        QCOMPARE(shown.soundButtons.playAgain, again);
         QCOMPARE(shown.soundButtons.playNotes, heard);
         QVERIFY(!shown.soundButtons.playAnswer);
         QCOMPARE(shown.attention.target, start);
@@ -194,7 +198,7 @@ class TestPracticeDisplay : public QObject {
         QCOMPARE(shown.play.serial, played + 1);
         QVERIFY(shown.play.chord == asked && !shown.play.noteByNote);
         QCOMPARE(shown.attention.serial, attended + 1);
-        QCOMPARE(shown.attention.target, Attention::Result);
+        QCOMPARE(shown.attention.target, Attention::Next);
         QCOMPARE(shown.soundButtons.playAgain, exercise != Exercise::BuildTheChord);
         QCOMPARE(shown.soundButtons.playAnswer, !right && exercise != Exercise::BuildTheChord);
         if (exercise == Exercise::NameTheInversion) {
@@ -205,7 +209,7 @@ class TestPracticeDisplay : public QObject {
                      std::optional{right ? asked.kind : otherKind(asked.kind)});
         }
         // Shown again, nothing is heard or said again.
-        screen.toggleKey(asked.root);
+        screen.toggleKey(kLowestBuildKey + asked.root.semitonesAboveC());
         QCOMPARE(screen.display().play.serial, played + 1);
         QCOMPARE(screen.display().attention.serial, attended + 1);
         // "Play Your Answer" plays the chord answered, "Play Again" the question.
@@ -340,10 +344,11 @@ class TestPracticeDisplay : public QObject {
     // Keys built are marked as they are, and Check and Enter judge them once there are any.
     void buildingMarksTheKeys() {
         PracticeScreen screen = screenOf(Exercise::BuildTheChord);
-        const PitchClass key = screen.session().question().root;
+        const int key = kLowestBuildKey + screen.session().question().root.semitonesAboveC();
         screen.toggleKey(key);
         QCOMPARE(screen.display().drawings.marks.bits(),
                  marksOfKeys(screen.session().builtKeys()).bits());
+        QCOMPARE(screen.display().drawings.keys, screen.session().keysBuilt());
         QVERIFY(screen.display().drawings.marks.bits() != NotationMarks{}.bits());
         QVERIFY(screen.display().answers.checkEnabled);
         QCOMPARE(screen.display().enter, EnterPresses::Check);

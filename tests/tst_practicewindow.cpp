@@ -7,6 +7,8 @@
 #include "app/controls/ChordWords.h"
 #include "app/controls/Translation.h"
 #include "app/drawings/DrawingLayout.h"
+#include "app/midi/KeyRouter.h"
+#include "app/midi/MidiKeyboard.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/PracticeWindow.h"
@@ -58,6 +60,14 @@ ChordKind otherKind(ChordKind kind) {
     return kind == ChordKind::Major ? ChordKind::Minor : ChordKind::Major;
 }
 
+// The keys that answer with the answer buttons shown, in their order.
+const std::array<QString, 14> kAnswerKeys = {"1", "2", "3", "4", "5", "6", "7",
+                                             "8", "9", "0", "Q", "W", "R", "T"};
+
+ChordKind kindOfText(const QString& text) {
+    return *std::ranges::find_if(kAllKinds, [&](ChordKind kind) { return kindText(kind) == text; });
+}
+
 int kindNumber(ChordKind kind) {
     return static_cast<int>(indexOf(kind)) + 1;
 }
@@ -103,6 +113,16 @@ class PracticeWindowTest : public QObject {
     void opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas();
     void levelsOfferTheirKindsNumberedInOrder_data();
     void levelsOfferTheirKindsNumberedInOrder();
+    void drawingsKeepOneSizeAtEveryLevel();
+    void buildTheChordByClicksJudgesTheBass_data();
+    void buildTheChordByClicksJudgesTheBass();
+    void keyCursorShowsOnBlackAndWhiteKeys();
+    void buildTheChordFromMidiKeysByTheirBass_data();
+    void buildTheChordFromMidiKeysByTheirBass();
+    void everyKindHasItsKey_data();
+    void everyKindHasItsKey();
+    void everyRootHasItsKeys_data();
+    void everyRootHasItsKeys();
     void invertedChordsAreNamedFromTheirBass();
     void chordsThatSoundAlikeAreRightUnderEitherName();
     void onTheStaffOtherLettersAreWrong();
@@ -113,7 +133,8 @@ class PracticeWindowTest : public QObject {
     void askUntil(const std::function<bool(const Question&)>& wanted, bool right = true) const;
     void choose(PracticeRole role, int index) const;
     [[nodiscard]] const Question& asked() const { return window->session().question(); }
-    void clickKey(int pitchClass) const;
+    // Clicks the key numbered `key` as MIDI numbers keys.
+    void clickKey(int key) const;
     void pressKindKey(ChordKind kind, QWidget* target = nullptr) const;
     void answerReadAndName(bool right) const;
     [[nodiscard]] QString result() const { return ui.text("Result"); }
@@ -191,10 +212,11 @@ void PracticeWindowTest::askUntil(const std::function<bool(const Question&)>& wa
     QVERIFY(wanted(asked()));
 }
 
-void PracticeWindowTest::clickKey(int pitchClass) const {
+void PracticeWindowTest::clickKey(int key) const {
     auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
-    const QRect marker = ui.drawn(markObjectName(static_cast<Mark>(pitchClass)));
-    QTest::mouseClick(keyboard, Qt::LeftButton, {}, marker.center() - keyboard->pos());
+    const std::optional<QRect> marker = keyboard->keyGeometry(key);
+    QVERIFY(marker);
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, marker->center() - keyboard->pos());
 }
 
 // A digit presses its kind's button, which answers once its press has been seen.
@@ -260,7 +282,9 @@ void PracticeWindowTest::hearAndName() {
                                    ". Your answer: " + theoryName({question.root, answer}) + " (" +
                                    theoryNotes({question.root, answer}) + ")");
     QCOMPARE(ui.find("Result")->accessibleName(), verdict() + ". " + result());
-    QCOMPARE(QApplication::focusWidget(), ui.find<QLabel>("Result")); // said as it appears
+    // The focus goes to Next, which says the result as it appears; Space asks the next one.
+    QCOMPARE(QApplication::focusWidget(), ui.find<QPushButton>("Next"));
+    QCOMPARE(ui.find("Next")->accessibleDescription(), ui.find("Result")->accessibleName());
     QVERIFY(ui.find<QPushButton>(kindObjectName(answer).toLatin1())->isChecked());
     QCOMPARE(ui.text("Score"),
              QStringLiteral("Hear and Name: %1 of 1 right (%2%). All exercises: %1 of 1 right "
@@ -285,10 +309,10 @@ void PracticeWindowTest::hearAndName() {
     if (!right) {
         ui.click("PlayAnswer");
         QCOMPARE(notesOf(played->last()), notesOf(Question{question.root, answer}));
-        ui.find("Result")->setFocus(); // Enter on the button would play the answer again
+        ui.find("Next")->setFocus(); // Enter on the button would play the answer again
     }
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(window->session().phase(), Phase::Asking);
     QCOMPARE(notesOf(played->last()), notesOf(asked()));
     QCOMPARE(result(), QString());
@@ -318,19 +342,19 @@ void PracticeWindowTest::readAndName() {
     QCOMPARE(ui.find<KeyboardView>("PracticeKeyboard")->accessibleDescription(),
              QStringLiteral("no keys marked"));
     const int playedBefore = static_cast<int>(played->size());
-    QCOMPARE(QApplication::focusWidget(), ui.find(rootButton(keyAt(0))));
+    QCOMPARE(QApplication::focusWidget(), ui.find(rootButton(PitchClass(0))));
 
-    const int root = (positionOf(question.root) + (rightRoot ? 0 : 1)) % 12;
+    const PitchClass root = question.root + (rightRoot ? 0 : 1);
     pressKindKey(question.kind);
     QCOMPARE(window->session().phase(), Phase::Asking);
-    auto* button = ui.find<QPushButton>(rootButton(keyAt(root)));
+    auto* button = ui.find<QPushButton>(rootButton(root));
     if (byToggle) {
         button->toggle();
     } else {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QVERIFY(button->isChecked());
-    QCOMPARE(button->accessibleName(), QString::fromStdString(KeyList::entry(root)));
+    QCOMPARE(button->accessibleName(), QString::fromStdString(keyName(root)));
     QCOMPARE(verdict(), rightRoot ? QStringLiteral("Right") : QStringLiteral("Not quite"));
     QCOMPARE(static_cast<int>(played->size()), playedBefore + 1);
     QVERIFY(ui.find("PlayAgain")->isVisible());
@@ -372,21 +396,23 @@ void PracticeWindowTest::buildTheChordByMouse() {
              QStringLiteral("The chord is not written in this exercise"));
     QVERIFY(!ui.find("Check")->isEnabled());
     const PitchClassSet wanted = pitchClassesOf(asked());
-    const int stray = wanted.contains(PitchClass(0)) ? 1 : 0;
+    const int stray = kLowestBuildKey + (wanted.contains(PitchClass(0)) ? 1 : 0);
+    auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
     clickKey(stray);
-    QVERIFY(ui.drawnShown(markObjectName(static_cast<Mark>(stray))));
+    QVERIFY(keyboard->keyShown(stray) && !keyboard->keyShown(stray + kSemitonesPerOctave));
     QVERIFY(ui.find("Check")->isEnabled());
     clickKey(stray);
     QVERIFY(!ui.find("Check")->isEnabled());
-    wanted.forEach([this](PitchClass key) { clickKey(key.semitonesAboveC()); });
+    keysFromBass(asked()).forEach([this](int key) { clickKey(key); });
     ui.click("Check");
     QCOMPARE(verdict(), QStringLiteral("Right"));
     QVERIFY(!ui.find("PlayAnswer")->isVisible());
     ui.click("Next");
-    clickKey(stray == 1 ? 0 : 1); // one key, no chord
+    clickKey(stray == kLowestBuildKey + 1 ? kLowestBuildKey : kLowestBuildKey + 1); // no chord
     ui.click("Check");
     QCOMPARE(verdict(), QStringLiteral("Not quite"));
-    QVERIFY2(result().endsWith(QStringLiteral("Your answer: ") + (stray == 1 ? "C" : "C#")),
+    QVERIFY2(result().endsWith(QStringLiteral("Your answer: ") +
+                               (stray == kLowestBuildKey + 1 ? "C" : "C#")),
              qPrintable(result()));
     QVERIFY(ui.text("Score").startsWith(QStringLiteral("Build the Chord: 1 of 2 right (50%)")));
     QCOMPARE(cell("ConfusionTable", static_cast<int>(indexOf(asked().kind)),
@@ -401,16 +427,22 @@ void PracticeWindowTest::buildTheChordByKeyboardAlone() {
     auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
     keyboard->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), keyboard);
-    const PitchClassSet wanted = pitchClassesOf(asked());
-    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        if (wanted.contains(PitchClass(pitchClass))) {
+    const KeySet wanted = keysFromBass(asked());
+    const int keys = kBuildOctaves * kSemitonesPerOctave;
+    for (int key = kLowestBuildKey; key < kLowestBuildKey + keys; ++key) {
+        if (wanted.contains(key)) {
             QTest::keyClick(keyboard, Qt::Key_Space);
             QVERIFY(keyboard->accessibleName().endsWith(", marked"));
         }
         QTest::keyClick(keyboard, Qt::Key_Right);
     }
-    QCOMPARE(keyboard->accessibleName(), QStringLiteral("Keyboard, at B") +
-                                             (wanted.contains(PitchClass(11)) ? ", marked" : ""));
+    // Past the last key the cursor comes round to the first, and back.
+    QCOMPARE(keyboard->accessibleName(), QStringLiteral("Keyboard, at C in octave 1") +
+                                             (wanted.contains(kLowestBuildKey) ? ", marked" : ""));
+    QTest::keyClick(keyboard, Qt::Key_Left);
+    QCOMPARE(keyboard->accessibleName(),
+             QStringLiteral("Keyboard, at B in octave %1").arg(kBuildOctaves) +
+                 (wanted.contains(kLowestBuildKey + keys - 1) ? ", marked" : ""));
     QTest::keyClick(keyboard, Qt::Key_Return);
     QCOMPARE(verdict(), QStringLiteral("Right"));
 }
@@ -560,7 +592,7 @@ void PracticeWindowTest::keepsItsSizeThroughAnswersAndATest() {
             }
             const Question question = asked();
             if (exercise == 2) {
-                clickKey(question.root.semitonesAboveC());
+                clickKey(kLowestBuildKey + question.root.semitonesAboveC());
                 ui.click("Check");
             } else {
                 ui.click(rootButton(question.root).constData());
@@ -595,10 +627,10 @@ void PracticeWindowTest::namesNotesAsTheMainWindowDoes() {
     choose(PracticeRole::Exercise, 2);
     naming = NoteNaming::German;
     window->nameNotes();
-    QCOMPARE(ui.find<QPushButton>(rootButton(keyAt(2)))->text(), "H");
-    QCOMPARE(ui.find<QPushButton>(rootButton(keyAt(1)))->accessibleName(), "Ais/B");
+    QCOMPARE(ui.find<QPushButton>(rootButton(PitchClass(11)))->text(), "H");
+    QCOMPARE(ui.find<QPushButton>(rootButton(PitchClass(10)))->accessibleName(), "Ais/B");
     QCOMPARE(ui.text("Prompt"), "Build " + theoryName(asked(), NoteNaming::German));
-    clickKey(asked().root.semitonesAboveC());
+    clickKey(kLowestBuildKey + asked().root.semitonesAboveC());
     ui.click("Check");
     naming = NoteNaming::FixedDo;
     const qsizetype playedBefore = played->size();
@@ -707,7 +739,7 @@ void PracticeWindowTest::opensOnceFromTheMenuAndLeavesTheMainWindowAsItWas() {
     main.findChild<QAction*>("TheorySpelling")->trigger(); // not the practice window's concern
     QCOMPARE(practiceUi.find("PracticeStaff")->accessibleDescription(), staffBefore);
     main.findChild<QAction*>("TheorySpelling")->trigger();
-    practiceUi.click(rootButton(keyAt(3)));
+    practiceUi.click(rootButton(PitchClass(0)));
     QTest::keyClick(practice, Qt::Key_2);
     QTRY_VERIFY(practice->session().phase() == Phase::Answered);
     QCOMPARE(main.chords().display().chordName, before.chordName);
@@ -733,10 +765,25 @@ void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder_data() {
                                                       "Minor Major 7th",
                                                       "Half-Diminished 7th",
                                                       "Diminished 7th"};
+    QTest::newRow("every kind") << 8 << QStringList{"Major",
+                                                    "Minor",
+                                                    "Diminished",
+                                                    "Augmented",
+                                                    "Suspended 2nd",
+                                                    "Suspended 4th",
+                                                    "7th",
+                                                    "Major 7th",
+                                                    "Minor 7th",
+                                                    "Minor Major 7th",
+                                                    "Half-Diminished 7th",
+                                                    "Diminished 7th",
+                                                    "6th",
+                                                    "Minor 6th"};
 }
 
-// The kind buttons offer the level's kinds in the order of the kinds, numbered 1 up by the
-// digits that answer with them; the window keeps its size whichever level is chosen.
+// The kind buttons offer the level's kinds grouped by family, triads, sevenths and sixths,
+// each family from a row of its own, numbered by the keys that answer with them, each
+// button showing its key; the window keeps its size whichever level is chosen.
 void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder() {
     QFETCH(int, level);
     QFETCH(QStringList, kinds);
@@ -755,22 +802,230 @@ void PracticeWindowTest::levelsOfferTheirKindsNumberedInOrder() {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        shown << buttons.at(i)->text();
-        QCOMPARE(buttons.at(i)->toolTip(),
-                 QStringLiteral("Answers %1 (%2)").arg(buttons.at(i)->text()).arg(i + 1));
+        const QString& key = kAnswerKeys.at(static_cast<std::size_t>(i));
+        const QString name = buttons.at(i)->accessibleName();
+        shown << name;
+        QCOMPARE(buttons.at(i)->text(), key + "  " + name);
+        QCOMPARE(buttons.at(i)->toolTip(), QStringLiteral("Answers %1 (%2)").arg(name, key));
+        // A family starts a row of its own: a row holds one family only.
+        if (i > 0 && buttons.at(i)->y() == buttons.at(i - 1)->y()) {
+            QCOMPARE(familyOf(kindOfText(name)), familyOf(kindOfText(shown.at(i - 1))));
+        }
     }
     QCOMPARE(shown, kinds);
-    // The last digit answers with the last kind shown.
+    // The last key answers with the last kind shown.
     const Question question = asked();
-    QTest::keyClick(window.get(), static_cast<Qt::Key>(Qt::Key_0 + kinds.size()));
+    QTest::keyClick(
+        window.get(),
+        QKeySequence(kAnswerKeys.at(static_cast<std::size_t>(kinds.size() - 1)))[0].key());
     QTRY_COMPARE(window->session().phase(), Phase::Answered);
-    QCOMPARE(window->session().chosenKind(), kindsOf(kAllLevels.at(std::size_t(level))).back());
+    QCOMPARE(window->session().chosenKind(), kindOfText(kinds.back()));
     QCOMPARE(window->session().judgement()->right,
              window->session().chosenKind() == question.kind ||
                  window->session().judgement()->sameNotesAs.has_value());
     QCOMPARE(window->size(), size);
     QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
              qPrintable(test::clippedTexts(window.get()).join(", ")));
+}
+
+// The staff and the keyboard are drawn at one size in every exercise at every level, and the
+// answer pad leaves no band empty above the actions: Next stands right under what is shown.
+void PracticeWindowTest::drawingsKeepOneSizeAtEveryLevel() {
+    const auto* staff = ui.find<StaffView>("PracticeStaff");
+    const auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
+    const QRect designed(0, 0, 100, 100);
+    const QSize staffSize = staff->placeOf(designed).size();
+    const QSize keyboardSize = keyboard->placeOf(designed).size();
+    for (int exercise = 0; exercise < 4; ++exercise) {
+        choose(PracticeRole::Exercise, exercise);
+        for (int level = 0; level < static_cast<int>(kAllLevels.size()); ++level) {
+            chooseIn("Level", level);
+            QApplication::processEvents();
+            QCOMPARE(staff->placeOf(designed).size(), staffSize);
+            QCOMPARE(keyboard->placeOf(designed).size(), keyboardSize);
+            const auto* pad = ui.find("AnswerPad");
+            const auto* next = ui.find("Next");
+            const int padBottom = pad->isVisible() && pad->height() > 0
+                                      ? pad->geometry().bottom()
+                                      : ui.find("PlayAgain")->geometry().bottom();
+            QVERIFY2(next->y() - padBottom < 3 * next->height(),
+                     qPrintable(QStringLiteral("exercise %1, level %2: %3 px over Next")
+                                    .arg(exercise)
+                                    .arg(level)
+                                    .arg(next->y() - padBottom)));
+        }
+    }
+}
+
+// Keys clicked on the two octaves: the lowest is the bass, wanted as the root in root
+// position and as the tone after the slash in an inversion.
+void PracticeWindowTest::buildTheChordByClicksJudgesTheBass_data() {
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<bool>("bassLowest");
+    QTest::newRow("root position, root lowest") << 0 << true;
+    QTest::newRow("root position, root above") << 0 << false;
+    QTest::newRow("inversions, bass lowest") << 1 << true;
+    QTest::newRow("inversions, bass above") << 1 << false;
+}
+
+void PracticeWindowTest::buildTheChordByClicksJudgesTheBass() {
+    QFETCH(int, positions);
+    QFETCH(bool, bassLowest);
+    choose(PracticeRole::Exercise, 2);
+    chooseIn("Positions", positions);
+    for (int tries = 0; tries < 100 && positions == 1 && asked().inversion == Inversion::Root;
+         ++tries) {
+        window->answerWithKeys(keysFromBass(asked()));
+        ui.click("Next");
+    }
+    const KeySet wanted = keysFromBass(asked());
+    const int bass = *wanted.lowest();
+    wanted.forEach(
+        [&](int key) { clickKey(key == bass && !bassLowest ? key + kSemitonesPerOctave : key); });
+    ui.click("Check");
+    QCOMPARE(verdict(), bassLowest ? QStringLiteral("Right") : QStringLiteral("Not quite"));
+}
+
+// The key cursor is a frame in the highlight colour wide enough to see on a black key as
+// on a white one.
+void PracticeWindowTest::keyCursorShowsOnBlackAndWhiteKeys() {
+    choose(PracticeRole::Exercise, 2);
+    auto* keyboard = ui.find<KeyboardView>("PracticeKeyboard");
+    keyboard->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), keyboard);
+    const QColor highlight = keyboard->palette().color(QPalette::Highlight);
+    for (const int step : {0, 1}) { // C, a white key, then C#, a black one
+        if (step > 0) {
+            QTest::keyClick(keyboard, Qt::Key_Right);
+        }
+        const QRect around = keyboard->keyGeometry(kLowestBuildKey + step)
+                                 ->adjusted(-6, -6, 6, 6)
+                                 .translated(-keyboard->pos());
+        const QImage shown = keyboard->grab().toImage();
+        int highlighted = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (shown.pixelColor(x * shown.width() / keyboard->width(),
+                                     y * shown.height() / keyboard->height()) == highlight) {
+                    ++highlighted;
+                }
+            }
+        }
+        // Three pixels wide around the marker: far more than a dotted outline's handful.
+        QVERIFY2(highlighted >= 2 * 3 * (around.width() + around.height() - 16),
+                 qPrintable(QString::number(highlighted)));
+    }
+}
+
+// MIDI keys let go through the key router build the chord: the lowest key played is its
+// bass, the others in any octave.
+void PracticeWindowTest::buildTheChordFromMidiKeysByTheirBass_data() {
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<bool>("bassLowest");
+    QTest::newRow("root position, root lowest") << 0 << true;
+    QTest::newRow("root position, root above") << 0 << false;
+    QTest::newRow("inversions, bass lowest") << 1 << true;
+    QTest::newRow("inversions, bass above") << 1 << false;
+}
+
+void PracticeWindowTest::buildTheChordFromMidiKeysByTheirBass() {
+    QFETCH(int, positions);
+    QFETCH(bool, bassLowest);
+    MidiKeyboard midi;
+    KeyRouter router(&midi);
+    window = std::make_unique<PracticeWindow>(
+        player.get(), [this] { return naming; }, kSeed, &router);
+    ui.drive(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    choose(PracticeRole::Exercise, 2);
+    chooseIn("Positions", positions);
+    for (int tries = 0; tries < 100 && positions == 1 && asked().inversion == Inversion::Root;
+         ++tries) {
+        window->answerWithKeys(keysFromBass(asked()));
+        ui.click("Next");
+    }
+    QVERIFY(positions == 0 || asked().inversion != Inversion::Root);
+    const KeySet wanted = keysFromBass(asked());
+    const int bass = *wanted.lowest();
+    std::vector<int> played;
+    // An octave up, and the bass two more where it is not to be lowest.
+    wanted.forEach([&](int key) {
+        played.push_back(key + kSemitonesPerOctave +
+                         (key == bass && !bassLowest ? 2 * kSemitonesPerOctave : 0));
+    });
+    for (const int key : played) {
+        emit midi.keyPressed(key, 0);
+    }
+    for (const int key : played) {
+        emit midi.keyReleased(key, 0);
+    }
+    QTRY_COMPARE(window->session().phase(), Phase::Answered);
+    QCOMPARE(verdict(), bassLowest ? QStringLiteral("Right") : QStringLiteral("Not quite"));
+    window.reset(); // before the router it takes keys from
+}
+
+// At every kind, each of the fourteen keys answers with the kind its button shows.
+void PracticeWindowTest::everyKindHasItsKey_data() {
+    QTest::addColumn<int>("place");
+    for (std::size_t place = 0; place < kKindCount; ++place) {
+        QTest::newRow(qPrintable(kAnswerKeys.at(place))) << static_cast<int>(place);
+    }
+}
+
+void PracticeWindowTest::everyKindHasItsKey() {
+    QFETCH(int, place);
+    chooseIn("Level", 8);
+    const QString& key = kAnswerKeys.at(static_cast<std::size_t>(place));
+    QPushButton* shown = nullptr;
+    for (QPushButton* button : ui.find("KindButtons")->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->text().startsWith(key + "  ")) {
+            QVERIFY(shown == nullptr); // one button per key
+            shown = button;
+        }
+    }
+    QVERIFY(shown != nullptr);
+    QTest::keyClick(window.get(), QKeySequence(key)[0].key());
+    QTRY_COMPARE(window->session().phase(), Phase::Answered);
+    QCOMPARE(window->session().chosenKind(), kindOfText(shown->accessibleName()));
+}
+
+// Every root is chosen by letter keys: a natural by its letter, a sharp by Shift and the
+// letter or the letter then #, a flat by the letter then b; B then b is B flat.
+void PracticeWindowTest::everyRootHasItsKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("root");
+    const QString letters = QStringLiteral("CDEFGAB");
+    for (int i = 0; i < letters.size(); ++i) {
+        const QChar letter = letters.at(i);
+        const int natural = std::array{0, 2, 4, 5, 7, 9, 11}.at(static_cast<std::size_t>(i));
+        QTest::newRow(qPrintable(QString(letter))) << QString(letter) << natural;
+        QTest::newRow(qPrintable("Shift+" + QString(letter)))
+            << ("+" + QString(letter)) << (natural + 1) % 12;
+        QTest::newRow(qPrintable(letter + QStringLiteral("#")))
+            << (letter + QStringLiteral("#")) << (natural + 1) % 12;
+        QTest::newRow(qPrintable(letter + QStringLiteral("b")))
+            << (letter + QStringLiteral("b")) << (natural + 11) % 12;
+    }
+    QTest::newRow("b b b: B again") << QStringLiteral("bbb") << 11;
+}
+
+void PracticeWindowTest::everyRootHasItsKeys() {
+    QFETCH(QString, typed);
+    QFETCH(int, root);
+    choose(PracticeRole::Exercise, 1);
+    for (const QChar typedKey : typed) {
+        if (typedKey == '+') {
+            continue;
+        }
+        const bool shifted = typed.startsWith('+');
+        const auto key = typedKey == '#' ? Qt::Key_NumberSign
+                                         : static_cast<Qt::Key>(typedKey.toUpper().unicode());
+        QTest::keyClick(window.get(), key, shifted ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QTRY_COMPARE(window->session().chosenRoot(), std::optional{PitchClass(root)});
+    QVERIFY(ui.find<QPushButton>(rootButton(PitchClass(root)))->isChecked());
+    QCOMPARE(window->session().phase(), Phase::Asking); // the kind is still to come
 }
 
 // With inversions, "Read and Name" writes the chord from its bass; the answer is its root

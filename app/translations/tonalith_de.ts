@@ -697,8 +697,21 @@
         <translation>Antwortet %1 (%2)</translation>
     </message>
     <message>
-        <source>Answers %1</source>
-        <translation>Antwortet %1</translation>
+        <source>%1  %2</source>
+        <comment>the key that answers, then the answer</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>Shift+%1, or %1 then #</source>
+        <translation>Umschalt+%1, oder %1 und dann #</translation>
+    </message>
+    <message>
+        <source>%1 then b</source>
+        <translation>%1 und dann b</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <translation>, oder </translation>
     </message>
 </context>
 <context>
@@ -737,6 +750,10 @@
     <message>
         <source>, marked</source>
         <translation>, markiert</translation>
+    </message>
+    <message>
+        <source>Keyboard, at %1 in octave %2%3</source>
+        <translation>Tastatur, bei %1 in Oktave %2%3</translation>
     </message>
 </context>
 <context>

@@ -697,8 +697,21 @@
         <translation>Responde %1 (%2)</translation>
     </message>
     <message>
-        <source>Answers %1</source>
-        <translation>Responde %1</translation>
+        <source>%1  %2</source>
+        <comment>the key that answers, then the answer</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>Shift+%1, or %1 then #</source>
+        <translation>Mayús+%1, o %1 y luego #</translation>
+    </message>
+    <message>
+        <source>%1 then b</source>
+        <translation>%1 y luego b</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <translation>, o </translation>
     </message>
 </context>
 <context>
@@ -737,6 +750,10 @@
     <message>
         <source>, marked</source>
         <translation>, marcada</translation>
+    </message>
+    <message>
+        <source>Keyboard, at %1 in octave %2%3</source>
+        <translation>Teclado, en %1 en la octava %2%3</translation>
     </message>
 </context>
 <context>

@@ -697,8 +697,21 @@
         <translation>Répond %1 (%2)</translation>
     </message>
     <message>
-        <source>Answers %1</source>
-        <translation>Répond %1</translation>
+        <source>%1  %2</source>
+        <comment>the key that answers, then the answer</comment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>Shift+%1, or %1 then #</source>
+        <translation>Maj+%1, ou %1 puis #</translation>
+    </message>
+    <message>
+        <source>%1 then b</source>
+        <translation>%1 puis b</translation>
+    </message>
+    <message>
+        <source>, or </source>
+        <translation>, ou </translation>
     </message>
 </context>
 <context>
@@ -737,6 +750,10 @@
     <message>
         <source>, marked</source>
         <translation>, marquée</translation>
+    </message>
+    <message>
+        <source>Keyboard, at %1 in octave %2%3</source>
+        <translation>Clavier, sur %1 à l’octave %2%3</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPoint>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -17,12 +18,76 @@ namespace tonalith {
 namespace {
 
 constexpr int kRootColumns = 6;
-// The kinds' names are written in full, in every language: three to a row.
+// The kinds' names are written in full, in every language: three to a row, each family
+// starting a row of its own.
 constexpr int kKindColumns = 3;
 
-// The digits that answer with the answer buttons shown, in their order: 1 to 9, then 0.
-constexpr std::array kAnswerDigits = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
-                                      Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+// The keys that answer with the answer buttons shown, in their order: 1 to 9 and 0 along
+// the digits' row, then Q, W, R and T under them, letters that name no root.
+constexpr std::array kAnswerKeys = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                                    Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0,
+                                    Qt::Key_Q, Qt::Key_W, Qt::Key_R, Qt::Key_T};
+static_assert(kAnswerKeys.size() >= kKindCount);
+
+constexpr std::array kLetterKeys = {Qt::Key_C, Qt::Key_D, Qt::Key_E, Qt::Key_F,
+                                    Qt::Key_G, Qt::Key_A, Qt::Key_B};
+constexpr std::array kLetters = {Letter::C, Letter::D, Letter::E, Letter::F,
+                                 Letter::G, Letter::A, Letter::B};
+
+QString keyText(Qt::Key key) {
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+QString letterText(Letter letter) {
+    return keyText(kLetterKeys.at(static_cast<std::size_t>(letter)));
+}
+
+// Where each kind goes in the grid of kinds: three to a row, each family from a row of its
+// own.
+std::vector<QPoint> gridPlaces(const std::vector<ChordKind>& kinds) {
+    std::vector<QPoint> places;
+    int row = 0;
+    int column = 0;
+    for (std::size_t place = 0; place < kinds.size(); ++place) {
+        if (column == kKindColumns || (place > 0 && practice::familyOf(kinds.at(place - 1)) !=
+                                                        practice::familyOf(kinds.at(place)))) {
+            ++row;
+            column = 0;
+        }
+        places.emplace_back(column++, row);
+    }
+    return places;
+}
+
+// A button's caption leads with the key that answers with it.
+void showAnswerKey(QPushButton* button, const QString& name, std::size_t place) {
+    const QString key = keyText(kAnswerKeys.at(place));
+    button->setText(
+        AnswerPad::tr("%1  %2", "the key that answers, then the answer").arg(key, name));
+    button->setToolTip(AnswerPad::tr("Answers %1 (%2)").arg(name, key));
+}
+
+// The keys that choose a root: its letter, or the letter below then # or the letter above
+// then b.
+QString rootKeys(PitchClass root) {
+    for (const Letter letter : kLetters) {
+        if (natural(letter).pitchClass() == root) {
+            return letterText(letter);
+        }
+    }
+    QStringList ways;
+    for (const Letter letter : kLetters) {
+        if (sharp(letter).pitchClass() == root) {
+            ways << AnswerPad::tr("Shift+%1, or %1 then #").arg(letterText(letter));
+        }
+    }
+    for (const Letter letter : kLetters) {
+        if (flat(letter).pitchClass() == root) {
+            ways << AnswerPad::tr("%1 then b").arg(letterText(letter));
+        }
+    }
+    return ways.join(AnswerPad::tr(", or "));
+}
 
 // The answer chosen stays pressed until the next question, and is shown so even disabled.
 void showChosen(RootButton* button, bool chosen, bool enabled) {
@@ -48,7 +113,8 @@ AnswerPad::AnswerPad(QWidget* parent) : QWidget(parent) {
     buildRoots();
     arrange();
     connectButtons();
-    connectDigits();
+    connectAnswerKeys();
+    connectRootKeys();
 }
 
 void AnswerPad::buildKinds() {
@@ -59,11 +125,10 @@ void AnswerPad::buildKinds() {
         auto* button = new RootButton(kindRow_);
         button->setText(kindText(kAllKinds.at(i)));
         button->setObjectName(kindObjectName(kAllKinds.at(i)));
-        button->setAccessibleName(button->text());
+        button->setAccessibleName(kindText(kAllKinds.at(i)));
         button->hide();
         kindButtons_.at(i) = button;
     }
-    keepPlaceWhenHidden(kindRow_);
 }
 
 void AnswerPad::buildInversions() {
@@ -72,10 +137,10 @@ void AnswerPad::buildInversions() {
     inversions->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
         auto* button = new RootButton(inversionRow_);
-        button->setText(inversionText(kAllInversions.at(i)));
+        const QString name = inversionText(kAllInversions.at(i));
         button->setObjectName(inversionObjectName(kAllInversions.at(i)));
-        button->setAccessibleName(button->text());
-        button->setToolTip(tr("Answers %1 (%2)").arg(button->text()).arg(i + 1));
+        button->setAccessibleName(name);
+        showAnswerKey(button, name, i);
         keepPlaceWhenHidden(button);
         inversions->addWidget(button);
         inversionButtons_.at(i) = button;
@@ -88,13 +153,12 @@ void AnswerPad::buildRoots() {
     roots->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         auto* button = new RootButton(rootGrid_);
-        button->setObjectName(rootButtonObjectName(keyAt(static_cast<int>(i))));
+        button->setObjectName(rootButtonObjectName(PitchClass(static_cast<int>(i))));
         button->setAccessibleDescription(rootButtonDescription());
         roots->addWidget(button, static_cast<int>(i) / kRootColumns,
                          static_cast<int>(i) % kRootColumns);
         rootButtons_.at(i) = button;
     }
-    keepPlaceWhenHidden(rootGrid_);
 }
 
 void AnswerPad::arrange() {
@@ -127,24 +191,72 @@ void AnswerPad::connectButtons() {
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         connect(rootButtons_.at(i), &QPushButton::toggled, this, [this, i](bool ticked) {
             if (ticked) {
-                emit rootChosen(keyAt(static_cast<int>(i)));
+                emit rootChosen(PitchClass(static_cast<int>(i)));
             }
         });
     }
 }
 
-// A digit answers at once, not after the pressed look a button's own shortcut shows
-// first: an Enter typed right after it finds the answer judged. Only the answers shown
-// answer, numbered in their order.
-void AnswerPad::connectDigits() {
-    for (std::size_t i = 0; i < kAnswerDigits.size(); ++i) {
-        auto* digit = new QShortcut(QKeySequence(kAnswerDigits.at(i)), this);
-        connect(digit, &QShortcut::activated, this, [this, i] {
+// A key answers at once, not after the pressed look a button's own shortcut shows first:
+// an Enter typed right after it finds the answer judged. Only the answers shown answer,
+// numbered in their order.
+void AnswerPad::connectAnswerKeys() {
+    for (std::size_t i = 0; i < kAnswerKeys.size(); ++i) {
+        auto* key = new QShortcut(QKeySequence(kAnswerKeys.at(i)), this);
+        connect(key, &QShortcut::activated, this, [this, i] {
+            letterTyped_.reset();
             const std::vector<QPushButton*> shown = answersShown();
             if (i < shown.size() && shown.at(i)->isEnabled()) {
                 shown.at(i)->click();
             }
         });
+    }
+}
+
+// The letters choose their naturals at once, so that a root is one key; a # or a b right
+// after a letter alters the natural it chose, and Shift with a letter chooses its sharp.
+void AnswerPad::connectRootKeys() {
+    for (std::size_t i = 0; i < kLetterKeys.size(); ++i) {
+        const Letter letter = kLetters.at(i);
+        connect(new QShortcut(QKeySequence(kLetterKeys.at(i)), this), &QShortcut::activated, this,
+                [this, letter] { typeLetter(letter); });
+        connect(new QShortcut(QKeySequence(Qt::SHIFT | kLetterKeys.at(i)), this),
+                &QShortcut::activated, this, [this, letter] {
+                    letterTyped_.reset();
+                    chooseRoot(sharp(letter).pitchClass());
+                });
+    }
+    connect(new QShortcut(QKeySequence(Qt::Key_NumberSign), this), &QShortcut::activated, this,
+            &AnswerPad::typeSharp);
+}
+
+void AnswerPad::typeLetter(Letter letter) {
+    if (letter == Letter::B && letterTyped_) {
+        const Letter flattened = *letterTyped_;
+        letterTyped_.reset();
+        chooseRoot(flat(flattened).pitchClass());
+        return;
+    }
+    letterTyped_ = letter;
+    chooseRoot(natural(letter).pitchClass());
+}
+
+void AnswerPad::typeSharp() {
+    if (letterTyped_) {
+        const Letter raised = *letterTyped_;
+        letterTyped_.reset();
+        chooseRoot(sharp(raised).pitchClass());
+    }
+}
+
+void AnswerPad::chooseRoot(PitchClass root) {
+    RootButton* button = rootButtons_.at(static_cast<std::size_t>(root.semitonesAboveC()));
+    if (!rootGrid_->isVisibleTo(this) || !button->isEnabled()) {
+        letterTyped_.reset();
+        return;
+    }
+    if (!button->isChecked()) {
+        button->click();
     }
 }
 
@@ -160,16 +272,18 @@ void AnswerPad::showAnswers(const practice::AnswersShown& answers) {
         showChosen(button, answers.chosenInversion == kAllInversions.at(i), answers.enabled);
     }
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
-        showChosen(rootButtons_.at(i), answers.chosenRoot == keyAt(static_cast<int>(i)),
+        showChosen(rootButtons_.at(i), answers.chosenRoot == PitchClass(static_cast<int>(i)),
                    answers.enabled);
+    }
+    if (!answers.chosenRoot) {
+        letterTyped_.reset();
     }
     kindRow_->setVisible(answers.kindsShown);
     inversionRow_->setVisible(answers.inversionsShown);
     rootGrid_->setVisible(answers.rootsShown);
 }
 
-// The level's kinds, three to a row in the order of the kinds, numbered by the digits that
-// answer with them.
+// The level's kinds in their grid, numbered by the keys that answer with them.
 void AnswerPad::layOutKinds(const std::vector<ChordKind>& kinds) {
     if (kinds == kindsShown_) {
         return;
@@ -180,17 +294,19 @@ void AnswerPad::layOutKinds(const std::vector<ChordKind>& kinds) {
         grid->removeWidget(button);
         button->hide();
     }
+    const std::vector<QPoint> places = gridPlaces(kinds);
     for (std::size_t place = 0; place < kinds.size(); ++place) {
-        RootButton* button = kindButtons_.at(indexOf(kinds.at(place)));
-        const QString digit = place < kAnswerDigits.size()
-                                  ? QKeySequence(kAnswerDigits.at(place)).toString()
-                                  : QString();
-        button->setToolTip(digit.isEmpty() ? tr("Answers %1").arg(button->text())
-                                           : tr("Answers %1 (%2)").arg(button->text(), digit));
-        grid->addWidget(button, static_cast<int>(place) / kKindColumns,
-                        static_cast<int>(place) % kKindColumns);
+        const ChordKind kind = kinds.at(place);
+        RootButton* button = kindButtons_.at(indexOf(kind));
+        showAnswerKey(button, kindText(kind), place);
+        grid->addWidget(button, places.at(place).y(), places.at(place).x());
         button->show();
     }
+}
+
+int AnswerPad::kindRows(const std::vector<ChordKind>& kinds) {
+    const std::vector<QPoint> places = gridPlaces(kinds);
+    return places.empty() ? 0 : places.back().y() + 1;
 }
 
 // The answer buttons shown, in the order their digits number them.
@@ -212,8 +328,11 @@ std::vector<QPushButton*> AnswerPad::answersShown() const {
 
 void AnswerPad::nameNotes(NoteNaming naming) {
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
-        rootButtons_.at(i)->setText(qs(keyName(keyAt(static_cast<int>(i)), naming)));
-        rootButtons_.at(i)->setAccessibleName(rootButtons_.at(i)->text());
+        const PitchClass root(static_cast<int>(i));
+        RootButton* button = rootButtons_.at(i);
+        button->setText(qs(keyName(root, naming)));
+        button->setAccessibleName(button->text());
+        button->setToolTip(tr("Answers %1 (%2)").arg(button->text(), rootKeys(root)));
     }
 }
 

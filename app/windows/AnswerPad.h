@@ -2,10 +2,10 @@
 
 #include "notation/NoteNamer.h"
 #include "practice/PracticeDisplay.h"
-#include "transpose/KeyList.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -14,10 +14,13 @@ namespace tonalith {
 
 class RootButton;
 
-// The practice window's answer buttons: the kinds of the level, the inversions and the
-// roots, each group shown where the exercise asks for it, and the digits that answer with
-// the buttons shown, numbered in their order. The kinds and the inversions are never asked
-// together: they share their place, over the roots.
+// The practice window's answer buttons: the kinds of the level grouped by family, the
+// inversions and the roots from C, each group shown where the exercise asks for it. The
+// answers shown are numbered in their order by keys 1 to 9, 0, then Q, W, R and T, each
+// button showing its key; the letter keys C, D, E, F, G, A and B choose a root, with Shift
+// or a # after the letter for a sharp and a b after it for a flat (B then b is B flat).
+// The kinds and the inversions are never asked together: they share their place, over
+// the roots.
 class AnswerPad : public QWidget {
     Q_OBJECT
 
@@ -32,6 +35,8 @@ class AnswerPad : public QWidget {
     [[nodiscard]] QWidget* firstInversion() const;
     // The height a row of kinds takes, with the space under it.
     [[nodiscard]] int kindRowHeight() const;
+    // How many rows these kinds are laid out in.
+    [[nodiscard]] static int kindRows(const std::vector<ChordKind>& kinds);
 
   signals:
     void kindChosen(tonalith::ChordKind kind);
@@ -44,14 +49,20 @@ class AnswerPad : public QWidget {
     void buildRoots();
     void arrange();
     void connectButtons();
-    void connectDigits();
+    void connectAnswerKeys();
+    void connectRootKeys();
     void layOutKinds(const std::vector<ChordKind>& kinds);
+    void typeLetter(Letter letter);
+    void typeSharp();
+    void chooseRoot(PitchClass root);
     [[nodiscard]] std::vector<QPushButton*> answersShown() const;
 
     std::array<RootButton*, kKindCount> kindButtons_{}; // in the order of kinds
     std::array<RootButton*, kAllInversions.size()> inversionButtons_{};
-    std::array<RootButton*, kKeyCount> rootButtons_{}; // in the key lists' order, from A
+    std::array<RootButton*, kSemitonesPerOctave> rootButtons_{}; // from C up
     std::vector<ChordKind> kindsShown_; // the level whose kinds the buttons are laid out for
+    // The natural a letter key has just chosen, which a # or a b that follows alters.
+    std::optional<Letter> letterTyped_;
     QWidget* kindRow_ = nullptr;
     QWidget* inversionRow_ = nullptr;
     QWidget* rootGrid_ = nullptr;

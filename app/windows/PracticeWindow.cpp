@@ -38,17 +38,13 @@ namespace {
 
 constexpr qreal kPromptScale = 1.6;
 constexpr qreal kVerdictScale = 1.4;
-// The drawings are shown at least at the size they were designed for, and grow with the
-// window.
-constexpr int kDrawingStretch = 1;
-// The lower part grows with the window as the drawings do.
-constexpr int kLowerStretch = kDrawingStretch;
+// The drawings keep the size they were designed for at every level and in every exercise:
+// what the answer pad leaves free, the lower part takes.
+constexpr int kLowerStretch = 1;
 // The lower part shows this many lines of text at least; the rest scrolls.
 constexpr int kLowerLines = 9;
 // A new window leaves this many lines more for it.
 constexpr int kLowerLinesAtStart = 6;
-// Room for the most kinds a level offers, so that choosing it never grows the window.
-constexpr int kKindsInRow = 3;
 
 template <typename Item, typename Name>
 void fillCombo(QComboBox* combo, const Item& items, Name name) {
@@ -113,10 +109,13 @@ void PracticeWindow::sizeAtFirst() {
     if (const QScreen* shown = screen()) {
         width = std::min(width, shown->availableGeometry().width());
     }
-    const auto rows = [](std::size_t kinds) {
-        return static_cast<int>((kinds + kKindsInRow - 1) / kKindsInRow);
-    };
-    const int kindRows = rows(kKindCount) - rows(session().kinds().size());
+    // Room for the most rows of kinds a level offers, so that choosing it never grows the
+    // window.
+    int mostRows = 0;
+    for (const Level level : kAllLevels) {
+        mostRows = std::max(mostRows, AnswerPad::kindRows(byFamily(kindsOf(level))));
+    }
+    const int kindRows = mostRows - AnswerPad::kindRows(byFamily(session().kinds()));
     const int line = fontMetrics().lineSpacing();
     resize(std::max(width, minimumSizeHint().width()), minimumSizeHint().height() +
                                                            kLowerLinesAtStart * line +
@@ -136,13 +135,14 @@ void PracticeWindow::buildControls() {
     staff_ = new StaffView(this);
     staff_->setObjectName(QStringLiteral("PracticeStaff"));
     staff_->engraveClef();
-    keyboard_ = new KeyboardView(this);
+    // Two octaves or more, so that a bass can stand under the chord's other tones.
+    keyboard_ = new KeyboardView(this, {.octaves = kBuildOctaves, .lowestKey = kLowestBuildKey});
     keyboard_->setObjectName(QStringLiteral("PracticeKeyboard"));
     keyboard_->acceptKeyboardInput();
     for (DrawingView* drawing :
          {static_cast<DrawingView*>(staff_), static_cast<DrawingView*>(keyboard_)}) {
         drawing->setMinimumSize(drawing->sizeHint());
-        drawing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        drawing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     answers_ = new AnswerPad(this);
     buildVerdictIcon();
@@ -251,12 +251,12 @@ void PracticeWindow::arrangeParts() {
     lower_->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
 
     auto* drawings = new QHBoxLayout;
-    drawings->addWidget(staff_, kDrawingStretch);
-    drawings->addWidget(keyboard_, kDrawingStretch);
+    drawings->addWidget(staff_);
+    drawings->addWidget(keyboard_);
     auto* window = new QVBoxLayout(this);
     window->addLayout(choices);
     window->addLayout(promptRow);
-    window->addLayout(drawings, kDrawingStretch);
+    window->addLayout(drawings);
     window->addLayout(sound);
     window->addWidget(answers_);
     window->addLayout(actions);
@@ -281,9 +281,8 @@ void PracticeWindow::connectControls() {
     connect(answers_, &AnswerPad::inversionChosen, this, [this](Inversion inversion) {
         handle([inversion](PracticeScreen& screen) { screen.answerInversion(inversion); });
     });
-    connect(keyboard_, &KeyboardView::keyClicked, this, [this](PitchClass key) {
-        handle([key](PracticeScreen& screen) { screen.toggleKey(key); });
-    });
+    connect(keyboard_, &KeyboardView::keyNumberClicked, this,
+            [this](int key) { handle([key](PracticeScreen& screen) { screen.toggleKey(key); }); });
     connectActions();
     // A missed chord chosen from the test's list is shown and heard; the list stays as it is.
     connect(control<QListWidget>(PracticeRole::MissedChords), &QListWidget::currentRowChanged, this,
@@ -436,7 +435,7 @@ void PracticeWindow::showDrawings(const DrawingsShown& drawings) {
     } else {
         staff_->showPlaceholder();
     }
-    keyboard_->showMarks(drawings.marks);
+    keyboard_->showKeys(drawings.keys);
     keyboard_->showComparedMarks(drawings.compared);
 }
 
@@ -473,6 +472,9 @@ void PracticeWindow::attend(const AttentionRequest& request) {
     case Attention::Result:
         announce(control(PracticeRole::Result));
         break;
+    case Attention::Next:
+        leadToNext();
+        break;
     case Attention::Summary:
         announce(control(PracticeRole::SummaryText));
         break;
@@ -492,6 +494,18 @@ void PracticeWindow::startQuestion(QWidget* start) {
     for (PracticeRole role : {PracticeRole::Result, PracticeRole::SummaryText}) {
         control(role)->setFocusPolicy(Qt::NoFocus);
     }
+    control(PracticeRole::Next)->setAccessibleDescription(QString());
+}
+
+// After a judgement the focus goes to Next, so that Space or Enter asks the next question;
+// the result's words are its description, which a screen reader says with it.
+void PracticeWindow::leadToNext() {
+    auto* result = control(PracticeRole::Result);
+    auto* next = control(PracticeRole::Next);
+    next->setAccessibleDescription(result->accessibleName());
+    lower_->ensureWidgetVisible(result);
+    lower_->horizontalScrollBar()->setValue(0);
+    next->setFocus(Qt::OtherFocusReason);
 }
 
 // What has just been shown is said: it takes the focus, and a screen reader reads a

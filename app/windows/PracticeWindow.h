@@ -86,6 +86,7 @@ class PracticeWindow : public QWidget {
     // What the player now knows of the sound goes to the session, which may change what
     // is practised.
     void takeSound();
+    void leadToNext();
     void showSoundStatus();
     void pressEnter();
 
