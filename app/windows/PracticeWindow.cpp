@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -96,9 +97,9 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
 void PracticeWindow::sizeAtFirst() {
     const QMargins around = layout()->contentsMargins() + lower_->widget()->contentsMargins() +
                             lower_->widget()->layout()->contentsMargins();
-    const int lowerWidth = statistics_->sizeHint().width() +
-                           lower_->verticalScrollBar()->sizeHint().width() + around.left() +
-                           around.right();
+    const int scrollBar = lower_->verticalScrollBar()->sizeHint().width();
+    const int lowerWidth = lower_->widget()->sizeHint().width() + statistics_->sizeHint().width() +
+                           2 * scrollBar + around.left() + around.right();
     int width = std::max(sizeHint().width(), lowerWidth);
     if (const QScreen* shown = screen()) {
         width = std::min(width, shown->availableGeometry().width());
@@ -220,7 +221,6 @@ void PracticeWindow::arrangeParts() {
             break;
         }
     }
-    lower->addWidget(statistics_);
     choices->addStretch();
     promptRow->setStretch(0, 1);
     sound->addStretch();
@@ -232,13 +232,16 @@ void PracticeWindow::arrangeParts() {
         keepPlaceWhenHidden(control(role));
     }
 
-    lower_ = new QScrollArea(this);
-    lower_->setObjectName(QStringLiteral("LowerPartScroller"));
-    lower_->setWidget(lowerPart);
-    lower_->setWidgetResizable(true);
-    lower_->setFrameShape(QFrame::NoFrame);
-    lower_->setAccessibleName(tr("Results and statistics"));
-    lower_->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
+    lower_ = scrolling(lowerPart, QStringLiteral("LowerPartScroller"), tr("Results"));
+    statisticsPart_ =
+        scrolling(statistics_, QStringLiteral("StatisticsScroller"), tr("Statistics part"));
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("LowerPartSplitter"));
+    split->setAccessibleName(tr("Results and statistics"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(lower_);
+    split->addWidget(statisticsPart_);
+    split->setStretchFactor(1, 1);
 
     auto* drawings = new QHBoxLayout;
     drawings->addWidget(staff_, kDrawingStretch);
@@ -250,7 +253,19 @@ void PracticeWindow::arrangeParts() {
     window->addLayout(sound);
     window->addWidget(answers_);
     window->addLayout(actions);
-    window->addWidget(lower_, kLowerStretch);
+    window->addWidget(split, kLowerStretch);
+}
+
+// A part of the lower part that scrolls when what it holds outgrows it.
+QScrollArea* PracticeWindow::scrolling(QWidget* part, const QString& name, const QString& spoken) {
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(name);
+    scroller->setWidget(part);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setAccessibleName(spoken);
+    scroller->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
+    return scroller;
 }
 
 void PracticeWindow::fillChoices() {

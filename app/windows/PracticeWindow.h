@@ -58,6 +58,8 @@ class PracticeWindow : public QWidget {
     void buildControls();
     void buildVerdictIcon();
     void arrangeParts();
+    [[nodiscard]] QScrollArea* scrolling(QWidget* part, const QString& name,
+                                         const QString& spoken);
     void fillChoices();
     void connectControls();
     void connectChoices();
@@ -101,6 +103,7 @@ class PracticeWindow : public QWidget {
     StatisticsView* statistics_ = nullptr;
     QLabel* verdictIcon_ = nullptr;
     QScrollArea* lower_ = nullptr;
+    QScrollArea* statisticsPart_ = nullptr;
     StaffView* staff_ = nullptr;
     KeyboardView* keyboard_ = nullptr;
     // The serial numbers of the last chord heard and of the last call on the attention.
