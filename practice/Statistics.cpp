@@ -58,9 +58,8 @@ void Figures::record(const Question& question, const Judgement& judgement, bool 
     bestStreak_ = std::max(bestStreak_, streak_);
 }
 
-std::vector<FrequentConfusion> frequentConfusions(const Figures& figures,
-                                                  std::span<const ChordKind> asked,
-                                                  std::size_t most) {
+std::vector<FrequentConfusion>
+frequentConfusions(const Figures& figures, std::span<const ChordKind> asked, std::size_t most) {
     std::vector<FrequentConfusion> found;
     for (const ChordKind kind : asked) {
         for (std::size_t column = 0; column < Figures::kColumns; ++column) {

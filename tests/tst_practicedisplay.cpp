@@ -316,8 +316,8 @@ class TestPracticeDisplay : public QObject {
         PitchClassSet built;
         built.add(asked.root + 7);
         QVERIFY(result.judgement->answeredKeys == built);
-        QCOMPARE(screen.display().statistics.figures.confusions(asked.kind, Figures::kNoChordColumn),
-                 1);
+        QCOMPARE(
+            screen.display().statistics.figures.confusions(asked.kind, Figures::kNoChordColumn), 1);
     }
 
     // Keys played: taken as the answer, or said to form no chord where a chord is asked.

@@ -119,8 +119,21 @@ class PracticeWindowTest : public QObject {
     [[nodiscard]] QString verdict() const {
         return ui.find("Verdict")->isVisible() ? ui.text("Verdict") : QString();
     }
-    [[nodiscard]] QString cell(const char* table, int row, int column) const {
-        return ui.find<QTableWidget>(table)->item(row, column)->text();
+    // The cell of the row headed `asked` and the column whose heading is heard as `answer`.
+    [[nodiscard]] QString cellOf(const char* table, const QString& asked,
+                                 const QString& answer) const {
+        const auto* shown = ui.find<QTableWidget>(table);
+        int row = 0;
+        while (row < shown->rowCount() && shown->verticalHeaderItem(row)->text() != asked) {
+            ++row;
+        }
+        int column = 0;
+        while (column < shown->columnCount() &&
+               shown->horizontalHeaderItem(column)->data(Qt::AccessibleTextRole) != answer) {
+            ++column;
+        }
+        const QTableWidgetItem* item = shown->item(row, column);
+        return item != nullptr ? item->text() : QStringLiteral("no such cell");
     }
 
     std::unique_ptr<ChordPlayer> player;
@@ -262,19 +275,21 @@ void PracticeWindowTest::hearAndName() {
     QCOMPARE(QApplication::focusWidget(), ui.find<QLabel>("Result")); // said as it appears
     QVERIFY(ui.find<QPushButton>(kindObjectName(answer).toLatin1())->isChecked());
     QCOMPARE(ui.text("Score"),
-             QStringLiteral("Hear and Name: %1 of 1 right (%2%). All exercises: %1 of 1 right "
+             QStringLiteral("Hear and Name, Major and Minor: %1 of 1 right (%2%). Hear and Name "
+                            "at every level: %1 of 1 right (%2%). All exercises: %1 of 1 right "
                             "(%2%).")
                  .arg(right ? 1 : 0)
                  .arg(right ? 100 : 0));
     QCOMPARE(notesOf(played->last()), notesOf(question));
     QCOMPARE(ui.find<KeyboardView>("PracticeKeyboard")->accessibleDescription(),
              QString::fromStdString(describeKeyboard(marksOf(choiceOf(question)))));
-    const int row = static_cast<int>(indexOf(question.kind));
-    QCOMPARE(cell("KindTable", row, 0), QStringLiteral("1"));
-    QCOMPARE(cell("KindTable", row, 1), right ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(indexOf(answer))), QStringLiteral("1"));
+    const QString kind = kindText(question.kind);
+    QCOMPARE(cellOf("KindTable", kind, "Asked"), QStringLiteral("1"));
+    QCOMPARE(cellOf("KindTable", kind, "Right"), right ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(cellOf("ConfusionTable", kind, kindText(answer)), QStringLiteral("1"));
     QCOMPARE(ui.find<QTableWidget>("ConfusionTable")
-                 ->item(row, static_cast<int>(indexOf(answer)))
+                 ->item(static_cast<int>(indexOf(question.kind)), // Major, Minor: the level's
+                        static_cast<int>(indexOf(answer)))
                  ->data(Qt::AccessibleTextRole)
                  .toString(),
              QStringLiteral("%1 asked, answered %2: 1")
@@ -334,10 +349,9 @@ void PracticeWindowTest::readAndName() {
     QCOMPARE(static_cast<int>(played->size()), playedBefore + 1);
     QVERIFY(ui.find("PlayAgain")->isVisible());
     QCOMPARE(ui.find("PlayAnswer")->isVisible(), !rightRoot);
-    const int row = static_cast<int>(indexOf(question.kind));
-    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(indexOf(question.kind))),
+    QCOMPARE(cellOf("ConfusionTable", kindText(question.kind), kindText(question.kind)),
              rightRoot ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(Figures::kWrongRootColumn)),
+    QCOMPARE(cellOf("ConfusionTable", kindText(question.kind), "Answered with a wrong root"),
              rightRoot ? QStringLiteral("0") : QStringLiteral("1"));
     ui.click("Next");
     QCOMPARE(window->session().phase(), Phase::Asking);
@@ -385,12 +399,16 @@ void PracticeWindowTest::buildTheChordByMouse() {
     clickKey(stray == 1 ? 0 : 1); // one key, no chord
     ui.click("Check");
     QCOMPARE(verdict(), QStringLiteral("Not quite"));
-    QVERIFY2(result().endsWith(QStringLiteral("Your answer: ") + (stray == 1 ? "C" : "C#")),
+    QVERIFY2(result().endsWith(QStringLiteral("Your answer: no chord (") +
+                               (stray == 1 ? "C" : "C#") + ")"),
              qPrintable(result()));
-    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Build the Chord: 1 of 2 right (50%)")));
-    QCOMPARE(cell("ConfusionTable", static_cast<int>(indexOf(asked().kind)),
-                  static_cast<int>(Figures::kNoChordColumn)),
+    QVERIFY(ui.text("Score").startsWith(
+        QStringLiteral("Build the Chord, All Six Kinds: 1 of 2 right (50%)")));
+    QCOMPARE(cellOf("ConfusionTable", kindText(asked().kind),
+                    QStringLiteral("Built keys that make no chord of these kinds")),
              QStringLiteral("1"));
+    QCOMPARE(ui.find<QListWidget>("FrequentConfusions")->item(0)->text(),
+             kindText(asked().kind) + QStringLiteral(" built as no chord: once"));
 }
 
 // Arrow keys move over the keys, Space marks one, Enter checks; the keyboard names the key
@@ -458,7 +476,7 @@ void PracticeWindowTest::everyChordIsWrittenAndNamedAsInMusicTheory() {
 
 // No judgement shows until the tenth answer; each answer is acknowledged; then the summary
 // says its figure once and lists each miss with the answer given, each shown and heard
-// when chosen; Next goes back to practising.
+// when chosen; Next goes back to practising, the summary kept until another exercise.
 void PracticeWindowTest::aTestOfTenThenItsSummary() {
     choose(PracticeRole::Exercise, 1);
     ui.click("StartTest");
@@ -478,14 +496,16 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
             const Chord answered{question.root, right ? question.kind : otherKind(question.kind)};
             QCOMPARE(result(),
                      "Answer taken: " + theoryName(answered) + " (" + theoryNotes(answered) + ")");
-            QVERIFY(ui.text("Score").startsWith(QStringLiteral("Read and Name: 0 of 0 right")));
+            QVERIFY(ui.text("Score").startsWith(
+                QStringLiteral("Read and Name, Major and Minor: 0 of 0 right")));
         }
     }
     QCOMPARE(ui.text("Prompt"), QStringLiteral("Test over"));
     QCOMPARE(ui.text("SummaryText"), QStringLiteral("8 of 10 right"));
     QCOMPARE(QApplication::focusWidget(), ui.find("SummaryText"));
     QCOMPARE(result(), QString());
-    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Read and Name: 8 of 10 right (80%)")));
+    QVERIFY(ui.text("Score").startsWith(
+        QStringLiteral("Read and Name, Major and Minor: 8 of 10 right (80%)")));
     auto* list = ui.find<QListWidget>("MissedChords");
     QCOMPARE(list->count(), 2);
     const Question second = missed.at(1);
@@ -500,9 +520,13 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
     QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
              qPrintable(test::clippedTexts(window.get()).join(", ")));
     ui.click("Next");
-    QVERIFY(!ui.find("Summary")->isVisible());
+    QVERIFY(ui.find("Summary")->isVisible());
+    QCOMPARE(ui.text("SummaryText"), QStringLiteral("8 of 10 right"));
+    QCOMPARE(list->count(), 2);
     QVERIFY(ui.find("Level")->isEnabled());
     QCOMPARE(window->session().phase(), Phase::Asking);
+    choose(PracticeRole::Exercise, 2);
+    QVERIFY(!ui.find("Summary")->isVisible());
 }
 
 void PracticeWindowTest::aStoppedTestCountsNothing() {
@@ -514,8 +538,10 @@ void PracticeWindowTest::aStoppedTestCountsNothing() {
     QTRY_VERIFY(!window->session().testing());
     QVERIFY(ui.find("StartTest")->isVisible() && !ui.find("StopTest")->isVisible());
     QVERIFY(!ui.find("TestProgress")->isVisible());
-    QCOMPARE(result(), QString());
-    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Read and Name: 0 of 0 right")));
+    QCOMPARE(result(), QStringLiteral("Test stopped: nothing counted"));
+    QCOMPARE(QApplication::focusWidget(), ui.find("Result")); // said as it appears
+    QVERIFY(ui.text("Score").startsWith(
+        QStringLiteral("Read and Name, Major and Minor: 0 of 0 right")));
     QCOMPARE(window->session().phase(), Phase::Asking);
 }
 
@@ -799,8 +825,8 @@ void PracticeWindowTest::chordsThatSoundAlikeAreRightUnderEitherName() {
     const Chord alike{sixth.root + 9, ChordKind::MinorSeventh};
     QCOMPARE(result(), QStringLiteral("%1: %2 — the same notes as %3 in first inversion")
                            .arg(theoryName(sixth), theoryNotes(sixth), theoryName(alike)));
-    const int sixthRow = static_cast<int>(indexOf(ChordKind::Sixth));
-    QCOMPARE(cell("ConfusionTable", sixthRow, sixthRow), QStringLiteral("1"));
+    QCOMPARE(cellOf("ConfusionTable", kindText(ChordKind::Sixth), kindText(ChordKind::Sixth)),
+             QStringLiteral("1"));
 }
 
 // The chord is named, written and heard; the answer is its inversion, by button or digit;

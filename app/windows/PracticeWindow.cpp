@@ -10,6 +10,7 @@
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AnswerPad.h"
 #include "app/windows/PracticeWords.h"
+#include "app/windows/ShownParts.h"
 #include "app/windows/StatisticsView.h"
 #include "notation/Texts.h"
 
@@ -24,10 +25,11 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QSplitter>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tonalith {
 
@@ -79,6 +81,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
         keys->takeKeysWhileShown(this);
         connect(keys, &KeyRouter::keysLetGo, this, &PracticeWindow::answerWithKeys);
     }
+    installShownPartsAccessibility();
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(translated(practice_window::kTitle, text_context::kPractice));
     setAccessibleName(windowTitle());
@@ -173,7 +176,7 @@ void PracticeWindow::arrangeParts() {
     auto* promptRow = new QHBoxLayout;
     auto* sound = new QHBoxLayout;
     auto* actions = new QHBoxLayout;
-    auto* lowerPart = new QWidget;
+    auto* lowerPart = new QWidget(this);
     lowerPart->setObjectName(QStringLiteral("LowerPart"));
     auto* lower = new QVBoxLayout(lowerPart);
     auto* verdictRow = new QHBoxLayout;
@@ -254,6 +257,42 @@ void PracticeWindow::arrangeParts() {
     window->addWidget(answers_);
     window->addLayout(actions);
     window->addWidget(split, kLowerStretch);
+    orderTabs();
+}
+
+// The focus passes through the window in its reading order: the choices, the drawings, the
+// sound buttons, the answers, the actions, then the lower part, its results before its
+// statistics. Within a part the focus keeps the part's own order.
+void PracticeWindow::orderTabs() {
+    QList<QWidget*> reading;
+    const std::function<void(const QLayout*)> read = [&](const QLayout* laidOut) {
+        for (int i = 0; i < laidOut->count(); ++i) {
+            QLayoutItem* item = laidOut->itemAt(i);
+            if (item->widget() != nullptr) {
+                reading << item->widget();
+            } else if (item->layout() != nullptr) {
+                read(item->layout());
+            }
+        }
+    };
+    read(layout());
+    const auto rank = [&](QWidget* widget) {
+        while (widget != nullptr && widget->parentWidget() != this) {
+            widget = widget->parentWidget();
+        }
+        const qsizetype place = reading.indexOf(widget);
+        return place < 0 ? reading.size() : place;
+    };
+    QList<QWidget*> chain;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next)) {
+            chain << next;
+        }
+    }
+    std::ranges::stable_sort(chain, {}, rank);
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain.at(i - 1), chain.at(i));
+    }
 }
 
 // A part of the lower part that scrolls when what it holds outgrows it.

@@ -58,8 +58,8 @@ class PracticeWindow : public QWidget {
     void buildControls();
     void buildVerdictIcon();
     void arrangeParts();
-    [[nodiscard]] QScrollArea* scrolling(QWidget* part, const QString& name,
-                                         const QString& spoken);
+    void orderTabs();
+    [[nodiscard]] QScrollArea* scrolling(QWidget* part, const QString& name, const QString& spoken);
     void fillChoices();
     void connectControls();
     void connectChoices();

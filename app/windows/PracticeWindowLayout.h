@@ -155,9 +155,9 @@ inline constexpr std::array<Heading, 2> kMistakeColumns = {{
 }};
 
 // What the inversions' table holds, by the exercise.
-inline constexpr std::string_view kInversionAxes = QT_TRANSLATE_NOOP(
-    "Practice",
-    "Results by inversion: the inversion asked down; how often it was asked and answered right across");
+inline constexpr std::string_view kInversionAxes =
+    QT_TRANSLATE_NOOP("Practice", "Results by inversion: the inversion asked down; how often it "
+                                  "was asked and answered right across");
 inline constexpr std::string_view kInversionNamedAxes = QT_TRANSLATE_NOOP(
     "Practice", "Results by inversion: the inversion asked down; how often it was asked, "
                 "answered right, and named as each inversion across");

@@ -6,9 +6,9 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QStyle>
-#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -265,9 +265,9 @@ void StatisticsView::showKinds(const StatisticsShown& shown) {
                                    percentText(tally)};
         for (std::size_t column = 0; column < values.size(); ++column) {
             setCell(byKind, row, column,
-                    {values.at(column), tr("%1, %2: %3")
-                                            .arg(kindWords, spokenHeading(byKind, column),
-                                                 values.at(column))});
+                    {values.at(column),
+                     tr("%1, %2: %3")
+                         .arg(kindWords, spokenHeading(byKind, column), values.at(column))});
         }
     }
 }
@@ -300,14 +300,15 @@ void StatisticsView::showInversions(const StatisticsShown& shown) {
         QStringList values = {QString::number(tally.asked), QString::number(tally.right),
                               percentText(tally)};
         for (std::size_t i = 0; inversionsNamed_ && i < kAllInversions.size(); ++i) {
-            values << QString::number(shown.figures.inversionsNamed(inversion, kAllInversions.at(i)));
+            values << QString::number(
+                shown.figures.inversionsNamed(inversion, kAllInversions.at(i)));
         }
         for (std::size_t column = 0; column < static_cast<std::size_t>(values.size()); ++column) {
             const QString& value = values.at(static_cast<qsizetype>(column));
             setCell(byInversion, row, column,
                     {value, tr("%1, %2: %3")
-                                .arg(inversionText(inversion),
-                                     spokenHeading(byInversion, column), value)});
+                                .arg(inversionText(inversion), spokenHeading(byInversion, column),
+                                     value)});
         }
     }
     for (PracticeRole role : {PracticeRole::InversionAxes, PracticeRole::InversionTable}) {
@@ -358,8 +359,7 @@ QString StatisticsView::confusionText(const FrequentConfusion& confusion) {
         what = tr("%1 taken for %2").arg(asked, kindText(kAllKinds.at(confusion.column)));
         break;
     }
-    const QString times =
-        confusion.times == 1 ? tr("once") : tr("%1 times").arg(confusion.times);
+    const QString times = confusion.times == 1 ? tr("once") : tr("%1 times").arg(confusion.times);
     return tr("%1: %2").arg(what, times);
 }
 
