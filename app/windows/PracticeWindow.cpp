@@ -49,7 +49,7 @@ constexpr int kLowerStretch = kDrawingStretch;
 // The lower part shows this many lines of text at least; the rest scrolls.
 constexpr int kLowerLines = 9;
 // A new window leaves this many lines more for it.
-constexpr int kLowerLinesAtStart = 6;
+constexpr int kLowerLinesAtStart = 10;
 // Room for the most kinds a level offers, so that choosing it never grows the window.
 constexpr int kKindsInRow = 3;
 
@@ -244,7 +244,11 @@ void PracticeWindow::arrangeParts() {
     split->setChildrenCollapsible(false);
     split->addWidget(lower_);
     split->addWidget(statisticsPart_);
-    split->setStretchFactor(1, 1);
+    // The statistics, with their tables, take the larger share.
+    constexpr int kResultsShare = 2;
+    constexpr int kStatisticsShare = 3;
+    split->setStretchFactor(0, kResultsShare);
+    split->setStretchFactor(1, kStatisticsShare);
 
     auto* drawings = new QHBoxLayout;
     drawings->addWidget(staff_, kDrawingStretch);

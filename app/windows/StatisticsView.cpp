@@ -36,7 +36,8 @@ void setUpTable(QTableWidget* table) {
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 // Rows and columns are made anew only when they change: each change is an event for a
@@ -101,25 +102,28 @@ QString spokenHeading(const QTableWidget* table, std::size_t column) {
         .toString();
 }
 
-// A table is as large as what it holds where there is room, and at least a few rows and
-// columns high and wide where there is not.
+// A table is as wide as what it holds where there is room, and at least a few columns wide
+// where there is not; it shows at most a few rows more than the largest level's triads at
+// once. Past that it scrolls under its headers.
 void fitToContents(QTableWidget* table) {
-    constexpr int kLeastRows = 3;
-    constexpr int kLeastColumns = 3;
+    constexpr int kLeastColumns = 1;
+    constexpr int kMostRows = 8;
     const int frame = 2 * table->frameWidth();
     const QHeaderView* across = table->horizontalHeader();
     const QHeaderView* down = table->verticalHeader();
-    const QSize whole(down->sizeHint().width() + across->length() + frame,
-                      across->sizeHint().height() + down->length() + frame);
-    const auto first = [](const QHeaderView* header, int count) {
+    const auto upTo = [](const QHeaderView* header, int count) {
         const int last = std::min(count, header->count()) - 1;
         return last < 0 ? 0 : header->sectionPosition(last) + header->sectionSize(last);
     };
     const int scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize least(down->sizeHint().width() + first(across, kLeastColumns) + frame + scrollBar,
-                      across->sizeHint().height() + first(down, kLeastRows) + frame + scrollBar);
-    table->setMaximumSize(whole);
-    table->setMinimumSize(least.boundedTo(whole));
+    const int wholeWidth = down->sizeHint().width() + across->length() + frame;
+    const int leastWidth = down->sizeHint().width() + upTo(across, kLeastColumns) + frame;
+    const bool tooLong = down->count() > kMostRows;
+    const bool tooWide = wholeWidth > table->width();
+    const int height = across->sizeHint().height() + upTo(down, kMostRows) + frame +
+                       (tooWide ? scrollBar : 0);
+    table->setMaximumSize(wholeWidth + (tooLong ? scrollBar : 0), height);
+    table->setMinimumSize(std::min(leastWidth + scrollBar, wholeWidth), height);
     table->updateGeometry();
 }
 
