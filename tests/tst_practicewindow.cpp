@@ -13,6 +13,7 @@
 #include "notation/Descriptions.h"
 #include "tests/WidgetTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
@@ -106,6 +107,13 @@ class PracticeWindowTest : public QObject {
     void invertedChordsAreNamedFromTheirBass();
     void chordsThatSoundAlikeAreRightUnderEitherName();
     void nameTheInversion();
+    void tabAndShiftTabLeaveEveryTable_data();
+    void tabAndShiftTabLeaveEveryTable();
+    void theFocusFollowsTheReadingOrder();
+    void aScreenReaderFindsOnlyWhatIsShown_data();
+    void aScreenReaderFindsOnlyWhatIsShown();
+    void statisticsSayWhatTheyCount();
+    void statisticsOfEveryKindAreReadable();
 
   private:
     void chooseIn(const char* combo, int index) const;
@@ -857,4 +865,184 @@ void PracticeWindowTest::nameTheInversion() {
     QCOMPARE(table->item(2, named)->data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Second Inversion, Named First Inversion: 1"));
     QVERIFY(!ui.find("ConfusionTable")->isVisible());
+}
+
+// Tab and Shift+Tab leave a table, as they leave any control; the arrow keys go from cell to
+// cell within it.
+void PracticeWindowTest::tabAndShiftTabLeaveEveryTable_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("exercise");
+    QTest::newRow("by kind") << "KindTable" << 0;
+    QTest::newRow("confusions") << "ConfusionTable" << 2;
+    QTest::newRow("by inversion") << "InversionTable" << 3;
+}
+void PracticeWindowTest::tabAndShiftTabLeaveEveryTable() {
+    QFETCH(QString, table);
+    QFETCH(int, exercise);
+    choose(PracticeRole::Exercise, exercise);
+    auto* shown = ui.find<QTableWidget>(table.toLatin1().constData());
+    QVERIFY(shown->isVisible());
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        shown->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), shown);
+        shown->setCurrentCell(0, 0);
+        QTest::keyClick(shown, Qt::Key_Right);
+        QTest::keyClick(shown, Qt::Key_Down);
+        QCOMPARE(shown->currentRow(), 1);
+        QCOMPARE(shown->currentColumn(), 1);
+        QCOMPARE(QApplication::focusWidget(), shown);
+        QTest::keyClick(shown, key, modifiers);
+        QVERIFY2(QApplication::focusWidget() != shown, qPrintable(table));
+        QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+    }
+}
+
+// From the choices along the top to the statistics at the bottom right, as the window reads.
+void PracticeWindowTest::theFocusFollowsTheReadingOrder() {
+    ui.click(kindObjectName(asked().kind).toLatin1()); // Next is enabled once answered
+    const QStringList reading = {"Exercise",  "Level",     "Roots",          "Positions",
+                                 "PlayAgain", "Kind1",     "Kind2",          "Next",
+                                 "StartTest", "KindTable", "ConfusionTable", "FrequentConfusions"};
+    QStringList passed;
+    QWidget* first = ui.find("Exercise");
+    QWidget* next = first;
+    do {
+        if (next->isVisible() && (next->focusPolicy() & Qt::TabFocus) != 0 &&
+            reading.contains(next->objectName())) {
+            passed << next->objectName();
+        }
+        next = next->nextInFocusChain();
+    } while (next != first);
+    QCOMPARE(passed.join(' '), reading.join(' '));
+}
+
+namespace {
+
+// What assistive technology finds of a window: each object under it, walking its tree.
+void walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            walk(child, visit);
+        }
+    }
+}
+
+} // namespace
+
+// Nothing hidden is in the tree: no control not offered, no table not practised, no row or
+// column of another level; what is shown is there, and each table holds as many rows as
+// the level has kinds.
+void PracticeWindowTest::aScreenReaderFindsOnlyWhatIsShown_data() {
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("level");
+    QTest::newRow("hear, major and minor") << 0 << 0;
+    QTest::newRow("build, every kind") << 2 << 8;
+    QTest::newRow("inversions, sevenths") << 3 << 1;
+}
+void PracticeWindowTest::aScreenReaderFindsOnlyWhatIsShown() {
+    QFETCH(int, exercise);
+    QFETCH(int, level);
+    chooseIn("Level", level);
+    choose(PracticeRole::Exercise, exercise);
+    QStringList hidden;
+    QSet<QObject*> found;
+    int objects = 0;
+    // A table's cells scrolled out of its view and a drop-down's closed list are there to
+    // be read: they are parts shown, not parts hidden.
+    const auto shownInPart = [](const QAccessibleInterface* node) {
+        const QAccessible::Role role = node->role();
+        const QAccessibleInterface* parent = node->parent();
+        return role == QAccessible::Cell || role == QAccessible::RowHeader ||
+               role == QAccessible::ColumnHeader ||
+               (parent != nullptr && parent->role() == QAccessible::ComboBox);
+    };
+    walk(QAccessible::queryAccessibleInterface(window.get()), [&](QAccessibleInterface* node) {
+        ++objects;
+        found.insert(node->object());
+        auto* widget = qobject_cast<QWidget*>(node->object());
+        if (!shownInPart(node) &&
+            (node->state().invisible || (widget != nullptr && !widget->isVisible()))) {
+            hidden << node->text(QAccessible::Name) + " (" +
+                          (widget != nullptr ? widget->objectName() : QString()) + ")";
+        }
+    });
+    for (const QTableWidget* table : window->findChildren<QTableWidget*>()) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY(!table->isRowHidden(row));
+        }
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QVERIFY(!table->isColumnHidden(column));
+        }
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
+    QVERIFY(objects > 30);
+    const std::size_t kinds = kindsOf(kAllLevels.at(static_cast<std::size_t>(level))).size();
+    for (const char* name : {"KindTable", "ConfusionTable", "InversionTable"}) {
+        auto* table = ui.find<QTableWidget>(name);
+        QCOMPARE(found.contains(table), table->isVisible());
+        if (table->isVisible() && std::string_view(name) != "InversionTable") {
+            QCOMPARE(QAccessible::queryAccessibleInterface(table)->tableInterface()->rowCount(),
+                     static_cast<int>(kinds));
+        }
+    }
+    QVERIFY(found.contains(ui.find("Next")));
+    QVERIFY(!found.contains(ui.find("PlayAnswer")) && !found.contains(ui.find("Summary")));
+}
+
+// The level's most frequent mistakes beside the table, and each table's words say which way
+// is asked and which answered.
+void PracticeWindowTest::statisticsSayWhatTheyCount() {
+    auto* frequent = ui.find<QListWidget>("FrequentConfusions");
+    QCOMPARE(frequent->item(0)->text(), QStringLiteral("No mistakes yet at this level"));
+    // A miss that comes back is not counted again: the second is of another chord.
+    std::optional<PitchClass> missedRoot;
+    for (int time = 1; time <= 2; ++time) {
+        askUntil([&missedRoot](const Question& question) {
+            return question.kind == ChordKind::Minor && question.root != missedRoot;
+        });
+        missedRoot = asked().root;
+        ui.click(kindObjectName(ChordKind::Major).toLatin1());
+        QCOMPARE(frequent->item(0)->text(), time == 1
+                                                ? QStringLiteral("Minor taken for Major: once")
+                                                : QStringLiteral("Minor taken for Major: 2 times"));
+        QCOMPARE(frequent->count(), 1);
+        ui.click("Next");
+    }
+    QCOMPARE(ui.text("KindAxes"), QStringLiteral("Results by kind: the kind asked down; how often "
+                                                 "it was asked and answered right across"));
+    QCOMPARE(ui.find("ConfusionTable")->accessibleDescription(), ui.text("ConfusionAxes"));
+    choose(PracticeRole::Positions, 1);
+    QCOMPARE(ui.text("InversionAxes"), QStringLiteral("Results by inversion: the inversion asked "
+                                                      "down; how often it was asked and answered "
+                                                      "right across"));
+    choose(PracticeRole::Exercise, 3);
+    QVERIFY(ui.text("InversionAxes").endsWith(QStringLiteral("named as each inversion across")));
+    QCOMPARE(ui.find<QTableWidget>("InversionTable")->columnCount(), 3 + 4);
+    chooseIn("Level", 1);
+    choose(PracticeRole::Exercise, 0);
+    QCOMPARE(frequent->item(0)->text(), QStringLiteral("No mistakes yet at this level"));
+    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Hear and Name, Sevenths: 0 of 0 right")));
+    const Tally& hearing = window->session().statistics().of(Exercise::HearAndName).total();
+    QVERIFY(ui.text("Score").contains(QStringLiteral("Hear and Name at every level: %1 of %2 right")
+                                          .arg(hearing.right)
+                                          .arg(hearing.asked)));
+}
+
+// The largest table, every kind built, at the window's opening size: no heading cut, no words
+// under a scroll bar, headings in view while the table scrolls.
+void PracticeWindowTest::statisticsOfEveryKindAreReadable() {
+    chooseIn("Level", 8);
+    choose(PracticeRole::Exercise, 2);
+    auto* confusions = ui.find<QTableWidget>("ConfusionTable");
+    QCOMPARE(confusions->rowCount(), static_cast<int>(kKindCount));
+    QCOMPARE(confusions->columnCount(), static_cast<int>(kKindCount) + 2);
+    QVERIFY2(test::cutStatistics(window.get()).isEmpty(),
+             qPrintable(test::cutStatistics(window.get()).join(", ")));
+    QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
+             qPrintable(test::clippedTexts(window.get()).join(", ")));
+    confusions->scrollToBottom();
+    QVERIFY(confusions->horizontalHeader()->isVisible());
+    QCOMPARE(confusions->horizontalHeader()->geometry().top(), confusions->frameWidth());
 }

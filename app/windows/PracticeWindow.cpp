@@ -289,7 +289,8 @@ void PracticeWindow::orderTabs() {
     };
     QList<QWidget*> chain;
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
-        if (isAncestorOf(next)) {
+        // Qt orders only widgets that take the focus.
+        if (isAncestorOf(next) && next->focusPolicy() != Qt::NoFocus) {
             chain << next;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QSplitter>
 
 namespace tonalith {
 
@@ -65,8 +66,8 @@ bool inPracticeWindow(const QWidget* widget) {
     return qobject_cast<const PracticeWindow*>(widget->window()) != nullptr;
 }
 
-// Plain containers and group boxes of the practice window; every other control keeps the
-// interface Qt gives it.
+// Plain containers, group boxes and the splitter of the practice window; every other control
+// keeps the interface Qt gives it.
 QAccessibleInterface* shownPartsInterface(const QString& /*unused*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || qobject_cast<DrawingView*>(widget) != nullptr ||
@@ -76,6 +77,9 @@ QAccessibleInterface* shownPartsInterface(const QString& /*unused*/, QObject* ob
     const QMetaObject* made = qtClassOf(widget);
     if (made == &QGroupBox::staticMetaObject) {
         return new ShownChildren(widget, QAccessible::Grouping);
+    }
+    if (made == &QSplitter::staticMetaObject) {
+        return new ShownChildren(widget, QAccessible::Splitter);
     }
     if (made == &QWidget::staticMetaObject) {
         return new ShownChildren(widget,

@@ -120,8 +120,8 @@ void fitToContents(QTableWidget* table) {
     const int leastWidth = down->sizeHint().width() + upTo(across, kLeastColumns) + frame;
     const bool tooLong = down->count() > kMostRows;
     const bool tooWide = wholeWidth > table->width();
-    const int height = across->sizeHint().height() + upTo(down, kMostRows) + frame +
-                       (tooWide ? scrollBar : 0);
+    const int height =
+        across->sizeHint().height() + upTo(down, kMostRows) + frame + (tooWide ? scrollBar : 0);
     table->setMaximumSize(wholeWidth + (tooLong ? scrollBar : 0), height);
     table->setMinimumSize(std::min(leastWidth + scrollBar, wholeWidth), height);
     table->updateGeometry();
