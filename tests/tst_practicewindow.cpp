@@ -128,11 +128,11 @@ class PracticeWindowTest : public QObject {
         return ui.find("Verdict")->isVisible() ? ui.text("Verdict") : QString();
     }
     // The cell of the row headed `asked` and the column whose heading is heard as `answer`.
-    [[nodiscard]] QString cellOf(const char* table, const QString& asked,
-                                 const QString& answer) const {
+    [[nodiscard]] QString cellOf(const char* table, ChordKind asked, const QString& answer) const {
         const auto* shown = ui.find<QTableWidget>(table);
         int row = 0;
-        while (row < shown->rowCount() && shown->verticalHeaderItem(row)->text() != asked) {
+        while (row < shown->rowCount() &&
+               shown->verticalHeaderItem(row)->text() != kindText(asked)) {
             ++row;
         }
         int column = 0;
@@ -291,7 +291,7 @@ void PracticeWindowTest::hearAndName() {
     QCOMPARE(notesOf(played->last()), notesOf(question));
     QCOMPARE(ui.find<KeyboardView>("PracticeKeyboard")->accessibleDescription(),
              QString::fromStdString(describeKeyboard(marksOf(choiceOf(question)))));
-    const QString kind = kindText(question.kind);
+    const ChordKind kind = question.kind;
     QCOMPARE(cellOf("KindTable", kind, "Asked"), QStringLiteral("1"));
     QCOMPARE(cellOf("KindTable", kind, "Right"), right ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(cellOf("ConfusionTable", kind, kindText(answer)), QStringLiteral("1"));
@@ -357,9 +357,9 @@ void PracticeWindowTest::readAndName() {
     QCOMPARE(static_cast<int>(played->size()), playedBefore + 1);
     QVERIFY(ui.find("PlayAgain")->isVisible());
     QCOMPARE(ui.find("PlayAnswer")->isVisible(), !rightRoot);
-    QCOMPARE(cellOf("ConfusionTable", kindText(question.kind), kindText(question.kind)),
+    QCOMPARE(cellOf("ConfusionTable", question.kind, kindText(question.kind)),
              rightRoot ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(cellOf("ConfusionTable", kindText(question.kind), "Answered with a wrong root"),
+    QCOMPARE(cellOf("ConfusionTable", question.kind, "Answered with a wrong root"),
              rightRoot ? QStringLiteral("0") : QStringLiteral("1"));
     ui.click("Next");
     QCOMPARE(window->session().phase(), Phase::Asking);
@@ -412,7 +412,7 @@ void PracticeWindowTest::buildTheChordByMouse() {
              qPrintable(result()));
     QVERIFY(ui.text("Score").startsWith(
         QStringLiteral("Build the Chord, All Six Kinds: 1 of 2 right (50%)")));
-    QCOMPARE(cellOf("ConfusionTable", kindText(asked().kind),
+    QCOMPARE(cellOf("ConfusionTable", asked().kind,
                     QStringLiteral("Built keys that make no chord of these kinds")),
              QStringLiteral("1"));
     QCOMPARE(ui.find<QListWidget>("FrequentConfusions")->item(0)->text(),
@@ -833,7 +833,7 @@ void PracticeWindowTest::chordsThatSoundAlikeAreRightUnderEitherName() {
     const Chord alike{sixth.root + 9, ChordKind::MinorSeventh};
     QCOMPARE(result(), QStringLiteral("%1: %2 — the same notes as %3 in first inversion")
                            .arg(theoryName(sixth), theoryNotes(sixth), theoryName(alike)));
-    QCOMPARE(cellOf("ConfusionTable", kindText(ChordKind::Sixth), kindText(ChordKind::Sixth)),
+    QCOMPARE(cellOf("ConfusionTable", ChordKind::Sixth, kindText(ChordKind::Sixth)),
              QStringLiteral("1"));
 }
 

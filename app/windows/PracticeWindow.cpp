@@ -235,9 +235,8 @@ void PracticeWindow::arrangeParts() {
         keepPlaceWhenHidden(control(role));
     }
 
-    lower_ = scrolling(lowerPart, QStringLiteral("LowerPartScroller"), tr("Results"));
-    statisticsPart_ =
-        scrolling(statistics_, QStringLiteral("StatisticsScroller"), tr("Statistics part"));
+    lower_ = scrolling(lowerPart, "LowerPartScroller", tr("Results"));
+    statisticsPart_ = scrolling(statistics_, "StatisticsScroller", tr("Statistics part"));
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("LowerPartSplitter"));
     split->setAccessibleName(tr("Results and statistics"));
@@ -301,9 +300,9 @@ void PracticeWindow::orderTabs() {
 }
 
 // A part of the lower part that scrolls when what it holds outgrows it.
-QScrollArea* PracticeWindow::scrolling(QWidget* part, const QString& name, const QString& spoken) {
+QScrollArea* PracticeWindow::scrolling(QWidget* part, const char* name, const QString& spoken) {
     auto* scroller = new QScrollArea(this);
-    scroller->setObjectName(name);
+    scroller->setObjectName(QString::fromLatin1(name));
     scroller->setWidget(part);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
@@ -578,8 +577,29 @@ void PracticeWindow::writeTestSummary(const TestSummary& summary) {
     }
     missed->setCurrentRow(current);
     missed->setVisible(!summary.missed.empty());
-    // As tall as its rows: the lower part scrolls, the list need not.
+    // As tall and as wide as its rows: the lower part scrolls, the list need not.
+    missed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     missed->setFixedHeight(missed->sizeHintForRow(0) * missed->count() + 2 * missed->frameWidth());
+    missed->setMinimumWidth(missed->sizeHintForColumn(0) + 2 * missed->frameWidth());
+    giveRoomToResults();
+}
+
+// A summary wider than the results' share takes what it needs from the statistics, as far
+// as they can give it.
+void PracticeWindow::giveRoomToResults() {
+    auto* split = findChild<QSplitter*>(QStringLiteral("LowerPartSplitter"));
+    const int needed = lower_->widget()->minimumSizeHint().width() +
+                       lower_->verticalScrollBar()->sizeHint().width();
+    const QList<int> sizes = split->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(0) < needed && total > 0) {
+        const int statistics = std::max(statisticsPart_->minimumSizeHint().width(),
+                                        statistics_->minimumSizeHint().width());
+        const int results = std::min(needed, total - statistics);
+        if (results > sizes.value(0)) {
+            split->setSizes({results, total - results});
+        }
+    }
 }
 
 void PracticeWindow::nameNotes() {

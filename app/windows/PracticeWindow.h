@@ -59,7 +59,7 @@ class PracticeWindow : public QWidget {
     void buildVerdictIcon();
     void arrangeParts();
     void orderTabs();
-    [[nodiscard]] QScrollArea* scrolling(QWidget* part, const QString& name, const QString& spoken);
+    [[nodiscard]] QScrollArea* scrolling(QWidget* part, const char* name, const QString& spoken);
     void fillChoices();
     void connectControls();
     void connectChoices();
@@ -81,6 +81,7 @@ class PracticeWindow : public QWidget {
     void showResult(const practice::PracticeDisplay& shown);
     void writeVerdict(std::optional<bool> right);
     void writeTestSummary(const practice::TestSummary& summary);
+    void giveRoomToResults();
     void hear(const practice::PlayRequest& request);
     void attend(const practice::AttentionRequest& request);
     void startQuestion(QWidget* start);
