@@ -867,8 +867,8 @@ void PracticeWindowTest::nameTheInversion() {
     QVERIFY(!ui.find("ConfusionTable")->isVisible());
 }
 
-// Tab and Shift+Tab leave a table, as they leave any control; the arrow keys go from cell to
-// cell within it.
+// Tab and Shift+Tab leave a table, as they leave any control, and so do Ctrl+Tab and
+// Ctrl+Shift+Tab; the arrow keys go from cell to cell within it.
 void PracticeWindowTest::tabAndShiftTabLeaveEveryTable_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("exercise");
@@ -882,8 +882,11 @@ void PracticeWindowTest::tabAndShiftTabLeaveEveryTable() {
     choose(PracticeRole::Exercise, exercise);
     auto* shown = ui.find<QTableWidget>(table.toLatin1().constData());
     QVERIFY(shown->isVisible());
+    using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
     for (const auto& [key, modifiers] :
-         {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+         {Press{Qt::Key_Tab, Qt::NoModifier}, Press{Qt::Key_Backtab, Qt::ShiftModifier},
+          Press{Qt::Key_Tab, Qt::ControlModifier},
+          Press{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}}) {
         shown->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), shown);
         shown->setCurrentCell(0, 0);

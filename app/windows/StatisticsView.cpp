@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
@@ -214,6 +215,7 @@ void StatisticsView::setUpTables() {
     for (PracticeRole role :
          {PracticeRole::KindTable, PracticeRole::InversionTable, PracticeRole::ConfusionTable}) {
         setUpTable(table(role));
+        table(role)->installEventFilter(this);
     }
     auto* byKind = table(PracticeRole::KindTable);
     byKind->setColumnCount(static_cast<int>(practice_window::kKindColumns.size()));
@@ -222,6 +224,19 @@ void StatisticsView::setUpTables() {
     setRows(table(PracticeRole::InversionTable), inversionTexts());
     auto* frequent = controls_.get<QListWidget>(PracticeRole::FrequentConfusions);
     frequent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+bool StatisticsView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && key->modifiers().testFlag(Qt::ControlModifier)) {
+            const bool back =
+                key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+            return focusNextPrevChild(!back);
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void StatisticsView::showFigures(const StatisticsShown& shown) {

@@ -29,6 +29,11 @@ class StatisticsView : public QGroupBox {
     // "Minor 7th taken for 6th: 2 times", "Major with a wrong root: once".
     [[nodiscard]] static QString confusionText(const practice::FrequentConfusion& confusion);
 
+  protected:
+    // Ctrl+Tab and Ctrl+Shift+Tab leave a table too, as they leave any control that takes
+    // Tab for itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void arrange();
     void setUpTables();
