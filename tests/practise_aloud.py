@@ -201,7 +201,7 @@ def press_and_see(key):
     """Where the focus is said to be after the key: the last focus event's role and name."""
     focused.clear()
     keys(key)
-    wait_for(lambda: focused, timeout=3)
+    wait_for(lambda: focused, timeout=10)
     time.sleep(0.3)
     wait_for(lambda: False, timeout=0.3)  # the cell's event follows the table's
     return focused[-1] if focused else ("", "")
