@@ -527,6 +527,17 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
              QString::fromStdString(describeSpelledChord(spellChord(second))));
     QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
              qPrintable(test::clippedTexts(window.get()).join(", ")));
+    // At the window's opening size the summary and the score are read with no scrolling.
+    for (const char* name : {"SummaryText", "MissedChords", "Score", "Streak"}) {
+        const QWidget* part = ui.find(name);
+        const QWidget* port = part->parentWidget();
+        while (port != nullptr && port->objectName() != "qt_scrollarea_viewport") {
+            port = port->parentWidget();
+        }
+        QVERIFY(port != nullptr);
+        const QRect shown(part->mapTo(port, QPoint(0, 0)), part->size());
+        QVERIFY2(port->rect().contains(shown), name);
+    }
     ui.click("Next");
     QVERIFY(ui.find("Summary")->isVisible());
     QCOMPARE(ui.text("SummaryText"), QStringLiteral("8 of 10 right"));
