@@ -56,6 +56,7 @@ Practice::Practice(std::uint32_t seed) : seeds_(seed), schedule_(newSchedule(tru
 
 void Practice::chooseExercise(Exercise exercise) {
     exercise_ = exercise;
+    summary_.reset();
     restart();
 }
 
@@ -153,10 +154,7 @@ KeysAnswer Practice::answerWithKeys(const KeySet& played) {
 }
 
 void Practice::next() {
-    if (phase_ == Phase::TestOver) {
-        summary_.reset();
-        ask();
-    } else if (phase_ == Phase::Answered) {
+    if (phase_ == Phase::TestOver || phase_ == Phase::Answered) {
         ask();
     }
 }
@@ -167,11 +165,13 @@ void Practice::startTest() {
     ask();
 }
 
-void Practice::stopTest() {
-    if (test_) {
-        test_.reset();
-        ask();
+bool Practice::stopTest() {
+    if (!test_) {
+        return false;
     }
+    test_.reset();
+    ask();
+    return true;
 }
 
 const TestAnswer* Practice::lastTestAnswer() const {
@@ -184,7 +184,6 @@ int Practice::testQuestionNumber() const {
 
 void Practice::restart() {
     test_.reset();
-    summary_.reset();
     schedule_ = newSchedule(true);
     ask();
 }
@@ -204,7 +203,7 @@ void Practice::judge(Judgement judgement) {
     judgement.firstTry = !schedule().isReturn();
     schedule().answered(judgement.right);
     if (!test_) {
-        statistics_.record(exercise_, question_, judgement);
+        statistics_.record(exercise_, level_, question_, judgement);
         judgement_ = judgement;
         phase_ = Phase::Answered;
         return;
@@ -220,7 +219,7 @@ void Practice::judge(Judgement judgement) {
 void Practice::endTest() {
     TestSummary summary;
     for (const TestAnswer& answer : test_->answers) {
-        statistics_.record(exercise_, answer.question, answer.judgement);
+        statistics_.record(exercise_, level_, answer.question, answer.judgement);
         if (answer.judgement.right) {
             ++summary.right;
         } else {

@@ -94,10 +94,11 @@ class Practice {
     void next();
 
     // A test asks kTestLength questions with no misses returning and no judgement shown,
-    // and then gives its summary. Its answers count in the statistics once it is over;
-    // a test stopped early counts nothing and goes back to practising.
+    // and then gives its summary, kept until the next test or another exercise. Its
+    // answers count in the statistics once it is over; a test stopped early counts nothing
+    // and goes back to practising. Whether there was a test to stop.
     void startTest();
-    void stopTest();
+    bool stopTest();
     [[nodiscard]] bool testing() const { return test_.has_value(); }
     // The answer to the test's previous question, while a test is under way.
     [[nodiscard]] const TestAnswer* lastTestAnswer() const;

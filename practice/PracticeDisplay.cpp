@@ -104,7 +104,13 @@ void PracticeScreen::startTest() {
 }
 
 void PracticeScreen::stopTest() {
-    act([](Practice& session) { session.stopTest(); });
+    bool stopped = false;
+    act([&stopped](Practice& session) { stopped = session.stopTest(); });
+    if (stopped) {
+        testStopped_ = true;
+        show();
+        attend(Attention::Result);
+    }
 }
 
 KeysAnswer PracticeScreen::answerWithKeys(const KeySet& played) {
@@ -132,7 +138,8 @@ void PracticeScreen::playAnswer() {
 
 void PracticeScreen::chooseMissed(int row) {
     const std::optional<TestSummary>& summary = practice_.testSummary();
-    if (!summary || row < 0 || row >= static_cast<int>(summary->missed.size())) {
+    if (!summary || practice_.phase() != Phase::TestOver || row < 0 ||
+        row >= static_cast<int>(summary->missed.size())) {
         return;
     }
     missedShown_ = row;
@@ -172,7 +179,7 @@ void PracticeScreen::show() {
     display_.stopTestShown = testing;
     display_.nextEnabled = phase != Phase::Asking;
     display_.testQuestion = testing ? std::optional{practice_.testQuestionNumber()} : std::nullopt;
-    display_.summary = phase == Phase::TestOver ? practice_.testSummary() : std::nullopt;
+    display_.summary = practice_.testSummary();
     display_.verdict = phase == Phase::Answered && !testing
                            ? std::optional{practice_.judgement()->right}
                            : std::nullopt;
@@ -303,29 +310,36 @@ void PracticeScreen::showResult() {
         result.taken.reset();
         result.keysMadeNoChord = keysMadeNoChord_;
     }
+    result.testStopped = testStopped_;
 }
 
-// The tables show the kinds of the level and any other kind already asked or answered; the
-// inversions when they are practised; what each inversion was named as only in "Name the
-// Inversion", where the kinds' confusions have nothing to say. What they show changes with
-// the choices, not with an answer, so that an answer never moves the window's parts.
+// The tables show the level's kinds; a wrong root only where roots are answered, no chord
+// only where keys are built; the inversions when they are practised; what each inversion
+// was named as only in "Name the Inversion", where the kinds' confusions have nothing to
+// say. What they show changes with the choices, not with an answer, so that an answer
+// never moves the window's parts.
 void PracticeScreen::showStatistics() {
+    constexpr std::size_t kMostFrequent = 5;
     StatisticsShown& shown = display_.statistics;
     const Exercise exercise = practice_.exercise();
+    const Statistics& statistics = practice_.statistics();
     shown.exercise = exercise;
-    shown.figures = practice_.statistics().of(exercise);
-    shown.all = practice_.statistics().all().total();
-    const std::vector<ChordKind> level = practice_.kinds();
-    for (std::size_t i = 0; i < kKindCount; ++i) {
-        const ChordKind kind = kAllKinds.at(i);
-        int answeredAs = 0;
-        for (const ChordKind asked : kAllKinds) {
-            answeredAs += shown.figures.confusions(asked, i);
-        }
-        shown.kindRows.at(i) =
-            std::ranges::find(level, kind) != level.end() || shown.figures.ofKind(kind).asked > 0;
-        shown.answerColumns.at(i) = shown.kindRows.at(i) || answeredAs > 0;
+    shown.level = practice_.level();
+    shown.figures = statistics.of(exercise, shown.level);
+    shown.exerciseTotal = statistics.of(exercise).total();
+    shown.all = statistics.all().total();
+    shown.kinds = practice_.kinds();
+    shown.answerColumns.clear();
+    for (const ChordKind kind : shown.kinds) {
+        shown.answerColumns.push_back(indexOf(kind));
     }
+    if (exercise == Exercise::ReadAndName || exercise == Exercise::BuildTheChord) {
+        shown.answerColumns.push_back(Figures::kWrongRootColumn);
+    }
+    if (exercise == Exercise::BuildTheChord) {
+        shown.answerColumns.push_back(Figures::kNoChordColumn);
+    }
+    shown.frequent = frequentConfusions(shown.figures, shown.kinds, kMostFrequent);
     const bool naming = exercise == Exercise::NameTheInversion;
     shown.inversionsNamed = naming;
     shown.inversionTable = naming || practice_.positions() == Positions::WithInversions;

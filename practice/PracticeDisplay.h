@@ -123,18 +123,24 @@ struct ResultShown {
     Question asked{};
     std::optional<TakenAnswer> taken{};      // in a test
     std::optional<KeySet> keysMadeNoChord{}; // keys played that answered nothing
+    bool testStopped = false;                // a test stopped, none of its answers counted
 };
 
-// The statistics of the exercise practised, and which of their rows and columns show.
+// The statistics of the exercise practised at the level chosen, and which of their rows
+// and columns show.
 struct StatisticsShown {
     Exercise exercise = Exercise::HearAndName;
-    Figures figures;
+    Level level = Level::MajorAndMinor;
+    Figures figures;     // of the exercise at the level
+    Tally exerciseTotal; // of the exercise at every level
     Tally all;
-    // The kinds of the level, and any other kind already asked.
-    std::array<bool, kKindCount> kindRows{};
-    // The kinds' columns of what each kind was taken for: the rows shown, and any kind
-    // already answered.
-    std::array<bool, kKindCount> answerColumns{};
+    // The level's kinds: the rows of the tables by kind.
+    std::vector<ChordKind> kinds;
+    // The columns of what each kind was taken for, as Figures numbers them: the level's
+    // kinds, then a wrong root where roots are answered, then no chord where keys are.
+    std::vector<std::size_t> answerColumns;
+    // The level's most frequent mistakes, the most frequent first.
+    std::vector<FrequentConfusion> frequent;
     bool inversionTable = false;
     bool inversionsNamed = false; // the columns of what each inversion was named as
     bool confusions = true;       // what each kind was taken for
@@ -160,6 +166,7 @@ struct PracticeDisplay {
     EnterPresses enter = EnterPresses::Nothing;
     std::optional<bool> verdict; // right or not, while a judgement is shown
     ResultShown result;
+    // The last test's summary, kept until the next test or another exercise.
     std::optional<TestSummary> summary;
     StatisticsShown statistics;
     PlayRequest play;
@@ -172,7 +179,8 @@ struct PracticeDisplay {
 // - A new question is heard at once in "Hear and Name" and "Name the Inversion", once the
 //   window has been opened; the first is heard as the window opens, in "Hear and Name".
 // - A judgement, when it is first shown, is heard with the question's chord and said.
-// - A test's summary is said when it is first shown.
+// - A test's summary is said when it is first shown; a test stopped is said to have counted
+//   nothing, until the next action.
 // - Without sound at the start, the session starts in "Read and Name"; "Hear and Name" is
 //   offered only while sound is on or not yet known, or while it is the exercise practised
 //   when the sound went. Sound not yet known is taken for sound that works, until it is
@@ -203,7 +211,8 @@ class PracticeScreen {
     // "Play Again" and "Play Notes One by One", and "Play Your Answer".
     void playQuestion(bool noteByNote);
     void playAnswer();
-    // A missed chord chosen from a test's summary is shown and heard, until the next action.
+    // A missed chord chosen from a test's summary, while the test is just over, is shown and
+    // heard until the next action.
     void chooseMissed(int row);
 
     void setSound(const SoundState& sound);
@@ -213,6 +222,7 @@ class PracticeScreen {
   private:
     template <typename Action> void act(Action action) {
         missedShown_.reset();
+        testStopped_ = false;
         action(practice_);
         show();
     }
@@ -233,6 +243,7 @@ class PracticeScreen {
     PracticeDisplay display_;
     std::optional<int> missedShown_;
     std::optional<KeySet> keysMadeNoChord_;
+    bool testStopped_ = false;
     bool visible_ = false;
     bool opened_ = false;
     bool soundKnown_ = false;

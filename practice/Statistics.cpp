@@ -58,10 +58,30 @@ void Figures::record(const Question& question, const Judgement& judgement, bool 
     bestStreak_ = std::max(bestStreak_, streak_);
 }
 
-void Statistics::record(Exercise exercise, const Question& question, const Judgement& judgement) {
+std::vector<FrequentConfusion>
+frequentConfusions(const Figures& figures, std::span<const ChordKind> asked, std::size_t most) {
+    std::vector<FrequentConfusion> found;
+    for (const ChordKind kind : asked) {
+        for (std::size_t column = 0; column < Figures::kColumns; ++column) {
+            const int times = figures.confusions(kind, column);
+            if (times > 0 && column != indexOf(kind)) {
+                found.push_back({.asked = kind, .column = column, .times = times});
+            }
+        }
+    }
+    std::ranges::stable_sort(found, std::ranges::greater{}, &FrequentConfusion::times);
+    found.resize(std::min(found.size(), most));
+    return found;
+}
+
+void Statistics::record(Exercise exercise, Level level, const Question& question,
+                        const Judgement& judgement) {
     const bool inversionNamed = exercise == Exercise::NameTheInversion;
-    byExercise_.at(static_cast<std::size_t>(exercise)).record(question, judgement, inversionNamed);
-    all_.record(question, judgement, inversionNamed);
+    const auto exerciseIndex = static_cast<std::size_t>(exercise);
+    for (Figures* figures : {&byExercise_.at(exerciseIndex),
+                             &byLevel_.at(exerciseIndex).at(levelIndex(level)), &all_}) {
+        figures->record(question, judgement, inversionNamed);
+    }
 }
 
 } // namespace tonalith::practice

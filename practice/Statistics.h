@@ -6,6 +6,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace tonalith::practice {
 
@@ -68,18 +70,40 @@ class Figures {
     int bestStreak_ = 0;
 };
 
-// The figures of each exercise and of all of them.
+// How often a kind asked was taken for one answer that was not it: another kind, a wrong
+// root, or no chord.
+struct FrequentConfusion {
+    ChordKind asked = ChordKind::Major;
+    std::size_t column = 0; // of Figures' confusions
+    int times = 0;
+};
+// The mistakes made on the kinds asked, the most frequent first and, as often, in the kind
+// table's order; at most `most` of them.
+[[nodiscard]] std::vector<FrequentConfusion>
+frequentConfusions(const Figures& figures, std::span<const ChordKind> asked, std::size_t most);
+
+// The figures of each exercise at each level, of each exercise over all levels, and of all
+// of them: a level's figures are never mixed with another's.
 class Statistics {
   public:
-    void record(Exercise exercise, const Question& question, const Judgement& judgement);
+    void record(Exercise exercise, Level level, const Question& question,
+                const Judgement& judgement);
 
     [[nodiscard]] const Figures& of(Exercise exercise) const {
         return byExercise_.at(static_cast<std::size_t>(exercise));
     }
+    [[nodiscard]] const Figures& of(Exercise exercise, Level level) const {
+        return byLevel_.at(static_cast<std::size_t>(exercise)).at(levelIndex(level));
+    }
     [[nodiscard]] const Figures& all() const { return all_; }
 
   private:
+    [[nodiscard]] static std::size_t levelIndex(Level level) {
+        return static_cast<std::size_t>(level) - static_cast<std::size_t>(Level::MajorAndMinor);
+    }
+
     std::array<Figures, kAllExercises.size()> byExercise_{};
+    std::array<std::array<Figures, kAllLevels.size()>, kAllExercises.size()> byLevel_{};
     Figures all_;
 };
 

@@ -5,9 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 #include <QtGlobal>
@@ -140,6 +142,43 @@ inline QStringList clippedTexts(const QWidget* window) {
         }
     }
     return clipped;
+}
+
+// The table headings whose words do not fit their section, and the labels that run past
+// the part that scrolls them (under its scroll bar or beyond its edge).
+inline QStringList cutStatistics(const QWidget* window) {
+    QStringList cut;
+    for (const QTableView* table : window->findChildren<QTableView*>()) {
+        if (!table->isVisible()) {
+            continue;
+        }
+        const QHeaderView* across = table->horizontalHeader();
+        for (int column = 0; column < across->count(); ++column) {
+            const QString words = table->model()->headerData(column, Qt::Horizontal).toString();
+            for (const QString& line : words.split(QLatin1Char('\n'))) {
+                if (across->fontMetrics().horizontalAdvance(line) > across->sectionSize(column)) {
+                    cut << table->objectName() + ": " + line;
+                }
+            }
+        }
+        const QHeaderView* down = table->verticalHeader();
+        for (int row = 0; row < down->count(); ++row) {
+            const QString words = table->model()->headerData(row, Qt::Vertical).toString();
+            if (down->fontMetrics().horizontalAdvance(words) > down->width()) {
+                cut << table->objectName() + ": " + words;
+            }
+        }
+    }
+    for (const QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+        const QWidget* port = area->viewport();
+        for (const QLabel* label : port->findChildren<QLabel*>()) {
+            const QRect shown(label->mapTo(port, QPoint(0, 0)), label->size());
+            if (label->isVisible() && label->wordWrap() && shown.right() > port->width()) {
+                cut << label->objectName();
+            }
+        }
+    }
+    return cut;
 }
 
 // Closes whatever windows are still open, lets closed windows delete themselves, and

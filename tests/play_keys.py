@@ -168,7 +168,8 @@ if check("Build the Chord asks for a chord by name", prompt is not None):
     # Root position asked: the root is the lowest key, the top doubled an octave up.
     played, _ = chord_keys(root, intervals, 0, lowest=60)
     answered(played + [played[-1] + 12],
-             "Build the Chord: 1 of 1 right (100%). All exercises: 1 of 1 right (100%).")
+             "Build the Chord, Major and Minor: 1 of 1 right (100%). Build the Chord at every "
+             "level: 1 of 1 right (100%). All exercises: 1 of 1 right (100%).")
 
 keys("alt+e", "Up")
 until(lambda: label_starting("Which chord is written"))
@@ -183,7 +184,8 @@ check(f"the practice staff says a chord: {words}", len(notes) >= 3, repr(words))
 played = [36 + notes[0]]
 for note in notes[1:]:
     played.append(played[-1] + (note - played[-1]) % 12)
-answered(played, "Read and Name: 1 of 1 right (100%). All exercises: 2 of 2 right (100%).")
+answered(played, "Read and Name, Major and Minor: 1 of 1 right (100%). Read and Name at every "
+         "level: 1 of 1 right (100%). All exercises: 2 of 2 right (100%).")
 check("the main window kept its chord meanwhile", caption("Chord Name") == last,
       caption("Chord Name"))
 keyboard.close()

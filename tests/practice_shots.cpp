@@ -96,7 +96,7 @@ void takeAll(const Shots& shots) {
         answerReadAndName(window, number % 3 != 0);
     }
     shots.take(window, QStringLiteral("7-test-summary"));
-    shots.take(*control<QScrollArea>(window, QStringLiteral("LowerPartScroller"))->widget(),
+    shots.take(*control(window, QStringLiteral("LowerPartSplitter")),
                QStringLiteral("8-statistics"));
     control<QAbstractButton>(window, QStringLiteral("Next"))->click();
     choose(window, "Exercise", 2);

@@ -3,7 +3,8 @@ opens the practice window with its shortcut, names the kind of the chord it hear
 recorded sound alone, then names the chord written on the practice staff from what the
 staff says, rightly and then wrongly; after each answer it hears the verdict as it takes
 the focus, reads the score line, and reads the statistics' cell that counts the mistake
-with its row and column."""
+with its row and column. Then it checks that nothing hidden is in the window's tree, and
+that Tab and Shift+Tab leave each statistics table."""
 import os
 import subprocess
 import time
@@ -50,9 +51,11 @@ def result_heard():
 
 
 def score_text(exercise, right, asked, all_right, all_asked):
+    """The score line at the first level, the only one practised here."""
     def percent(of, out_of):
         return (of * 200 + out_of) // (2 * out_of)
-    return (f"{exercise}: {right} of {asked} right ({percent(right, asked)}%). "
+    return (f"{exercise}, Major and Minor: {right} of {asked} right ({percent(right, asked)}%). "
+            f"{exercise} at every level: {right} of {asked} right ({percent(right, asked)}%). "
             f"All exercises: {all_right} of {all_asked} right ({percent(all_right, all_asked)}%).")
 
 
@@ -159,4 +162,69 @@ if root is not None:
     cell = f"{kind} asked, answered {wrong}: 1"
     check(f"the statistics say {cell!r}",
           wait_for(lambda: find(practice, "table cell", cell)) is not None)
+
+# A table's cells scrolled out of view and a drop-down's closed list are parts shown;
+# anything else not visible is hidden, and has no place in the tree.
+SHOWN_IN_PART = ("table cell", "column header", "row header")
+
+
+def hidden_nodes(node, parent_role=""):
+    hidden, count = [], 1
+    role = node.getRoleName()
+    if role not in SHOWN_IN_PART and parent_role != "combo box" and \
+            not node.getState().contains(pyatspi.STATE_VISIBLE):
+        hidden.append(f"{role} {node.name!r}")
+    for child in node:
+        if child is not None:
+            more, counted = hidden_nodes(child, role)
+            hidden += more
+            count += counted
+    return hidden, count
+
+
+app.clear_cache()
+hidden, count = hidden_nodes(practice)
+check(f"none of the window's {count} accessible objects is hidden", not hidden,
+      ", ".join(hidden[:10]))
+
+
+def in_kind_table(role, words):
+    return (role == "table" and words == "Results by kind") or (
+        role == "table cell" and words.split(", ")[-1].startswith(("Asked:", "Right:", "Per cent")))
+
+
+def in_confusions(role, words):
+    return (role == "table" and words == "What each kind was taken for") or (
+        role == "table cell" and " asked, answered " in words)
+
+
+def press_and_see(key):
+    """Where the focus is said to be after the key: the last focus event's role and name."""
+    focused.clear()
+    keys(key)
+    wait_for(lambda: focused, timeout=10)
+    time.sleep(0.3)
+    wait_for(lambda: False, timeout=0.3)  # the cell's event follows the table's
+    return focused[-1] if focused else ("", "")
+
+
+# From the words under the verdict, Tab goes on into the statistics, one table and then the
+# next, and out of them; Shift+Tab goes back the same way.
+reached = False
+for _ in range(20):
+    if in_kind_table(*press_and_see("Tab")):
+        reached = True
+        break
+check("Tab reaches the table 'Results by kind'", reached)
+if reached:
+    at = press_and_see("Tab")
+    check("Tab leaves 'Results by kind' for the next table", in_confusions(*at), repr(at))
+    at = press_and_see("Tab")
+    check("Tab leaves 'What each kind was taken for'", not in_confusions(*at) and bool(at[0]), repr(at))
+    at = press_and_see("shift+Tab")
+    check("Shift+Tab comes back to 'What each kind was taken for'", in_confusions(*at), repr(at))
+    at = press_and_see("shift+Tab")
+    check("Shift+Tab leaves it for 'Results by kind'", in_kind_table(*at), repr(at))
+    at = press_and_see("shift+Tab")
+    check("Shift+Tab leaves 'Results by kind'", not in_kind_table(*at) and bool(at[0]), repr(at))
 finish()

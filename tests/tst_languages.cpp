@@ -257,6 +257,18 @@ void LanguagesTest::textsTranslatedAndFitted() {
         &silent, [] { return NoteNaming::English; }, 1);
     QCOMPARE(sharedAccessKeys(&practice), QStringList());
     practiceFitsAtEveryLevel(practice);
+    // The statistics at their largest, every kind built, at the window's opening size.
+    practice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&practice));
+    for (const auto& [combo, index] : {std::pair{"Level", 8}, std::pair{"Exercise", 2}}) {
+        auto* choice = practice.findChild<QComboBox*>(combo);
+        choice->setCurrentIndex(index);
+        emit choice->activated(index);
+    }
+    QVERIFY2(test::cutStatistics(&practice).isEmpty(),
+             qPrintable("cut: " + test::cutStatistics(&practice).join(", ")));
+    QVERIFY2(test::clippedTexts(&practice).isEmpty(),
+             qPrintable("clipped: " + test::clippedTexts(&practice).join(", ")));
     for (const auto& [one, other] : overlaps(&window)) {
         QVERIFY2(english.contains({one, other}), qPrintable(one + " runs into " + other));
     }

@@ -225,16 +225,19 @@ class TestPractice : public QObject {
         const auto hear = Exercise::HearAndName;
         const auto read = Exercise::ReadAndName;
         const auto build = Exercise::BuildTheChord;
-        statistics.record(hear, cMajor, judgeKind(cMajor, ChordKind::Major));
-        statistics.record(hear, dMinor7, judgeKind(dMinor7, ChordKind::Seventh));
-        statistics.record(read, cMajor, judgeRootAndKind(cMajor, key::C, ChordKind::Major));
-        statistics.record(read, cMajor, judgeRootAndKind(cMajor, key::D, ChordKind::Major));
+        const auto triads = Level::MajorAndMinor;
+        const auto sevenths = Level::Sevenths;
+        statistics.record(hear, triads, cMajor, judgeKind(cMajor, ChordKind::Major));
+        statistics.record(hear, sevenths, dMinor7, judgeKind(dMinor7, ChordKind::Seventh));
+        statistics.record(read, triads, cMajor, judgeRootAndKind(cMajor, key::C, ChordKind::Major));
+        statistics.record(read, triads, cMajor, judgeRootAndKind(cMajor, key::D, ChordKind::Major));
         Judgement returned = judgeKind(dMinor7, ChordKind::MinorSeventh);
         returned.firstTry = false;
-        statistics.record(hear, dMinor7, returned);
-        statistics.record(build, dMinor7, judgeKeys(dMinor7, keys({D, F, A}), PitchClass(D)));
-        statistics.record(build, cMajor, judgeKeys(cMajor, keys({C, E}), PitchClass(C)));
-        statistics.record(build, cMajor, judgeKeys(cMajor, keys({E, G, B}), PitchClass(E)));
+        statistics.record(hear, sevenths, dMinor7, returned);
+        statistics.record(build, sevenths, dMinor7,
+                          judgeKeys(dMinor7, keys({D, F, A}), PitchClass(D)));
+        statistics.record(build, triads, cMajor, judgeKeys(cMajor, keys({C, E}), PitchClass(C)));
+        statistics.record(build, triads, cMajor, judgeKeys(cMajor, keys({E, G, B}), PitchClass(E)));
 
         const Figures& all = statistics.all();
         QCOMPARE(all.total().asked, 7);
@@ -263,6 +266,44 @@ class TestPractice : public QObject {
         QCOMPARE(statistics.of(read).rootMistakes(), 1);
         QCOMPARE(statistics.of(build).total().asked, 3);
         QCOMPARE(statistics.of(build).total().right, 0);
+
+        // Each level keeps its own figures, apart from the other levels of the exercise.
+        QCOMPARE(statistics.of(hear, triads).total().asked, 1);
+        QCOMPARE(statistics.of(hear, triads).total().right, 1);
+        QCOMPARE(statistics.of(hear, sevenths).total().asked, 1);
+        QCOMPARE(statistics.of(hear, sevenths).total().right, 0);
+        QCOMPARE(statistics.of(hear, sevenths).ofKind(ChordKind::Major).asked, 0);
+        QCOMPARE(statistics.of(build, triads).total().asked, 2);
+        QCOMPARE(statistics.of(build, sevenths).ofKind(ChordKind::MinorSeventh).asked, 1);
+        QCOMPARE(statistics.of(build, Level::EveryKind).total().asked, 0);
+        QCOMPARE(statistics.of(read, sevenths).total().asked, 0);
+    }
+
+    // The mistakes of the kinds asked, most frequent first, ties in the kind table's order;
+    // right answers and kinds not asked are left out.
+    void frequentConfusionsComeMostFrequentFirst() {
+        Figures figures;
+        const Question cMajor{key::C, ChordKind::Major};
+        const Question cMinor{key::C, ChordKind::Minor};
+        const Question gSeventh{key::G, ChordKind::Seventh};
+        for (int i = 0; i < 3; ++i) {
+            figures.record(cMinor, judgeRootAndKind(cMinor, key::C, ChordKind::Major));
+        }
+        figures.record(cMajor, judgeRootAndKind(cMajor, key::D, ChordKind::Major));
+        figures.record(cMajor, judgeKeys(cMajor, keys({C})));
+        figures.record(cMajor, judgeRootAndKind(cMajor, key::C, ChordKind::Major));
+        figures.record(gSeventh, judgeKind(gSeventh, ChordKind::Major));
+        const std::array asked = {ChordKind::Major, ChordKind::Minor};
+        const std::vector<FrequentConfusion> found = frequentConfusions(figures, asked, 5);
+        QCOMPARE(found.size(), std::size_t{3});
+        QCOMPARE(found.at(0).asked, ChordKind::Minor);
+        QCOMPARE(found.at(0).column, indexOf(ChordKind::Major));
+        QCOMPARE(found.at(0).times, 3);
+        QCOMPARE(found.at(1).asked, ChordKind::Major);
+        QCOMPARE(found.at(1).column, Figures::kWrongRootColumn);
+        QCOMPARE(found.at(2).column, Figures::kNoChordColumn);
+        QCOMPARE(found.at(2).times, 1);
+        QCOMPARE(frequentConfusions(figures, asked, 1).size(), std::size_t{1});
     }
 
     void percentagesAreRoundedHalfUp_data() {
@@ -453,8 +494,21 @@ class TestPractice : public QObject {
         QCOMPARE(listed, missed);
         QCOMPARE(practice.statistics().all().total().asked, 11);
         QCOMPARE(practice.statistics().all().total().right, 8);
+        QCOMPARE(practice.statistics().of(Exercise::HearAndName, practice.level()).total().asked,
+                 11);
+        // The summary stays through practising and another level, until another exercise
+        // or the next test.
         practice.next();
         QCOMPARE(practice.phase(), Phase::Asking);
+        QVERIFY(practice.testSummary());
+        practice.chooseLevel(Level::Sevenths);
+        QCOMPARE(practice.testSummary()->right, 7);
+        practice.startTest();
+        QVERIFY(!practice.testSummary());
+        practice.stopTest();
+        answer(practice, true);
+        practice.next();
+        practice.chooseExercise(Exercise::ReadAndName);
         QVERIFY(!practice.testSummary());
     }
 
@@ -463,12 +517,12 @@ class TestPractice : public QObject {
         practice.startTest();
         answer(practice, true);
         answer(practice, false);
-        practice.stopTest();
+        QVERIFY(practice.stopTest());
         QVERIFY(!practice.testing());
         QVERIFY(!practice.testSummary());
         QCOMPARE(practice.phase(), Phase::Asking);
         QCOMPARE(practice.statistics().all().total().asked, 0);
-        practice.stopTest(); // nothing to stop
+        QVERIFY(!practice.stopTest()); // nothing to stop
         QCOMPARE(practice.phase(), Phase::Asking);
     }
 

@@ -293,7 +293,51 @@ class TestPracticeDisplay : public QObject {
         screen.chooseMissed(1); // no such miss
         QCOMPARE(screen.display().play.serial, played + 1);
         screen.next();
-        QVERIFY(!screen.display().summary && !screen.display().stopTestShown);
+        QVERIFY(!screen.display().stopTestShown);
+        QVERIFY(screen.display().summary && screen.display().summary->right == kTestLength - 1);
+        QVERIFY(screen.display().prompt.kind != PromptKind::TestOver);
+        const int asking = screen.display().play.serial;
+        screen.chooseMissed(0); // the test is no longer just over
+        QCOMPARE(screen.display().play.serial, asking);
+        screen.chooseExercise(exercise == Exercise::HearAndName ? Exercise::ReadAndName
+                                                                : Exercise::HearAndName);
+        QVERIFY(!screen.display().summary);
+    }
+
+    // A test stopped says that nothing was counted, and takes the attention to say so,
+    // until the next action; with no test, Stop says nothing.
+    void aStoppedTestSaysNothingWasCounted() {
+        PracticeScreen screen = screenOf(Exercise::ReadAndName);
+        screen.stopTest();
+        QVERIFY(!screen.display().result.testStopped);
+        screen.startTest();
+        answer(screen, true);
+        const int attended = screen.display().attention.serial;
+        screen.stopTest();
+        const PracticeDisplay& shown = screen.display();
+        QVERIFY(shown.result.testStopped && !shown.result.taken && !shown.result.judgement);
+        QCOMPARE(shown.attention.target, Attention::Result);
+        QVERIFY(shown.attention.serial > attended);
+        QCOMPARE(shown.statistics.all.asked, 0);
+        QCOMPARE(screen.session().phase(), Phase::Asking);
+        answer(screen, true);
+        QVERIFY(!screen.display().result.testStopped);
+    }
+
+    // Keys built that make no chord are judged wrong with no chord answered, so that the
+    // words say so rather than name a chord.
+    void keysBuiltThatMakeNoChordAnswerNoChord() {
+        PracticeScreen screen = screenOf(Exercise::BuildTheChord);
+        const Question asked = screen.session().question();
+        screen.toggleKey(asked.root + 7);
+        screen.check();
+        const ResultShown& result = screen.display().result;
+        QVERIFY(result.judgement && !result.judgement->right && !result.judgement->answered);
+        PitchClassSet built;
+        built.add(asked.root + 7);
+        QVERIFY(result.judgement->answeredKeys == built);
+        QCOMPARE(
+            screen.display().statistics.figures.confusions(asked.kind, Figures::kNoChordColumn), 1);
     }
 
     // Keys played: taken as the answer, or said to form no chord where a chord is asked.
@@ -420,23 +464,53 @@ class TestPracticeDisplay : public QObject {
         }
     }
 
-    // The tables show the level's kinds and any kind asked; the inversions where they are
-    // practised, and what each was named as only in Name the Inversion.
+    // The tables show the level's kinds only, its figures apart from the other levels'; a
+    // wrong root where roots are answered, no chord where keys are built; the inversions
+    // where they are practised, and what each was named as only in Name the Inversion.
+    void statisticsShown_data() {
+        QTest::addColumn<Exercise>("exercise");
+        QTest::addColumn<bool>("wrongRoot");
+        QTest::addColumn<bool>("noChord");
+        QTest::newRow("hear") << Exercise::HearAndName << false << false;
+        QTest::newRow("read") << Exercise::ReadAndName << true << false;
+        QTest::newRow("build") << Exercise::BuildTheChord << true << true;
+    }
     void statisticsShown() {
-        PracticeScreen screen = screenOf(Exercise::HearAndName, Level::Sevenths);
+        QFETCH(Exercise, exercise);
+        QFETCH(bool, wrongRoot);
+        QFETCH(bool, noChord);
+        PracticeScreen screen = screenOf(exercise, Level::Sevenths);
         const StatisticsShown& shown = screen.display().statistics;
-        for (std::size_t i = 0; i < kKindCount; ++i) {
-            const std::vector<ChordKind> level = kindsOf(Level::Sevenths);
-            QCOMPARE(shown.kindRows.at(i),
-                     std::ranges::find(level, kAllKinds.at(i)) != level.end());
+        QCOMPARE(shown.level, Level::Sevenths);
+        QCOMPARE(shown.kinds, kindsOf(Level::Sevenths));
+        std::vector<std::size_t> columns;
+        for (const ChordKind kind : kindsOf(Level::Sevenths)) {
+            columns.push_back(indexOf(kind));
         }
-        const ChordKind asked = screen.session().question().kind;
+        if (wrongRoot) {
+            columns.push_back(Figures::kWrongRootColumn);
+        }
+        if (noChord) {
+            columns.push_back(Figures::kNoChordColumn);
+        }
+        QCOMPARE(shown.answerColumns, columns);
+        const Question asked = screen.session().question();
+        answer(screen, false);
+        QCOMPARE(shown.frequent.size(), std::size_t{1});
+        QCOMPARE(shown.frequent.front().asked, asked.kind);
+        QCOMPARE(shown.frequent.front().times, 1);
+        screen.next();
         answer(screen, true);
+        QCOMPARE(shown.figures.total().asked, 2);
         screen.chooseLevel(Level::Suspended);
-        QVERIFY(shown.kindRows.at(indexOf(asked)) && shown.answerColumns.at(indexOf(asked)));
-        QCOMPARE(shown.figures.total().asked, 1);
+        QCOMPARE(shown.kinds, kindsOf(Level::Suspended));
+        QCOMPARE(shown.figures.total().asked, 0); // another level's figures
+        QVERIFY(shown.frequent.empty());
+        QCOMPARE(shown.exerciseTotal.asked, 2);
         QCOMPARE(shown.all.right, 1);
         QVERIFY(!shown.inversionTable && shown.confusions && !shown.inversionsNamed);
+        screen.chooseLevel(Level::Sevenths);
+        QCOMPARE(shown.figures.total().asked, 2);
         screen.choosePositions(Positions::WithInversions);
         QVERIFY(shown.inversionTable && !shown.inversionsNamed);
         screen.chooseExercise(Exercise::NameTheInversion);

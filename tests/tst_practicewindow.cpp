@@ -15,6 +15,7 @@
 #include "notation/Descriptions.h"
 #include "tests/WidgetTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
@@ -127,6 +128,13 @@ class PracticeWindowTest : public QObject {
     void chordsThatSoundAlikeAreRightUnderEitherName();
     void onTheStaffOtherLettersAreWrong();
     void nameTheInversion();
+    void tabAndShiftTabLeaveEveryTable_data();
+    void tabAndShiftTabLeaveEveryTable();
+    void theFocusFollowsTheReadingOrder();
+    void aScreenReaderFindsOnlyWhatIsShown_data();
+    void aScreenReaderFindsOnlyWhatIsShown();
+    void statisticsSayWhatTheyCount();
+    void statisticsOfEveryKindAreReadable();
 
   private:
     void chooseIn(const char* combo, int index) const;
@@ -141,8 +149,21 @@ class PracticeWindowTest : public QObject {
     [[nodiscard]] QString verdict() const {
         return ui.find("Verdict")->isVisible() ? ui.text("Verdict") : QString();
     }
-    [[nodiscard]] QString cell(const char* table, int row, int column) const {
-        return ui.find<QTableWidget>(table)->item(row, column)->text();
+    // The cell of the row headed `asked` and the column whose heading is heard as `answer`.
+    [[nodiscard]] QString cellOf(const char* table, ChordKind asked, const QString& answer) const {
+        const auto* shown = ui.find<QTableWidget>(table);
+        int row = 0;
+        while (row < shown->rowCount() &&
+               shown->verticalHeaderItem(row)->text() != kindText(asked)) {
+            ++row;
+        }
+        int column = 0;
+        while (column < shown->columnCount() &&
+               shown->horizontalHeaderItem(column)->data(Qt::AccessibleTextRole) != answer) {
+            ++column;
+        }
+        const QTableWidgetItem* item = shown->item(row, column);
+        return item != nullptr ? item->text() : QStringLiteral("no such cell");
     }
 
     std::unique_ptr<ChordPlayer> player;
@@ -287,19 +308,21 @@ void PracticeWindowTest::hearAndName() {
     QCOMPARE(ui.find("Next")->accessibleDescription(), ui.find("Result")->accessibleName());
     QVERIFY(ui.find<QPushButton>(kindObjectName(answer).toLatin1())->isChecked());
     QCOMPARE(ui.text("Score"),
-             QStringLiteral("Hear and Name: %1 of 1 right (%2%). All exercises: %1 of 1 right "
+             QStringLiteral("Hear and Name, Major and Minor: %1 of 1 right (%2%). Hear and Name "
+                            "at every level: %1 of 1 right (%2%). All exercises: %1 of 1 right "
                             "(%2%).")
                  .arg(right ? 1 : 0)
                  .arg(right ? 100 : 0));
     QCOMPARE(notesOf(played->last()), notesOf(question));
     QCOMPARE(ui.find<KeyboardView>("PracticeKeyboard")->accessibleDescription(),
              QString::fromStdString(describeKeyboard(marksOf(choiceOf(question)))));
-    const int row = static_cast<int>(indexOf(question.kind));
-    QCOMPARE(cell("KindTable", row, 0), QStringLiteral("1"));
-    QCOMPARE(cell("KindTable", row, 1), right ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(indexOf(answer))), QStringLiteral("1"));
+    const ChordKind kind = question.kind;
+    QCOMPARE(cellOf("KindTable", kind, "Asked"), QStringLiteral("1"));
+    QCOMPARE(cellOf("KindTable", kind, "Right"), right ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(cellOf("ConfusionTable", kind, kindText(answer)), QStringLiteral("1"));
     QCOMPARE(ui.find<QTableWidget>("ConfusionTable")
-                 ->item(row, static_cast<int>(indexOf(answer)))
+                 ->item(static_cast<int>(indexOf(question.kind)), // Major, Minor: the level's
+                        static_cast<int>(indexOf(answer)))
                  ->data(Qt::AccessibleTextRole)
                  .toString(),
              QStringLiteral("%1 asked, answered %2: 1")
@@ -359,10 +382,9 @@ void PracticeWindowTest::readAndName() {
     QCOMPARE(static_cast<int>(played->size()), playedBefore + 1);
     QVERIFY(ui.find("PlayAgain")->isVisible());
     QCOMPARE(ui.find("PlayAnswer")->isVisible(), !rightRoot);
-    const int row = static_cast<int>(indexOf(question.kind));
-    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(indexOf(question.kind))),
+    QCOMPARE(cellOf("ConfusionTable", question.kind, kindText(question.kind)),
              rightRoot ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(Figures::kWrongRootColumn)),
+    QCOMPARE(cellOf("ConfusionTable", question.kind, "Answered with a wrong root"),
              rightRoot ? QStringLiteral("0") : QStringLiteral("1"));
     ui.click("Next");
     QCOMPARE(window->session().phase(), Phase::Asking);
@@ -411,13 +433,16 @@ void PracticeWindowTest::buildTheChordByMouse() {
     clickKey(stray == kLowestBuildKey + 1 ? kLowestBuildKey : kLowestBuildKey + 1); // no chord
     ui.click("Check");
     QCOMPARE(verdict(), QStringLiteral("Not quite"));
-    QVERIFY2(result().endsWith(QStringLiteral("Your answer: ") +
-                               (stray == kLowestBuildKey + 1 ? "C" : "C#")),
+    QVERIFY2(result().endsWith(QStringLiteral("Your answer: no chord (") +
+                               (stray == kLowestBuildKey + 1 ? "C" : "C#") + ")"),
              qPrintable(result()));
-    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Build the Chord: 1 of 2 right (50%)")));
-    QCOMPARE(cell("ConfusionTable", static_cast<int>(indexOf(asked().kind)),
-                  static_cast<int>(Figures::kNoChordColumn)),
+    QVERIFY(ui.text("Score").startsWith(
+        QStringLiteral("Build the Chord, All Six Kinds: 1 of 2 right (50%)")));
+    QCOMPARE(cellOf("ConfusionTable", asked().kind,
+                    QStringLiteral("Built keys that make no chord of these kinds")),
              QStringLiteral("1"));
+    QCOMPARE(ui.find<QListWidget>("FrequentConfusions")->item(0)->text(),
+             kindText(asked().kind) + QStringLiteral(" built as no chord: once"));
 }
 
 // Arrow keys move over the keys, Space marks one, Enter checks; the keyboard names the key
@@ -491,7 +516,7 @@ void PracticeWindowTest::everyChordIsWrittenAndNamedAsInMusicTheory() {
 
 // No judgement shows until the tenth answer; each answer is acknowledged; then the summary
 // says its figure once and lists each miss with the answer given, each shown and heard
-// when chosen; Next goes back to practising.
+// when chosen; Next goes back to practising, the summary kept until another exercise.
 void PracticeWindowTest::aTestOfTenThenItsSummary() {
     choose(PracticeRole::Exercise, 1);
     ui.click("StartTest");
@@ -511,14 +536,16 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
             const Chord answered{question.root, right ? question.kind : otherKind(question.kind)};
             QCOMPARE(result(),
                      "Answer taken: " + theoryName(answered) + " (" + theoryNotes(answered) + ")");
-            QVERIFY(ui.text("Score").startsWith(QStringLiteral("Read and Name: 0 of 0 right")));
+            QVERIFY(ui.text("Score").startsWith(
+                QStringLiteral("Read and Name, Major and Minor: 0 of 0 right")));
         }
     }
     QCOMPARE(ui.text("Prompt"), QStringLiteral("Test over"));
     QCOMPARE(ui.text("SummaryText"), QStringLiteral("8 of 10 right"));
     QCOMPARE(QApplication::focusWidget(), ui.find("SummaryText"));
     QCOMPARE(result(), QString());
-    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Read and Name: 8 of 10 right (80%)")));
+    QVERIFY(ui.text("Score").startsWith(
+        QStringLiteral("Read and Name, Major and Minor: 8 of 10 right (80%)")));
     auto* list = ui.find<QListWidget>("MissedChords");
     QCOMPARE(list->count(), 2);
     const Question second = missed.at(1);
@@ -532,10 +559,25 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
              QString::fromStdString(describeSpelledChord(spellChord(second))));
     QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
              qPrintable(test::clippedTexts(window.get()).join(", ")));
+    // At the window's opening size the summary and the score are read with no scrolling.
+    for (const char* name : {"SummaryText", "MissedChords", "Score", "Streak"}) {
+        const QWidget* part = ui.find(name);
+        const QWidget* port = part->parentWidget();
+        while (port != nullptr && port->objectName() != "qt_scrollarea_viewport") {
+            port = port->parentWidget();
+        }
+        QVERIFY(port != nullptr);
+        const QRect shown(part->mapTo(port, QPoint(0, 0)), part->size());
+        QVERIFY2(port->rect().contains(shown), name);
+    }
     ui.click("Next");
-    QVERIFY(!ui.find("Summary")->isVisible());
+    QVERIFY(ui.find("Summary")->isVisible());
+    QCOMPARE(ui.text("SummaryText"), QStringLiteral("8 of 10 right"));
+    QCOMPARE(list->count(), 2);
     QVERIFY(ui.find("Level")->isEnabled());
     QCOMPARE(window->session().phase(), Phase::Asking);
+    choose(PracticeRole::Exercise, 2);
+    QVERIFY(!ui.find("Summary")->isVisible());
 }
 
 void PracticeWindowTest::aStoppedTestCountsNothing() {
@@ -547,8 +589,10 @@ void PracticeWindowTest::aStoppedTestCountsNothing() {
     QTRY_VERIFY(!window->session().testing());
     QVERIFY(ui.find("StartTest")->isVisible() && !ui.find("StopTest")->isVisible());
     QVERIFY(!ui.find("TestProgress")->isVisible());
-    QCOMPARE(result(), QString());
-    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Read and Name: 0 of 0 right")));
+    QCOMPARE(result(), QStringLiteral("Test stopped: nothing counted"));
+    QCOMPARE(QApplication::focusWidget(), ui.find("Result")); // said as it appears
+    QVERIFY(ui.text("Score").startsWith(
+        QStringLiteral("Read and Name, Major and Minor: 0 of 0 right")));
     QCOMPARE(window->session().phase(), Phase::Asking);
 }
 
@@ -1059,8 +1103,8 @@ void PracticeWindowTest::chordsThatSoundAlikeAreRightUnderEitherName() {
     const Chord alike{sixth.root + 9, ChordKind::MinorSeventh};
     QCOMPARE(result(), QStringLiteral("%1: %2 — the same notes as %3 in first inversion")
                            .arg(theoryName(sixth), theoryNotes(sixth), theoryName(alike)));
-    const int sixthRow = static_cast<int>(indexOf(ChordKind::Sixth));
-    QCOMPARE(cell("ConfusionTable", sixthRow, sixthRow), QStringLiteral("1"));
+    QCOMPARE(cellOf("ConfusionTable", ChordKind::Sixth, kindText(ChordKind::Sixth)),
+             QStringLiteral("1"));
 }
 
 // In "Read and Name" the letters decide: an augmented triad named on another of its notes
@@ -1111,4 +1155,187 @@ void PracticeWindowTest::nameTheInversion() {
     QCOMPARE(table->item(2, named)->data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Second Inversion, Named First Inversion: 1"));
     QVERIFY(!ui.find("ConfusionTable")->isVisible());
+}
+
+// Tab and Shift+Tab leave a table, as they leave any control, and so do Ctrl+Tab and
+// Ctrl+Shift+Tab; the arrow keys go from cell to cell within it.
+void PracticeWindowTest::tabAndShiftTabLeaveEveryTable_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("exercise");
+    QTest::newRow("by kind") << "KindTable" << 0;
+    QTest::newRow("confusions") << "ConfusionTable" << 2;
+    QTest::newRow("by inversion") << "InversionTable" << 3;
+}
+void PracticeWindowTest::tabAndShiftTabLeaveEveryTable() {
+    QFETCH(QString, table);
+    QFETCH(int, exercise);
+    choose(PracticeRole::Exercise, exercise);
+    auto* shown = ui.find<QTableWidget>(table.toLatin1().constData());
+    QVERIFY(shown->isVisible());
+    using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    for (const auto& [key, modifiers] :
+         {Press{Qt::Key_Tab, Qt::NoModifier}, Press{Qt::Key_Backtab, Qt::ShiftModifier},
+          Press{Qt::Key_Tab, Qt::ControlModifier},
+          Press{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}}) {
+        shown->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), shown);
+        shown->setCurrentCell(0, 0);
+        QTest::keyClick(shown, Qt::Key_Right);
+        QTest::keyClick(shown, Qt::Key_Down);
+        QCOMPARE(shown->currentRow(), 1);
+        QCOMPARE(shown->currentColumn(), 1);
+        QCOMPARE(QApplication::focusWidget(), shown);
+        QTest::keyClick(shown, key, modifiers);
+        QVERIFY2(QApplication::focusWidget() != shown, qPrintable(table));
+        QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+    }
+}
+
+// From the choices along the top to the statistics at the bottom right, as the window reads.
+void PracticeWindowTest::theFocusFollowsTheReadingOrder() {
+    ui.click(kindObjectName(asked().kind).toLatin1()); // Next is enabled once answered
+    const QStringList reading = {"Exercise",  "Level",     "Roots",          "Positions",
+                                 "PlayAgain", "Kind1",     "Kind2",          "Next",
+                                 "StartTest", "KindTable", "ConfusionTable", "FrequentConfusions"};
+    QStringList passed;
+    QWidget* first = ui.find("Exercise");
+    QWidget* next = first;
+    do {
+        if (next->isVisible() && (next->focusPolicy() & Qt::TabFocus) != 0 &&
+            reading.contains(next->objectName())) {
+            passed << next->objectName();
+        }
+        next = next->nextInFocusChain();
+    } while (next != first);
+    QCOMPARE(passed.join(' '), reading.join(' '));
+}
+
+namespace {
+
+// What assistive technology finds of a window: each object under it, walking its tree.
+void walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            walk(child, visit);
+        }
+    }
+}
+
+} // namespace
+
+// Nothing hidden is in the tree: no control not offered, no table not practised, no row or
+// column of another level; what is shown is there, and each table holds as many rows as
+// the level has kinds.
+void PracticeWindowTest::aScreenReaderFindsOnlyWhatIsShown_data() {
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("level");
+    QTest::newRow("hear, major and minor") << 0 << 0;
+    QTest::newRow("build, every kind") << 2 << 8;
+    QTest::newRow("inversions, sevenths") << 3 << 1;
+}
+void PracticeWindowTest::aScreenReaderFindsOnlyWhatIsShown() {
+    QFETCH(int, exercise);
+    QFETCH(int, level);
+    chooseIn("Level", level);
+    choose(PracticeRole::Exercise, exercise);
+    QStringList hidden;
+    QSet<QObject*> found;
+    int objects = 0;
+    // A table's cells scrolled out of its view and a drop-down's closed list are there to
+    // be read: they are parts shown, not parts hidden.
+    const auto shownInPart = [](const QAccessibleInterface* node) {
+        const QAccessible::Role role = node->role();
+        const QAccessibleInterface* parent = node->parent();
+        return role == QAccessible::Cell || role == QAccessible::RowHeader ||
+               role == QAccessible::ColumnHeader ||
+               (parent != nullptr && parent->role() == QAccessible::ComboBox);
+    };
+    walk(QAccessible::queryAccessibleInterface(window.get()), [&](QAccessibleInterface* node) {
+        ++objects;
+        found.insert(node->object());
+        auto* widget = qobject_cast<QWidget*>(node->object());
+        if (!shownInPart(node) &&
+            (node->state().invisible || (widget != nullptr && !widget->isVisible()))) {
+            hidden << node->text(QAccessible::Name) + " (" +
+                          (widget != nullptr ? widget->objectName() : QString()) + ")";
+        }
+    });
+    for (const QTableWidget* table : window->findChildren<QTableWidget*>()) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY(!table->isRowHidden(row));
+        }
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QVERIFY(!table->isColumnHidden(column));
+        }
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
+    QVERIFY(objects > 30);
+    const std::size_t kinds = kindsOf(kAllLevels.at(static_cast<std::size_t>(level))).size();
+    for (const char* name : {"KindTable", "ConfusionTable", "InversionTable"}) {
+        auto* table = ui.find<QTableWidget>(name);
+        QCOMPARE(found.contains(table), table->isVisible());
+        if (table->isVisible() && std::string_view(name) != "InversionTable") {
+            QCOMPARE(QAccessible::queryAccessibleInterface(table)->tableInterface()->rowCount(),
+                     static_cast<int>(kinds));
+        }
+    }
+    QVERIFY(found.contains(ui.find("Next")));
+    QVERIFY(!found.contains(ui.find("PlayAnswer")) && !found.contains(ui.find("Summary")));
+}
+
+// The level's most frequent mistakes beside the table, and each table's words say which way
+// is asked and which answered.
+void PracticeWindowTest::statisticsSayWhatTheyCount() {
+    auto* frequent = ui.find<QListWidget>("FrequentConfusions");
+    QCOMPARE(frequent->item(0)->text(), QStringLiteral("No mistakes yet at this level"));
+    // A miss that comes back is not counted again: the second is of another chord.
+    std::optional<PitchClass> missedRoot;
+    for (int time = 1; time <= 2; ++time) {
+        askUntil([&missedRoot](const Question& question) {
+            return question.kind == ChordKind::Minor && question.root != missedRoot;
+        });
+        missedRoot = asked().root;
+        ui.click(kindObjectName(ChordKind::Major).toLatin1());
+        QCOMPARE(frequent->item(0)->text(), time == 1
+                                                ? QStringLiteral("Minor taken for Major: once")
+                                                : QStringLiteral("Minor taken for Major: 2 times"));
+        QCOMPARE(frequent->count(), 1);
+        ui.click("Next");
+    }
+    QCOMPARE(ui.text("KindAxes"), QStringLiteral("Results by kind: the kind asked down; how often "
+                                                 "it was asked and answered right across"));
+    QCOMPARE(ui.find("ConfusionTable")->accessibleDescription(), ui.text("ConfusionAxes"));
+    choose(PracticeRole::Positions, 1);
+    QCOMPARE(ui.text("InversionAxes"), QStringLiteral("Results by inversion: the inversion asked "
+                                                      "down; how often it was asked and answered "
+                                                      "right across"));
+    choose(PracticeRole::Exercise, 3);
+    QVERIFY(ui.text("InversionAxes").endsWith(QStringLiteral("named as each inversion across")));
+    QCOMPARE(ui.find<QTableWidget>("InversionTable")->columnCount(), 3 + 4);
+    chooseIn("Level", 1);
+    choose(PracticeRole::Exercise, 0);
+    QCOMPARE(frequent->item(0)->text(), QStringLiteral("No mistakes yet at this level"));
+    QVERIFY(ui.text("Score").startsWith(QStringLiteral("Hear and Name, Sevenths: 0 of 0 right")));
+    const Tally& hearing = window->session().statistics().of(Exercise::HearAndName).total();
+    QVERIFY(ui.text("Score").contains(QStringLiteral("Hear and Name at every level: %1 of %2 right")
+                                          .arg(hearing.right)
+                                          .arg(hearing.asked)));
+}
+
+// The largest table, every kind built, at the window's opening size: no heading cut, no words
+// under a scroll bar, headings in view while the table scrolls.
+void PracticeWindowTest::statisticsOfEveryKindAreReadable() {
+    chooseIn("Level", 8);
+    choose(PracticeRole::Exercise, 2);
+    auto* confusions = ui.find<QTableWidget>("ConfusionTable");
+    QCOMPARE(confusions->rowCount(), static_cast<int>(kKindCount));
+    QCOMPARE(confusions->columnCount(), static_cast<int>(kKindCount) + 2);
+    QVERIFY2(test::cutStatistics(window.get()).isEmpty(),
+             qPrintable(test::cutStatistics(window.get()).join(", ")));
+    QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
+             qPrintable(test::clippedTexts(window.get()).join(", ")));
+    confusions->scrollToBottom();
+    QVERIFY(confusions->horizontalHeader()->isVisible());
+    QCOMPARE(confusions->horizontalHeader()->geometry().top(), confusions->frameWidth());
 }

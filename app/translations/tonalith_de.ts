@@ -357,6 +357,22 @@
         <source>With Inversions</source>
         <translation>Mit Umkehrungen</translation>
     </message>
+    <message>
+        <source>Results by kind: the kind asked down; how often it was asked and answered right across</source>
+        <translation>Ergebnisse nach Akkordart: gefragte Art nach unten; wie oft gefragt und richtig beantwortet nach rechts</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes</source>
+        <translation>Häufigste Fehler</translation>
+    </message>
+    <message>
+        <source>Results by inversion: the inversion asked down; how often it was asked and answered right across</source>
+        <translation>Ergebnisse nach Umkehrung: gefragte Umkehrung nach unten; wie oft gefragt und richtig beantwortet nach rechts</translation>
+    </message>
+    <message>
+        <source>Results by inversion: the inversion asked down; how often it was asked, answered right, and named as each inversion across</source>
+        <translation>Ergebnisse nach Umkehrung: gefragte Umkehrung nach unten; wie oft gefragt, richtig beantwortet und als welche Umkehrung benannt nach rechts</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -796,6 +812,14 @@
         <source>Results and statistics</source>
         <translation>Ergebnisse und Statistik</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Statistics part</source>
+        <translation>Statistikbereich</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::PracticeWords</name>
@@ -847,6 +871,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Test stopped: nothing counted</source>
+        <translation>Test abgebrochen: nichts gezählt</translation>
+    </message>
+    <message>
+        <source>no chord (%1)</source>
+        <translation>kein Akkord (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::SoundWorker</name>
@@ -885,10 +917,6 @@
         <translation>Als %1 benannt</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
-        <translation>%1: %2 von %3 richtig (%4). Alle Übungen: %5 von %6 richtig (%7).</translation>
-    </message>
-    <message>
         <source>Right answers in a row: %1 (best %2)</source>
         <translation>Richtige Antworten in Folge: %1 (Bestwert %2)</translation>
     </message>
@@ -899,6 +927,38 @@
     <message>
         <source>%1 asked, answered %2: %3</source>
         <translation>%1 gefragt, als %2 beantwortet: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 right (%5). %1 at every level: %6 of %7 right (%8). All exercises: %9 of %10 right (%11).</source>
+        <translation>%1, %2: %3 von %4 richtig (%5). %1 in allen Akkordarten: %6 von %7 richtig (%8). Alle Übungen: %9 von %10 richtig (%11).</translation>
+    </message>
+    <message>
+        <source>%1 with a wrong root</source>
+        <translation>%1 mit falschem Grundton</translation>
+    </message>
+    <message>
+        <source>%1 built as no chord</source>
+        <translation>%1 als kein Akkord gebildet</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2</source>
+        <translation>%1 für %2 gehalten</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>einmal</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1-mal</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No mistakes yet at this level</source>
+        <translation>Noch keine Fehler in diesen Akkordarten</translation>
     </message>
 </context>
 </TS>

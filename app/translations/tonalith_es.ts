@@ -357,6 +357,22 @@
         <source>With Inversions</source>
         <translation>Con inversiones</translation>
     </message>
+    <message>
+        <source>Results by kind: the kind asked down; how often it was asked and answered right across</source>
+        <translation>Resultados por tipo: el tipo preguntado en filas; cuántas veces se preguntó y se respondió bien en columnas</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes</source>
+        <translation>Errores más frecuentes</translation>
+    </message>
+    <message>
+        <source>Results by inversion: the inversion asked down; how often it was asked and answered right across</source>
+        <translation>Resultados por inversión: la inversión preguntada en filas; cuántas veces se preguntó y se respondió bien en columnas</translation>
+    </message>
+    <message>
+        <source>Results by inversion: the inversion asked down; how often it was asked, answered right, and named as each inversion across</source>
+        <translation>Resultados por inversión: la inversión preguntada en filas; cuántas veces se preguntó, se respondió bien y se nombró como cada inversión en columnas</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -796,6 +812,14 @@
         <source>Results and statistics</source>
         <translation>Resultados y estadísticas</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Statistics part</source>
+        <translation>Parte de estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::PracticeWords</name>
@@ -847,6 +871,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Test stopped: nothing counted</source>
+        <translation>Prueba detenida: no se contó nada</translation>
+    </message>
+    <message>
+        <source>no chord (%1)</source>
+        <translation>ningún acorde (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::SoundWorker</name>
@@ -885,10 +917,6 @@
         <translation>Nombrado %1</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
-        <translation>%1: %2 de %3 correctas (%4). Todos los ejercicios: %5 de %6 correctas (%7).</translation>
-    </message>
-    <message>
         <source>Right answers in a row: %1 (best %2)</source>
         <translation>Respuestas correctas seguidas: %1 (récord %2)</translation>
     </message>
@@ -899,6 +927,38 @@
     <message>
         <source>%1 asked, answered %2: %3</source>
         <translation>%1 preguntado, respondido %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 right (%5). %1 at every level: %6 of %7 right (%8). All exercises: %9 of %10 right (%11).</source>
+        <translation>%1, %2: %3 de %4 correctas (%5). %1 en todos los niveles: %6 de %7 correctas (%8). Todos los ejercicios: %9 de %10 correctas (%11).</translation>
+    </message>
+    <message>
+        <source>%1 with a wrong root</source>
+        <translation>%1 con una fundamental errónea</translation>
+    </message>
+    <message>
+        <source>%1 built as no chord</source>
+        <translation>%1 formado sin dar ningún acorde</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2</source>
+        <translation>%1 tomado por %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 veces</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No mistakes yet at this level</source>
+        <translation>Aún no hay errores en este nivel</translation>
     </message>
 </context>
 </TS>

@@ -357,6 +357,22 @@
         <source>With Inversions</source>
         <translation>Avec renversements</translation>
     </message>
+    <message>
+        <source>Results by kind: the kind asked down; how often it was asked and answered right across</source>
+        <translation>Résultats par type : le type demandé en lignes ; combien de fois il a été demandé et bien répondu en colonnes</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes</source>
+        <translation>Erreurs les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>Results by inversion: the inversion asked down; how often it was asked and answered right across</source>
+        <translation>Résultats par renversement : le renversement demandé en lignes ; combien de fois il a été demandé et bien répondu en colonnes</translation>
+    </message>
+    <message>
+        <source>Results by inversion: the inversion asked down; how often it was asked, answered right, and named as each inversion across</source>
+        <translation>Résultats par renversement : le renversement demandé en lignes ; combien de fois il a été demandé, bien répondu et nommé comme chaque renversement en colonnes</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -796,6 +812,14 @@
         <source>Results and statistics</source>
         <translation>Résultats et statistiques</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Statistics part</source>
+        <translation>Partie des statistiques</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::PracticeWords</name>
@@ -847,6 +871,14 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Test stopped: nothing counted</source>
+        <translation>Test arrêté : rien n’a été compté</translation>
+    </message>
+    <message>
+        <source>no chord (%1)</source>
+        <translation>aucun accord (%1)</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::SoundWorker</name>
@@ -885,10 +917,6 @@
         <translation>Nommé %1</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).</source>
-        <translation>%1 : %2 sur %3 bonnes réponses (%4). Tous les exercices : %5 sur %6 (%7).</translation>
-    </message>
-    <message>
         <source>Right answers in a row: %1 (best %2)</source>
         <translation>Bonnes réponses d’affilée : %1 (record %2)</translation>
     </message>
@@ -899,6 +927,38 @@
     <message>
         <source>%1 asked, answered %2: %3</source>
         <translation>%1 demandé, répondu %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 right (%5). %1 at every level: %6 of %7 right (%8). All exercises: %9 of %10 right (%11).</source>
+        <translation>%1, %2 : %3 sur %4 bonnes réponses (%5). %1 à tous les niveaux : %6 sur %7 (%8). Tous les exercices : %9 sur %10 (%11).</translation>
+    </message>
+    <message>
+        <source>%1 with a wrong root</source>
+        <translation>%1 avec une mauvaise fondamentale</translation>
+    </message>
+    <message>
+        <source>%1 built as no chord</source>
+        <translation>%1 construit sans former d’accord</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2</source>
+        <translation>%1 pris pour %2</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>une fois</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>No mistakes yet at this level</source>
+        <translation>Aucune erreur pour l’instant à ce niveau</translation>
     </message>
 </context>
 </TS>

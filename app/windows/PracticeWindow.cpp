@@ -10,6 +10,7 @@
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AnswerPad.h"
 #include "app/windows/PracticeWords.h"
+#include "app/windows/ShownParts.h"
 #include "app/windows/StatisticsView.h"
 #include "notation/Texts.h"
 
@@ -25,8 +26,10 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tonalith {
 
@@ -44,7 +47,9 @@ constexpr int kLowerStretch = 1;
 // The lower part shows this many lines of text at least; the rest scrolls.
 constexpr int kLowerLines = 9;
 // A new window leaves this many lines more for it.
-constexpr int kLowerLinesAtStart = 6;
+constexpr int kLowerLinesAtStart = 10;
+// Room for the most kinds a level offers, so that choosing it never grows the window.
+constexpr int kKindsInRow = 3;
 
 template <typename Item, typename Name>
 void fillCombo(QComboBox* combo, const Item& items, Name name) {
@@ -84,6 +89,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
         keys->takeKeysWhileShown(this);
         connect(keys, &KeyRouter::keysLetGo, this, &PracticeWindow::answerWithKeys);
     }
+    installShownPartsAccessibility();
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(translated(practice_window::kTitle, text_context::kPractice));
     setAccessibleName(windowTitle());
@@ -102,9 +108,9 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
 void PracticeWindow::sizeAtFirst() {
     const QMargins around = layout()->contentsMargins() + lower_->widget()->contentsMargins() +
                             lower_->widget()->layout()->contentsMargins();
-    const int lowerWidth = statistics_->sizeHint().width() +
-                           lower_->verticalScrollBar()->sizeHint().width() + around.left() +
-                           around.right();
+    const int scrollBar = lower_->verticalScrollBar()->sizeHint().width();
+    const int lowerWidth = lower_->widget()->sizeHint().width() + statistics_->sizeHint().width() +
+                           2 * scrollBar + around.left() + around.right();
     int width = std::max(sizeHint().width(), lowerWidth);
     if (const QScreen* shown = screen()) {
         width = std::min(width, shown->availableGeometry().width());
@@ -182,7 +188,7 @@ void PracticeWindow::arrangeParts() {
     auto* promptRow = new QHBoxLayout;
     auto* sound = new QHBoxLayout;
     auto* actions = new QHBoxLayout;
-    auto* lowerPart = new QWidget;
+    auto* lowerPart = new QWidget(this);
     lowerPart->setObjectName(QStringLiteral("LowerPart"));
     auto* lower = new QVBoxLayout(lowerPart);
     auto* verdictRow = new QHBoxLayout;
@@ -230,7 +236,6 @@ void PracticeWindow::arrangeParts() {
             break;
         }
     }
-    lower->addWidget(statistics_);
     choices->addStretch();
     promptRow->setStretch(0, 1);
     sound->addStretch();
@@ -242,13 +247,19 @@ void PracticeWindow::arrangeParts() {
         keepPlaceWhenHidden(control(role));
     }
 
-    lower_ = new QScrollArea(this);
-    lower_->setObjectName(QStringLiteral("LowerPartScroller"));
-    lower_->setWidget(lowerPart);
-    lower_->setWidgetResizable(true);
-    lower_->setFrameShape(QFrame::NoFrame);
-    lower_->setAccessibleName(tr("Results and statistics"));
-    lower_->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
+    lower_ = scrolling(lowerPart, "LowerPartScroller", tr("Results"));
+    statisticsPart_ = scrolling(statistics_, "StatisticsScroller", tr("Statistics part"));
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("LowerPartSplitter"));
+    split->setAccessibleName(tr("Results and statistics"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(lower_);
+    split->addWidget(statisticsPart_);
+    // The statistics, with their tables, take the larger share.
+    constexpr int kResultsShare = 2;
+    constexpr int kStatisticsShare = 3;
+    split->setStretchFactor(0, kResultsShare);
+    split->setStretchFactor(1, kStatisticsShare);
 
     auto* drawings = new QHBoxLayout;
     drawings->addWidget(staff_);
@@ -260,7 +271,56 @@ void PracticeWindow::arrangeParts() {
     window->addLayout(sound);
     window->addWidget(answers_);
     window->addLayout(actions);
-    window->addWidget(lower_, kLowerStretch);
+    window->addWidget(split, kLowerStretch);
+    orderTabs();
+}
+
+// The focus passes through the window in its reading order: the choices, the drawings, the
+// sound buttons, the answers, the actions, then the lower part, its results before its
+// statistics. Within a part the focus keeps the part's own order.
+void PracticeWindow::orderTabs() {
+    QList<QWidget*> reading;
+    const std::function<void(const QLayout*)> read = [&](const QLayout* laidOut) {
+        for (int i = 0; i < laidOut->count(); ++i) {
+            QLayoutItem* item = laidOut->itemAt(i);
+            if (item->widget() != nullptr) {
+                reading << item->widget();
+            } else if (item->layout() != nullptr) {
+                read(item->layout());
+            }
+        }
+    };
+    read(layout());
+    const auto rank = [&](QWidget* widget) {
+        while (widget != nullptr && widget->parentWidget() != this) {
+            widget = widget->parentWidget();
+        }
+        const qsizetype place = reading.indexOf(widget);
+        return place < 0 ? reading.size() : place;
+    };
+    QList<QWidget*> chain;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        // Qt orders only widgets that take the focus.
+        if (isAncestorOf(next) && next->focusPolicy() != Qt::NoFocus) {
+            chain << next;
+        }
+    }
+    std::ranges::stable_sort(chain, {}, rank);
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        setTabOrder(chain.at(i - 1), chain.at(i));
+    }
+}
+
+// A part of the lower part that scrolls when what it holds outgrows it.
+QScrollArea* PracticeWindow::scrolling(QWidget* part, const char* name, const QString& spoken) {
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QString::fromLatin1(name));
+    scroller->setWidget(part);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setAccessibleName(spoken);
+    scroller->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
+    return scroller;
 }
 
 void PracticeWindow::fillChoices() {
@@ -544,8 +604,29 @@ void PracticeWindow::writeTestSummary(const TestSummary& summary) {
     }
     missed->setCurrentRow(current);
     missed->setVisible(!summary.missed.empty());
-    // As tall as its rows: the lower part scrolls, the list need not.
+    // As tall and as wide as its rows: the lower part scrolls, the list need not.
+    missed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     missed->setFixedHeight(missed->sizeHintForRow(0) * missed->count() + 2 * missed->frameWidth());
+    missed->setMinimumWidth(missed->sizeHintForColumn(0) + 2 * missed->frameWidth());
+    giveRoomToResults();
+}
+
+// A summary wider than the results' share takes what it needs from the statistics, as far
+// as they can give it.
+void PracticeWindow::giveRoomToResults() {
+    auto* split = findChild<QSplitter*>(QStringLiteral("LowerPartSplitter"));
+    const int needed = lower_->widget()->minimumSizeHint().width() +
+                       lower_->verticalScrollBar()->sizeHint().width();
+    const QList<int> sizes = split->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(0) < needed && total > 0) {
+        const int statistics = std::max(statisticsPart_->minimumSizeHint().width(),
+                                        statistics_->minimumSizeHint().width());
+        const int results = std::min(needed, total - statistics);
+        if (results > sizes.value(0)) {
+            split->setSizes({results, total - results});
+        }
+    }
 }
 
 void PracticeWindow::nameNotes() {

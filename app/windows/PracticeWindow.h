@@ -58,6 +58,8 @@ class PracticeWindow : public QWidget {
     void buildControls();
     void buildVerdictIcon();
     void arrangeParts();
+    void orderTabs();
+    [[nodiscard]] QScrollArea* scrolling(QWidget* part, const char* name, const QString& spoken);
     void fillChoices();
     void connectControls();
     void connectChoices();
@@ -79,6 +81,7 @@ class PracticeWindow : public QWidget {
     void showResult(const practice::PracticeDisplay& shown);
     void writeVerdict(std::optional<bool> right);
     void writeTestSummary(const practice::TestSummary& summary);
+    void giveRoomToResults();
     void hear(const practice::PlayRequest& request);
     void attend(const practice::AttentionRequest& request);
     void startQuestion(QWidget* start);
@@ -104,6 +107,7 @@ class PracticeWindow : public QWidget {
     StatisticsView* statistics_ = nullptr;
     QLabel* verdictIcon_ = nullptr;
     QScrollArea* lower_ = nullptr;
+    QScrollArea* statisticsPart_ = nullptr;
     StaffView* staff_ = nullptr;
     KeyboardView* keyboard_ = nullptr;
     // The serial numbers of the last chord heard and of the last call on the attention.

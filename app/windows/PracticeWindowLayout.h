@@ -3,8 +3,9 @@
 // The practice window's controls, one row each, and the part of the window each goes in.
 // Its texts are translated in the "Practice" context, apart from the main window's.
 // The window is laid out by Qt's layouts; what it shows never changes its size: what
-// grows with an answer or a test (the verdict's words, the test's summary, the
-// statistics) scrolls in the lower part.
+// grows with an answer or a test scrolls in the lower part, the verdict's words and the
+// test's summary on its left, the statistics on its right, the two split by a handle the
+// learner can drag.
 
 #include "app/controls/ControlTable.h"
 
@@ -39,10 +40,13 @@ enum class PracticeRole : Role {
     CountingRule,
     Score,
     Streak,
+    KindAxes,
     KindTable,
+    InversionAxes,
     InversionTable,
     ConfusionAxes,
     ConfusionTable,
+    FrequentConfusions,
 };
 
 // Where a control goes; the window arranges the parts.
@@ -100,10 +104,13 @@ inline constexpr auto kStatisticsControls = std::to_array<ControlRow>({
     {.kind = K::WrappedLabel, .role = R(P::CountingRule), .name = "CountingRule", .caption = QT_TRANSLATE_NOOP("Practice", "Every figure counts first tries: a missed chord that comes back is practised again but counted once. A test counts once it is over."), .part = at(Part::InStatistics)},
     {.kind = K::WrappedLabel, .role = R(P::Score), .name = "Score", .part = at(Part::InStatistics)},
     {.kind = K::WrappedLabel, .role = R(P::Streak), .name = "Streak", .part = at(Part::InStatistics)},
+    {.kind = K::WrappedLabel, .role = R(P::KindAxes), .name = "KindAxes", .caption = QT_TRANSLATE_NOOP("Practice", "Results by kind: the kind asked down; how often it was asked and answered right across"), .part = at(Part::InStatistics)},
     {.kind = K::Table, .role = R(P::KindTable), .name = "KindTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by kind"), .part = at(Part::InStatistics)},
+    {.kind = K::WrappedLabel, .role = R(P::InversionAxes), .name = "InversionAxes", .part = at(Part::InStatistics)},
     {.kind = K::Table, .role = R(P::InversionTable), .name = "InversionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by inversion"), .part = at(Part::InStatistics)},
     {.kind = K::WrappedLabel, .role = R(P::ConfusionAxes), .name = "ConfusionAxes", .caption = QT_TRANSLATE_NOOP("Practice", "What each kind was taken for: the kind asked down, the answer across"), .part = at(Part::InStatistics)},
     {.kind = K::Table, .role = R(P::ConfusionTable), .name = "ConfusionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "What each kind was taken for"), .part = at(Part::InStatistics)},
+    {.kind = K::List, .role = R(P::FrequentConfusions), .name = "FrequentConfusions", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Most frequent mistakes"), .part = at(Part::InStatistics)},
 });
 // clang-format on
 
@@ -146,5 +153,13 @@ inline constexpr std::array<Heading, 2> kMistakeColumns = {{
     {QT_TRANSLATE_NOOP("Statistics", "No Chord"),
      QT_TRANSLATE_NOOP("Statistics", "Built keys that make no chord of these kinds")},
 }};
+
+// What the inversions' table holds, by the exercise.
+inline constexpr std::string_view kInversionAxes =
+    QT_TRANSLATE_NOOP("Practice", "Results by inversion: the inversion asked down; how often it "
+                                  "was asked and answered right across");
+inline constexpr std::string_view kInversionNamedAxes = QT_TRANSLATE_NOOP(
+    "Practice", "Results by inversion: the inversion asked down; how often it was asked, "
+                "answered right, and named as each inversion across");
 
 } // namespace tonalith::practice_window

@@ -47,6 +47,9 @@ QString PracticeWords::verdict(bool right) {
 }
 
 QString PracticeWords::result(const ResultShown& shown) const {
+    if (shown.testStopped) {
+        return tr("Test stopped: nothing counted");
+    }
     if (shown.keysMadeNoChord) {
         return tr("The keys %1 make no chord of these kinds: play a chord to answer.")
             .arg(qs(namesOfKeys(*shown.keysMadeNoChord, naming_())));
@@ -96,13 +99,15 @@ QString PracticeWords::notesOf(const Chord& chord) const {
     return qs(chordNotes(chord, true, naming_()));
 }
 
-// The chord answered with its notes, "G (G B D)"; keys that make no chord, by their names.
+// The chord answered with its notes, "G (G B D)"; keys that make no chord say so, with
+// their names: "no chord (G)".
 QString PracticeWords::answerOf(const Judgement& judgement) const {
     if (judgement.answeredKeys.empty()) {
         return practiceText(kNoKeys);
     }
     const QString answer = qs(answerText(judgement, naming_()));
-    return judgement.answered ? tr("%1 (%2)").arg(answer, notesOf(*judgement.answered)) : answer;
+    return judgement.answered ? tr("%1 (%2)").arg(answer, notesOf(*judgement.answered))
+                              : tr("no chord (%1)").arg(answer);
 }
 
 QString PracticeWords::takenOf(const TakenAnswer& taken) const {

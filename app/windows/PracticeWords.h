@@ -23,7 +23,7 @@ class PracticeWords {
     [[nodiscard]] static QString testProgress(std::optional<int> question);
     [[nodiscard]] static QString verdict(bool right);
     // Under the verdict: the judgement, an answer taken in a test, keys that answered
-    // nothing, or nothing.
+    // nothing, a test stopped, or nothing.
     [[nodiscard]] QString result(const practice::ResultShown& shown) const;
     // As a screen reader hears the result of a judgement: after its verdict.
     [[nodiscard]] QString spokenResult(const practice::ResultShown& shown,

@@ -4,8 +4,12 @@
 #include "app/controls/Controls.h"
 #include "app/controls/QtString.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -22,22 +26,41 @@ QString statisticsText(std::string_view text) {
     return translated(text, text_context::kStatistics);
 }
 
-// A table of the given rows, asked down, by the given columns.
-void setUpTable(QTableWidget* table, const QStringList& rows, int columns) {
-    table->setRowCount(static_cast<int>(rows.size()));
-    table->setColumnCount(columns);
+// A table asked down its rows, answered across its columns. Tab leaves it, as it leaves
+// any control; the arrow keys go from cell to cell. A table too large for its room scrolls
+// under its headers, which stay in view.
+void setUpTable(QTableWidget* table) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setTabKeyNavigation(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+// Rows and columns are made anew only when they change: each change is an event for a
+// screen reader.
+void setRows(QTableWidget* table, const QStringList& rows) {
+    if (table->rowCount() == rows.size()) {
+        bool same = true;
+        for (int row = 0; row < table->rowCount() && same; ++row) {
+            same = table->verticalHeaderItem(row) != nullptr &&
+                   table->verticalHeaderItem(row)->text() == rows.at(row);
+        }
+        if (same) {
+            return;
+        }
+    }
+    table->setRowCount(static_cast<int>(rows.size()));
     table->setVerticalHeaderLabels(rows);
 }
 
-QStringList kindTexts() {
+QStringList kindTexts(std::span<const ChordKind> shown) {
     QStringList kinds;
-    for (ChordKind kind : kAllKinds) {
+    for (ChordKind kind : shown) {
         kinds << kindText(kind);
     }
     return kinds;
@@ -80,12 +103,29 @@ QString spokenHeading(const QTableWidget* table, std::size_t column) {
         .toString();
 }
 
-// The tables are small: each shows all it holds, with no scroll bars of its own.
+// A table is as wide as what it holds where there is room, and at least a few columns wide
+// where there is not; it shows at most a few rows more than the largest level's triads at
+// once. Past that it scrolls under its headers.
 void fitToContents(QTableWidget* table) {
+    constexpr int kLeastColumns = 1;
+    constexpr int kMostRows = 8;
     const int frame = 2 * table->frameWidth();
-    table->setFixedSize(
-        table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + frame,
-        table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
+    const QHeaderView* across = table->horizontalHeader();
+    const QHeaderView* down = table->verticalHeader();
+    const auto upTo = [](const QHeaderView* header, int count) {
+        const int last = std::min(count, header->count()) - 1;
+        return last < 0 ? 0 : header->sectionPosition(last) + header->sectionSize(last);
+    };
+    const int scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int wholeWidth = down->sizeHint().width() + across->length() + frame;
+    const int leastWidth = down->sizeHint().width() + upTo(across, kLeastColumns) + frame;
+    const bool tooLong = down->count() > kMostRows;
+    const bool tooWide = wholeWidth > table->width();
+    const int height =
+        across->sizeHint().height() + upTo(down, kMostRows) + frame + (tooWide ? scrollBar : 0);
+    table->setMaximumSize(wholeWidth + (tooLong ? scrollBar : 0), height);
+    table->setMinimumSize(std::min(leastWidth + scrollBar, wholeWidth), height);
+    table->updateGeometry();
 }
 
 // Only a cell whose words change is written again: each write is an event for a screen
@@ -117,6 +157,22 @@ QString percentWords(const Tally& tally) {
     return percent ? StatisticsView::tr("%1%").arg(*percent) : QStringLiteral("–");
 }
 
+// The answers' columns break their names at the blanks, to keep the tables narrow.
+QString broken(QString words) {
+    return words.replace(QLatin1Char(' '), QLatin1Char('\n'));
+}
+
+// A column of what a kind was taken for: a kind, a wrong root or no chord.
+Words columnWords(std::size_t column) {
+    if (column < kKindCount) {
+        const QString kind = kindText(kAllKinds.at(column));
+        return {broken(kind), kind};
+    }
+    const practice_window::Heading& heading =
+        practice_window::kMistakeColumns.at(column - Figures::kWrongRootColumn);
+    return {broken(statisticsText(heading.shortText)), statisticsText(heading.fullText)};
+}
+
 } // namespace
 
 StatisticsView::StatisticsView(QWidget* parent)
@@ -128,18 +184,27 @@ StatisticsView::StatisticsView(QWidget* parent)
     setAccessibleName(translated(group.accessibleName, text_context::kPractice));
     arrange();
     setUpTables();
-    writeHeadings();
 }
 
+// The list of the most frequent mistakes stands beside the table of them.
 void StatisticsView::arrange() {
     auto* inGroup = new QVBoxLayout(this);
+    auto* confusions = new QHBoxLayout;
     for (const ControlRow& row : practice_window::kStatisticsControls) {
-        if (row.kind == ControlKind::Table) {
-            inGroup->addWidget(controls_.get(row.role), 0, Qt::AlignLeft);
+        const auto role = static_cast<PracticeRole>(row.role);
+        QWidget* made = controls_.get(role);
+        if (role == PracticeRole::ConfusionTable || role == PracticeRole::FrequentConfusions) {
+            confusions->addWidget(made, 0, Qt::AlignTop);
+            if (role == PracticeRole::ConfusionTable) {
+                inGroup->addLayout(confusions);
+            }
+        } else if (row.kind == ControlKind::Table) {
+            inGroup->addWidget(made, 0, Qt::AlignLeft);
         } else {
-            inGroup->addWidget(controls_.get(row.role));
+            inGroup->addWidget(made);
         }
     }
+    confusions->addStretch();
 }
 
 QTableWidget* StatisticsView::table(PracticeRole role) const {
@@ -147,121 +212,197 @@ QTableWidget* StatisticsView::table(PracticeRole role) const {
 }
 
 void StatisticsView::setUpTables() {
-    setUpTable(table(PracticeRole::KindTable), kindTexts(),
-               static_cast<int>(practice_window::kKindColumns.size()));
-    setUpTable(table(PracticeRole::InversionTable), inversionTexts(),
-               static_cast<int>(practice_window::kKindColumns.size() + kAllInversions.size()));
-    setUpTable(table(PracticeRole::ConfusionTable), kindTexts(),
-               static_cast<int>(Figures::kColumns));
+    for (PracticeRole role :
+         {PracticeRole::KindTable, PracticeRole::InversionTable, PracticeRole::ConfusionTable}) {
+        setUpTable(table(role));
+        table(role)->installEventFilter(this);
+    }
+    auto* byKind = table(PracticeRole::KindTable);
+    byKind->setColumnCount(static_cast<int>(practice_window::kKindColumns.size()));
+    setHeadings(byKind, 0, practice_window::kKindColumns, [](QString words) { return words; });
+    byKind->setAccessibleDescription(controls_.get<QLabel>(PracticeRole::KindAxes)->text());
+    setRows(table(PracticeRole::InversionTable), inversionTexts());
+    auto* frequent = controls_.get<QListWidget>(PracticeRole::FrequentConfusions);
+    frequent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
-// The answers' columns break their names at the blanks, to keep the tables narrow.
-void StatisticsView::writeHeadings() {
-    const auto asIs = [](QString words) { return words; };
-    const auto broken = [](QString words) { return words.replace(QLatin1Char(' '), '\n'); };
-    auto* byInversion = table(PracticeRole::InversionTable);
-    setHeadings(byInversion, 0, practice_window::kKindColumns, asIs);
-    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
-        const QString named = inversionText(kAllInversions.at(i));
-        setHeading(byInversion, static_cast<int>(practice_window::kKindColumns.size() + i),
-                   {broken(named), tr("Named %1").arg(named)});
+bool StatisticsView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && key->modifiers().testFlag(Qt::ControlModifier)) {
+            const bool back =
+                key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+            return focusNextPrevChild(!back);
+        }
     }
-    setHeadings(table(PracticeRole::KindTable), 0, practice_window::kKindColumns, asIs);
-    auto* confusions = table(PracticeRole::ConfusionTable);
-    for (std::size_t i = 0; i < kKindCount; ++i) {
-        const QString kind = kindText(kAllKinds.at(i));
-        setHeading(confusions, static_cast<int>(i), {broken(kind), kind});
-    }
-    setHeadings(confusions, kKindCount, practice_window::kMistakeColumns, broken);
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void StatisticsView::showFigures(const StatisticsShown& shown) {
-    const Figures& figures = shown.figures;
-    const QString exerciseText = translated(exerciseName(shown.exercise), text_context::kPractice);
-    say(controls_.get<QLabel>(PracticeRole::Score),
-        tr("%1: %2 of %3 right (%4). All exercises: %5 of %6 right (%7).")
-            .arg(exerciseText)
-            .arg(figures.total().right)
-            .arg(figures.total().asked)
-            .arg(percentWords(figures.total()))
-            .arg(shown.all.right)
-            .arg(shown.all.asked)
-            .arg(percentWords(shown.all)));
-    say(controls_.get<QLabel>(PracticeRole::Streak),
-        tr("Right answers in a row: %1 (best %2)").arg(figures.streak()).arg(figures.bestStreak()));
-    for (std::size_t row = 0; row < kKindCount; ++row) {
-        showKindFigures(figures, row);
-    }
-    for (std::size_t row = 0; row < kAllInversions.size(); ++row) {
-        showInversionFigures(figures, row);
-    }
-    showTableParts(shown);
+    showScore(shown);
+    showKinds(shown);
+    showInversions(shown);
+    showConfusions(shown);
+    showFrequent(shown);
     for (PracticeRole role :
          {PracticeRole::KindTable, PracticeRole::InversionTable, PracticeRole::ConfusionTable}) {
         fitToContents(table(role));
     }
 }
 
-void StatisticsView::showTableParts(const StatisticsShown& shown) {
+void StatisticsView::showScore(const StatisticsShown& shown) {
+    const Figures& figures = shown.figures;
+    const QString exerciseText = translated(exerciseName(shown.exercise), text_context::kPractice);
+    const QString levelText = translated(levelName(shown.level), text_context::kPractice);
+    say(controls_.get<QLabel>(PracticeRole::Score),
+        tr("%1, %2: %3 of %4 right (%5). %1 at every level: %6 of %7 right (%8). All "
+           "exercises: %9 of %10 right (%11).")
+            .arg(exerciseText, levelText)
+            .arg(figures.total().right)
+            .arg(figures.total().asked)
+            .arg(percentWords(figures.total()))
+            .arg(shown.exerciseTotal.right)
+            .arg(shown.exerciseTotal.asked)
+            .arg(percentWords(shown.exerciseTotal))
+            .arg(shown.all.right)
+            .arg(shown.all.asked)
+            .arg(percentWords(shown.all)));
+    say(controls_.get<QLabel>(PracticeRole::Streak),
+        tr("Right answers in a row: %1 (best %2)").arg(figures.streak()).arg(figures.bestStreak()));
+}
+
+// A kind's row: its questions, its right answers and its per cent right.
+void StatisticsView::showKinds(const StatisticsShown& shown) {
     auto* byKind = table(PracticeRole::KindTable);
-    auto* confusions = table(PracticeRole::ConfusionTable);
-    for (std::size_t i = 0; i < kKindCount; ++i) {
-        byKind->setRowHidden(static_cast<int>(i), !shown.kindRows.at(i));
-        confusions->setRowHidden(static_cast<int>(i), !shown.kindRows.at(i));
-        confusions->setColumnHidden(static_cast<int>(i), !shown.answerColumns.at(i));
+    setRows(byKind, kindTexts(shown.kinds));
+    for (std::size_t row = 0; row < shown.kinds.size(); ++row) {
+        const ChordKind kind = shown.kinds.at(row);
+        const QString kindWords = kindText(kind);
+        const Tally& tally = shown.figures.ofKind(kind);
+        const std::array values = {QString::number(tally.asked), QString::number(tally.right),
+                                   percentText(tally)};
+        for (std::size_t column = 0; column < values.size(); ++column) {
+            setCell(byKind, row, column,
+                    {values.at(column),
+                     tr("%1, %2: %3")
+                         .arg(kindWords, spokenHeading(byKind, column), values.at(column))});
+        }
     }
-    auto* byInversion = table(PracticeRole::InversionTable);
-    const std::size_t namedColumns = practice_window::kKindColumns.size();
-    for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
-        byInversion->setColumnHidden(static_cast<int>(namedColumns + i), !shown.inversionsNamed);
-    }
-    byInversion->setVisible(shown.inversionTable);
-    controls_.get(PracticeRole::ConfusionAxes)->setVisible(shown.confusions);
-    confusions->setVisible(shown.confusions);
 }
 
 // An inversion's row: its questions and right answers, and in "Name the Inversion" what it
 // was named as.
-void StatisticsView::showInversionFigures(const Figures& figures, std::size_t row) {
+void StatisticsView::showInversions(const StatisticsShown& shown) {
     auto* byInversion = table(PracticeRole::InversionTable);
-    const Inversion inversion = kAllInversions.at(row);
-    const QString inversionWords = inversionText(inversion);
-    const Tally& tally = figures.ofInversion(inversion);
-    QStringList values = {QString::number(tally.asked), QString::number(tally.right),
-                          percentText(tally)};
-    for (const Inversion named : kAllInversions) {
-        values << QString::number(figures.inversionsNamed(inversion, named));
+    const std::size_t kindColumns = practice_window::kKindColumns.size();
+    if (byInversion->columnCount() == 0 || inversionsNamed_ != shown.inversionsNamed) {
+        inversionsNamed_ = shown.inversionsNamed;
+        byInversion->setColumnCount(
+            static_cast<int>(kindColumns + (inversionsNamed_ ? kAllInversions.size() : 0)));
+        setHeadings(byInversion, 0, practice_window::kKindColumns,
+                    [](QString words) { return words; });
+        for (std::size_t i = 0; inversionsNamed_ && i < kAllInversions.size(); ++i) {
+            const QString named = inversionText(kAllInversions.at(i));
+            setHeading(byInversion, static_cast<int>(kindColumns + i),
+                       {broken(named), tr("Named %1").arg(named)});
+        }
     }
-    for (std::size_t column = 0; column < static_cast<std::size_t>(values.size()); ++column) {
-        const QString& value = values.at(static_cast<qsizetype>(column));
-        setCell(byInversion, row, column,
-                {value,
-                 tr("%1, %2: %3").arg(inversionWords, spokenHeading(byInversion, column), value)});
+    auto* axes = controls_.get<QLabel>(PracticeRole::InversionAxes);
+    say(axes, translated(inversionsNamed_ ? practice_window::kInversionNamedAxes
+                                          : practice_window::kInversionAxes,
+                         text_context::kPractice));
+    byInversion->setAccessibleDescription(axes->text());
+    for (std::size_t row = 0; row < kAllInversions.size(); ++row) {
+        const Inversion inversion = kAllInversions.at(row);
+        const Tally& tally = shown.figures.ofInversion(inversion);
+        QStringList values = {QString::number(tally.asked), QString::number(tally.right),
+                              percentText(tally)};
+        for (std::size_t i = 0; inversionsNamed_ && i < kAllInversions.size(); ++i) {
+            values << QString::number(
+                shown.figures.inversionsNamed(inversion, kAllInversions.at(i)));
+        }
+        for (std::size_t column = 0; column < static_cast<std::size_t>(values.size()); ++column) {
+            const QString& value = values.at(static_cast<qsizetype>(column));
+            setCell(byInversion, row, column,
+                    {value, tr("%1, %2: %3")
+                                .arg(inversionText(inversion), spokenHeading(byInversion, column),
+                                     value)});
+        }
+    }
+    for (PracticeRole role : {PracticeRole::InversionAxes, PracticeRole::InversionTable}) {
+        controls_.get(role)->setVisible(shown.inversionTable);
     }
 }
 
-// A kind's row of each table: its questions and right answers, and what it was taken for:
-// "Minor asked, answered Major: 2".
-void StatisticsView::showKindFigures(const Figures& figures, std::size_t row) {
-    auto* byKind = table(PracticeRole::KindTable);
+// What each kind asked was taken for: "Minor asked, answered Major: 2".
+void StatisticsView::showConfusions(const StatisticsShown& shown) {
     auto* confusions = table(PracticeRole::ConfusionTable);
-    const ChordKind kind = kAllKinds.at(row);
-    const QString kindWords = kindText(kind);
-    const Tally& tally = figures.ofKind(kind);
-    const std::array values = {QString::number(tally.asked), QString::number(tally.right),
-                               percentText(tally)};
-    for (std::size_t column = 0; column < values.size(); ++column) {
-        setCell(
-            byKind, row, column,
-            {values.at(column),
-             tr("%1, %2: %3").arg(kindWords, spokenHeading(byKind, column), values.at(column))});
+    setRows(confusions, kindTexts(shown.kinds));
+    if (answerColumns_ != shown.answerColumns) {
+        answerColumns_ = shown.answerColumns;
+        confusions->setColumnCount(static_cast<int>(answerColumns_.size()));
+        for (std::size_t i = 0; i < answerColumns_.size(); ++i) {
+            setHeading(confusions, static_cast<int>(i), columnWords(answerColumns_.at(i)));
+        }
     }
-    for (std::size_t column = 0; column < Figures::kColumns; ++column) {
-        const QString count = QString::number(figures.confusions(kind, column));
-        setCell(confusions, row, column,
-                {count, tr("%1 asked, answered %2: %3")
-                            .arg(kindWords, spokenHeading(confusions, column), count)});
+    for (std::size_t row = 0; row < shown.kinds.size(); ++row) {
+        const ChordKind kind = shown.kinds.at(row);
+        for (std::size_t column = 0; column < answerColumns_.size(); ++column) {
+            const QString count =
+                QString::number(shown.figures.confusions(kind, answerColumns_.at(column)));
+            setCell(confusions, row, column,
+                    {count, tr("%1 asked, answered %2: %3")
+                                .arg(kindText(kind), spokenHeading(confusions, column), count)});
+        }
     }
+    confusions->setAccessibleDescription(
+        controls_.get<QLabel>(PracticeRole::ConfusionAxes)->text());
+    for (PracticeRole role : {PracticeRole::ConfusionAxes, PracticeRole::ConfusionTable,
+                              PracticeRole::FrequentConfusions}) {
+        controls_.get(role)->setVisible(shown.confusions);
+    }
+}
+
+QString StatisticsView::confusionText(const FrequentConfusion& confusion) {
+    const QString asked = kindText(confusion.asked);
+    QString what;
+    switch (confusion.column) {
+    case Figures::kWrongRootColumn:
+        what = tr("%1 with a wrong root").arg(asked);
+        break;
+    case Figures::kNoChordColumn:
+        what = tr("%1 built as no chord").arg(asked);
+        break;
+    default:
+        what = tr("%1 taken for %2").arg(asked, kindText(kAllKinds.at(confusion.column)));
+        break;
+    }
+    const QString times = confusion.times == 1 ? tr("once") : tr("%1 times").arg(confusion.times);
+    return tr("%1: %2").arg(what, times);
+}
+
+// The level's most frequent mistakes, as a list as tall as its lines.
+void StatisticsView::showFrequent(const StatisticsShown& shown) {
+    auto* frequent = controls_.get<QListWidget>(PracticeRole::FrequentConfusions);
+    QStringList lines;
+    for (const FrequentConfusion& confusion : shown.frequent) {
+        lines << confusionText(confusion);
+    }
+    if (lines.isEmpty()) {
+        lines << tr("No mistakes yet at this level");
+    }
+    QStringList listed;
+    for (int row = 0; row < frequent->count(); ++row) {
+        listed << frequent->item(row)->text();
+    }
+    if (listed != lines) {
+        frequent->clear();
+        frequent->addItems(lines);
+    }
+    frequent->setFixedHeight(frequent->sizeHintForRow(0) * frequent->count() +
+                             2 * frequent->frameWidth());
+    frequent->setMinimumWidth(frequent->sizeHintForColumn(0) + 2 * frequent->frameWidth());
 }
 
 } // namespace tonalith

@@ -5,14 +5,19 @@
 #include "practice/PracticeDisplay.h"
 
 #include <QGroupBox>
+#include <vector>
 
+class QListWidget;
 class QTableWidget;
 
 namespace tonalith {
 
 // The statistics of a practice run, as the session figures them: the score of the
-// exercise and of all, the streak, and the tables by kind, by inversion and of what each
-// kind was taken for. A cell is heard with its row and its column.
+// exercise at the level chosen, at every level and of all, the streak, the tables by kind,
+// by inversion and of what each kind was taken for, and the level's most frequent mistakes
+// beside them. Each table says in words what is asked down it and what across; a cell is
+// heard with its row and its column. A table holds only the rows and columns shown, and
+// the focus leaves it by Tab: its cells are reached with the arrow keys.
 class StatisticsView : public QGroupBox {
     Q_OBJECT
 
@@ -21,17 +26,30 @@ class StatisticsView : public QGroupBox {
 
     void showFigures(const practice::StatisticsShown& shown);
 
+    // "Minor 7th taken for 6th: 2 times", "Major with a wrong root: once".
+    [[nodiscard]] static QString confusionText(const practice::FrequentConfusion& confusion);
+
+  protected:
+    // Ctrl+Tab and Ctrl+Shift+Tab leave a table too, as they leave any control that takes
+    // Tab for itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void arrange();
     void setUpTables();
-    void writeHeadings();
-    void showKindFigures(const practice::Figures& figures, std::size_t row);
-    void showInversionFigures(const practice::Figures& figures, std::size_t row);
-    void showTableParts(const practice::StatisticsShown& shown);
+    void showScore(const practice::StatisticsShown& shown);
+    void showKinds(const practice::StatisticsShown& shown);
+    void showInversions(const practice::StatisticsShown& shown);
+    void showConfusions(const practice::StatisticsShown& shown);
+    void showFrequent(const practice::StatisticsShown& shown);
 
     [[nodiscard]] QTableWidget* table(practice_window::PracticeRole role) const;
 
     ControlSet controls_;
+    // What the tables' rows and columns stand for, as last shown.
+    std::vector<practice::ChordKind> kinds_;
+    std::vector<std::size_t> answerColumns_;
+    bool inversionsNamed_ = false;
 };
 
 } // namespace tonalith
