@@ -290,7 +290,7 @@ class TestPractice : public QObject {
             figures.record(cMinor, judgeRootAndKind(cMinor, key::C, ChordKind::Major));
         }
         figures.record(cMajor, judgeRootAndKind(cMajor, key::D, ChordKind::Major));
-        figures.record(cMajor, judgeKeys(cMajor, keys({C})));
+        figures.record(cMajor, judgeKeys(cMajor, keys({C}), PitchClass(C)));
         figures.record(cMajor, judgeRootAndKind(cMajor, key::C, ChordKind::Major));
         figures.record(gSeventh, judgeKind(gSeventh, ChordKind::Major));
         const std::array asked = {ChordKind::Major, ChordKind::Minor};

@@ -329,7 +329,7 @@ class TestPracticeDisplay : public QObject {
     void keysBuiltThatMakeNoChordAnswerNoChord() {
         PracticeScreen screen = screenOf(Exercise::BuildTheChord);
         const Question asked = screen.session().question();
-        screen.toggleKey(asked.root + 7);
+        screen.toggleKey(kLowestBuildKey + (asked.root + 7).semitonesAboveC());
         screen.check();
         const ResultShown& result = screen.display().result;
         QVERIFY(result.judgement && !result.judgement->right && !result.judgement->answered);

@@ -1122,8 +1122,7 @@ void PracticeWindowTest::onTheStaffOtherLettersAreWrong() {
     QCOMPARE(result(), QStringLiteral("It was %1: %2. Your answer: %3 (%4)")
                            .arg(theoryName(written), theoryNotes(written), theoryName(other),
                                 theoryNotes(other)));
-    const int row = static_cast<int>(indexOf(ChordKind::Augmented));
-    QCOMPARE(cell("ConfusionTable", row, static_cast<int>(Figures::kWrongRootColumn)),
+    QCOMPARE(cellOf("ConfusionTable", ChordKind::Augmented, "Answered with a wrong root"),
              QStringLiteral("1"));
 }
 
