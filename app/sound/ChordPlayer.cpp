@@ -33,6 +33,7 @@ class SoundWorker : public QObject {
 
     void load();
     void playNewest();
+    void playLive(const sound::LiveNote& note);
 
   signals:
     // The piano has loaded, or failed to: the problem says why, empty when it can play.
@@ -41,6 +42,8 @@ class SoundWorker : public QObject {
 
   private:
     bool ensurePiano();
+    bool openOutput();
+    void keepChecking();
     void checkOutput();
     void report(const QString& problem);
 
@@ -87,22 +90,44 @@ bool SoundWorker::ensurePiano() {
 
 void SoundWorker::playNewest() {
     const std::optional<sound::Performance> performance = newest_->take();
-    if (!performance || !ensurePiano()) {
-        return;
-    }
-    if (!piano_->openOutput()) {
-        report(translated(piano_->problem(), text_context::kSound));
+    if (!performance || !openOutput()) {
         return;
     }
     piano_->perform(*performance);
+    keepChecking();
+}
+
+void SoundWorker::playLive(const sound::LiveNote& note) {
+    if (!openOutput()) {
+        return;
+    }
+    piano_->playLive(note);
+    keepChecking();
+}
+
+bool SoundWorker::openOutput() {
+    if (!ensurePiano()) {
+        return false;
+    }
+    if (!piano_->openOutput()) {
+        report(translated(piano_->problem(), text_context::kSound));
+        return false;
+    }
     report({});
+    return true;
+}
+
+// The output closes once the piano has been silent a while: keys held live keep it open.
+void SoundWorker::keepChecking() {
     silentChecks_ = 0;
     if (outputCheck_ == nullptr) {
         outputCheck_ = new QTimer(this);
         outputCheck_->setInterval(kCheckIntervalMs);
         connect(outputCheck_, &QTimer::timeout, this, &SoundWorker::checkOutput);
     }
-    outputCheck_->start();
+    if (!outputCheck_->isActive()) {
+        outputCheck_->start();
+    }
 }
 
 void SoundWorker::checkOutput() {
@@ -159,6 +184,12 @@ void ChordPlayer::play(const sound::Performance& performance) {
     if (newest_->put(performance)) {
         QMetaObject::invokeMethod(worker_, &SoundWorker::playNewest, Qt::QueuedConnection);
     }
+}
+
+void ChordPlayer::playLive(const sound::LiveNote& note) {
+    load();
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, note] { worker->playLive(note); }, Qt::QueuedConnection);
 }
 
 // The terminal hears of it once: the window's menu keeps saying it while it lasts.
