@@ -15,7 +15,7 @@ struct Performance {
 };
 
 // A key played live, as a keyboard's player plays it: struck, let go, the sustain pedal
-// pressed or lifted, or every key let go at once (a panic, a lost keyboard).
+// pressed or lifted, or every key and the pedal let go at once (a panic, a lost keyboard).
 struct LiveNote {
     enum class Kind : std::uint8_t { Strike, LetGo, Pedal, LetGoOfAll };
     Kind kind = Kind::Strike;

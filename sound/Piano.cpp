@@ -214,6 +214,7 @@ void Piano::followLive(const LiveNote& note) {
     case LiveNote::Kind::LetGoOfAll:
         liveDown_.reset();
         livePedalled_.reset();
+        livePedal_ = false;
         break;
     }
 }
