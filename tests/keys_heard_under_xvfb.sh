@@ -76,8 +76,9 @@ pass "a key let go under the pedal sounds on until the pedal lifts"
 sleep 3
 play stuck stuck 1
 heard stuck letgo 61 1.3
-play chord chord 0.2
+play chord chord 0
 heard chord chord 60 64 67
+/usr/bin/python3 "$here/sound_keys.py" release
 pass "keys never let go are silenced by all notes off, and the next chord sounds alone"
 
 [ ! -s "$work/program.log" ] || fail "the program printed: $(cat "$work/program.log")"

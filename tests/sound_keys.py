@@ -6,6 +6,7 @@ private JACK server: `sound_keys.py PHASE` plays one phase of tests/keys_heard_u
   pedal    D struck and let go under the pedal, the pedal lifted 1.5 s later
   stuck    two C#s an octave apart struck and never let go, then all notes off (CC 123)
   chord    C, E and G struck together and held
+  release  C, E and G let go
 """
 import os
 import sys
@@ -70,7 +71,8 @@ def play(phase, out):
     elif phase == "chord":
         for key in (60, 64, 67):
             strike(out, key)
-        time.sleep(1.0)
+        time.sleep(1.5)
+    elif phase == "release":
         for key in (60, 64, 67):
             let_go(out, key)
 
