@@ -204,10 +204,9 @@ bool checkStrikes(const StereoSound& sound, const std::vector<double>& requests)
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs(
-            "usage: soundcheck FILE chord|arpeggio|starts|notes|keys|letgo|strikes "
-            "[NOTE...|SECONDS...]\n",
-            stderr);
+        std::fputs("usage: soundcheck FILE chord|arpeggio|starts|notes|keys|letgo|strikes "
+                   "[NOTE...|SECONDS...]\n",
+                   stderr);
         return 2;
     }
     const StereoSound sound = readRecording(argv[1]);
