@@ -187,7 +187,7 @@ void Piano::playLive(const LiveNote& note) {
         live_.push_back(note);
     }
     if (output_) {
-        output_->rewrite();
+        output_->rewrite(PulseOutput::Haste::Key);
     }
 }
 
