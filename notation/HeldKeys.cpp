@@ -54,10 +54,9 @@ constexpr std::array kFifthOptional = {ChordKind::Seventh, ChordKind::MajorSeven
 
 PitchClassSet withoutFifth(const Chord& chord) {
     PitchClassSet classes;
-    const auto tones = rowOf(chord.kind).chordTones();
-    for (std::size_t i = 0; i < tones.size(); ++i) {
-        if (tones[i] != kPerfectFifth) {
-            classes.add(toneOf(chord, tones[i]));
+    for (const Interval& tone : rowOf(chord.kind).chordTones()) {
+        if (tone != kPerfectFifth) {
+            classes.add(toneOf(chord, tone));
         }
     }
     return classes;
@@ -152,10 +151,10 @@ bool HeldKeys::letGoOfAll() {
     return anySounding;
 }
 
-bool HeldKeys::control(int number, int value) {
-    switch (number) {
+bool HeldKeys::control(ControlChange change) {
+    switch (change.number) {
     case controller::kSustainPedal: {
-        const bool down = value >= controller::kPedalDown;
+        const bool down = change.value >= controller::kPedalDown;
         const bool moved = down != pedalDown_;
         pressPedal(down);
         return moved;

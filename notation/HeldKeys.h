@@ -64,6 +64,11 @@ inline constexpr int kResetAllControllers = 121;
 inline constexpr int kAllNotesOff = 123;
 } // namespace controller
 
+struct ControlChange {
+    int number = 0;
+    int value = 0;
+};
+
 // Follows a keyboard's presses, releases and sustain pedal. A key let go while the pedal is
 // down still sounds, and counts as held, until the pedal lifts. What was played is the set
 // of keys sounding when a key last went down: a player lets the keys go one by one, and a
@@ -80,7 +85,7 @@ class HeldKeys {
     // played. False when none was sounding.
     bool letGoOfAll();
     // A control change as MIDI numbers it; true when it let go of keys or moved the pedal.
-    bool control(int number, int value);
+    bool control(ControlChange change);
 
     // The keys down under the fingers.
     [[nodiscard]] const KeySet& held() const { return held_; }

@@ -97,8 +97,9 @@ class Piano final : public Instrument, private AudioSource {
     std::vector<LiveNote> live_;
     // The caller's thread's own: the keys it has struck live and not let go, and those the
     // pedal keeps sounding, so that the output stays open while they sound.
-    std::bitset<128> liveDown_;
-    std::bitset<128> livePedalled_;
+    static constexpr std::size_t kKeyNumbers = 128; // as MIDI numbers them
+    std::bitset<kKeyNumbers> liveDown_;
+    std::bitset<kKeyNumbers> livePedalled_;
     bool livePedal_ = false;
     std::uint64_t performancesAsked_ = 0; // the caller's thread's own
     // The number of the last performance that has finished sounding. Only the render thread

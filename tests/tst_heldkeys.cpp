@@ -188,7 +188,7 @@ class HeldKeysTest : public QObject {
     // key struck again is held, not pedalled.
     void thePedalHoldsKeysLetGo() {
         HeldKeys held;
-        QVERIFY(held.control(controller::kSustainPedal, 127));
+        QVERIFY(held.control({controller::kSustainPedal, 127}));
         QVERIFY(held.pedalDown());
         held.press(48);
         QVERIFY(!held.release(48));
@@ -200,7 +200,7 @@ class HeldKeysTest : public QObject {
         QVERIFY(!held.release(69));
         QCOMPARE(held.sounding(), keySet({48, 65, 69}));
         held.press(69);
-        QVERIFY(!held.control(controller::kSustainPedal, 100)); // already down
+        QVERIFY(!held.control({controller::kSustainPedal, 100})); // already down
         const std::optional<KeySet> lifted = held.pressPedal(false);
         QVERIFY(!lifted); // 69 is still under the finger
         QCOMPARE(held.sounding(), keySet({69}));
@@ -211,12 +211,12 @@ class HeldKeysTest : public QObject {
 
     void liftingThePedalTellsWhatWasPlayed() {
         HeldKeys held;
-        held.control(controller::kSustainPedal, 64);
+        held.control({controller::kSustainPedal, 64});
         for (int key : {60, 64, 67}) {
             held.press(key);
             QVERIFY(!held.release(key));
         }
-        QVERIFY(!held.control(controller::kSustainPedal, 127));
+        QVERIFY(!held.control({controller::kSustainPedal, 127}));
         QVERIFY(held.held().empty());
         const std::optional<KeySet> played = held.pressPedal(false);
         QVERIFY(played);
@@ -237,16 +237,16 @@ class HeldKeysTest : public QObject {
         QFETCH(int, number);
         QFETCH(bool, pedalStaysDown);
         HeldKeys held;
-        held.control(controller::kSustainPedal, 127);
+        held.control({controller::kSustainPedal, 127});
         held.press(61);
         held.press(66);
         held.press(40);
         held.release(40);
-        QVERIFY(held.control(number, 0));
+        QVERIFY(held.control({number, 0}));
         QVERIFY(held.sounding().empty());
         QCOMPARE(held.pedalDown(), pedalStaysDown);
         QVERIFY(!held.release(61)); // a panic is no answer
-        held.control(controller::kSustainPedal, 0);
+        held.control({controller::kSustainPedal, 0});
         for (int key : {57, 60, 64}) {
             held.press(key);
         }
@@ -266,8 +266,8 @@ class HeldKeysTest : public QObject {
         held.press(62);
         QVERIFY(held.letGoOfAll());
         QVERIFY(held.sounding().empty());
-        QVERIFY(!held.control(controller::kAllNotesOff, 0));
-        QVERIFY(!held.control(7, 100)); // a volume change is no key
+        QVERIFY(!held.control({controller::kAllNotesOff, 0}));
+        QVERIFY(!held.control({7, 100})); // a volume change is no key
     }
 
     void keysAreNamedFromTheLowest() {

@@ -67,7 +67,7 @@ void KeyRouter::release(int key) {
 void KeyRouter::control(int number, int value) {
     if (number == controller::kSustainPedal) {
         tellLetGo(held_.pressPedal(value >= controller::kPedalDown));
-    } else if (held_.control(number, value)) {
+    } else if (held_.control({.number = number, .value = value})) {
         noChordHeld_->stop();
         emit allLetGo();
     }
