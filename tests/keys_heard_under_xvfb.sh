@@ -69,13 +69,13 @@ pass "with Sound the Keys I Play ticked, C, E and G are each heard as they go do
 
 sleep 3
 play pedal pedal 1.5
-# The recording starts 0.3 s before the key goes down; the pedal lifts 1.7 s after that.
-heard pedal letgo 62 2.0
+# The pedal lifts 1.7 s after the key goes down.
+heard pedal letgo 62 1.7
 pass "a key let go under the pedal sounds on until the pedal lifts"
 
 sleep 3
 play stuck stuck 1
-heard stuck letgo 61 1.3
+heard stuck letgo 61 1.0
 play chord chord 0
 heard chord chord 60 64 67
 /usr/bin/python3 "$here/sound_keys.py" release

@@ -13,8 +13,9 @@
 //                                     keys let go after them may sound too), and after each
 //                                     onset the notes struck so far stand clear
 //   soundcheck FILE letgo NOTE SECONDS
-//                                     the note sounds clear up to SECONDS into the recording,
-//                                     and is gone (20 dB down or more) half a second later
+//                                     the note sounds clear up to SECONDS after the sound
+//                                     begins, and is gone (20 dB down or more) half a second
+//                                     later
 //   soundcheck FILE strikes SECONDS...
 //                                     every chord asked for at these times (seconds into the
 //                                     recording, in order) is struck within a second, each
@@ -235,7 +236,7 @@ int main(int argc, char* argv[]) {
     } else if (check == "keys" && !notes.empty()) {
         right = checkKeys(sound, notes) && right;
     } else if (check == "letgo" && notes.size() == 2) {
-        right = checkLetGo(sound, notes.front(), times.back()) && right;
+        right = checkLetGo(sound, notes.front(), firstSound(sound) + times.back()) && right;
     } else if (check == "strikes" && !times.empty()) {
         right = checkStrikes(sound, times) && right;
     } else if (check != "starts") {
