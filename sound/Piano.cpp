@@ -132,15 +132,14 @@ void Piano::closeOutput() {
         driver_ = nullptr;
     }
     fluid_synth_all_sounds_off(synth_, -1);
-    fluid_synth_cc(synth_, kLiveChannel, kSustainController, 0);
     newest_.clear();
     {
         const std::scoped_lock lock(liveLock_);
         live_.clear();
     }
+    // The pedal stays where the player holds it, in the synthesizer too.
     liveDown_.reset();
     livePedalled_.reset();
-    livePedal_ = false;
     released_ = true;
     notesStarted_ = current_.pitches.count;
     quietAfter_ = performancesAsked_; // the render thread has gone with the output

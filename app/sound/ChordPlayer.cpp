@@ -97,7 +97,14 @@ void SoundWorker::playNewest() {
     keepChecking();
 }
 
+// Only a key struck or the pedal pressed opens the output: with it closed, nothing sounds
+// for the rest to stop.
 void SoundWorker::playLive(const sound::LiveNote& note) {
+    const bool opens = note.kind == sound::LiveNote::Kind::Strike ||
+                       (note.kind == sound::LiveNote::Kind::Pedal && note.down);
+    if (!opens && !(piano_ && piano_->outputOpen())) {
+        return;
+    }
     if (!openOutput()) {
         return;
     }
