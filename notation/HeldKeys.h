@@ -62,6 +62,11 @@ inline constexpr int kPedalDown = 64;
 inline constexpr int kAllSoundOff = 120;
 inline constexpr int kResetAllControllers = 121;
 inline constexpr int kAllNotesOff = 123;
+
+// The controllers that let go of every key at once: a keyboard's panic.
+[[nodiscard]] constexpr bool letsGoOfEveryKey(int number) {
+    return number == kAllNotesOff || number == kAllSoundOff || number == kResetAllControllers;
+}
 } // namespace controller
 
 struct ControlChange {

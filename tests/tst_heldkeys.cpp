@@ -242,6 +242,7 @@ class HeldKeysTest : public QObject {
         held.press(66);
         held.press(40);
         held.release(40);
+        QVERIFY(controller::letsGoOfEveryKey(number));
         QVERIFY(held.control({number, 0}));
         QVERIFY(held.sounding().empty());
         QCOMPARE(held.pedalDown(), pedalStaysDown);
@@ -268,6 +269,8 @@ class HeldKeysTest : public QObject {
         QVERIFY(held.sounding().empty());
         QVERIFY(!held.control({controller::kAllNotesOff, 0}));
         QVERIFY(!held.control({7, 100})); // a volume change is no key
+        QVERIFY(!controller::letsGoOfEveryKey(7));
+        QVERIFY(!controller::letsGoOfEveryKey(controller::kSustainPedal));
     }
 
     void keysAreNamedFromTheLowest() {

@@ -196,9 +196,9 @@ void PianoTest::liveKeysSoundAsStruckAndStopAsLetGo() {
     std::vector<float> right;
     for (int key : {60, 64, 67}) {
         strike(key);
-        const StereoSound part = render(0.2);
-        left.insert(left.end(), part.left.begin(), part.left.end());
-        right.insert(right.end(), part.right.begin(), part.right.end());
+        const StereoSound struck = render(0.2);
+        left.insert(left.end(), struck.left.begin(), struck.left.end());
+        right.insert(right.end(), struck.right.begin(), struck.right.end());
     }
     StereoSound sound;
     sound.left = left;

@@ -253,8 +253,7 @@ void MainWindow::soundKeysPlayed() {
     connect(midi_, &MidiKeyboard::controlChanged, this, [this](int number, int value) {
         if (number == controller::kSustainPedal) {
             playKeyLive({.kind = Live::Pedal, .down = value >= controller::kPedalDown});
-        } else if (number == controller::kAllNotesOff || number == controller::kAllSoundOff ||
-                   number == controller::kResetAllControllers) {
+        } else if (controller::letsGoOfEveryKey(number)) {
             playKeyLive({.kind = Live::LetGoOfAll});
         }
     });
