@@ -42,5 +42,6 @@ midi=$(sed -n 's/.*: \([0-9.]*\) ms, \([0-9.]*\) ms$/\1 ms median, \2 ms 95th pe
 echo "| midi: key event at the port to window painted | $midi | | | under 5 ms |"
 "$here/startup.sh" "$build" "${RUNS:-15}"
 "$here/sound.sh" "$build"
+"$here/keys.sh" "$build"
 echo
 "$here/steadiness.sh" "$build"

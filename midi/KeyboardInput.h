@@ -7,14 +7,21 @@
 namespace tonalith::midi {
 
 // A key going down or up on a keyboard instrument, numbered as MIDI numbers it (middle C is
-// 60), with the moment it reached the program's port on the steady clock.
+// 60), with how hard it was struck (1-127; 0 for a key let go) and the moment it reached the
+// program's port on the steady clock. A control change (the sustain pedal, all notes off)
+// comes as one too.
 struct KeyEvent {
+    enum class Kind : std::uint8_t { Key, Control };
+    Kind kind = Kind::Key;
     int key = 0;
     bool down = false;
+    int velocity = 0;
+    int controller = 0; // a control change's number and value, as MIDI numbers them
+    int value = 0;
     std::int64_t arrivedNanoseconds = 0;
 };
 
-// Called on the MIDI system's own thread, once for each key event, in order.
+// Called on the MIDI system's own thread, once for each event, in order.
 using KeyListener = void (*)(void* context, KeyEvent event);
 
 // The program's own MIDI input port, named kPortName, open for any keyboard to play into;
@@ -48,7 +55,7 @@ inline constexpr const char* kPortName = "Tonalith";
 // it gets one, which may have a problem from the start, unless the library was built
 // against another version of this interface: then it gets none.
 inline constexpr const char* kCreateInputSymbol = "tonalith_create_keyboard_input";
-inline constexpr int kInterfaceVersion = 1;
+inline constexpr int kInterfaceVersion = 2;
 using CreateInput = KeyboardInput* (*)(int interfaceVersion, KeyListener listener, void* context);
 
 } // namespace tonalith::midi

@@ -13,6 +13,7 @@ namespace {
 
 constexpr unsigned char kNoteOff = 0x80;
 constexpr unsigned char kNoteOn = 0x90;
+constexpr unsigned char kControlChange = 0xB0;
 constexpr unsigned char kMessageKind = 0xF0;
 
 // The libraries' own complaints about a missing system go nowhere: the problem says it.
@@ -174,13 +175,22 @@ void RtMidiKeyboard::receive(double /*timeStamp*/, std::vector<unsigned char>* m
         return;
     }
     const unsigned char kind = message->at(0) & kMessageKind;
-    if (kind != kNoteOn && kind != kNoteOff) {
+    const int first = message->at(1);
+    const int second = message->at(2);
+    KeyEvent event{.arrivedNanoseconds = nowNanoseconds()};
+    if (kind == kNoteOn || kind == kNoteOff) {
+        event.key = first;
+        event.down = kind == kNoteOn && second > 0;
+        event.velocity = event.down ? second : 0;
+    } else if (kind == kControlChange) {
+        event.kind = KeyEvent::Kind::Control;
+        event.controller = first;
+        event.value = second;
+    } else {
         return;
     }
     const auto* keyboard = static_cast<const RtMidiKeyboard*>(self);
-    keyboard->listener_(keyboard->context_, {.key = message->at(1),
-                                             .down = kind == kNoteOn && message->at(2) > 0,
-                                             .arrivedNanoseconds = nowNanoseconds()});
+    keyboard->listener_(keyboard->context_, event);
 }
 
 void RtMidiKeyboard::takeError(RtMidiError::Type type, const std::string& /*text*/, void* self) {

@@ -47,7 +47,10 @@ std::optional<Chord> chordWithPitchClasses(PitchClassSet classes) {
 }
 
 std::optional<Chord> preferredChord(PitchClassSet classes, PitchClass bass) {
-    const ChordsAlike alike = chordsWithPitchClasses(classes);
+    return preferredOf(chordsWithPitchClasses(classes), bass);
+}
+
+std::optional<Chord> preferredOf(const ChordsAlike& alike, PitchClass bass) {
     for (const Chord& chord : alike.found()) {
         if (chord.root == bass) {
             return chord;

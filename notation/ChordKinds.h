@@ -198,6 +198,8 @@ struct ChordsAlike {
 // the table's order and then from C up (C D G over D is Csus2/D before Gsus4/D), inverted
 // over that bass. Nothing when no chord of the table has these notes over this bass.
 [[nodiscard]] std::optional<Chord> preferredChord(PitchClassSet classes, PitchClass bass);
+// The same choice among chords found some other way (a seventh voiced without its fifth).
+[[nodiscard]] std::optional<Chord> preferredOf(const ChordsAlike& candidates, PitchClass bass);
 
 // The preferred name of this chord's notes over its bass: this chord, or another name.
 [[nodiscard]] Chord preferredName(const Chord& chord);

@@ -1,5 +1,8 @@
 #include "notation/HeldKeys.h"
 
+#include <array>
+#include <utility>
+
 namespace tonalith {
 
 namespace {
@@ -41,12 +44,50 @@ PitchClassSet KeySet::pitchClasses() const {
     return classes;
 }
 
+namespace {
+
+// The seventh chords whose fifth a pianist may leave out: the root, third and seventh still
+// say which chord it is. Without its fifth a half-diminished or diminished seventh is heard
+// as another chord, so those keep theirs.
+constexpr std::array kFifthOptional = {ChordKind::Seventh, ChordKind::MajorSeventh,
+                                       ChordKind::MinorSeventh, ChordKind::MinorMajorSeventh};
+
+PitchClassSet withoutFifth(const Chord& chord) {
+    PitchClassSet classes;
+    for (const Interval& tone : rowOf(chord.kind).chordTones()) {
+        if (tone != kPerfectFifth) {
+            classes.add(toneOf(chord, tone));
+        }
+    }
+    return classes;
+}
+
+ChordsAlike shellsWithPitchClasses(PitchClassSet classes) {
+    ChordsAlike alike;
+    for (const ChordKind kind : kFifthOptional) {
+        for (int root = 0; root < kSemitonesPerOctave; ++root) {
+            const Chord chord{PitchClass(root), kind};
+            if (withoutFifth(chord) == classes && alike.count < ChordsAlike::kMost) {
+                alike.chords.at(alike.count++) = chord;
+            }
+        }
+    }
+    return alike;
+}
+
+ChordsAlike chordsOrShells(PitchClassSet classes) {
+    const ChordsAlike whole = chordsWithPitchClasses(classes);
+    return whole.count > 0 ? whole : shellsWithPitchClasses(classes);
+}
+
+} // namespace
+
 std::optional<Chord> chordOfKeys(const KeySet& keys) {
     const std::optional<int> bassKey = keys.lowest();
     if (!bassKey) {
         return std::nullopt;
     }
-    return preferredChord(keys.pitchClasses(), pitchClassOfKey(*bassKey));
+    return preferredOf(chordsOrShells(keys.pitchClasses()), pitchClassOfKey(*bassKey));
 }
 
 std::string namesOfKeys(const KeySet& keys, NoteNaming naming) {
@@ -65,7 +106,8 @@ bool HeldKeys::press(int key) {
         return false;
     }
     held_.add(key);
-    played_ = held_;
+    pedalled_.remove(key);
+    played_ = sounding();
     return true;
 }
 
@@ -74,7 +116,57 @@ std::optional<KeySet> HeldKeys::release(int key) {
         return std::nullopt;
     }
     held_.remove(key);
-    if (!held_.empty()) {
+    if (pedalDown_) {
+        pedalled_.add(key);
+    }
+    return playedIfSilent();
+}
+
+std::optional<KeySet> HeldKeys::pressPedal(bool down) {
+    const bool wasDown = std::exchange(pedalDown_, down);
+    if (down || !wasDown || pedalled_.empty()) {
+        return std::nullopt;
+    }
+    pedalled_ = {};
+    return playedIfSilent();
+}
+
+bool HeldKeys::letGoOfAll() {
+    const bool anySounding = !sounding().empty();
+    held_ = {};
+    pedalled_ = {};
+    played_ = {};
+    return anySounding;
+}
+
+bool HeldKeys::control(ControlChange change) {
+    switch (change.number) {
+    case controller::kSustainPedal: {
+        const bool down = change.value >= controller::kPedalDown;
+        const bool moved = down != pedalDown_;
+        pressPedal(down);
+        return moved;
+    }
+    case controller::kResetAllControllers: {
+        const bool pedalMoved = std::exchange(pedalDown_, false);
+        return letGoOfAll() || pedalMoved;
+    }
+    case controller::kAllSoundOff:
+    case controller::kAllNotesOff:
+        return letGoOfAll();
+    default:
+        return false;
+    }
+}
+
+KeySet HeldKeys::sounding() const {
+    KeySet keys = held_;
+    pedalled_.forEach([&keys](int key) { keys.add(key); });
+    return keys;
+}
+
+std::optional<KeySet> HeldKeys::playedIfSilent() {
+    if (!sounding().empty()) {
         return std::nullopt;
     }
     return played_;

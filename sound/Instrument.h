@@ -2,6 +2,7 @@
 
 #include "notation/Voicing.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tonalith::sound {
@@ -13,8 +14,19 @@ struct Performance {
     int stepMilliseconds = 0; // 0 for a block chord
 };
 
-// A piano that plays one performance at a time: the newest cuts off whatever sounds. All
-// calls come from one thread; the audio output renders on a thread of its own.
+// A key played live, as a keyboard's player plays it: struck, let go, the sustain pedal
+// pressed or lifted, or every key and the pedal let go at once (a panic, a lost keyboard).
+struct LiveNote {
+    enum class Kind : std::uint8_t { Strike, LetGo, Pedal, LetGoOfAll };
+    Kind kind = Kind::Strike;
+    int key = 0;       // as MIDI numbers it: middle C is 60
+    int velocity = 0;  // 1-127, for a key struck
+    bool down = false; // for the pedal
+};
+
+// A piano that plays one performance at a time: the newest cuts off whatever sounds. Keys
+// played live sound beside it, one by one, and no performance cuts them off. All calls come
+// from one thread; the audio output renders on a thread of its own.
 class Instrument {
   public:
     Instrument() = default;
@@ -36,7 +48,9 @@ class Instrument {
     // away): close it. Asked about once a second while the output is open.
     [[nodiscard]] virtual bool outputFailed() const = 0;
     virtual void perform(const Performance& performance) = 0;
-    // Nothing sounds and nothing is about to.
+    // Heard as soon as the output allows, the output open.
+    virtual void playLive(const LiveNote& note) = 0;
+    // Nothing sounds and nothing is about to; a key held live, or kept by the pedal, sounds.
     [[nodiscard]] virtual bool silent() const = 0;
 };
 
@@ -44,7 +58,7 @@ class Instrument {
 // it gets one, which may have a problem from the start, unless the library was built
 // against another version of this interface: then it gets none.
 inline constexpr const char* kCreatePianoSymbol = "tonalith_create_piano";
-inline constexpr int kInterfaceVersion = 2;
+inline constexpr int kInterfaceVersion = 3;
 using CreatePiano = Instrument* (*)(int interfaceVersion);
 
 } // namespace tonalith::sound

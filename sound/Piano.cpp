@@ -42,6 +42,10 @@ constexpr int kDriverPeriodFrames = 768;
 // A chord cut off by the next fades out in about 10 ms rather than stopping dead.
 constexpr int kQuickReleaseTimecents = -8000;
 constexpr int kChannels = 2;
+// Keys played live sound on a channel of their own, which no performance cuts off.
+constexpr int kLiveChannel = kChannels;
+constexpr int kSustainController = 64;
+constexpr int kPedalDownValue = 127;
 
 // A working output asks for frames every few milliseconds. One that has asked for none for
 // this long while there is sound to play has stopped, though its server never said so. On
@@ -129,6 +133,13 @@ void Piano::closeOutput() {
     }
     fluid_synth_all_sounds_off(synth_, -1);
     newest_.clear();
+    {
+        const std::scoped_lock lock(liveLock_);
+        live_.clear();
+    }
+    // The pedal stays where the player holds it, in the synthesizer too.
+    liveDown_.reset();
+    livePedalled_.reset();
     released_ = true;
     notesStarted_ = current_.pitches.count;
     quietAfter_ = performancesAsked_; // the render thread has gone with the output
@@ -152,7 +163,7 @@ bool Piano::requestsStalled() const {
 }
 
 bool Piano::silent() const {
-    return quietAfter_ == performancesAsked_;
+    return quietAfter_ == performancesAsked_ && liveDown_.none() && livePedalled_.none();
 }
 
 void Piano::perform(const Performance& performance) {
@@ -163,6 +174,76 @@ void Piano::perform(const Performance& performance) {
     if (output_) {
         output_->rewrite();
     }
+}
+
+void Piano::playLive(const LiveNote& note) {
+    if (!loaded_) {
+        return;
+    }
+    followLive(note);
+    {
+        const std::scoped_lock lock(liveLock_);
+        live_.push_back(note);
+    }
+    if (output_) {
+        output_->rewrite(PulseOutput::Haste::Key);
+    }
+}
+
+// Which keys sound live, as far as this thread can tell: the render thread plays them.
+void Piano::followLive(const LiveNote& note) {
+    const auto key = static_cast<std::size_t>(note.key) % liveDown_.size();
+    switch (note.kind) {
+    case LiveNote::Kind::Strike:
+        liveDown_.set(key);
+        livePedalled_.reset(key);
+        break;
+    case LiveNote::Kind::LetGo:
+        if (liveDown_.test(key) && livePedal_) {
+            livePedalled_.set(key);
+        }
+        liveDown_.reset(key);
+        break;
+    case LiveNote::Kind::Pedal:
+        livePedal_ = note.down;
+        if (!note.down) {
+            livePedalled_.reset();
+        }
+        break;
+    case LiveNote::Kind::LetGoOfAll:
+        liveDown_.reset();
+        livePedalled_.reset();
+        livePedal_ = false;
+        break;
+    }
+}
+
+// On the render thread. True when there were keys to play.
+bool Piano::playLiveNotes() {
+    std::vector<LiveNote> notes;
+    {
+        const std::scoped_lock lock(liveLock_);
+        notes.swap(live_);
+    }
+    for (const LiveNote& note : notes) {
+        switch (note.kind) {
+        case LiveNote::Kind::Strike:
+            fluid_synth_noteon(synth_, kLiveChannel, note.key, note.velocity);
+            break;
+        case LiveNote::Kind::LetGo:
+            fluid_synth_noteoff(synth_, kLiveChannel, note.key);
+            break;
+        case LiveNote::Kind::Pedal:
+            fluid_synth_cc(synth_, kLiveChannel, kSustainController,
+                           note.down ? kPedalDownValue : 0);
+            break;
+        case LiveNote::Kind::LetGoOfAll:
+            fluid_synth_cc(synth_, kLiveChannel, kSustainController, 0);
+            fluid_synth_all_notes_off(synth_, kLiveChannel);
+            break;
+        }
+    }
+    return !notes.empty();
 }
 
 void Piano::noteRequest() {
@@ -184,6 +265,7 @@ void Piano::render(int frames, float* left, float* right) {
     if (const std::optional<NumberedPerformance> newest = newest_.take()) {
         begin(*newest, CutOff::Fade);
     }
+    playLiveNotes();
     renderAhead(frames, left, right);
 }
 
@@ -193,20 +275,24 @@ void Piano::renderNext(int frames, float* left, float* right) {
 }
 
 // What the synthesizer has rendered ahead is being dropped, so the chord under way stops at
-// once here: the output fades it out from what it wrote.
+// once here: the output fades it out from what it wrote. Keys played live start here too,
+// and what sounds on goes on from where the synthesizer had rendered to.
 bool Piano::startOver() {
     const std::optional<NumberedPerformance> newest = newest_.take();
     if (newest) {
         begin(*newest, CutOff::AtOnce);
     }
-    return newest.has_value();
+    const bool played = playLiveNotes();
+    return newest.has_value() || played;
 }
 
 // The newest performance starts on the other channel, with its natural release; the one
 // under way is cut off.
 void Piano::begin(const NumberedPerformance& numbered, CutOff cutOff) {
     if (cutOff == CutOff::AtOnce) {
-        fluid_synth_all_sounds_off(synth_, -1);
+        for (int channel = 0; channel < kChannels; ++channel) {
+            fluid_synth_all_sounds_off(synth_, channel);
+        }
     } else {
         fluid_synth_set_gen(synth_, channel_, GEN_VOLENVRELEASE, kQuickReleaseTimecents);
         fluid_synth_all_notes_off(synth_, channel_);

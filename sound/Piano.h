@@ -6,11 +6,14 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <fluidsynth.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tonalith::sound {
 
@@ -45,6 +48,7 @@ class Piano final : public Instrument, private AudioSource {
     }
     [[nodiscard]] bool outputFailed() const override;
     void perform(const Performance& performance) override;
+    void playLive(const LiveNote& note) override;
     [[nodiscard]] bool silent() const override;
 
     // Renders the next `frames` frames into the two channels, adding to what they hold, the
@@ -63,6 +67,8 @@ class Piano final : public Instrument, private AudioSource {
     };
 
     void renderNext(int frames, float* left, float* right) override;
+    bool playLiveNotes();
+    void followLive(const LiveNote& note);
     bool startOver() override;
     static int renderForDriver(void* piano, int frames, int effectsCount, float** effects,
                                int outputsCount, float** outputs);
@@ -86,7 +92,16 @@ class Piano final : public Instrument, private AudioSource {
     std::atomic<std::int64_t> lastRequest_ = 0;
 
     LatestValue<NumberedPerformance> newest_; // waiting for the render thread
-    std::uint64_t performancesAsked_ = 0;     // the caller's thread's own
+    // Keys played live, waiting for the render thread in the order played: none is dropped.
+    std::mutex liveLock_;
+    std::vector<LiveNote> live_;
+    // The caller's thread's own: the keys it has struck live and not let go, and those the
+    // pedal keeps sounding, so that the output stays open while they sound.
+    static constexpr std::size_t kKeyNumbers = 128; // as MIDI numbers them
+    std::bitset<kKeyNumbers> liveDown_;
+    std::bitset<kKeyNumbers> livePedalled_;
+    bool livePedal_ = false;
+    std::uint64_t performancesAsked_ = 0; // the caller's thread's own
     // The number of the last performance that has finished sounding. Only the render thread
     // writes it while the output is open (the caller's thread only once it has closed it), so
     // a performance asked for meanwhile can never be taken for one that has finished.

@@ -29,6 +29,9 @@ constexpr int kRequestFrames = framesOf(10);
 // our thread and the server's each wait for a core now and then; with 2 ms, one rewrite in
 // about six came late there and cut into its own fade with a click.
 constexpr int kRewriteGuardFrames = framesOf(10);
+// A key played live starts sooner. Its strike masks a rewrite that comes a little late, and
+// a key must sound as it goes down, or the player hears the delay.
+constexpr int kKeyRewriteGuardFrames = framesOf(3);
 // What a rewrite renders at once; the server asks for the rest of the buffer right after.
 // Until that rest is written, this is all the stream holds ahead, so it must outlast a render
 // thread held up in between: on a busy machine one render in a few hundred took 50 ms in a
@@ -188,8 +191,9 @@ void PulseOutput::writeAhead(std::size_t bytes) {
 
 // A stream still connecting rewrites as soon as it is ready, so that nothing asked for
 // during a slow start is lost.
-void PulseOutput::rewrite() {
+void PulseOutput::rewrite(Haste haste) {
     pa_threaded_mainloop_lock(loop_);
+    rewriteGuardFrames_ = haste == Haste::Key ? kKeyRewriteGuardFrames : kRewriteGuardFrames;
     if (pa_stream_get_state(stream_) == PA_STREAM_READY) {
         askForReadPosition();
     } else {
@@ -220,7 +224,7 @@ void PulseOutput::rewriteFromReadPosition() {
     }
     // Rendered before the place is fixed, so that the time it takes does not eat into the guard.
     renderNext(kRewriteFrames);
-    const std::int64_t from = firstUnreadFrame() + kRewriteGuardFrames;
+    const std::int64_t from = firstUnreadFrame() + rewriteGuardFrames_;
     keep({.first = from, .frames = kRewriteFrames}, true);
     pa_stream_write(stream_, interleaved_.data(), bytesOf(kRewriteFrames), nullptr,
                     from * static_cast<std::int64_t>(kFrameBytes), PA_SEEK_ABSOLUTE);

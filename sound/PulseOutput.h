@@ -44,8 +44,11 @@ class PulseOutput {
     PulseOutput(PulseOutput&&) = delete;
     PulseOutput& operator=(PulseOutput&&) = delete;
 
+    // How soon after the server's read position a rewrite starts: a chord leaves room for a
+    // busy machine; a key played live, whose strike masks a late start, is heard sooner.
+    enum class Haste : std::uint8_t { Chord, Key };
     // Asks the source to start over at the earliest frame the server has not yet read.
-    void rewrite();
+    void rewrite(Haste haste = Haste::Chord);
     // The server went away, or dropped the stream.
     [[nodiscard]] bool failed() const { return failed_; }
 
@@ -77,6 +80,7 @@ class PulseOutput {
     pa_stream* stream_ = nullptr;
     std::atomic<bool> failed_ = false;
     bool rewriteWhenReady_ = false; // guarded by the loop's lock
+    int rewriteGuardFrames_ = 0;    // likewise: the guard of the rewrite asked for last
 
     // Touched only with the loop locked, as the output thread's callbacks are: interleaved
     // frames as written, kept for fading out a cut.

@@ -4,6 +4,7 @@ position and inverted, each recognised and named with its bass in the main windo
 with the practice window open, a chord built and a written chord named from the keys, each
 judged and scored, with the main window left as it was."""
 import os
+import subprocess
 import time
 
 import pyatspi
@@ -116,7 +117,6 @@ time.sleep(0.3)
 check("let go, the last chord stays", caption("Chord Name") == last, caption("Chord Name"))
 
 
-# The practice window takes the keys while it is open.
 focused = []
 
 
@@ -128,6 +128,18 @@ def on_focus(event):
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+# The "MIDI Input" submenu's last item, reached from the keyboard up from its first, is
+# heard as it takes the focus; it is left as it was, off.
+subprocess.run(["xdotool", "search", "--name", "^Tonalith$", "windowfocus", "--sync", "key",
+                "--delay", "300", "shift+F10", "Down", "Down", "Down", "Down", "Right", "Up"],
+               check=True, timeout=30)
+heard = until(lambda: any(name == "Sound the Keys I Play" for _, name in focused))
+check("the MIDI Input submenu's item Sound the Keys I Play is heard as it takes the focus",
+      heard, focused)
+subprocess.run(["xdotool", "key", "--delay", "200", "Escape", "Escape"], check=True, timeout=10)
+
+# The practice window takes the keys while it is open.
 practice = open_practice(app)
 
 

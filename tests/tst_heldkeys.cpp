@@ -8,6 +8,7 @@
 #include "tests/CoreSupport.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace tonalith;
 
@@ -28,9 +29,13 @@ QString symbolOf(const Chord& chord) {
     return test::qs(chordSymbol(cycleName(chord.root), chord.kind, bassName));
 }
 
-QString recognised(const QList<int>& keys) {
-    const std::optional<Chord> chord = chordOfKeys(keySet(keys));
+QString recognised(const KeySet& keys) {
+    const std::optional<Chord> chord = chordOfKeys(keys);
     return chord ? symbolOf(*chord) : QStringLiteral("none");
+}
+
+QString recognised(const QList<int>& keys) {
+    return recognised(keySet(keys));
 }
 
 // A session asking its first question in this exercise.
@@ -52,6 +57,32 @@ KeySet keysOf(const Chord& chord) {
             PitchClass(note.semitonesAboveC() - bassOf(chord).semitonesAboveC()).semitonesAboveC());
     });
     return keys;
+}
+
+QList<int> listOf(const KeySet& keys) {
+    QList<int> list;
+    keys.forEach([&list](int key) { list << key; });
+    return list;
+}
+
+// The chord pressed key by key in every order, and let go as played.
+void checkEveryOrder(const Chord& chord) {
+    const KeySet keys = keysOf(chord);
+    QList<int> order = listOf(keys);
+    const std::optional<Chord> fromTheBass = chordOfKeys(keys);
+    QVERIFY2(fromTheBass, qPrintable(symbolOf(chord)));
+    do {
+        HeldKeys held;
+        for (int key : order) {
+            held.press(key);
+        }
+        const std::optional<Chord> heard = chordOfKeys(held.sounding());
+        QVERIFY2(heard == fromTheBass, qPrintable(symbolOf(chord)));
+        for (int key : order) {
+            const std::optional<KeySet> played = held.release(key);
+            QCOMPARE(played.has_value(), key == order.back());
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 } // namespace
@@ -88,6 +119,16 @@ class HeldKeysTest : public QObject {
         QTest::newRow("a cluster") << QList{60, 62, 64} << "none";
         QTest::newRow("a ninth chord is beyond the table") << QList{60, 64, 67, 70, 74} << "none";
         QTest::newRow("no keys") << QList<int>{} << "none";
+        QTest::newRow("shell: seventh without its fifth") << QList{48, 64, 70} << "C7";
+        QTest::newRow("shell: minor seventh") << QList{48, 63, 70} << "Cm7";
+        QTest::newRow("shell: major seventh") << QList{48, 59, 64} << "CMaj7";
+        QTest::newRow("shell: minor major seventh") << QList{60, 63, 71} << "CmMaj7";
+        QTest::newRow("shell over its third") << QList{52, 58, 60} << "C7/E";
+        QTest::newRow("shell over its seventh") << QList{46, 60, 64} << "C7/Bb";
+        QTest::newRow("a triad with an added ninth is beyond the table")
+            << QList{60, 62, 64, 67} << "none";
+        QTest::newRow("a shell with an added ninth is beyond the table")
+            << QList{60, 64, 70, 74} << "none";
         QTest::newRow("numbers beyond the keyboard are no keys")
             << QList{-1, 128, 60, 64, 67} << "C";
     }
@@ -117,6 +158,123 @@ class HeldKeysTest : public QObject {
                 }
             }
         }
+    }
+
+    // However a chord's keys go down, once all are held the chord named is the one they
+    // form over the lowest: never the chord of the keys that went down first.
+    void everyOrderOfKeysNamesTheWholeChord() {
+        for (int root = 0; root < kSemitonesPerOctave; ++root) {
+            for (const ChordKind kind : kAllKinds) {
+                for (const Inversion inversion : kAllInversions) {
+                    if (hasInversion(kind, inversion)) {
+                        checkEveryOrder(Chord{PitchClass(root), kind, inversion});
+                        if (QTest::currentTestFailed()) {
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // C9 played from the top: its upper keys alone are Em7b5, all five name nothing.
+    void aChordBeyondTheTableIsNotNamedByItsUpperKeys() {
+        HeldKeys held;
+        for (int key : {74, 70, 67, 64}) {
+            held.press(key);
+        }
+        QCOMPARE(recognised(held.sounding()), "Em7b5");
+        held.press(60);
+        QCOMPARE(recognised(held.sounding()), "none");
+    }
+
+    // A key let go under the pedal sounds on and counts as held until the pedal lifts; a
+    // key struck again is held, not pedalled.
+    void thePedalHoldsKeysLetGo() {
+        HeldKeys held;
+        QVERIFY(held.control({controller::kSustainPedal, 127}));
+        QVERIFY(held.pedalDown());
+        held.press(48);
+        QVERIFY(!held.release(48));
+        held.press(65);
+        held.press(69);
+        QCOMPARE(held.held(), keySet({65, 69}));
+        QCOMPARE(recognised(held.sounding()), "F/C");
+        QVERIFY(!held.release(65));
+        QVERIFY(!held.release(69));
+        QCOMPARE(held.sounding(), keySet({48, 65, 69}));
+        held.press(69);
+        QVERIFY(!held.control({controller::kSustainPedal, 100})); // already down
+        const std::optional<KeySet> lifted = held.pressPedal(false);
+        QVERIFY(!lifted); // 69 is still under the finger
+        QCOMPARE(held.sounding(), keySet({69}));
+        const std::optional<KeySet> played = held.release(69);
+        QVERIFY(played);
+        QCOMPARE(*played, keySet({48, 65, 69}));
+    }
+
+    void liftingThePedalTellsWhatWasPlayed() {
+        HeldKeys held;
+        held.control({controller::kSustainPedal, 64});
+        for (int key : {60, 64, 67}) {
+            held.press(key);
+            QVERIFY(!held.release(key));
+        }
+        QVERIFY(!held.control({controller::kSustainPedal, 127}));
+        QVERIFY(held.held().empty());
+        const std::optional<KeySet> played = held.pressPedal(false);
+        QVERIFY(played);
+        QCOMPARE(*played, keySet({60, 64, 67}));
+        QVERIFY(held.sounding().empty());
+        QVERIFY(!held.pressPedal(false));
+    }
+
+    void panicLetsGoOfEveryKey_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("pedalStaysDown");
+        QTest::newRow("all notes off") << controller::kAllNotesOff << true;
+        QTest::newRow("all sound off") << controller::kAllSoundOff << true;
+        QTest::newRow("reset all controllers") << controller::kResetAllControllers << false;
+    }
+    // Keys whose release was lost are let go, and the next chord is named as if played first.
+    void panicLetsGoOfEveryKey() {
+        QFETCH(int, number);
+        QFETCH(bool, pedalStaysDown);
+        HeldKeys held;
+        held.control({controller::kSustainPedal, 127});
+        held.press(61);
+        held.press(66);
+        held.press(40);
+        held.release(40);
+        QVERIFY(controller::letsGoOfEveryKey(number));
+        QVERIFY(held.control({number, 0}));
+        QVERIFY(held.sounding().empty());
+        QCOMPARE(held.pedalDown(), pedalStaysDown);
+        QVERIFY(!held.release(61)); // a panic is no answer
+        held.control({controller::kSustainPedal, 0});
+        for (int key : {57, 60, 64}) {
+            held.press(key);
+        }
+        QCOMPARE(recognised(held.sounding()), "Am");
+        held.release(57);
+        held.release(60);
+        QVERIFY(held.release(64) == keySet({57, 60, 64}));
+    }
+
+    // A source that closes, or another chosen, lets go of what it held, pedalled keys too.
+    void aLostSourceLetsGoOfItsKeys() {
+        HeldKeys held;
+        QVERIFY(!held.letGoOfAll());
+        held.pressPedal(true);
+        held.press(60);
+        held.release(60);
+        held.press(62);
+        QVERIFY(held.letGoOfAll());
+        QVERIFY(held.sounding().empty());
+        QVERIFY(!held.control({controller::kAllNotesOff, 0}));
+        QVERIFY(!held.control({7, 100})); // a volume change is no key
+        QVERIFY(!controller::letsGoOfEveryKey(7));
+        QVERIFY(!controller::letsGoOfEveryKey(controller::kSustainPedal));
     }
 
     void keysAreNamedFromTheLowest() {

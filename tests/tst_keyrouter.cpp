@@ -45,10 +45,15 @@ class KeyRouterTest : public QObject {
     void keysGoWhereTheyAreTaken();
     void keysThatFormNoChordAreSaidHeldAMoment();
     void anotherSourceForgetsTheKeysHeld();
+    void pedalledKeysCountAsHeld();
+    void pedalledKeysAreLetGoWhenThePedalLifts();
+    void stuckKeysAreLetGo_data();
+    void stuckKeysAreLetGo();
 
   private:
     void press(std::initializer_list<int> keys);
     void release(std::initializer_list<int> keys);
+    void pedal(bool down);
 
     std::unique_ptr<MidiKeyboard> keyboard;
     std::unique_ptr<KeyRouter> router;
@@ -75,7 +80,7 @@ void KeyRouterTest::cleanup() {
 
 void KeyRouterTest::press(std::initializer_list<int> keys) {
     for (int key : keys) {
-        emit keyboard->keyPressed(key, 0);
+        emit keyboard->keyPressed(key, 0, 100);
     }
 }
 
@@ -83,6 +88,10 @@ void KeyRouterTest::release(std::initializer_list<int> keys) {
     for (int key : keys) {
         emit keyboard->keyReleased(key, 0);
     }
+}
+
+void KeyRouterTest::pedal(bool down) {
+    emit keyboard->controlChanged(controller::kSustainPedal, down ? 127 : 0);
 }
 
 void KeyRouterTest::keysGoWhereTheyAreTaken_data() {
@@ -143,6 +152,62 @@ void KeyRouterTest::anotherSourceForgetsTheKeysHeld() {
     press({67});
     release({67});
     QCOMPARE(heard.letGo, std::vector<KeySet>{keySet({67})});
+}
+
+// C let go under the pedal, then F and A played: F over C, not F alone.
+void KeyRouterTest::pedalledKeysCountAsHeld() {
+    pedal(true);
+    press({48});
+    release({48});
+    press({65, 69});
+    QCOMPARE(heard.chords.back(), (Chord{.root = PitchClass(5), .inversion = Inversion::Second}));
+    QCOMPARE(heard.allLetGo, 0);
+    release({65, 69});
+    pedal(false);
+    QCOMPARE(heard.allLetGo, 1);
+    press({65, 69, 72});
+    QCOMPARE(heard.chords.back(), (Chord{.root = PitchClass(5)}));
+}
+
+// The practice window hears the keys played once the pedal no longer keeps any sounding.
+void KeyRouterTest::pedalledKeysAreLetGoWhenThePedalLifts() {
+    QWidget window;
+    router->takeKeysWhileShown(&window);
+    window.show();
+    pedal(true);
+    press({60, 64});
+    release({60, 64});
+    press({67});
+    release({67});
+    QVERIFY(heard.letGo.empty());
+    pedal(false);
+    QCOMPARE(heard.letGo, std::vector<KeySet>{keySet({60, 64, 67})});
+}
+
+void KeyRouterTest::stuckKeysAreLetGo_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("all notes off") << "123";
+    QTest::newRow("all sound off") << "120";
+    QTest::newRow("reset all controllers") << "121";
+    QTest::newRow("the source closed") << "closed";
+}
+
+// Keys whose release was lost, then a panic: the next chord is named, and nothing was
+// played for the practice window to judge.
+void KeyRouterTest::stuckKeysAreLetGo() {
+    QFETCH(QString, how);
+    press({61, 66});
+    pedal(true);
+    if (how == "closed") {
+        emit keyboard->sourceClosed();
+    } else {
+        emit keyboard->controlChanged(how.toInt(), 0);
+    }
+    QCOMPARE(heard.allLetGo, 1);
+    pedal(false);
+    press({60, 64, 67});
+    QCOMPARE(heard.chords.back(), kCMajor);
+    QVERIFY(heard.letGo.empty());
 }
 
 QTEST_MAIN(KeyRouterTest)

@@ -64,6 +64,13 @@ class TestKeyboard {
     }
     // As running status sends it: a note-on of velocity 0.
     void release(const QList<int>& keys) { send(keys, 0x90, 0); }
+    // A control change on this channel (0-15).
+    void control(int number, int value, int channel = 0) {
+        std::vector<unsigned char> message{static_cast<unsigned char>(0xB0 + channel),
+                                           static_cast<unsigned char>(number),
+                                           static_cast<unsigned char>(value)};
+        out_.sendMessage(&message);
+    }
 
   private:
     void send(const QList<int>& keys, unsigned char status, unsigned char velocity) {
@@ -106,6 +113,10 @@ class MidiKeyboardTest : public QObject {
     void chordsPlayedAreChosenAndNotPlayedBack();
     void keysThatFormNoChordAreNamedAndChangeNothing();
     void keysAnswerThePracticeQuestion();
+    void thePedalKeepsKeysLetGoInTheChord();
+    void stuckKeysAreLetGoByAPanic_data();
+    void stuckKeysAreLetGoByAPanic();
+    void aSourceThatClosesLetsGoOfItsKeys();
     void withoutAMidiSystemTheSubmenuSaysWhy();
 
   private:
@@ -141,10 +152,14 @@ void MidiKeyboardTest::submenuListsThePortsAndConnectsTheOneChosen() {
     const TestKeyboard keyboard;
     emit menu->aboutToShow(); // a keyboard plugged in since appears
     const QString port = "Any keyboard can play into “Tonalith” (JACK) (disabled)";
-    QCOMPARE(texts(menu), (QStringList{"None (checked)", TestKeyboard::portName(), "", port}));
+    const QString sound = "Sound the Keys I Play"; // off at every start
+    QCOMPARE(texts(menu),
+             (QStringList{"None (checked)", TestKeyboard::portName(), "", port, "", sound}));
     listen(TestKeyboard::portName());
     emit menu->aboutToShow();
-    QCOMPARE(texts(menu), (QStringList{"None", TestKeyboard::portName() + " (checked)", "", port}));
+    QCOMPARE(texts(menu),
+             (QStringList{"None", TestKeyboard::portName() + " (checked)", "", port, "", sound}));
+    QVERIFY(ui.find<QAction>("SoundKeysPlayed")->isCheckable());
     QVERIFY(menu->actions().at(0)->actionGroup()->isExclusive());
     listen(QStringLiteral("None"));
 }
@@ -245,6 +260,65 @@ void MidiKeyboardTest::keysAnswerThePracticeQuestion() {
     QVERIFY(practiceWindow->session().judgement()->right);
     QCOMPARE(ui.text("Label2"), before);
     delete practiceWindow;
+}
+
+// C let go under the pedal, then F and A: the chord is F over C.
+void MidiKeyboardTest::thePedalKeepsKeysLetGoInTheChord() {
+    TestKeyboard keyboard;
+    listen(TestKeyboard::portName());
+    keyboard.reach(window->midiKeyboard());
+    keyboard.control(64, 127);
+    keyboard.press({48});
+    keyboard.release({48});
+    keyboard.press({65, 69});
+    QTRY_COMPARE(ui.text("Label2"), QStringLiteral("F/C"));
+    keyboard.release({65, 69});
+    keyboard.control(64, 0);
+    keyboard.press({65, 69, 72});
+    QTRY_COMPARE(ui.text("Label2"), QStringLiteral("F"));
+    keyboard.release({65, 69, 72});
+}
+
+void MidiKeyboardTest::stuckKeysAreLetGoByAPanic_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("all notes off") << 123 << 0;
+    QTest::newRow("all sound off, another channel") << 120 << 9;
+    QTest::newRow("reset all controllers") << 121 << 15;
+}
+
+// A key whose release was lost spoils every chord after it, until a panic.
+void MidiKeyboardTest::stuckKeysAreLetGoByAPanic() {
+    QFETCH(int, number);
+    QFETCH(int, channel);
+    TestKeyboard keyboard;
+    listen(TestKeyboard::portName());
+    keyboard.reach(window->midiKeyboard());
+    keyboard.press({61}); // never let go
+    keyboard.press({57, 60, 64});
+    auto* drawing = window->findChild<KeyboardView*>();
+    QTRY_VERIFY(drawing->toolTip().contains("A C C# E"));
+    QVERIFY(ui.text("Label2") != QStringLiteral("Am"));
+    keyboard.release({57, 60, 64});
+    keyboard.control(number, 0, channel);
+    QTRY_VERIFY(drawing->toolTip().isEmpty());
+    keyboard.press({57, 60, 64});
+    QTRY_COMPARE(ui.text("Label2"), QStringLiteral("Am"));
+    keyboard.release({57, 60, 64});
+}
+
+// Keys held on a keyboard unplugged are never heard let go: they go with it.
+void MidiKeyboardTest::aSourceThatClosesLetsGoOfItsKeys() {
+    const QSignalSpy closed(window->midiKeyboard(), &MidiKeyboard::sourceClosed);
+    auto gone = std::make_unique<TestKeyboard>();
+    listen(TestKeyboard::portName());
+    gone->reach(window->midiKeyboard());
+    gone->press({61, 62});
+    auto* drawing = window->findChild<KeyboardView*>();
+    QTRY_VERIFY(drawing->toolTip().contains("C# D"));
+    gone.reset();
+    QTRY_COMPARE(closed.count(), 1);
+    QTRY_VERIFY(drawing->toolTip().isEmpty());
 }
 
 void MidiKeyboardTest::withoutAMidiSystemTheSubmenuSaysWhy() {

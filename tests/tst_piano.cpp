@@ -42,6 +42,10 @@ class PianoTest : public QObject {
     void arpeggioKeepsItsBeat();
     void theNewestChordCutsOffTheOld();
     void fallsSilentAfterItsChord();
+    void liveKeysSoundAsStruckAndStopAsLetGo();
+    void thePedalKeepsLiveKeysSounding();
+    void aChordPerformedLeavesLiveKeysSounding();
+    void aPanicSilencesLiveKeys();
     void soundFontChoice();
     void brokenSoundFont();
     void libraryOfAnotherVersionMakesNoPiano();
@@ -50,6 +54,13 @@ class PianoTest : public QObject {
     // Renders this long from where the piano stands.
     StereoSound render(double seconds);
     void settle(); // cuts off whatever sounds and waits out its fade
+    void strike(int key, int velocity = 100) {
+        piano_->playLive({.kind = LiveNote::Kind::Strike, .key = key, .velocity = velocity});
+    }
+    void letGo(int key) { piano_->playLive({.kind = LiveNote::Kind::LetGo, .key = key}); }
+    void pedal(bool down) { piano_->playLive({.kind = LiveNote::Kind::Pedal, .down = down}); }
+    // How much `note` sounds in the next half second, in dB.
+    double levelOverHalfASecond(int note) { return toneLevelDb(render(0.5), {0.0, 0.5}, note); }
 
     std::unique_ptr<Piano> piano_;
 };
@@ -176,6 +187,92 @@ void PianoTest::fallsSilentAfterItsChord() {
     settle();
     render(0.05);
     QVERIFY(piano_->silent());
+}
+
+// Keys struck one by one sound together, each at its own onset; let go, they fall silent.
+void PianoTest::liveKeysSoundAsStruckAndStopAsLetGo() {
+    settle();
+    std::vector<float> left;
+    std::vector<float> right;
+    for (int key : {60, 64, 67}) {
+        strike(key);
+        const StereoSound struck = render(0.2);
+        left.insert(left.end(), struck.left.begin(), struck.left.end());
+        right.insert(right.end(), struck.right.begin(), struck.right.end());
+    }
+    StereoSound sound;
+    sound.left = left;
+    sound.right = right;
+    QCOMPARE(noteOnsets(sound).size(), 3U);
+    const StereoSound held = render(0.5);
+    const std::vector<int> chord = {60, 64, 67};
+    QVERIFY(chordClearance(held, 0.0, 0.5, chord) > kClearDb);
+    QVERIFY(!piano_->silent());
+    const double sounding = toneLevelDb(held, {0.0, 0.5}, 64);
+    for (int key : chord) {
+        letGo(key);
+    }
+    render(0.5);
+    QVERIFY(levelOverHalfASecond(64) < sounding - 30.0);
+    QVERIFY(piano_->silent());
+}
+
+// A key let go under the pedal sounds on, and the output with it, until the pedal lifts.
+void PianoTest::thePedalKeepsLiveKeysSounding() {
+    settle();
+    pedal(true);
+    strike(62);
+    render(0.2);
+    letGo(62);
+    render(0.5);
+    const double pedalled = levelOverHalfASecond(62);
+    QVERIFY(!piano_->silent());
+    strike(53); // a key held as the pedal lifts sounds on
+    render(0.1);
+    pedal(false);
+    render(0.5);
+    QVERIFY(levelOverHalfASecond(62) < pedalled - 30.0);
+    QVERIFY(!piano_->silent());
+    const double held = levelOverHalfASecond(53);
+    QVERIFY(held > pedalled - 20.0);
+    letGo(53);
+    render(0.5);
+    QVERIFY(piano_->silent());
+}
+
+// A chord clicked while a key is held live plays, and the key sounds on beside it.
+void PianoTest::aChordPerformedLeavesLiveKeysSounding() {
+    settle();
+    strike(48);
+    render(0.3);
+    const double before = levelOverHalfASecond(48);
+    piano_->perform({.pitches = {{64, 67, 71}, 3}});
+    const StereoSound both = render(0.5);
+    QVERIFY(toneLevelDb(both, {0.0, 0.5}, 48) > before - 10.0);
+    const std::vector<int> chord = {64, 67, 71};
+    QVERIFY(chordClearance(both, 0.05, 0.45, chord) > kClearDb);
+    letGo(48);
+    settle();
+}
+
+void PianoTest::aPanicSilencesLiveKeys() {
+    settle();
+    pedal(true);
+    strike(60);
+    strike(67);
+    letGo(67);
+    render(0.3);
+    const double sounding = levelOverHalfASecond(60);
+    piano_->playLive({.kind = LiveNote::Kind::LetGoOfAll});
+    render(0.5);
+    QVERIFY(levelOverHalfASecond(60) < sounding - 30.0);
+    QVERIFY(levelOverHalfASecond(67) < sounding - 30.0);
+    QVERIFY(piano_->silent());
+    strike(60); // the pedal went with the panic: a key let go stops
+    render(0.2);
+    letGo(60);
+    render(0.5);
+    QVERIFY(levelOverHalfASecond(60) < sounding - 30.0);
 }
 
 void PianoTest::soundFontChoice() {

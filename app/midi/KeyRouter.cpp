@@ -20,6 +20,8 @@ KeyRouter::KeyRouter(MidiKeyboard* keyboard, QObject* parent)
     connect(noChordHeld_, &QTimer::timeout, this, &KeyRouter::sayNoChordHeld);
     connect(keyboard_, &MidiKeyboard::keyPressed, this, [this](int key) { press(key); });
     connect(keyboard_, &MidiKeyboard::keyReleased, this, [this](int key) { release(key); });
+    connect(keyboard_, &MidiKeyboard::controlChanged, this, &KeyRouter::control);
+    connect(keyboard_, &MidiKeyboard::sourceClosed, this, &KeyRouter::letGoOfAll);
 }
 
 void KeyRouter::takeKeysWhileShown(QWidget* window) {
@@ -28,19 +30,20 @@ void KeyRouter::takeKeysWhileShown(QWidget* window) {
 
 void KeyRouter::listenTo(const QString& source) {
     keyboard_->listenTo(source);
-    held_ = {};
+    letGoOfAll();
 }
 
 bool KeyRouter::taken() const {
     return taker_ != nullptr && taker_->isVisible() && !taker_->isMinimized();
 }
 
-// A chord is recognised as keys go down, not as they are let go one by one.
+// A chord is recognised as keys go down, not as they are let go one by one, from every key
+// sounding: those the pedal keeps count as held.
 void KeyRouter::press(int key) {
     if (!held_.press(key) || taken()) {
         return;
     }
-    const std::optional<Chord> chord = chordOfKeys(held_.held());
+    const std::optional<Chord> chord = chordOfKeys(held_.sounding());
     if (!chord) {
         noChordHeld_->start();
         return;
@@ -51,13 +54,34 @@ void KeyRouter::press(int key) {
 
 // Said only of keys held a moment: the first keys of every chord form none.
 void KeyRouter::sayNoChordHeld() {
-    if (!held_.held().empty() && !chordOfKeys(held_.held())) {
-        emit noChordHeld(held_.held());
+    const KeySet sounding = held_.sounding();
+    if (!sounding.empty() && !chordOfKeys(sounding)) {
+        emit noChordHeld(sounding);
     }
 }
 
 void KeyRouter::release(int key) {
-    const std::optional<KeySet> played = held_.release(key);
+    tellLetGo(held_.release(key));
+}
+
+void KeyRouter::control(int number, int value) {
+    if (number == controller::kSustainPedal) {
+        tellLetGo(held_.pressPedal(value >= controller::kPedalDown));
+    } else if (held_.control({.number = number, .value = value})) {
+        noChordHeld_->stop();
+        emit allLetGo();
+    }
+}
+
+// What was sounding is no answer: it was not let go, it was cut off.
+void KeyRouter::letGoOfAll() {
+    if (held_.letGoOfAll()) {
+        noChordHeld_->stop();
+        emit allLetGo();
+    }
+}
+
+void KeyRouter::tellLetGo(const std::optional<KeySet>& played) {
     if (!played) {
         return;
     }

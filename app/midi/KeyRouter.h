@@ -12,9 +12,11 @@ namespace tonalith {
 
 class MidiKeyboard;
 
-// Where the keys played on the MIDI keyboard go. It follows the keys held; while a window
-// that takes keys is shown and not minimised, the keys let go are that window's, and
-// otherwise the keys held are a chord to choose, or, held a moment, keys that form none.
+// Where the keys played on the MIDI keyboard go. It follows the keys held and those the
+// sustain pedal keeps sounding; while a window that takes keys is shown and not minimised,
+// the keys let go are that window's, and otherwise all the keys sounding are a chord to
+// choose, over the lowest, or, held a moment, keys that form none. A panic, a reset or a
+// source that closes lets go of every key.
 class KeyRouter : public QObject {
     Q_OBJECT
 
@@ -28,18 +30,21 @@ class KeyRouter : public QObject {
     void listenTo(const QString& source);
 
   signals:
-    // Keys went down, and those held form this chord.
+    // Keys went down, and all those sounding form this chord.
     void chordHeld(const tonalith::Chord& chord);
     // The keys held a moment form no chord the program knows.
     void noChordHeld(const tonalith::KeySet& held);
     // No key is held any more.
     void allLetGo();
-    // No key is held any more, these having been played; while a window takes keys only.
+    // No key sounds any more, these having been played; while a window takes keys only.
     void keysLetGo(const tonalith::KeySet& played);
 
   private:
     void press(int key);
     void release(int key);
+    void control(int number, int value);
+    void letGoOfAll();
+    void tellLetGo(const std::optional<KeySet>& played);
     void sayNoChordHeld();
     [[nodiscard]] bool taken() const;
 

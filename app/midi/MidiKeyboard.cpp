@@ -4,9 +4,21 @@
 #include "app/controls/Translation.h"
 #include "notation/Texts.h"
 
+#include <QTimer>
+
 namespace tonalith {
 
-MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent) {}
+namespace {
+
+// A source that goes away sends nothing to say so: it is looked for this often.
+constexpr int kSourceCheckMilliseconds = 1000;
+
+} // namespace
+
+MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent), sourceCheck_(new QTimer(this)) {
+    sourceCheck_->setInterval(kSourceCheckMilliseconds);
+    connect(sourceCheck_, &QTimer::timeout, this, &MidiKeyboard::checkSourceStillThere);
+}
 
 // The input goes first: no event is handed on once it has. One still being opened is
 // waited for, and goes too; the finished thread goes with this object.
@@ -51,7 +63,22 @@ void MidiKeyboard::takeOpened() {
     tried_ = true;
     input_ = std::move(opened_);
     problem_ = openedProblem_;
+    if (!source().isEmpty()) {
+        sourceCheck_->start();
+    }
     emit statusChanged();
+}
+
+void MidiKeyboard::checkSourceStillThere() {
+    const QString listened = source();
+    if (listened.isEmpty()) {
+        sourceCheck_->stop();
+        return;
+    }
+    if (!sources().contains(listened)) {
+        sourceCheck_->stop();
+        emit sourceClosed();
+    }
 }
 
 QStringList MidiKeyboard::sources() const {
@@ -76,21 +103,28 @@ void MidiKeyboard::listenTo(const QString& source) {
     if (input_ && problem_.isEmpty()) {
         input_->listenTo(source.toStdString());
     }
+    if (this->source().isEmpty()) {
+        sourceCheck_->stop();
+    } else {
+        sourceCheck_->start();
+    }
 }
 
 // On the MIDI system's thread: the event is only queued for the Qt thread.
 void MidiKeyboard::receive(void* self, midi::KeyEvent event) {
     auto* keyboard = static_cast<MidiKeyboard*>(self);
     QMetaObject::invokeMethod(
-        keyboard,
-        [keyboard, event] {
-            if (event.down) {
-                emit keyboard->keyPressed(event.key, event.arrivedNanoseconds);
-            } else {
-                emit keyboard->keyReleased(event.key, event.arrivedNanoseconds);
-            }
-        },
-        Qt::QueuedConnection);
+        keyboard, [keyboard, event] { keyboard->hand(event); }, Qt::QueuedConnection);
+}
+
+void MidiKeyboard::hand(const midi::KeyEvent& event) {
+    if (event.kind == midi::KeyEvent::Kind::Control) {
+        emit controlChanged(event.controller, event.value);
+    } else if (event.down) {
+        emit keyPressed(event.key, event.arrivedNanoseconds, event.velocity);
+    } else {
+        emit keyReleased(event.key, event.arrivedNanoseconds);
+    }
 }
 
 } // namespace tonalith

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <memory>
 
+class QTimer;
+
 namespace tonalith {
 
 // The MIDI keyboard the learner plays: the MIDI library is opened on a thread of its own
@@ -41,21 +43,29 @@ class MidiKeyboard : public QObject {
     void listenTo(const QString& source);
 
   signals:
-    // A key went down or up; `arrivedNanoseconds` is when the event reached the port, on
-    // the steady clock.
-    void keyPressed(int key, qint64 arrivedNanoseconds);
+    // A key went down, struck this hard (1-127), or up; `arrivedNanoseconds` is when the
+    // event reached the port, on the steady clock.
+    void keyPressed(int key, qint64 arrivedNanoseconds, int velocity);
     void keyReleased(int key, qint64 arrivedNanoseconds);
+    // A control change, numbered as MIDI numbers it: the sustain pedal, all notes off.
+    void controlChanged(int number, int value);
+    // The source connected has gone (unplugged, or its program ended): the keys it held
+    // will never be heard let go.
+    void sourceClosed();
     // The library was opened, or failed to: problem() says which.
     void statusChanged();
 
   private:
     void open();
     void takeOpened();
+    void checkSourceStillThere();
     static void receive(void* self, midi::KeyEvent event);
+    void hand(const midi::KeyEvent& event);
 
     std::unique_ptr<midi::KeyboardInput> input_;
     QString problem_;
     bool tried_ = false;
+    QTimer* sourceCheck_ = nullptr; // runs while a source is connected
     // Written by the opening thread alone, and read once it has finished.
     QThread* opener_ = nullptr;
     std::unique_ptr<midi::KeyboardInput> opened_;

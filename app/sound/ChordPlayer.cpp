@@ -33,6 +33,7 @@ class SoundWorker : public QObject {
 
     void load();
     void playNewest();
+    void playLive(const sound::LiveNote& note);
 
   signals:
     // The piano has loaded, or failed to: the problem says why, empty when it can play.
@@ -42,6 +43,7 @@ class SoundWorker : public QObject {
   private:
     bool ensurePiano();
     bool openOutput();
+    void keepChecking();
     void checkOutput();
     void report(const QString& problem);
 
@@ -56,7 +58,10 @@ class SoundWorker : public QObject {
 // A piano with no audio output cannot play either: the output is tried as it loads, and
 // closes again once silent.
 void SoundWorker::load() {
-    const bool ready = ensurePiano() && openOutput();
+    const bool ready = openOutput();
+    if (ready) {
+        keepChecking();
+    }
     emit loadFinished(ready ? QString() : problem_);
 }
 
@@ -90,30 +95,51 @@ bool SoundWorker::ensurePiano() {
 
 void SoundWorker::playNewest() {
     const std::optional<sound::Performance> performance = newest_->take();
-    if (!performance || !ensurePiano()) {
+    if (!performance || !openOutput()) {
+        return;
+    }
+    piano_->perform(*performance);
+    keepChecking();
+}
+
+// Only a key struck or the pedal pressed opens the output: with it closed, nothing sounds
+// for the rest to stop.
+void SoundWorker::playLive(const sound::LiveNote& note) {
+    const bool opens = note.kind == sound::LiveNote::Kind::Strike ||
+                       (note.kind == sound::LiveNote::Kind::Pedal && note.down);
+    if (!opens && !(piano_ && piano_->outputOpen())) {
         return;
     }
     if (!openOutput()) {
         return;
     }
-    piano_->perform(*performance);
-    report({});
-    silentChecks_ = 0;
+    piano_->playLive(note);
+    keepChecking();
 }
 
 bool SoundWorker::openOutput() {
+    if (!ensurePiano()) {
+        return false;
+    }
     if (!piano_->openOutput()) {
         report(translated(piano_->problem(), text_context::kSound));
         return false;
     }
+    report({});
+    return true;
+}
+
+// The output closes once the piano has been silent a while: keys held live keep it open.
+void SoundWorker::keepChecking() {
     silentChecks_ = 0;
     if (outputCheck_ == nullptr) {
         outputCheck_ = new QTimer(this);
         outputCheck_->setInterval(kCheckIntervalMs);
         connect(outputCheck_, &QTimer::timeout, this, &SoundWorker::checkOutput);
     }
-    outputCheck_->start();
-    return true;
+    if (!outputCheck_->isActive()) {
+        outputCheck_->start();
+    }
 }
 
 void SoundWorker::checkOutput() {
@@ -171,6 +197,12 @@ void ChordPlayer::play(const sound::Performance& performance) {
     if (newest_->put(performance)) {
         QMetaObject::invokeMethod(worker_, &SoundWorker::playNewest, Qt::QueuedConnection);
     }
+}
+
+void ChordPlayer::playLive(const sound::LiveNote& note) {
+    load();
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, note] { worker->playLive(note); }, Qt::QueuedConnection);
 }
 
 // The terminal hears of it once: the window's menu keeps saying it while it lasts.

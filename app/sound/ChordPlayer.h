@@ -37,6 +37,9 @@ class ChordPlayer : public QObject {
     // Opens the sound library on the sound thread, once.
     void load();
     void play(const sound::Performance& performance);
+    // A key played on the MIDI keyboard, heard beside any chord played: each one is handed
+    // on in the order played, none replaced.
+    void playLive(const sound::LiveNote& note);
     // Why sound is off, in a few words; empty while it works or has not been tried.
     [[nodiscard]] QString problem() const { return problem_; }
     // The piano has loaded and opened its output, or failed to: until then whether sound

@@ -698,6 +698,10 @@
         <source>Root note of the chord</source>
         <translation>Grundton des Akkords</translation>
     </message>
+    <message>
+        <source>Sound the Keys I Play</source>
+        <translation>Gespielte Tasten erklingen lassen</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>

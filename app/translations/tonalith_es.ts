@@ -698,6 +698,10 @@
         <source>Root note of the chord</source>
         <translation>Fundamental del acorde</translation>
     </message>
+    <message>
+        <source>Sound the Keys I Play</source>
+        <translation>Hacer sonar las teclas que toco</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>

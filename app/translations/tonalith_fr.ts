@@ -698,6 +698,10 @@
         <source>Root note of the chord</source>
         <translation>Fondamentale de l&apos;accord</translation>
     </message>
+    <message>
+        <source>Sound the Keys I Play</source>
+        <translation>Faire entendre les touches que je joue</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>

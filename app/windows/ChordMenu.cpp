@@ -146,6 +146,10 @@ bool ChordMenu::soundOnChange() const {
     return item(MenuItem::SoundOnChange)->isChecked();
 }
 
+bool ChordMenu::soundKeysPlayed() const {
+    return soundKeysPlayed_->isChecked();
+}
+
 void ChordMenu::showSoundStatus() {
     QAction* status = item(MenuItem::SoundStatus);
     status->setText(tr("Sound is off: ") + player_->problem());
@@ -160,6 +164,12 @@ void ChordMenu::buildMidiMenu() {
     auto* style = new ActiveDisabledItems(midiMenu_->style());
     style->setParent(midiMenu_);
     midiMenu_->setStyle(style);
+    const main_window::MenuRow& row = main_window::kSoundKeysPlayedRow;
+    soundKeysPlayed_ = new QAction(translated(row.text), this);
+    soundKeysPlayed_->setObjectName(qs(row.name));
+    soundKeysPlayed_->setCheckable(row.checkable);
+    soundKeysPlayed_->setChecked(row.checkedAtStart);
+    connect(soundKeysPlayed_, &QAction::toggled, this, &ChordMenu::soundKeysPlayedSwitched);
     connect(midiMenu_, &QMenu::aboutToShow, this, &ChordMenu::listMidiSources);
     listMidiSources();
 }
@@ -192,6 +202,8 @@ void ChordMenu::listMidiSources() {
                                              .arg(QLatin1String(midi::kPortName), midi_->system()));
     port->setObjectName(QStringLiteral("MidiPort"));
     port->setEnabled(false);
+    midiMenu_->addSeparator();
+    midiMenu_->addAction(soundKeysPlayed_);
 }
 
 } // namespace tonalith

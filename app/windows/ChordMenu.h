@@ -28,6 +28,7 @@ class ChordMenu : public QMenu {
     // Showing is not the learner's choice: nothing is reported.
     void showChords(const ChordDisplay& shown);
     [[nodiscard]] bool soundOnChange() const;
+    [[nodiscard]] bool soundKeysPlayed() const;
 
   signals:
     void playChosen(int stepMilliseconds);
@@ -37,6 +38,7 @@ class ChordMenu : public QMenu {
     void theorySpellingSwitched(bool enabled);
     void namingChosen(tonalith::NoteNaming naming);
     void midiSourceChosen(const QString& source);
+    void soundKeysPlayedSwitched(bool enabled);
     void practiceChosen();
 
   private:
@@ -53,6 +55,7 @@ class ChordMenu : public QMenu {
     const MidiKeyboard* midi_;
     std::map<main_window::MenuItem, QAction*> items_;
     QMenu* midiMenu_ = nullptr;
+    QAction* soundKeysPlayed_ = nullptr; // the menu's own, so that clearing the submenu keeps it
     // In the order of their rows, of the kinds and from root position.
     std::array<QAction*, main_window::kNoteNamesMenu.size()> namingItems_{};
     std::array<QAction*, kKindCount> kindItems_{};

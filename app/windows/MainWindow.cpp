@@ -39,6 +39,8 @@
 
 namespace tonalith {
 
+using Live = sound::LiveNote::Kind;
+
 using M = main_window::MainRole;
 
 namespace {
@@ -80,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     connect(this, &MainWindow::playRequested, player_, &ChordPlayer::play);
     connectMidiKeyboard();
     buildChordMenu();
+    soundKeysPlayed();
     // The libraries are opened once the window is on screen, so that they never delay it.
     whenFirstPainted(this, [this] {
         QTimer::singleShot(0, player_, &ChordPlayer::load);
@@ -222,18 +225,52 @@ void MainWindow::buildChordMenu() {
     });
     connect(chordMenu_, &ChordMenu::namingChosen, this, &MainWindow::nameNotes);
     connect(chordMenu_, &ChordMenu::midiSourceChosen, keys_, &KeyRouter::listenTo);
+    connect(chordMenu_, &ChordMenu::midiSourceChosen, this,
+            [this] { playKeyLive({.kind = Live::LetGoOfAll}); });
     connect(chordMenu_, &ChordMenu::practiceChosen, this, &MainWindow::showPracticeWindow);
 }
 
-// Held keys choose the chord they form as the buttons would, and nothing is played back:
-// the learner hears their own instrument. While the practice window is open, the keys
-// answer its questions instead.
+// Held keys choose the chord they form as the buttons would, and nothing is played back
+// unless the learner asks for it: a digital piano sounds itself. While the practice window
+// is open, the keys answer its questions instead.
 void MainWindow::connectMidiKeyboard() {
     midi_ = new MidiKeyboard(this);
     keys_ = new KeyRouter(midi_, this);
     connect(keys_, &KeyRouter::chordHeld, this, &MainWindow::chooseChordHeld);
     connect(keys_, &KeyRouter::noChordHeld, this, &MainWindow::showKeysHeld);
     connect(keys_, &KeyRouter::allLetGo, this, [this] { keyboard_->setToolTip({}); });
+}
+
+// While the learner asks for it, each key played sounds on the piano as it goes down, and
+// stops as it is let go or the pedal lifts, beside the chord shown: a keyboard with no
+// speaker of its own is heard.
+void MainWindow::soundKeysPlayed() {
+    connect(midi_, &MidiKeyboard::keyPressed, this, [this](int key, qint64 /*at*/, int velocity) {
+        playKeyLive({.kind = Live::Strike, .key = key, .velocity = velocity});
+    });
+    connect(midi_, &MidiKeyboard::keyReleased, this,
+            [this](int key) { playKeyLive({.kind = Live::LetGo, .key = key}); });
+    connect(midi_, &MidiKeyboard::controlChanged, this, [this](int number, int value) {
+        if (number == controller::kSustainPedal) {
+            playKeyLive({.kind = Live::Pedal, .down = value >= controller::kPedalDown});
+        } else if (controller::letsGoOfEveryKey(number)) {
+            playKeyLive({.kind = Live::LetGoOfAll});
+        }
+    });
+    connect(midi_, &MidiKeyboard::sourceClosed, this,
+            [this] { playKeyLive({.kind = Live::LetGoOfAll}); });
+    // Turned off, it leaves nothing sounding; keys still held are not heard let go.
+    connect(chordMenu_, &ChordMenu::soundKeysPlayedSwitched, this, [this](bool enabled) {
+        if (!enabled) {
+            player_->playLive({.kind = Live::LetGoOfAll});
+        }
+    });
+}
+
+void MainWindow::playKeyLive(const sound::LiveNote& note) {
+    if (chordMenu_->soundKeysPlayed()) {
+        player_->playLive(note);
+    }
 }
 
 void MainWindow::chooseChordHeld(const Chord& chord) {

@@ -72,6 +72,8 @@ class MainWindow : public QWidget {
     void connectWindowButtons(const ControlSet& controls);
     void buildChordMenu();
     void connectMidiKeyboard();
+    void soundKeysPlayed();
+    void playKeyLive(const sound::LiveNote& note);
     void chooseChordHeld(const Chord& chord);
     void showKeysHeld(const KeySet& held);
     void showKindChoices(const ChordDisplay& shown);

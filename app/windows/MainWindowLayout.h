@@ -217,10 +217,11 @@ enum class MenuItem : std::uint8_t {
     PlayTransposed,
     SoundOnChange,
     TheorySpelling,
-    NoteNames,  // a submenu: the naming traditions
-    ChordKinds, // a submenu: every kind, by name
-    Inversions, // a submenu: which tone is in the bass
-    MidiInput,  // a submenu: the keyboard played into the program's MIDI port
+    NoteNames,       // a submenu: the naming traditions
+    ChordKinds,      // a submenu: every kind, by name
+    Inversions,      // a submenu: which tone is in the bass
+    MidiInput,       // a submenu: the keyboard played into the program's MIDI port
+    SoundKeysPlayed, // in the MIDI submenu: the piano sounds each key played
     Practice,
 };
 
@@ -258,6 +259,16 @@ inline constexpr auto kChordMenu = std::to_array<MenuRow>({
     {MenuItem::Practice, "PracticeChords", QT_TRANSLATE_NOOP("Tonalith", "Practice Chords…"),
      "Ctrl+E"},
 });
+
+// The MIDI submenu's one lasting item, below the sources listed each time it opens. Off at
+// every start: a digital piano sounds itself, a controller with no speaker does not.
+inline constexpr MenuRow kSoundKeysPlayedRow{
+    .item = MenuItem::SoundKeysPlayed,
+    .name = "SoundKeysPlayed",
+    .text = QT_TRANSLATE_NOOP("Tonalith", "Sound the Keys I Play"),
+    .checkable = true,
+    .checkedAtStart = false,
+};
 
 // The choices of the "Note Names" submenu.
 struct NamingRow {

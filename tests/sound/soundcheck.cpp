@@ -9,6 +9,13 @@
 //   soundcheck FILE notes COUNT       which COUNT notes the chord that sounds last is made
 //                                     of, heard from the sound alone: its lowest note, and
 //                                     the loudest others in the octave above it
+//   soundcheck FILE keys NOTE...      keys played one by one: a note begins for each given (the
+//                                     keys let go after them may sound too), and after each
+//                                     onset the notes struck so far stand clear
+//   soundcheck FILE letgo NOTE SECONDS
+//                                     the note sounds clear up to SECONDS after the sound
+//                                     begins, and is gone (20 dB down or more) half a second
+//                                     later
 //   soundcheck FILE strikes SECONDS...
 //                                     every chord asked for at these times (seconds into the
 //                                     recording, in order) is struck within a second, each
@@ -28,6 +35,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <string>
 
 using namespace tonalith::test;
@@ -87,6 +95,37 @@ bool checkArpeggio(const StereoSound& sound, const std::vector<int>& notes) {
     }
     std::printf(" s\n");
     return checkChord(sound, notes) && steady;
+}
+
+bool checkKeys(const StereoSound& sound, const std::vector<int>& notes) {
+    const std::vector<double> onsets = noteOnsets(sound);
+    std::printf("onsets:");
+    for (const double at : onsets) {
+        std::printf(" %.3f", at);
+    }
+    std::printf(" s\n");
+    if (onsets.size() < notes.size()) {
+        return false;
+    }
+    bool clear = true;
+    for (std::size_t struck = 0; struck < notes.size(); ++struck) {
+        const std::span<const int> sounding(notes.data(), struck + 1);
+        const double clearance = chordClearance(sound, onsets[struck] + 0.03, 0.2, sounding);
+        std::printf("after key %zu, the keys struck stand %.1f dB clear\n", struck + 1, clearance);
+        clear = clear && clearance > kClearDb;
+    }
+    return clear;
+}
+
+bool checkLetGo(const StereoSound& sound, int note, double at) {
+    constexpr double kGoneDb = 20.0;
+    const std::vector<int> notes = {note};
+    const double clearance = chordClearance(sound, at - 0.6, 0.5, notes);
+    const double before = toneLevelDb(sound, {at - 0.6, 0.5}, note);
+    const double after = toneLevelDb(sound, {at + 0.5, 0.5}, note);
+    std::printf("note %d stands %.1f dB clear before %.2f s, and falls %.1f dB after\n", note,
+                clearance, at, before - after);
+    return clearance > kClearDb && before - after > kGoneDb;
 }
 
 // The chord's root is its lowest note: the lowest semitone within 20 dB of the loudest.
@@ -166,9 +205,9 @@ bool checkStrikes(const StereoSound& sound, const std::vector<double>& requests)
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs(
-            "usage: soundcheck FILE chord|arpeggio|starts|notes|strikes [NOTE...|SECONDS...]\n",
-            stderr);
+        std::fputs("usage: soundcheck FILE chord|arpeggio|starts|notes|keys|letgo|strikes "
+                   "[NOTE...|SECONDS...]\n",
+                   stderr);
         return 2;
     }
     const StereoSound sound = readRecording(argv[1]);
@@ -194,6 +233,10 @@ int main(int argc, char* argv[]) {
             std::printf(" %d", note);
         }
         std::printf("\n");
+    } else if (check == "keys" && !notes.empty()) {
+        right = checkKeys(sound, notes) && right;
+    } else if (check == "letgo" && notes.size() == 2) {
+        right = checkLetGo(sound, notes.front(), firstSound(sound) + times.back()) && right;
     } else if (check == "strikes" && !times.empty()) {
         right = checkStrikes(sound, times) && right;
     } else if (check != "starts") {
