@@ -999,7 +999,7 @@ void PracticeWindowTest::buildTheChordFromMidiKeysByTheirBass() {
                          (key == bass && !bassLowest ? 2 * kSemitonesPerOctave : 0));
     });
     for (const int key : played) {
-        emit midi.keyPressed(key, 0);
+        emit midi.keyPressed(key, 0, 100);
     }
     for (const int key : played) {
         emit midi.keyReleased(key, 0);
