@@ -40,6 +40,11 @@ class KeyboardInput {
     virtual bool listenTo(const std::string& source) = 0;
     // The source connected; empty for none.
     [[nodiscard]] virtual std::string source() const = 0;
+    // Called every second or so. Notices a MIDI system that went away, closing the port,
+    // and while none is there looks for one again every few seconds: once one is back, the
+    // port opens again and the first hardware keyboard is connected, as at the start. True
+    // when this changed what problem() says.
+    virtual bool keepConnected() = 0;
 };
 
 inline constexpr const char* kPortName = "Tonalith";
@@ -48,7 +53,7 @@ inline constexpr const char* kPortName = "Tonalith";
 // it gets one, which may have a problem from the start, unless the library was built
 // against another version of this interface: then it gets none.
 inline constexpr const char* kCreateInputSymbol = "tonalith_create_keyboard_input";
-inline constexpr int kInterfaceVersion = 1;
+inline constexpr int kInterfaceVersion = 2;
 using CreateInput = KeyboardInput* (*)(int interfaceVersion, KeyListener listener, void* context);
 
 } // namespace tonalith::midi

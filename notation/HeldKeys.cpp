@@ -92,4 +92,9 @@ std::optional<KeySet> HeldKeys::release(int key) {
     return played_;
 }
 
+void HeldKeys::releaseAll() {
+    held_ = {};
+    played_ = {};
+}
+
 } // namespace tonalith

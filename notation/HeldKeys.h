@@ -62,6 +62,9 @@ class HeldKeys {
     bool press(int key);
     // What was played, when this release leaves no key down.
     std::optional<KeySet> release(int key);
+    // Lets go of every key at once, as when the keyboard can no longer be heard: nothing
+    // counts as played.
+    void releaseAll();
     [[nodiscard]] const KeySet& held() const { return held_; }
 
   private:

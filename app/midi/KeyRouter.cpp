@@ -20,6 +20,11 @@ KeyRouter::KeyRouter(MidiKeyboard* keyboard, QObject* parent)
     connect(noChordHeld_, &QTimer::timeout, this, &KeyRouter::sayNoChordHeld);
     connect(keyboard_, &MidiKeyboard::keyPressed, this, [this](int key) { press(key); });
     connect(keyboard_, &MidiKeyboard::keyReleased, this, [this](int key) { release(key); });
+    connect(keyboard_, &MidiKeyboard::statusChanged, this, [this] {
+        if (!keyboard_->problem().isEmpty()) {
+            letGoOfEveryKey();
+        }
+    });
 }
 
 void KeyRouter::takeKeysWhileShown(QWidget* window) {
@@ -28,7 +33,17 @@ void KeyRouter::takeKeysWhileShown(QWidget* window) {
 
 void KeyRouter::listenTo(const QString& source) {
     keyboard_->listenTo(source);
-    held_ = {};
+    held_.releaseAll();
+}
+
+// Keys whose release will never arrive: what they started ends, and nothing is answered.
+void KeyRouter::letGoOfEveryKey() {
+    noChordHeld_->stop();
+    if (held_.held().empty()) {
+        return;
+    }
+    held_.releaseAll();
+    emit allLetGo();
 }
 
 bool KeyRouter::taken() const {

@@ -32,7 +32,8 @@ class KeyRouter : public QObject {
     void chordHeld(const tonalith::Chord& chord);
     // The keys held a moment form no chord the program knows.
     void noChordHeld(const tonalith::KeySet& held);
-    // No key is held any more.
+    // No key is held any more; also when keys held can no longer be heard let go, as when
+    // the MIDI system goes away.
     void allLetGo();
     // No key is held any more, these having been played; while a window takes keys only.
     void keysLetGo(const tonalith::KeySet& played);
@@ -41,6 +42,7 @@ class KeyRouter : public QObject {
     void press(int key);
     void release(int key);
     void sayNoChordHeld();
+    void letGoOfEveryKey();
     [[nodiscard]] bool taken() const;
 
     MidiKeyboard* keyboard_;

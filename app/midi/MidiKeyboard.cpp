@@ -4,9 +4,21 @@
 #include "app/controls/Translation.h"
 #include "notation/Texts.h"
 
+#include <QTimer>
+
 namespace tonalith {
 
-MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent) {}
+namespace {
+
+// Half the time within which a system that went away is said to have.
+constexpr int kKeepConnectedMilliseconds = 1000;
+
+} // namespace
+
+MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent), keepConnected_(new QTimer(this)) {
+    keepConnected_->setInterval(kKeepConnectedMilliseconds);
+    connect(keepConnected_, &QTimer::timeout, this, &MidiKeyboard::keepConnected);
+}
 
 // The input goes first: no event is handed on once it has. One still being opened is
 // waited for, and goes too; the finished thread goes with this object.
@@ -51,7 +63,17 @@ void MidiKeyboard::takeOpened() {
     tried_ = true;
     input_ = std::move(opened_);
     problem_ = openedProblem_;
+    if (input_) {
+        keepConnected_->start();
+    }
     emit statusChanged();
+}
+
+void MidiKeyboard::keepConnected() {
+    if (input_->keepConnected()) {
+        problem_ = translated(input_->problem(), text_context::kMidi);
+        emit statusChanged();
+    }
 }
 
 QStringList MidiKeyboard::sources() const {

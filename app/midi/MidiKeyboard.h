@@ -8,11 +8,14 @@
 #include <QThread>
 #include <memory>
 
+class QTimer;
+
 namespace tonalith {
 
 // The MIDI keyboard the learner plays: the MIDI library is opened on a thread of its own
 // when load() is called (after the window's first paint), and each key event reaches the Qt thread
 // through a queued call, in the order played. The MIDI system's thread never touches a QObject.
+// A MIDI system that goes away is noticed within two seconds and looked for again.
 class MidiKeyboard : public QObject {
     Q_OBJECT
 
@@ -45,17 +48,20 @@ class MidiKeyboard : public QObject {
     // the steady clock.
     void keyPressed(int key, qint64 arrivedNanoseconds);
     void keyReleased(int key, qint64 arrivedNanoseconds);
-    // The library was opened, or failed to: problem() says which.
+    // The library was opened, or failed to, or the MIDI system went away or came back:
+    // problem() says which.
     void statusChanged();
 
   private:
     void open();
     void takeOpened();
+    void keepConnected();
     static void receive(void* self, midi::KeyEvent event);
 
     std::unique_ptr<midi::KeyboardInput> input_;
     QString problem_;
     bool tried_ = false;
+    QTimer* keepConnected_;
     // Written by the opening thread alone, and read once it has finished.
     QThread* opener_ = nullptr;
     std::unique_ptr<midi::KeyboardInput> opened_;
