@@ -22,7 +22,15 @@ void quietJack(const char* /*message*/) {}
 void quietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                const char* /*format*/, ...) {}
 
+// Where the sequencer's kernel side shows itself; it is gone with its device.
+constexpr const char* kAlsaSequencerDevice = "/dev/snd/seq";
+
+// Without the device the ALSA library is not asked: looking again every few seconds for a
+// sequencer that is not there costs a look at one file.
 bool alsaSequencerFound() {
+    if (access(kAlsaSequencerDevice, F_OK) != 0) {
+        return false;
+    }
     snd_lib_error_set_handler(quietAlsa);
     snd_seq_t* sequencer = nullptr;
     if (snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_INPUT, 0) < 0) {
@@ -31,9 +39,6 @@ bool alsaSequencerFound() {
     snd_seq_close(sequencer);
     return true;
 }
-
-// Where the sequencer's kernel side shows itself; it is gone with its device.
-constexpr const char* kAlsaSequencerDevice = "/dev/snd/seq";
 
 // Seldom enough to cost an idle program nothing measurable, often enough that a server
 // started again is heard within a few seconds.
