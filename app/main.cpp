@@ -30,8 +30,8 @@ void reportLoaded(const tonalith::MainWindow& window) {
     };
     QObject::connect(window.player(), &tonalith::ChordPlayer::loadFinished, qApp, oneLoaded,
                      Qt::SingleShotConnection);
-    QObject::connect(window.midiKeyboard(), &tonalith::MidiKeyboard::statusChanged, qApp,
-                     oneLoaded, Qt::SingleShotConnection);
+    QObject::connect(window.midiKeyboard(), &tonalith::MidiKeyboard::statusChanged, qApp, oneLoaded,
+                     Qt::SingleShotConnection);
 }
 
 } // namespace
