@@ -7,6 +7,7 @@
 #include <chrono>
 #include <jack/jack.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tonalith::midi {
 
@@ -72,9 +73,8 @@ std::vector<MidiSystem> systemsToTry(std::string_view chosen) {
     return {MidiSystem::Alsa, MidiSystem::Jack};
 }
 
-RtMidiKeyboard::RtMidiKeyboard(const std::vector<MidiSystem>& systems, KeyListener listener,
-                               void* context)
-    : systems_(systems), listener_(listener), context_(context) {
+RtMidiKeyboard::RtMidiKeyboard(std::vector<MidiSystem> systems, KeyListener listener, void* context)
+    : systems_(std::move(systems)), listener_(listener), context_(context) {
     openFirstFound();
 }
 
@@ -113,8 +113,14 @@ bool RtMidiKeyboard::keepConnected() {
     if (std::chrono::steady_clock::now() < nextLook_) {
         return false;
     }
-    const std::string before = problem_;
-    return openFirstFound() || problem_ != before;
+    // Until one opens, what was said stays said: that the system went away, or that none
+    // was found at the start.
+    const std::string said = problem_;
+    if (openFirstFound()) {
+        return true;
+    }
+    problem_ = said;
+    return false;
 }
 
 bool RtMidiKeyboard::wentAway() const {

@@ -24,7 +24,7 @@ enum class MidiSystem : std::uint8_t { Alsa, Jack };
 // JACK server that goes away: a client of our own, with no ports, is told instead.
 class RtMidiKeyboard final : public KeyboardInput {
   public:
-    RtMidiKeyboard(const std::vector<MidiSystem>& systems, KeyListener listener, void* context);
+    RtMidiKeyboard(std::vector<MidiSystem> systems, KeyListener listener, void* context);
     ~RtMidiKeyboard() override;
     RtMidiKeyboard(const RtMidiKeyboard&) = delete;
     RtMidiKeyboard& operator=(const RtMidiKeyboard&) = delete;

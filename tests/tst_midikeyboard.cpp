@@ -329,6 +329,12 @@ void MidiKeyboardTest::aServerThatGoesAwayIsSaidGoneAndFoundAgain() {
             10000);
         QVERIFY(drawing->toolTip().isEmpty()); // the keys held were let go
     }
+    // The test's keyboard has gone first: once the program's next look for a server fails,
+    // libjack lets go of what its clients in the process share.
+    QTest::qWait(4000);
+    QCOMPARE(
+        midiMenuNow().first(),
+        QStringLiteral("MIDI is off: the JACK server went away; looking for it again (disabled)"));
     clearFilesOfServer(qEnvironmentVariable("JACK_DEFAULT_SERVER"));
     QStringList command = qEnvironmentVariable("TONALITH_TEST_JACKD").split(' ');
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -70,7 +70,7 @@ void MidiKeyboard::takeOpened() {
 }
 
 void MidiKeyboard::keepConnected() {
-    if (input_->keepConnected()) {
+    if (input_ && input_->keepConnected()) {
         problem_ = translated(input_->problem(), text_context::kMidi);
         emit statusChanged();
     }

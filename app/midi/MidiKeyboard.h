@@ -42,6 +42,9 @@ class MidiKeyboard : public QObject {
     // Connects this source to the program's port in place of the one before; an empty
     // name connects none.
     void listenTo(const QString& source);
+    // Notices at once a MIDI system that went away, or looks for one again when it is time,
+    // as is done every second; statusChanged() says if that changed anything.
+    void keepConnected();
 
   signals:
     // A key went down or up; `arrivedNanoseconds` is when the event reached the port, on
@@ -55,7 +58,6 @@ class MidiKeyboard : public QObject {
   private:
     void open();
     void takeOpened();
-    void keepConnected();
     static void receive(void* self, midi::KeyEvent event);
 
     std::unique_ptr<midi::KeyboardInput> input_;
