@@ -30,9 +30,12 @@ start_jack() {
     return 1
 }
 
+# What the server's clients leave behind when they are killed, or all of it when the server
+# itself was, is cleared: the name is this run's alone.
 stop_jack() {
     [ -n "${jack_pid:-}" ] || return 0
     kill "$jack_pid" 2>/dev/null || true
     wait "$jack_pid" 2>/dev/null || true
     jack_pid=
+    rm -f /dev/shm/jack_sem.*_"$JACK_DEFAULT_SERVER"_* /dev/shm/jack_"$JACK_DEFAULT_SERVER"_*
 }

@@ -32,9 +32,11 @@ class Server:
     def __init__(self):
         self.pid = int(os.environ["TONALITH_TEST_JACK_PID"])
         self.process = None
+        self.killed = False
 
     def kill(self):
         os.kill(self.pid, signal.SIGKILL)
+        self.killed = True
         if self.process is not None:
             self.process.wait(timeout=10)
         else:
@@ -54,6 +56,7 @@ class Server:
             waited = subprocess.run(["jack_wait", "-c", "-n", f"probe-{os.getpid()}"],
                                     capture_output=True, text=True, check=False)
             if waited.stdout.strip() == "running":
+                self.killed = False
                 return True
             time.sleep(0.05)
         return False
@@ -139,34 +142,47 @@ if not check("the program is on the accessibility bus", app is not None):
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 server = Server()
 missed = []
-for number, (played, name) in enumerate(CHORDS[:ROUNDS], start=1):
-    server.kill()
-    killed = time.monotonic()
-    said = until(lambda: heard_in_submenu(GONE), timeout=10)
-    if number == 1:
-        check("the server gone, the MIDI Input submenu says so", said, focused)
-        check("and offers no port to play into", PORT not in focused, focused)
-    elif not said:
-        missed.append(f"round {number}: not said gone ({focused})")
-    if not server.start():
-        missed.append(f"round {number}: the server did not start again")
-        break
-    keyboard = HardwareKeyboard(number)
-    back = until(lambda: "Tonalith:Tonalith" in keyboard.ports(), timeout=15)
-    if not back:
-        missed.append(f"round {number}: no port Tonalith {time.monotonic() - killed:.1f} s on")
+
+
+def play_rounds():
+    for number, (played, name) in enumerate(CHORDS[:ROUNDS], start=1):
+        server.kill()
+        killed = time.monotonic()
+        said = until(lambda: heard_in_submenu(GONE), timeout=10)
+        if number == 1:
+            check("the server gone, the MIDI Input submenu says so", said, focused)
+            check("and offers no port to play into", PORT not in focused, focused)
+        elif not said:
+            missed.append(f"round {number}: not said gone ({focused})")
+        if not server.start():
+            missed.append(f"round {number}: the server did not start again")
+            break
+        keyboard = HardwareKeyboard(number)
+        back = until(lambda: "Tonalith:Tonalith" in keyboard.ports(), timeout=15)
+        if not back:
+            missed.append(f"round {number}: no port Tonalith {time.monotonic() - killed:.1f} s on")
+            keyboard.close()
+            continue
+        # The connection takes effect at one of the server's next cycles.
+        named = any(until(lambda: (keyboard.play(played), caption("Chord Name") == name)[1],
+                          timeout=1) for _ in range(10))
+        if not named:
+            missed.append(f"round {number}: {name} not named ({caption('Chord Name')!r})")
+        if number == 1:
+            check("the server back, the submenu offers the port again",
+                  heard_in_submenu(PORT), focused)
         keyboard.close()
-        continue
-    # The connection takes effect at one of the server's next cycles.
-    named = any(until(lambda: (keyboard.play(played), caption("Chord Name") == name)[1],
-                      timeout=1) for _ in range(10))
-    if not named:
-        missed.append(f"round {number}: {name} not named ({caption('Chord Name')!r})")
-    if number == 1:
-        check("the server back, the submenu offers the port again",
-              heard_in_submenu(PORT), focused)
-    keyboard.close()
+
+
+# A killed server's place in JACK's registry of servers, shared by every server on the
+# machine, is freed only by a server of the same name stopped in order: one is started
+# again if a round ended before it was.
+try:
+    play_rounds()
+finally:
+    if server.killed:
+        server.start()
+    server.stop()
 check(f"killed and started again {ROUNDS} times, the port came back each time, the new "
       "keyboard was connected and a chord played on it named", not missed, "; ".join(missed))
-server.stop()
 finish()

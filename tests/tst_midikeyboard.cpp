@@ -120,7 +120,14 @@ class MidiKeyboardTest : public QObject {
         openWindow();
     }
     void cleanup() { window.reset(); }
+    // A killed server's place in JACK's registry of servers, shared by every server on the
+    // machine, is freed only by a server of the same name: one is started, if the test
+    // failed before it did, and stopped in order.
     void cleanupTestCase() {
+        if (killedServer && server.state() == QProcess::NotRunning) {
+            startServerAgain();
+            QTest::qWait(1000);
+        }
         if (server.state() != QProcess::NotRunning) {
             server.terminate();
             server.waitForFinished();
@@ -163,9 +170,19 @@ class MidiKeyboardTest : public QObject {
         return texts(menu);
     }
 
+    // Under the same name, its files left behind by the killed one cleared first.
+    void startServerAgain() {
+        clearFilesOfServer(qEnvironmentVariable("JACK_DEFAULT_SERVER"));
+        QStringList command = qEnvironmentVariable("TONALITH_TEST_JACKD").split(' ');
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.setStandardOutputFile(QProcess::nullDevice());
+        server.start(command.takeFirst(), command);
+    }
+
     std::unique_ptr<MainWindow> window;
     test::WindowDriver ui;
     QProcess server; // the JACK server started again
+    bool killedServer = false;
 };
 
 // The test's keyboard is no hardware: it is listed but not connected by itself.
@@ -322,6 +339,7 @@ void MidiKeyboardTest::aServerThatGoesAwayIsSaidGoneAndFoundAgain() {
         keyboard.press({62, 63, 64});
         QTRY_VERIFY(!drawing->toolTip().isEmpty());
         QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        killedServer = true;
         QTRY_VERIFY(processEnded(pid));
         QTRY_COMPARE_WITH_TIMEOUT(
             midiMenuNow(),
@@ -335,11 +353,7 @@ void MidiKeyboardTest::aServerThatGoesAwayIsSaidGoneAndFoundAgain() {
     QCOMPARE(
         midiMenuNow().first(),
         QStringLiteral("MIDI is off: the JACK server went away; looking for it again (disabled)"));
-    clearFilesOfServer(qEnvironmentVariable("JACK_DEFAULT_SERVER"));
-    QStringList command = qEnvironmentVariable("TONALITH_TEST_JACKD").split(' ');
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.setStandardOutputFile(QProcess::nullDevice());
-    server.start(command.takeFirst(), command);
+    startServerAgain();
     QVERIFY(server.waitForStarted());
     const QString port = "Any keyboard can play into “Tonalith” (JACK) (disabled)";
     QTRY_VERIFY_WITH_TIMEOUT(midiMenuNow().contains(port), 15000);
