@@ -47,6 +47,11 @@ class KeyboardInput {
     virtual bool listenTo(const std::string& source) = 0;
     // The source connected; empty for none.
     [[nodiscard]] virtual std::string source() const = 0;
+    // Called every second or so. Notices a MIDI system that went away, closing the port,
+    // and while none is there looks for one again every few seconds: once one is back, the
+    // port opens again and the first hardware keyboard is connected, as at the start. True
+    // when this changed what problem() says.
+    virtual bool keepConnected() = 0;
 };
 
 inline constexpr const char* kPortName = "Tonalith";

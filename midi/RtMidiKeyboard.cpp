@@ -6,6 +6,8 @@
 #include <alsa/asoundlib.h>
 #include <chrono>
 #include <jack/jack.h>
+#include <unistd.h>
+#include <utility>
 
 namespace tonalith::midi {
 
@@ -22,7 +24,15 @@ void quietJack(const char* /*message*/) {}
 void quietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                const char* /*format*/, ...) {}
 
+// Where the sequencer's kernel side shows itself; it is gone with its device.
+constexpr const char* kAlsaSequencerDevice = "/dev/snd/seq";
+
+// Without the device the ALSA library is not asked: looking again every few seconds for a
+// sequencer that is not there costs a look at one file.
 bool alsaSequencerFound() {
+    if (access(kAlsaSequencerDevice, F_OK) != 0) {
+        return false;
+    }
     snd_lib_error_set_handler(quietAlsa);
     snd_seq_t* sequencer = nullptr;
     if (snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_INPUT, 0) < 0) {
@@ -32,17 +42,9 @@ bool alsaSequencerFound() {
     return true;
 }
 
-bool jackServerRuns() {
-    jack_set_error_function(quietJack);
-    jack_set_info_function(quietJack);
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("Tonalith-probe", JackNoStartServer, &status);
-    if (client == nullptr) {
-        return false;
-    }
-    jack_client_close(client);
-    return true;
-}
+// Seldom enough to cost an idle program nothing measurable, often enough that a server
+// started again is heard within a few seconds.
+constexpr auto kLookAgainAfter = std::chrono::seconds(3);
 
 std::int64_t nowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -72,29 +74,97 @@ std::vector<MidiSystem> systemsToTry(std::string_view chosen) {
     return {MidiSystem::Alsa, MidiSystem::Jack};
 }
 
-RtMidiKeyboard::RtMidiKeyboard(const std::vector<MidiSystem>& systems, KeyListener listener,
-                               void* context)
-    : listener_(listener), context_(context) {
-    for (const MidiSystem system : systems) {
-        if (open(system)) {
-            problem_.clear();
-            connectFirstKeyboard();
-            return;
-        }
-    }
-    if (systems.size() > 1) {
-        problem_ = TONALITH_TEXT("Midi", "no ALSA sequencer and no JACK server were found");
-    }
+RtMidiKeyboard::RtMidiKeyboard(std::vector<MidiSystem> systems, KeyListener listener, void* context)
+    : systems_(std::move(systems)), listener_(listener), context_(context) {
+    openFirstFound();
 }
 
 RtMidiKeyboard::~RtMidiKeyboard() {
+    close();
+}
+
+bool RtMidiKeyboard::openFirstFound() {
+    nextLook_ = std::chrono::steady_clock::now() + kLookAgainAfter;
+    for (const MidiSystem system : systems_) {
+        if (open(system)) {
+            problem_.clear();
+            connectFirstKeyboard();
+            return true;
+        }
+    }
+    if (systems_.size() > 1) {
+        problem_ = TONALITH_TEXT("Midi", "no ALSA sequencer and no JACK server were found");
+    }
+    return false;
+}
+
+bool RtMidiKeyboard::keepConnected() {
+    if (input_) {
+        if (!wentAway()) {
+            return false;
+        }
+        const MidiSystem lost = system_;
+        close();
+        nextLook_ = std::chrono::steady_clock::now() + kLookAgainAfter;
+        problem_ = lost == MidiSystem::Alsa
+                       ? TONALITH_TEXT("Midi", "the ALSA sequencer went away; looking for it again")
+                       : TONALITH_TEXT("Midi", "the JACK server went away; looking for it again");
+        return true;
+    }
+    if (std::chrono::steady_clock::now() < nextLook_) {
+        return false;
+    }
+    // Until one opens, what was said stays said: that the system went away, or that none
+    // was found at the start.
+    const std::string said = problem_;
+    if (openFirstFound()) {
+        return true;
+    }
+    problem_ = said;
+    return false;
+}
+
+bool RtMidiKeyboard::wentAway() const {
+    if (system_ == MidiSystem::Jack) {
+        return jackGone_.load();
+    }
+    return access(kAlsaSequencerDevice, F_OK) != 0;
+}
+
+// The watching client goes last, so that no shutdown it reports outlives this object.
+void RtMidiKeyboard::close() {
     if (input_) {
         input_->closePort();
+        input_.reset();
     }
+    if (jackWatch_ != nullptr) {
+        jack_client_close(jackWatch_);
+        jackWatch_ = nullptr;
+    }
+    source_.clear();
+}
+
+// Opened before RtMidi's client, this client both finds the server and is told on JACK's
+// thread if it goes away.
+bool RtMidiKeyboard::watchJack() {
+    jack_set_error_function(quietJack);
+    jack_set_info_function(quietJack);
+    jack_status_t status{};
+    jackWatch_ = jack_client_open("Tonalith-watch", JackNoStartServer, &status);
+    if (jackWatch_ == nullptr) {
+        return false;
+    }
+    jackGone_ = false;
+    jack_on_info_shutdown(jackWatch_, &RtMidiKeyboard::noteJackGone, this);
+    return true;
+}
+
+void RtMidiKeyboard::noteJackGone(jack_status_t /*code*/, const char* /*reason*/, void* self) {
+    static_cast<RtMidiKeyboard*>(self)->jackGone_ = true;
 }
 
 bool RtMidiKeyboard::open(MidiSystem system) {
-    const bool found = system == MidiSystem::Alsa ? alsaSequencerFound() : jackServerRuns();
+    const bool found = system == MidiSystem::Alsa ? alsaSequencerFound() : watchJack();
     if (!found) {
         problem_ = system == MidiSystem::Alsa ? TONALITH_TEXT("Midi", "no ALSA sequencer was found")
                                               : TONALITH_TEXT("Midi", "no JACK server runs");
@@ -112,7 +182,7 @@ bool RtMidiKeyboard::open(MidiSystem system) {
         failed_ = true;
     }
     if (failed_) {
-        input_.reset();
+        close();
         problem_ = TONALITH_TEXT("Midi", "the program's MIDI port could not be opened");
         return false;
     }

@@ -3,6 +3,9 @@
 #include "midi/KeyboardInput.h"
 
 #include <RtMidi.h>
+#include <atomic>
+#include <chrono>
+#include <jack/types.h>
 #include <memory>
 #include <string_view>
 
@@ -17,10 +20,11 @@ enum class MidiSystem : std::uint8_t { Alsa, Jack };
 
 // The program's input port through RtMidi. Each system is looked for before RtMidi opens
 // it, so that a missing one is a problem to show, not a message on the terminal or an
-// exception (RtMidi throws where the ALSA sequencer is missing).
+// exception (RtMidi throws where the ALSA sequencer is missing). RtMidi does not notice a
+// JACK server that goes away: a client of our own, with no ports, is told instead.
 class RtMidiKeyboard final : public KeyboardInput {
   public:
-    RtMidiKeyboard(const std::vector<MidiSystem>& systems, KeyListener listener, void* context);
+    RtMidiKeyboard(std::vector<MidiSystem> systems, KeyListener listener, void* context);
     ~RtMidiKeyboard() override;
     RtMidiKeyboard(const RtMidiKeyboard&) = delete;
     RtMidiKeyboard& operator=(const RtMidiKeyboard&) = delete;
@@ -32,15 +36,25 @@ class RtMidiKeyboard final : public KeyboardInput {
     [[nodiscard]] std::vector<std::string> sources() override;
     bool listenTo(const std::string& source) override;
     [[nodiscard]] std::string source() const override { return source_; }
+    bool keepConnected() override;
 
   private:
+    bool openFirstFound();
     bool open(MidiSystem system);
+    bool watchJack();
+    [[nodiscard]] bool wentAway() const;
+    void close();
     void connectFirstKeyboard();
     static void receive(double timeStamp, std::vector<unsigned char>* message, void* self);
     static void takeError(RtMidiError::Type type, const std::string& text, void* self);
+    static void noteJackGone(jack_status_t code, const char* reason, void* self);
 
+    std::vector<MidiSystem> systems_;
     std::unique_ptr<RtMidiIn> input_;
     MidiSystem system_ = MidiSystem::Alsa;
+    jack_client_t* jackWatch_ = nullptr;
+    std::atomic<bool> jackGone_ = false; // set on JACK's thread
+    std::chrono::steady_clock::time_point nextLook_;
     KeyListener listener_;
     void* context_;
     std::string source_;

@@ -25,11 +25,25 @@ void keepLogQuiet() {
     }
 }
 
-bool loadSoundFont(fluid_synth_t* synth, const std::string& file) {
+// The General MIDI piano, in the channels' first bank.
+constexpr int kPianoProgram = 0;
+
+// With samples loaded as their presets are chosen, only the piano's are read. Letting
+// FluidSynth give every channel its default program would also read the drum kit's, for
+// the drum channel, and more than double the samples in memory.
+bool loadPiano(fluid_synth_t* synth, const std::string& file, int channels) {
     bool loaded = false;
     withGlibMessagesDropped(
-        [&] { loaded = fluid_synth_sfload(synth, file.c_str(), 1) != FLUID_FAILED; });
-    return loaded;
+        [&] { loaded = fluid_synth_sfload(synth, file.c_str(), 0) != FLUID_FAILED; });
+    if (!loaded) {
+        return false;
+    }
+    for (int channel = 0; channel < channels; ++channel) {
+        if (fluid_synth_program_change(synth, channel, kPianoProgram) != FLUID_OK) {
+            return false;
+        }
+    }
+    return true;
 }
 
 constexpr double kGain = 0.6;           // a chord peaks near -15 dBFS
@@ -83,7 +97,7 @@ Piano::Piano(const PianoOptions& options) : synthesizerDriver_(options.synthesiz
         problem_ = TONALITH_TEXT("Sound", "the synthesizer could not start");
     } else if (options.soundFont.empty()) {
         problem_ = TONALITH_TEXT("Sound", "no SoundFont was found");
-    } else if (!loadSoundFont(synth_, options.soundFont)) {
+    } else if (!loadPiano(synth_, options.soundFont, kChannels)) {
         problem_ = TONALITH_TEXT("Sound", "the SoundFont could not be read");
     } else {
         loaded_ = true;

@@ -5,15 +5,18 @@
 # client that misses a cycle then delays it instead of losing notes), with few ports so
 # that it fits a small /dev/shm, under a server name unique to this run, and exports
 # JACK_DEFAULT_SERVER for its clients. Its log lives in WORK. Sets jack_pid; stop_jack
-# ends it, and so does the script's exit. Clients' socket names do not carry the server's
+# ends it, and so does the script's exit. A test that stops the server and starts it again
+# finds its process in TONALITH_TEST_JACK_PID and its command line in TONALITH_TEST_JACKD. Clients' socket names do not carry the server's
 # name: clients of two runs at once must be named apart (ctest runs the programs that open
 # "Tonalith" one at a time).
 start_jack() {
     local work=$1
     JACK_DEFAULT_SERVER="tonalith-test-$$-$RANDOM"
     export JACK_DEFAULT_SERVER JACK_NO_START_SERVER=1
-    jackd --no-realtime -S --port-max 64 -d dummy -r 48000 -p 256 >"$work/jack.log" 2>&1 &
+    TONALITH_TEST_JACKD="jackd --no-realtime -S --port-max 64 -d dummy -r 48000 -p 256"
+    $TONALITH_TEST_JACKD >"$work/jack.log" 2>&1 &
     jack_pid=$!
+    export TONALITH_TEST_JACKD TONALITH_TEST_JACK_PID=$jack_pid
     on_exit stop_jack
     for _ in $(seq 100); do
         if jack_wait -c -n "probe-$$" 2>/dev/null | grep -qx running; then
@@ -27,9 +30,12 @@ start_jack() {
     return 1
 }
 
+# What the server's clients leave behind when they are killed, or all of it when the server
+# itself was, is cleared: the name is this run's alone.
 stop_jack() {
     [ -n "${jack_pid:-}" ] || return 0
     kill "$jack_pid" 2>/dev/null || true
     wait "$jack_pid" 2>/dev/null || true
     jack_pid=
+    rm -f /dev/shm/jack_sem.*_"$JACK_DEFAULT_SERVER"_* /dev/shm/jack_"$JACK_DEFAULT_SERVER"_*
 }

@@ -305,6 +305,20 @@ class HeldKeysTest : public QObject {
         QVERIFY(!held.release(67));
     }
 
+    // Let go of all at once, nothing was played, and what is played next is what follows.
+    void releasingAllForgetsWhatWasHeld() {
+        HeldKeys held;
+        held.press(60);
+        held.press(64);
+        held.releaseAll();
+        QVERIFY(held.held().empty());
+        QVERIFY(!held.release(60)); // its release arrives late
+        held.press(62);
+        const std::optional<KeySet> played = held.release(62);
+        QVERIFY(played);
+        QCOMPARE(*played, keySet({62}));
+    }
+
     void aPlayedChordIsChosenInTheMainWindow() {
         ChordExplorer explorer;
         explorer.chooseChord(Chord{test::key::C, ChordKind::MinorSeventh, Inversion::Third});

@@ -1,7 +1,8 @@
 // Where the keys played on the MIDI keyboard go: the chord they form while no window takes
 // them, the keys let go while a window that takes them is shown and not minimised; keys
 // that form no chord are said once they are held a moment, and choosing another source
-// forgets the keys held on the one before. The keyboard's key events are sent by hand.
+// forgets the keys held on the one before, as does a MIDI system that cannot be heard. The
+// keyboard's key events are sent by hand.
 
 #include "app/midi/KeyRouter.h"
 #include "app/midi/MidiKeyboard.h"
@@ -49,6 +50,7 @@ class KeyRouterTest : public QObject {
     void pedalledKeysAreLetGoWhenThePedalLifts();
     void stuckKeysAreLetGo_data();
     void stuckKeysAreLetGo();
+    void keysHeldAreLetGoWhenNoKeyboardCanBeHeard();
 
   private:
     void press(std::initializer_list<int> keys);
@@ -208,6 +210,27 @@ void KeyRouterTest::stuckKeysAreLetGo() {
     press({60, 64, 67});
     QCOMPARE(heard.chords.back(), kCMajor);
     QVERIFY(heard.letGo.empty());
+}
+
+// As when the JACK server goes away: the keyboard says why it cannot be heard. Here the
+// library looks for a server that is not there.
+void KeyRouterTest::keysHeldAreLetGoWhenNoKeyboardCanBeHeard() {
+    QWidget window;
+    router->takeKeysWhileShown(&window);
+    window.show();
+    press({60, 64, 67});
+    qputenv("TONALITH_MIDI_API", "jack");
+    qputenv("JACK_DEFAULT_SERVER", "tonalith-no-such-server");
+    keyboard->load();
+    QTRY_VERIFY(keyboard->loaded());
+    QVERIFY(!keyboard->problem().isEmpty());
+    QCOMPARE(heard.allLetGo, 1);
+    release({60, 64, 67}); // their releases will never come; none answers anything
+    QVERIFY(heard.letGo.empty());
+    press({62});
+    release({62});
+    QCOMPARE(heard.letGo, std::vector<KeySet>{keySet({62})});
+    QCOMPARE(heard.allLetGo, 2);
 }
 
 QTEST_MAIN(KeyRouterTest)

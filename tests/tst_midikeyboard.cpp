@@ -1,7 +1,8 @@
 // A MIDI keyboard played into the program's port through a private JACK server
 // (tests/with_jack.sh): the "MIDI Input" submenu, chords recognised in the main window with
 // nothing played back, keys that form no chord, and a practice question answered from the
-// keys; and, with no MIDI system, the program working on and saying why.
+// keys; with no MIDI system, the program working on and saying why; and the server killed
+// and started again, said gone, the keys held let go, and found again.
 
 #include "app/controls/ChordWords.h"
 #include "app/midi/MidiKeyboard.h"
@@ -11,12 +12,15 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <RtMidi.h>
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <thread>
 
@@ -83,6 +87,22 @@ class TestKeyboard {
     RtMidiOut out_;
 };
 
+// A killed server leaves files that are the killer's to clear; they name the server.
+void clearFilesOfServer(const QString& server) {
+    QDir shm(QStringLiteral("/dev/shm"));
+    for (const QString& name :
+         shm.entryList({"jack_" + server + "_*", "jack_sem.*_" + server + "_*"},
+                       QDir::Files | QDir::System)) {
+        shm.remove(name);
+    }
+}
+
+bool processEnded(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.open(QIODevice::ReadOnly) ||
+           stat.readAll().split(')').last().trimmed().startsWith('Z');
+}
+
 QStringList texts(const QMenu* menu) {
     QStringList found;
     for (const QAction* item : menu->actions()) {
@@ -107,6 +127,19 @@ class MidiKeyboardTest : public QObject {
         openWindow();
     }
     void cleanup() { window.reset(); }
+    // A killed server's place in JACK's registry of servers, shared by every server on the
+    // machine, is freed only by a server of the same name: one is started, if the test
+    // failed before it did, and stopped in order.
+    void cleanupTestCase() {
+        if (killedServer && server.state() == QProcess::NotRunning) {
+            startServerAgain();
+            QTest::qWait(1000);
+        }
+        if (server.state() != QProcess::NotRunning) {
+            server.terminate();
+            server.waitForFinished();
+        }
+    }
 
     void submenuListsThePortsAndConnectsTheOneChosen();
     void chordsPlayedAreChosenAndNotPlayedBack_data();
@@ -118,6 +151,7 @@ class MidiKeyboardTest : public QObject {
     void stuckKeysAreLetGoByAPanic();
     void aSourceThatClosesLetsGoOfItsKeys();
     void withoutAMidiSystemTheSubmenuSaysWhy();
+    void aServerThatGoesAwayIsSaidGoneAndFoundAgain();
 
   private:
     // A new main window, shown, once its MIDI library has been looked for.
@@ -140,8 +174,26 @@ class MidiKeyboardTest : public QObject {
         QCOMPARE(window->midiKeyboard()->source(), item == "None" ? QString() : item);
     }
 
+    // The submenu's items as it shows them when opened now.
+    QStringList midiMenuNow() {
+        auto* menu = ui.find<QMenu>("MidiInput");
+        emit menu->aboutToShow();
+        return texts(menu);
+    }
+
+    // Under the same name, its files left behind by the killed one cleared first.
+    void startServerAgain() {
+        clearFilesOfServer(qEnvironmentVariable("JACK_DEFAULT_SERVER"));
+        QStringList command = qEnvironmentVariable("TONALITH_TEST_JACKD").split(' ');
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.setStandardOutputFile(QProcess::nullDevice());
+        server.start(command.takeFirst(), command);
+    }
+
     std::unique_ptr<MainWindow> window;
     test::WindowDriver ui;
+    QProcess server; // the JACK server started again
+    bool killedServer = false;
 };
 
 // The test's keyboard is no hardware: it is listed but not connected by itself.
@@ -345,6 +397,41 @@ void MidiKeyboardTest::withoutAMidiSystemTheSubmenuSaysWhy() {
                  QStringList{"MIDI is off: no ALSA sequencer and no JACK server were found "
                              "(disabled)"});
     }
+}
+
+// Killed as a crash kills it, then started again under the same name: the keys held are let
+// go, the submenu says the server went away and offers no port, and once the server is back
+// the port is offered again. Last, as it leaves the tests' server replaced.
+void MidiKeyboardTest::aServerThatGoesAwayIsSaidGoneAndFoundAgain() {
+    const qint64 pid = qEnvironmentVariableIntValue("TONALITH_TEST_JACK_PID");
+    QVERIFY(pid > 0);
+    auto* drawing = window->findChild<KeyboardView*>();
+    {
+        TestKeyboard keyboard;
+        listen(TestKeyboard::portName());
+        keyboard.reach(window->midiKeyboard());
+        keyboard.press({62, 63, 64});
+        QTRY_VERIFY(!drawing->toolTip().isEmpty());
+        QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+        killedServer = true;
+        QTRY_VERIFY(processEnded(pid));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            midiMenuNow(),
+            QStringList{"MIDI is off: the JACK server went away; looking for it again (disabled)"},
+            10000);
+        QVERIFY(drawing->toolTip().isEmpty()); // the keys held were let go
+    }
+    // The test's keyboard has gone first: once the program's next look for a server fails,
+    // libjack lets go of what its clients in the process share.
+    QTest::qWait(4000);
+    QCOMPARE(
+        midiMenuNow().first(),
+        QStringLiteral("MIDI is off: the JACK server went away; looking for it again (disabled)"));
+    startServerAgain();
+    QVERIFY(server.waitForStarted());
+    const QString port = "Any keyboard can play into “Tonalith” (JACK) (disabled)";
+    QTRY_VERIFY_WITH_TIMEOUT(midiMenuNow().contains(port), 15000);
+    QCOMPARE(midiMenuNow().first(), QStringLiteral("None (checked)"));
 }
 
 QTEST_MAIN(MidiKeyboardTest)

@@ -22,6 +22,11 @@ KeyRouter::KeyRouter(MidiKeyboard* keyboard, QObject* parent)
     connect(keyboard_, &MidiKeyboard::keyReleased, this, [this](int key) { release(key); });
     connect(keyboard_, &MidiKeyboard::controlChanged, this, &KeyRouter::control);
     connect(keyboard_, &MidiKeyboard::sourceClosed, this, &KeyRouter::letGoOfAll);
+    connect(keyboard_, &MidiKeyboard::statusChanged, this, [this] {
+        if (!keyboard_->problem().isEmpty()) {
+            letGoOfAll();
+        }
+    });
 }
 
 void KeyRouter::takeKeysWhileShown(QWidget* window) {

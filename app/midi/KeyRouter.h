@@ -34,7 +34,8 @@ class KeyRouter : public QObject {
     void chordHeld(const tonalith::Chord& chord);
     // The keys held a moment form no chord the program knows.
     void noChordHeld(const tonalith::KeySet& held);
-    // No key is held any more.
+    // No key is held any more; also when keys held can no longer be heard let go, as when
+    // the MIDI system goes away.
     void allLetGo();
     // No key sounds any more, these having been played; while a window takes keys only.
     void keysLetGo(const tonalith::KeySet& played);

@@ -12,12 +12,17 @@ namespace {
 
 // A source that goes away sends nothing to say so: it is looked for this often.
 constexpr int kSourceCheckMilliseconds = 1000;
+// Half the time within which a system that went away is said to have.
+constexpr int kKeepConnectedMilliseconds = 1000;
 
 } // namespace
 
-MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent), sourceCheck_(new QTimer(this)) {
+MidiKeyboard::MidiKeyboard(QObject* parent)
+    : QObject(parent), sourceCheck_(new QTimer(this)), keepConnected_(new QTimer(this)) {
     sourceCheck_->setInterval(kSourceCheckMilliseconds);
     connect(sourceCheck_, &QTimer::timeout, this, &MidiKeyboard::checkSourceStillThere);
+    keepConnected_->setInterval(kKeepConnectedMilliseconds);
+    connect(keepConnected_, &QTimer::timeout, this, &MidiKeyboard::keepConnected);
 }
 
 // The input goes first: no event is handed on once it has. One still being opened is
@@ -63,6 +68,9 @@ void MidiKeyboard::takeOpened() {
     tried_ = true;
     input_ = std::move(opened_);
     problem_ = openedProblem_;
+    if (input_) {
+        keepConnected_->start();
+    }
     if (!source().isEmpty()) {
         sourceCheck_->start();
     }
@@ -78,6 +86,13 @@ void MidiKeyboard::checkSourceStillThere() {
     if (!sources().contains(listened)) {
         sourceCheck_->stop();
         emit sourceClosed();
+    }
+}
+
+void MidiKeyboard::keepConnected() {
+    if (input_ && input_->keepConnected()) {
+        problem_ = translated(input_->problem(), text_context::kMidi);
+        emit statusChanged();
     }
 }
 

@@ -15,6 +15,7 @@ namespace tonalith {
 // The MIDI keyboard the learner plays: the MIDI library is opened on a thread of its own
 // when load() is called (after the window's first paint), and each key event reaches the Qt thread
 // through a queued call, in the order played. The MIDI system's thread never touches a QObject.
+// A MIDI system that goes away is noticed within two seconds and looked for again.
 class MidiKeyboard : public QObject {
     Q_OBJECT
 
@@ -41,6 +42,9 @@ class MidiKeyboard : public QObject {
     // Connects this source to the program's port in place of the one before; an empty
     // name connects none.
     void listenTo(const QString& source);
+    // Notices at once a MIDI system that went away, or looks for one again when it is time,
+    // as is done every second; statusChanged() says if that changed anything.
+    void keepConnected();
 
   signals:
     // A key went down, struck this hard (1-127), or up; `arrivedNanoseconds` is when the
@@ -52,7 +56,8 @@ class MidiKeyboard : public QObject {
     // The source connected has gone (unplugged, or its program ended): the keys it held
     // will never be heard let go.
     void sourceClosed();
-    // The library was opened, or failed to: problem() says which.
+    // The library was opened, or failed to, or the MIDI system went away or came back:
+    // problem() says which.
     void statusChanged();
 
   private:
@@ -66,6 +71,7 @@ class MidiKeyboard : public QObject {
     QString problem_;
     bool tried_ = false;
     QTimer* sourceCheck_ = nullptr; // runs while a source is connected
+    QTimer* keepConnected_;
     // Written by the opening thread alone, and read once it has finished.
     QThread* opener_ = nullptr;
     std::unique_ptr<midi::KeyboardInput> opened_;

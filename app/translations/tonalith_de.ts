@@ -94,6 +94,14 @@
         <source>the program&apos;s MIDI port could not be opened</source>
         <translation>der MIDI-Anschluss des Programms ließ sich nicht öffnen</translation>
     </message>
+    <message>
+        <source>the ALSA sequencer went away; looking for it again</source>
+        <translation>der ALSA-Sequencer ist weg; er wird wieder gesucht</translation>
+    </message>
+    <message>
+        <source>the JACK server went away; looking for it again</source>
+        <translation>der JACK-Server ist weg; er wird wieder gesucht</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

@@ -94,6 +94,14 @@
         <source>the program&apos;s MIDI port could not be opened</source>
         <translation>no se pudo abrir el puerto MIDI del programa</translation>
     </message>
+    <message>
+        <source>the ALSA sequencer went away; looking for it again</source>
+        <translation>el secuenciador ALSA ha desaparecido; se vuelve a buscar</translation>
+    </message>
+    <message>
+        <source>the JACK server went away; looking for it again</source>
+        <translation>el servidor JACK ha desaparecido; se vuelve a buscar</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

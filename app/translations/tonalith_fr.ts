@@ -94,6 +94,14 @@
         <source>the program&apos;s MIDI port could not be opened</source>
         <translation>le port MIDI du programme n’a pas pu être ouvert</translation>
     </message>
+    <message>
+        <source>the ALSA sequencer went away; looking for it again</source>
+        <translation>le séquenceur ALSA a disparu ; nouvelle recherche en cours</translation>
+    </message>
+    <message>
+        <source>the JACK server went away; looking for it again</source>
+        <translation>le serveur JACK a disparu ; nouvelle recherche en cours</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

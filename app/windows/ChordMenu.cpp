@@ -50,7 +50,7 @@ std::array<QAction*, Count> addChoices(QMenu* menu, const std::array<Value, Coun
 
 } // namespace
 
-ChordMenu::ChordMenu(QWidget* window, const ChordPlayer* player, const MidiKeyboard* midi)
+ChordMenu::ChordMenu(QWidget* window, const ChordPlayer* player, MidiKeyboard* midi)
     : QMenu(window), player_(player), midi_(midi) {
     setObjectName(QStringLiteral("ChordMenu"));
     for (const main_window::MenuRow& row : main_window::kChordMenu) {
@@ -170,7 +170,12 @@ void ChordMenu::buildMidiMenu() {
     soundKeysPlayed_->setCheckable(row.checkable);
     soundKeysPlayed_->setChecked(row.checkedAtStart);
     connect(soundKeysPlayed_, &QAction::toggled, this, &ChordMenu::soundKeysPlayedSwitched);
-    connect(midiMenu_, &QMenu::aboutToShow, this, &ChordMenu::listMidiSources);
+    // A system gone since the last look is noticed before the ports are listed, so that
+    // none that has gone with it is offered.
+    connect(midiMenu_, &QMenu::aboutToShow, this, [this] {
+        midi_->keepConnected();
+        listMidiSources();
+    });
     listMidiSources();
 }
 

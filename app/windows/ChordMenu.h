@@ -23,7 +23,7 @@ class ChordMenu : public QMenu {
     Q_OBJECT
 
   public:
-    ChordMenu(QWidget* window, const ChordPlayer* player, const MidiKeyboard* midi);
+    ChordMenu(QWidget* window, const ChordPlayer* player, MidiKeyboard* midi);
 
     // Showing is not the learner's choice: nothing is reported.
     void showChords(const ChordDisplay& shown);
@@ -52,7 +52,7 @@ class ChordMenu : public QMenu {
     [[nodiscard]] QAction* item(main_window::MenuItem which) const { return items_.at(which); }
 
     const ChordPlayer* player_;
-    const MidiKeyboard* midi_;
+    MidiKeyboard* midi_;
     std::map<main_window::MenuItem, QAction*> items_;
     QMenu* midiMenu_ = nullptr;
     QAction* soundKeysPlayed_ = nullptr; // the menu's own, so that clearing the submenu keeps it
