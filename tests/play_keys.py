@@ -134,7 +134,7 @@ pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 subprocess.run(["xdotool", "search", "--name", "^Tonalith$", "windowfocus", "--sync", "key",
                 "--delay", "300", "shift+F10", "Down", "Down", "Down", "Down", "Right", "Up"],
                check=True, timeout=30)
-heard = until(lambda: any(name == "Sound the Keys I Play" for _, name in focused))
+heard = until(lambda: any(name == "Sound the Keys I Play" for _, name, _ in focused))
 check("the MIDI Input submenu's item Sound the Keys I Play is heard as it takes the focus",
       heard, focused)
 subprocess.run(["xdotool", "key", "--delay", "200", "Escape", "Escape"], check=True, timeout=10)
