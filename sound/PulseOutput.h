@@ -44,8 +44,14 @@ class PulseOutput {
     PulseOutput(PulseOutput&&) = delete;
     PulseOutput& operator=(PulseOutput&&) = delete;
 
-    // Asks the source to start over at the earliest frame the server has not yet read.
+    // Asks the source to start over at the earliest frame the server has not yet read, and
+    // wakes a resting stream.
     void rewrite();
+    // Pauses the stream, connected, until the next rewrite: a paused stream asks for nothing,
+    // so it costs neither process a thing, and waking it is far quicker than connecting
+    // anew (on PipeWire, the new stream's links take tens of milliseconds). What it holds
+    // is kept, so call it once the sound has died away.
+    void rest();
     // The server went away, or dropped the stream.
     [[nodiscard]] bool failed() const { return failed_; }
 
@@ -62,6 +68,7 @@ class PulseOutput {
     void writeAhead(std::size_t bytes);
     void askForReadPosition();
     void rewriteFromReadPosition();
+    void setCorked(bool corked);
     [[nodiscard]] std::int64_t firstUnreadFrame() const;
     // Frames of the stream: the first one's place, and how many.
     struct Stretch {
@@ -77,6 +84,7 @@ class PulseOutput {
     pa_stream* stream_ = nullptr;
     std::atomic<bool> failed_ = false;
     bool rewriteWhenReady_ = false; // guarded by the loop's lock
+    bool corked_ = false;           // likewise
 
     // Touched only with the loop locked, as the output thread's callbacks are: interleaved
     // frames as written, kept for fading out a cut.
