@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <alsa/asoundlib.h>
 #include <chrono>
+#include <cstdlib>
 #include <jack/jack.h>
 
 namespace tonalith::midi {
@@ -31,7 +32,16 @@ bool alsaSequencerFound() {
     return true;
 }
 
+// PipeWire's JACK layer (pw-jack) runs a JACK client's node in every graph cycle by default,
+// linked or not: the idle program woke 47 times a second and kept the graph from resting.
+// Our port only takes what is played into it, and a linked port is run anyway. Whoever
+// starts the program may still say otherwise through the same variable.
+void letPipeWireRestWhileUnlinked() {
+    setenv("PIPEWIRE_PROPS", "{ node.always-process = false }", 0);
+}
+
 bool jackServerRuns() {
+    letPipeWireRestWhileUnlinked();
     jack_set_error_function(quietJack);
     jack_set_info_function(quietJack);
     jack_status_t status{};

@@ -1,6 +1,8 @@
 # shellcheck shell=bash
-# Sourced by pulse.sh: a Debian desktop's own sound server, PipeWire with its pulse server
-# and WirePlumber, run privately as start_pulse's other server (TONALITH_AUDIO_SERVER=pipewire).
+# shellcheck disable=SC2034 # pulse_pid is read by the scripts that source this one
+# Sourced by harness.sh beside pulse.sh: a Debian desktop's own sound server, PipeWire with
+# its pulse server and WirePlumber, run privately as start_pulse's other server
+# (TONALITH_AUDIO_SERVER=pipewire).
 #
 # start_pipewire WORK: starts PipeWire with one null sink (48 kHz, stereo), WirePlumber
 # and pipewire-pulse, each with a home, runtime, configuration and state folder of its own

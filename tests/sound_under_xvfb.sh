@@ -92,6 +92,14 @@ start_recording "$work/all.raw"
 start_program
 hear c-major 1.5 : click_root_c chord 60 64 67
 pass "a click on C plays C major"
+# What a volume control shows of the stream: the desktop entry's name, id and icon.
+pactl list sink-inputs >"$work/streams.txt"
+for property in 'application.name = "Tonalith"' 'media.name = "Chord"' \
+    'application.id = "example.quillmere.Tonalith"' \
+    'application.icon_name = "example.quillmere.Tonalith"' 'media.role = "music"'; do
+    grep -qF "$property" "$work/streams.txt" || fail "the stream has no $property"
+done
+pass "the stream is named for the desktop entry, with its icon and its role"
 hear c-minor 1.2 : tick_minor chord 60 63 67
 pass "ticking Minor plays C minor"
 # Once the chord has ended and the output has closed, the next play opens it again.
