@@ -8,11 +8,14 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -71,17 +74,21 @@ struct Recording {
 
 class Recorder {
   public:
-    Recorder()
-        : pipe_(popen("parec --device=null.monitor --raw --format=float32le "
-                      "--rate=48000 --channels=2 --latency-msec=2",
-                      "r")),
-          reader_([this] { read(); }) {}
+    Recorder() : input_(startRecorder()), reader_([this] { read(); }) {}
+    // parec records until it is ended; if it is gone already, there is nothing to stop. Only
+    // our own is ended: other recorders may run on the same machine.
     ~Recorder() {
         stop_ = true;
-        // parec records until it is killed; if it is gone already, there is nothing to stop.
-        [[maybe_unused]] const int status = std::system("pkill -x parec");
+        if (recorder_ > 0) {
+            kill(recorder_, SIGTERM);
+        }
         reader_.join();
-        pclose(pipe_);
+        if (input_ >= 0) {
+            close(input_);
+        }
+        if (recorder_ > 0) {
+            waitpid(recorder_, nullptr, 0);
+        }
     }
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -118,13 +125,36 @@ class Recorder {
     }
 
   private:
+    // parec on a pipe of ours, at 2 ms unless TONALITH_RECORDER_LATENCY_MS says otherwise:
+    // the read end, or -1.
+    int startRecorder() {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) {
+            return -1;
+        }
+        recorder_ = fork();
+        if (recorder_ == 0) {
+            dup2(ends[1], STDOUT_FILENO);
+            close(ends[0]);
+            close(ends[1]);
+            const char* latency = std::getenv("TONALITH_RECORDER_LATENCY_MS");
+            const std::string option =
+                std::string("--latency-msec=") + (latency != nullptr ? latency : "2");
+            execlp("parec", "parec", "--device=null.monitor", "--raw", "--format=float32le",
+                   "--rate=48000", "--channels=2", option.c_str(), nullptr);
+            _exit(127);
+        }
+        close(ends[1]);
+        return ends[0];
+    }
+
     // A read may end inside a frame: its rest comes with the next.
     void read() {
         constexpr std::size_t kFrameBytes = sizeof(std::array<float, 2>);
         std::vector<char> bytes(8192);
         std::size_t held = 0;
         while (!stop_) {
-            const ssize_t got = ::read(fileno(pipe_), bytes.data() + held, bytes.size() - held);
+            const ssize_t got = ::read(input_, bytes.data() + held, bytes.size() - held);
             if (got <= 0) {
                 return;
             }
@@ -144,7 +174,8 @@ class Recorder {
         }
     }
 
-    FILE* pipe_;
+    pid_t recorder_ = -1;
+    int input_;
     std::atomic<bool> stop_ = false;
     std::mutex lock_;
     Recording recording_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <alsa/asoundlib.h>
 #include <chrono>
+#include <cstdlib>
 #include <jack/jack.h>
 #include <unistd.h>
 #include <utility>
@@ -45,6 +46,14 @@ bool alsaSequencerFound() {
 // Seldom enough to cost an idle program nothing measurable, often enough that a server
 // started again is heard within a few seconds.
 constexpr auto kLookAgainAfter = std::chrono::seconds(3);
+
+// PipeWire's JACK layer (pw-jack) runs a JACK client's node in every graph cycle by default,
+// linked or not: the idle program woke 47 times a second and kept the graph from resting.
+// Our port only takes what is played into it, and a linked port is run anyway. Whoever
+// starts the program may still say otherwise through the same variable.
+void letPipeWireRestWhileUnlinked() {
+    setenv("PIPEWIRE_PROPS", "{ node.always-process = false }", 0);
+}
 
 std::int64_t nowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -147,6 +156,7 @@ void RtMidiKeyboard::close() {
 // Opened before RtMidi's client, this client both finds the server and is told on JACK's
 // thread if it goes away.
 bool RtMidiKeyboard::watchJack() {
+    letPipeWireRestWhileUnlinked();
     jack_set_error_function(quietJack);
     jack_set_info_function(quietJack);
     jack_status_t status{};

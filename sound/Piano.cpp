@@ -105,7 +105,7 @@ Piano::Piano(const PianoOptions& options) : synthesizerDriver_(options.synthesiz
 }
 
 Piano::~Piano() {
-    closeOutput();
+    dropOutput();
     if (synth_ != nullptr) {
         delete_fluid_synth(synth_);
     }
@@ -124,6 +124,9 @@ bool Piano::openOutput() {
         return false;
     }
     lastRequest_ = 0; // the output is yet to ask: a slow start is no stall
+    if (wakeOutput()) {
+        return true;
+    }
     if (synthesizerDriver_) {
         driver_ = new_fluid_audio_driver2(settings_, &Piano::renderForDriver, this);
     } else {
@@ -134,13 +137,40 @@ bool Piano::openOutput() {
     return outputOpen();
 }
 
-// Whatever sounded stops with the output, so that it does not resume when the output next
-// opens.
+// A resting output whose server went away meanwhile is connected anew; the next perform()
+// wakes one that still works.
+bool Piano::wakeOutput() {
+    if (!outputResting_) {
+        return false;
+    }
+    outputResting_ = false;
+    if (!output_->failed()) {
+        return true;
+    }
+    output_.reset();
+    return false;
+}
+
+// Our output rests once the sound has died away: nothing is left in it to resume when it
+// wakes. Otherwise whatever sounded stops with the output.
 void Piano::closeOutput() {
     if (!outputOpen()) {
         return;
     }
+    if (output_ && silent() && !output_->failed()) {
+        output_->rest();
+        outputResting_ = true;
+        return;
+    }
+    dropOutput();
+}
+
+void Piano::dropOutput() {
+    if (output_ == nullptr && driver_ == nullptr) {
+        return;
+    }
     output_.reset();
+    outputResting_ = false;
     if (driver_ != nullptr) {
         delete_fluid_audio_driver(driver_);
         driver_ = nullptr;

@@ -44,7 +44,7 @@ class Piano final : public Instrument, private AudioSource {
     bool openOutput() override;
     void closeOutput() override;
     [[nodiscard]] bool outputOpen() const override {
-        return output_ != nullptr || driver_ != nullptr;
+        return (output_ != nullptr && !outputResting_) || driver_ != nullptr;
     }
     [[nodiscard]] bool outputFailed() const override;
     void perform(const Performance& performance) override;
@@ -79,11 +79,16 @@ class Piano final : public Instrument, private AudioSource {
     [[nodiscard]] std::int64_t nextEventFrame() const;
     void playDueEvent();
     void synthesize(int frames, std::array<float*, 2> dry);
+    bool wakeOutput();
+    void dropOutput();
 
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     bool synthesizerDriver_ = false;
     std::unique_ptr<PulseOutput> output_;
+    // Closed while silent, our output only rests, connected: it wakes at once for the next
+    // chord. The caller's thread's own.
+    bool outputResting_ = false;
     fluid_audio_driver_t* driver_ = nullptr;
     bool loaded_ = false;
     std::string problem_;

@@ -23,7 +23,10 @@ constexpr int framesOf(int milliseconds) {
 constexpr int kBufferFrames = framesOf(200);
 // The server asks for more whenever this much has played, and keeps no more than this much
 // in the sound card's own buffer, so that what it has not yet read is heard this soon.
-constexpr int kRequestFrames = framesOf(10);
+// PipeWire runs its whole graph in cycles of the largest power of two that fits in it: at
+// 10 ms that was 256 frames (5.3 ms), too short a cycle for a busy machine to keep, and
+// held chords fell silent for a cycle now and then. 512 frames give it 10.7 ms cycles.
+constexpr int kRequestFrames = 512;
 // A rewrite starts this far after the read position the server reported, adjusted for the
 // time since: the new frames must arrive before the server reads there. On a busy machine
 // our thread and the server's each wait for a core now and then; with 2 ms, one rewrite in
@@ -54,6 +57,20 @@ float fadeOutGain(int done) {
     return static_cast<float>(std::cos(angle) * std::cos(angle));
 }
 
+// What a volume control shows of the program and its stream: its name, the desktop entry
+// it is known by, that entry's icon, and what it plays.
+pa_proplist* describedAs(const char* mediaName) {
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tonalith");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, TONALITH_APP_ID);
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, TONALITH_APP_ID);
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
+    if (mediaName != nullptr) {
+        pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, mediaName);
+    }
+    return properties;
+}
+
 } // namespace
 
 PulseOutput::PulseOutput(AudioSource& source)
@@ -76,7 +93,10 @@ bool PulseOutput::connectContext() {
     if (loop_ == nullptr) {
         return false;
     }
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Tonalith");
+    pa_proplist* properties = describedAs(nullptr);
+    context_ =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Tonalith", properties);
+    pa_proplist_free(properties);
     if (context_ == nullptr) {
         return false;
     }
@@ -104,7 +124,9 @@ bool PulseOutput::connectStream() {
                                 .minreq = bytesOf(kRequestFrames),
                                 .fragsize = UINT32_MAX};
     pa_threaded_mainloop_lock(loop_);
-    stream_ = pa_stream_new(context_, "Chord", &format, nullptr);
+    pa_proplist* properties = describedAs("Chord");
+    stream_ = pa_stream_new_with_proplist(context_, "Chord", &format, nullptr, properties);
+    pa_proplist_free(properties);
     bool ready = stream_ != nullptr;
     if (ready) {
         pa_stream_set_state_callback(stream_, &PulseOutput::onStreamState, this);
@@ -194,12 +216,31 @@ void PulseOutput::writeAhead(std::size_t bytes) {
 void PulseOutput::rewrite(Haste haste) {
     pa_threaded_mainloop_lock(loop_);
     rewriteGuardFrames_ = haste == Haste::Key ? kKeyRewriteGuardFrames : kRewriteGuardFrames;
+    setCorked(false);
     if (pa_stream_get_state(stream_) == PA_STREAM_READY) {
         askForReadPosition();
     } else {
         rewriteWhenReady_ = true;
     }
     pa_threaded_mainloop_unlock(loop_);
+}
+
+void PulseOutput::rest() {
+    pa_threaded_mainloop_lock(loop_);
+    setCorked(true);
+    pa_threaded_mainloop_unlock(loop_);
+}
+
+// With the loop locked. The server takes its requests in order: a read position asked for
+// after waking comes from the stream playing again.
+void PulseOutput::setCorked(bool corked) {
+    if (corked_ == corked || pa_stream_get_state(stream_) != PA_STREAM_READY) {
+        return;
+    }
+    if (pa_operation* asked = pa_stream_cork(stream_, corked ? 1 : 0, nullptr, nullptr)) {
+        pa_operation_unref(asked);
+        corked_ = corked;
+    }
 }
 
 // With the loop locked. The read position is asked for afresh: the one kept by the library

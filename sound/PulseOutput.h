@@ -47,8 +47,14 @@ class PulseOutput {
     // How soon after the server's read position a rewrite starts: a chord leaves room for a
     // busy machine; a key played live, whose strike masks a late start, is heard sooner.
     enum class Haste : std::uint8_t { Chord, Key };
-    // Asks the source to start over at the earliest frame the server has not yet read.
+    // Asks the source to start over at the earliest frame the server has not yet read, and
+    // wakes a resting stream.
     void rewrite(Haste haste = Haste::Chord);
+    // Pauses the stream, connected, until the next rewrite: a paused stream asks for nothing,
+    // so it costs neither process a thing, and waking it is far quicker than connecting
+    // anew (on PipeWire, the new stream's links take tens of milliseconds). What it holds
+    // is kept, so call it once the sound has died away.
+    void rest();
     // The server went away, or dropped the stream.
     [[nodiscard]] bool failed() const { return failed_; }
 
@@ -65,6 +71,7 @@ class PulseOutput {
     void writeAhead(std::size_t bytes);
     void askForReadPosition();
     void rewriteFromReadPosition();
+    void setCorked(bool corked);
     [[nodiscard]] std::int64_t firstUnreadFrame() const;
     // Frames of the stream: the first one's place, and how many.
     struct Stretch {
@@ -81,6 +88,7 @@ class PulseOutput {
     std::atomic<bool> failed_ = false;
     bool rewriteWhenReady_ = false; // guarded by the loop's lock
     int rewriteGuardFrames_ = 0;    // likewise: the guard of the rewrite asked for last
+    bool corked_ = false;           // likewise
 
     // Touched only with the loop locked, as the output thread's callbacks are: interleaved
     // frames as written, kept for fading out a cut.

@@ -1,9 +1,10 @@
 # shellcheck shell=bash
-# Sourced by every script that starts a server (Xvfb, PulseAudio, JACK, the AT-SPI bus) for
-# the program or a test: it brings in the servers' helpers (xvfb.sh, pulse.sh, jack.sh) and,
-# once sourced, gives the script a work folder ($work) and an exit that stops whatever was
-# started. A script that runs itself again on a private bus (private_bus.sh) sources this one
-# after rerun_on_private_bus, so that the outer run, which only waits, starts nothing.
+# Sourced by every script that starts a server (Xvfb, PulseAudio or PipeWire, JACK, the AT-SPI
+# bus) for the program or a test: it brings in the servers' helpers (xvfb.sh, pulse.sh,
+# pipewire.sh, jack.sh) and, once sourced, gives the script a work folder ($work) and an exit
+# that stops whatever was started. A script that runs itself again on a private bus
+# (private_bus.sh) sources this one after rerun_on_private_bus, so that the outer run, which
+# only waits, starts nothing.
 #
 # started PID...: processes to end at exit. on_exit FUNCTION: a server's own stop function,
 # run at exit (once however often the server was started). Both go on one stack, undone in
@@ -21,6 +22,8 @@ harness_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$harness_here/xvfb.sh"
 # shellcheck source=tests/pulse.sh
 . "$harness_here/pulse.sh"
+# shellcheck source=tests/pipewire.sh
+. "$harness_here/pipewire.sh"
 # shellcheck source=tests/jack.sh
 . "$harness_here/jack.sh"
 

@@ -4,7 +4,9 @@
 # start_pulse WORK: starts a private PulseAudio with one null sink (48 kHz, stereo), whose
 # monitor records whatever is played, and exports PULSE_SERVER for its clients. Its
 # socket, runtime folder and log live in WORK, so tests beside each other never meet.
-# Sets pulse_pid; stop_pulse ends it, and so does the script's exit.
+# Sets pulse_pid; stop_pulse ends it, and so does the script's exit. With
+# TONALITH_AUDIO_SERVER=pipewire the server is PipeWire's pulse server instead (pipewire.sh),
+# which the same clients, recorder and checks meet through the same socket variable.
 #
 # start_recording FILE [LATENCY_MS]: records the sink's monitor as raw 32-bit float stereo
 # until stop_recording. The recorder's latency (20 ms unless given) sets the sink's: a
@@ -16,6 +18,10 @@
 # the script's exit stops the recording if stop_recording has not.
 start_pulse() {
     local work=$1
+    if [ "${TONALITH_AUDIO_SERVER:-pulseaudio}" = pipewire ]; then
+        start_pipewire "$work"
+        return
+    fi
     mkdir -p "$work/pulse-home"
     private_folder "$work/pulse-runtime"
     cat >"$work/pulse.pa" <<PA
@@ -42,6 +48,10 @@ PA
 
 # A server once waited for is forgotten: its number may soon be another process's.
 stop_pulse() {
+    if [ "${TONALITH_AUDIO_SERVER:-pulseaudio}" = pipewire ]; then
+        stop_pipewire
+        return
+    fi
     [ -n "${pulse_pid:-}" ] || return 0
     kill "$pulse_pid" 2>/dev/null || true
     wait "$pulse_pid" 2>/dev/null || true

@@ -3,8 +3,10 @@
 # recorded: C major on a click of C, C minor once Minor is ticked, an arpeggio from the
 # context menu opened with the Menu key, "Play Chord" from its shortcut, C minor in first
 # inversion from the menu's "Inversion" submenu, each with its pitches clear and no
-# dropout. Then the same program with no audio server, and with one that goes away
-# mid-chord: it works on, says so in one line, and exits cleanly.
+# dropout. The server restarted while the output rests: the next play is heard. Then the
+# same program with no audio server, and with one that goes away mid-chord: it works on,
+# says so in one line, and exits cleanly. TONALITH_AUDIO_SERVER=pipewire runs it all on
+# PipeWire.
 set -euo pipefail
 program=$1
 soundcheck=$2
@@ -92,6 +94,14 @@ start_recording "$work/all.raw"
 start_program
 hear c-major 1.5 : click_root_c chord 60 64 67
 pass "a click on C plays C major"
+# What a volume control shows of the stream: the desktop entry's name, id and icon.
+pactl list sink-inputs >"$work/streams.txt"
+for property in 'application.name = "Tonalith"' 'media.name = "Chord"' \
+    'application.id = "example.quillmere.Tonalith"' \
+    'application.icon_name = "example.quillmere.Tonalith"' 'media.role = "music"'; do
+    grep -qF "$property" "$work/streams.txt" || fail "the stream has no $property"
+done
+pass "the stream is named for the desktop entry, with its icon and its role"
 hear c-minor 1.2 : tick_minor chord 60 63 67
 pass "ticking Minor plays C minor"
 # Once the chord has ended and the output has closed, the next play opens it again.
@@ -108,6 +118,20 @@ heard=$("$soundcheck" "$work/inverted.raw" notes 3 | sed -n 's/^heard //p')
 [ "$heard" = "63 67 72" ] || fail "the inverted chord's notes, heard from the sound alone: $heard"
 pass "an inverted chord is heard from its bass up: Eb, G, C"
 [ ! -s "$work/program.log" ] || fail "the program printed: $(cat "$work/program.log")"
+
+# --- the server restarts while the output rests -----------------------------------------
+# Once the chord has died away the output rests, connected; a server that went away
+# meanwhile is connected to anew at the next play, which is heard.
+restart_server() {
+    sleep 6
+    stop_recording
+    stop_pulse
+    start_pulse "$work" || fail "the audio server did not start again"
+    start_recording "$work/all.raw"
+}
+hear back 1.5 restart_server "xdotool key ctrl+p" chord 63 67 72
+[ ! -s "$work/program.log" ] || fail "the program printed: $(cat "$work/program.log")"
+pass "the server restarted while the output rested: the next play is heard, and nothing said"
 
 # --- the server goes away mid-chord -----------------------------------------------------
 stop_recording

@@ -1,6 +1,7 @@
 // Our audio output against a private PulseAudio server (tests/with_pulse.sh), its null sink
 // recorded: a tone cut off by a rewrite fades out in about 10 ms, with no click and no gap,
-// and whatever follows it starts there; with no server there is no output.
+// and whatever follows it starts there; a resting output asks for nothing and wakes at a
+// rewrite; with no server there is no output. The same runs against PipeWire's pulse server.
 
 #include "sound/PulseOutput.h"
 #include "tests/sound/PitchCheck.h"
@@ -43,11 +44,13 @@ class Tones final : public AudioSource {
         frame_ = 0;
         return true;
     }
+    // Frames rendered since the last start: read on another thread.
+    [[nodiscard]] long rendered() const { return frame_; }
 
   private:
     double frequency_;
     double then_;
-    long frame_ = 0;
+    std::atomic<long> frame_ = 0;
 };
 
 // Records the null sink's monitor until stopped.
@@ -137,6 +140,7 @@ class PulseOutputTest : public QObject {
   private slots:
     void cutOffFadesOutWithoutAClick_data();
     void cutOffFadesOutWithoutAClick();
+    void restingAsksForNothingAndWakesAtARewrite();
     void noServerNoOutput();
 };
 
@@ -189,6 +193,38 @@ void PulseOutputTest::cutOffFadesOutWithoutAClick() {
         QVERIFY2(fadeMs > 2.0 && fadeMs < 12.0, qPrintable(QString::number(fadeMs)));
     }
     constexpr std::size_t kDropoutFrames = kRate / 1000; // a millisecond and more
+    const std::size_t dropout = longestDropout(recording).frames;
+    QVERIFY2(dropout < kDropoutFrames, qPrintable(QString::number(dropout)));
+}
+
+// Silence, then a rest of half a second: nothing is asked for while the output rests, and
+// the tone that the rewrite starts is heard whole, with no gap.
+void PulseOutputTest::restingAsksForNothingAndWakesAtARewrite() {
+    MonitorRecorder recorder;
+    QVERIFY(recorder.flowing());
+    Tones tones(0.0, 440.0);
+    std::unique_ptr<PulseOutput> output = PulseOutput::open(tones);
+    QVERIFY(output);
+    waitFor(300);
+    output->rest();
+    waitFor(100); // a request already on its way may still come
+    const long renderedBefore = tones.rendered();
+    waitFor(500);
+    QCOMPARE(tones.rendered(), renderedBefore);
+    output->rewrite();
+    waitFor(500);
+    const StereoSound recording = recorder.stop();
+    QVERIFY(!output->failed());
+    const std::vector<float>& sound = recording.left;
+    const auto start = std::ranges::find_if(sound, [](float x) { return x != 0.0F; });
+    QVERIFY2(sound.end() - start > kRate / 4, "the tone was not heard after the rest");
+    float steepest = 0.0F;
+    for (auto i = static_cast<std::size_t>(start - sound.begin()) + 1; i < sound.size(); ++i) {
+        steepest = std::max(steepest, std::abs(sound[i] - sound[i - 1]));
+    }
+    QVERIFY2(steepest <= steepestStep(440.0) + kAmplitude / 100,
+             qPrintable(QString::number(steepest)));
+    constexpr std::size_t kDropoutFrames = kRate / 1000;
     const std::size_t dropout = longestDropout(recording).frames;
     QVERIFY2(dropout < kDropoutFrames, qPrintable(QString::number(dropout)));
 }
