@@ -97,7 +97,7 @@ Piano::Piano(const PianoOptions& options) : synthesizerDriver_(options.synthesiz
         problem_ = TONALITH_TEXT("Sound", "the synthesizer could not start");
     } else if (options.soundFont.empty()) {
         problem_ = TONALITH_TEXT("Sound", "no SoundFont was found");
-    } else if (!loadPiano(synth_, options.soundFont, kChannels)) {
+    } else if (!loadPiano(synth_, options.soundFont, kLiveChannel + 1)) {
         problem_ = TONALITH_TEXT("Sound", "the SoundFont could not be read");
     } else {
         loaded_ = true;

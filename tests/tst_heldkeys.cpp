@@ -310,7 +310,7 @@ class HeldKeysTest : public QObject {
         HeldKeys held;
         held.press(60);
         held.press(64);
-        held.releaseAll();
+        held.letGoOfAll();
         QVERIFY(held.held().empty());
         QVERIFY(!held.release(60)); // its release arrives late
         held.press(62);
