@@ -173,7 +173,7 @@ def answered(played, score):
     check(f"the verdict is said as it appears: {heard}", heard is not None)
 
 
-keys("alt+e", "Down", "Down")
+keys("alt+e", "End", "Up")  # Build the Chord, whether the window opened on Hear and Name or not
 prompt = until(lambda: label_starting("Build "))
 if check("Build the Chord asks for a chord by name", prompt is not None):
     root, intervals = parse_name(prompt.name.split(" ", 1)[1])
