@@ -37,7 +37,9 @@ done
 pw-cli ls Port | grep -q 'port.alias = "Tonalith:Tonalith"' ||
     fail "the program's port did not show in PipeWire"
 pass "the program's MIDI port shows in PipeWire's graph"
-sleep 1 # the sound library loads after the first paint
+# The sound library loads after the first paint and opens its output once, to learn that it
+# can play; the output rests two seconds after the piano falls silent.
+sleep 4
 program_rate=$(per_second "$program_pid" 4)
 [ "$program_rate" -lt 10 ] || fail "the idle program woke $program_rate times a second"
 pass "the idle program wakes $program_rate times a second"
