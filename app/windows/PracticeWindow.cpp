@@ -496,7 +496,7 @@ void PracticeWindow::showDrawings(const DrawingsShown& drawings) {
         staff_->showPlaceholder();
     }
     keyboard_->showKeys(drawings.keys);
-    keyboard_->showComparedMarks(drawings.compared);
+    keyboard_->showComparedKeys(drawings.compared);
 }
 
 void PracticeWindow::showResult(const PracticeDisplay& shown) {
