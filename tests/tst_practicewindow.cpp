@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -108,6 +110,8 @@ class PracticeWindowTest : public QObject {
     void nothingIsClippedInAnyExercise();
     void keepsItsSizeThroughAnswersAndATest_data();
     void keepsItsSizeThroughAnswersAndATest();
+    void aLongSummaryWrapsAtTheOpeningSize_data();
+    void aLongSummaryWrapsAtTheOpeningSize();
     void namesNotesAsTheMainWindowDoes();
     void soundOffDisablesHearAndNameWithItsReason();
     void aWindowOpenedWhileThePianoLoadsMovesOnceItFails();
@@ -551,7 +555,7 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
     auto* list = ui.find<QListWidget>("MissedChords");
     QCOMPARE(list->count(), 2);
     const Question second = missed.at(1);
-    QCOMPARE(list->item(1)->text(), QStringLiteral("%1 (%2), your answer: %3 (%4)")
+    QCOMPARE(list->item(1)->text(), QStringLiteral("%1 (%2),\nyour answer: %3 (%4)")
                                         .arg(theoryName(second), theoryNotes(second),
                                              theoryName({second.root, otherKind(second.kind)}),
                                              theoryNotes({second.root, otherKind(second.kind)})));
@@ -605,6 +609,50 @@ void PracticeWindowTest::nothingIsClippedInAnyExercise() {
         choose(PracticeRole::Exercise, exercise);
         QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
                  qPrintable(test::clippedTexts(window.get()).join(", ")));
+    }
+}
+
+void PracticeWindowTest::aLongSummaryWrapsAtTheOpeningSize_data() {
+    keepsItsSizeThroughAnswersAndATest_data();
+}
+
+// Every kind on every root, every answer wrong: the longest names a summary lists. At the
+// window's opening size each missed chord is read whole, with no scrolling sideways (ten
+// of them take more lines than the lower part: it scrolls down).
+void PracticeWindowTest::aLongSummaryWrapsAtTheOpeningSize() {
+    QFETCH(QString, language);
+    window.reset();
+    QTranslator* translator = installTranslation(QLocale(language));
+    window = std::make_unique<PracticeWindow>(
+        player.get(), [] { return NoteNaming::English; }, kSeed);
+    ui.drive(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    choose(PracticeRole::Exercise, 1);
+    choose(PracticeRole::Level, static_cast<int>(kAllLevels.size()) - 1);
+    choose(PracticeRole::Roots, 1);
+    ui.click("StartTest");
+    for (int number = 1; number <= kTestLength; ++number) {
+        answerReadAndName(false);
+    }
+    QApplication::processEvents();
+    auto* list = ui.find<QListWidget>("MissedChords");
+    QCOMPARE(list->count(), kTestLength);
+    const auto* results = ui.find<QScrollArea>("LowerPartScroller");
+    QVERIFY(!results->horizontalScrollBar()->isVisible());
+    const int right = list->mapTo(results->viewport(), QPoint(list->width(), 0)).x();
+    QVERIFY(right <= results->viewport()->width());
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        QVERIFY2(place.right() < list->viewport()->width(), qPrintable(list->item(row)->text()));
+        for (const QString& line : list->item(row)->text().split('\n')) {
+            QVERIFY2(place.width() > list->fontMetrics().horizontalAdvance(line), qPrintable(line));
+        }
+    }
+    window.reset();
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
 }
 
