@@ -205,7 +205,7 @@ def press_and_see(key):
     wait_for(lambda: focused, timeout=10)
     time.sleep(0.3)
     wait_for(lambda: False, timeout=0.3)  # the cell's event follows the table's
-    return focused[-1] if focused else ("", "")
+    return focused[-1][:2] if focused else ("", "")
 
 
 # From the words under the verdict, Tab goes on into the statistics, one table and then the
