@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -110,6 +111,7 @@ class PracticeWindowTest : public QObject {
     void nothingIsClippedInAnyExercise();
     void keepsItsSizeThroughAnswersAndATest_data();
     void keepsItsSizeThroughAnswersAndATest();
+    void opensTallEnoughForTheStatistics();
     void aLongSummaryWrapsAtTheOpeningSize_data();
     void aLongSummaryWrapsAtTheOpeningSize();
     void namesNotesAsTheMainWindowDoes();
@@ -610,6 +612,27 @@ void PracticeWindowTest::nothingIsClippedInAnyExercise() {
         QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
                  qPrintable(test::clippedTexts(window.get()).join(", ")));
     }
+}
+
+// Where the screen allows, the window opens tall enough for the statistics: the default
+// level's read with no scrolling, the table of six kinds read whole; and it leaves room
+// above it for a title bar.
+void PracticeWindowTest::opensTallEnoughForTheStatistics() {
+    QApplication::processEvents();
+    const QRect room = window->screen()->availableGeometry();
+    if (window->minimumSizeHint().height() + 40 > room.height()) {
+        QSKIP("the screen is smaller than the window at its least");
+    }
+    const auto* statistics = ui.find<QScrollArea>("StatisticsScroller");
+    QVERIFY(!statistics->verticalScrollBar()->isVisible());
+    QVERIFY(window->frameGeometry().bottom() <= room.bottom());
+    QVERIFY(window->height() <= room.height() - 40);
+    choose(PracticeRole::Exercise, 1);
+    choose(PracticeRole::Level, static_cast<int>(Level::AllSixKinds) - 1);
+    QApplication::processEvents();
+    const QWidget* kinds = ui.find("KindTable");
+    const QRect shown(kinds->mapTo(statistics->viewport(), QPoint(0, 0)), kinds->size());
+    QVERIFY(statistics->viewport()->rect().contains(shown));
 }
 
 void PracticeWindowTest::aLongSummaryWrapsAtTheOpeningSize_data() {

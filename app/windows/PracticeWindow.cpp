@@ -47,10 +47,11 @@ constexpr int kLowerStretch = 1;
 // The lower part shows this many lines of text at least; the rest scrolls.
 constexpr int kLowerLines = 9;
 // A new window leaves this many lines more for it, and where the screen allows as many as
-// the statistics take; a window manager's title bar and a panel take about these lines of
-// the screen's height.
+// the statistics take; a window manager's title bar takes about these lines of the screen's
+// height, and never less than these pixels, beside the panels it leaves out.
 constexpr int kLowerLinesAtStart = 10;
 constexpr int kTitleBarLines = 3;
+constexpr int kTitleBarPixels = 40;
 // Room for the most kinds a level offers, so that choosing it never grows the window.
 constexpr int kKindsInRow = 3;
 
@@ -132,7 +133,8 @@ void PracticeWindow::sizeAtFirst() {
     const int atLeast = least + kLowerLinesAtStart * line;
     int height = std::max(atLeast, least + lowerHeight - kLowerLines * line);
     if (const QScreen* shown = screen()) {
-        height = std::min(height, shown->availableGeometry().height() - kTitleBarLines * line);
+        const int titleBar = std::max(kTitleBarLines * line, kTitleBarPixels);
+        height = std::min(height, shown->availableGeometry().height() - titleBar);
     }
     resize(std::max(width, minimumSizeHint().width()), std::max(height, atLeast));
 }
