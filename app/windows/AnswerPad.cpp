@@ -102,7 +102,7 @@ QString rootKeys(PitchClass root, NoteNaming naming) {
 }
 
 QString rootKeysTip(PitchClass root, NoteNaming naming) {
-    const QString keys = rootKeys(root, naming);
+    QString keys = rootKeys(root, naming);
     if (naming != NoteNaming::FixedDo) {
         return keys;
     }
