@@ -19,6 +19,8 @@ struct Judgement {
     std::optional<Chord> answered;
     // The keys the answer stands for: the chord named, or the keys built.
     PitchClassSet answeredKeys;
+    // The keys built, each in its octave, where keys answered.
+    KeySet keysBuilt{};
     // Whether this was the question's first asking, not a miss come back.
     bool firstTry = true;
     // A right answer that named the chord asked by another name of the same notes, over the

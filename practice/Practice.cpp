@@ -116,7 +116,10 @@ void Practice::check() {
 }
 
 void Practice::judgeKeysBuilt() {
-    judge(judgeKeys(question_, builtKeys_.pitchClasses(), pitchClassOfKey(*builtKeys_.lowest())));
+    Judgement judged =
+        judgeKeys(question_, builtKeys_.pitchClasses(), pitchClassOfKey(*builtKeys_.lowest()));
+    judged.keysBuilt = builtKeys_;
+    judge(judged);
 }
 
 void Practice::answerInversion(Inversion inversion) {

@@ -44,11 +44,24 @@ Attention startOf(Exercise exercise) {
     return Attention::None;
 }
 
+// A wrong answer's keys, to stand beside the chord's: the keys built, each where it was
+// built, or the chord named voiced as the chord shown is, from its bass up. Its pitch
+// classes in every octave would mark more keys than either chord sounds.
+KeySet keysAnswered(const Judgement& judgement) {
+    if (judgement.right) {
+        return {};
+    }
+    if (!judgement.keysBuilt.empty()) {
+        return judgement.keysBuilt;
+    }
+    return judgement.answered ? keysFromBass(*judgement.answered) : KeySet{};
+}
+
 // The chord with its keys marked and, where they differ, the keys answered beside them.
-DrawingsShown chordShown(const Question& question, PitchClassSet compared, bool marked) {
+DrawingsShown chordShown(const Question& question, const KeySet& compared, bool marked) {
     return {.staff = spellChord(question),
             .marks = marked ? marksOf(choiceOf(question)) : NotationMarks{},
-            .compared = marksOfKeys(compared),
+            .compared = compared,
             .keys = marked ? keysFromBass(question) : KeySet{}};
 }
 
@@ -225,15 +238,14 @@ void PracticeScreen::showDrawings() {
         if (missedShown_) {
             const TestAnswer& missed =
                 practice_.testSummary()->missed.at(static_cast<std::size_t>(*missedShown_));
-            display_.drawings = chordShown(missed.question, missed.judgement.answeredKeys, true);
+            display_.drawings = chordShown(missed.question, keysAnswered(missed.judgement), true);
         } else {
             display_.drawings = {};
         }
         break;
     case Phase::Answered: {
         const Judgement& judgement = *practice_.judgement();
-        display_.drawings =
-            chordShown(asked, judgement.right ? PitchClassSet{} : judgement.answeredKeys, true);
+        display_.drawings = chordShown(asked, keysAnswered(judgement), true);
         break;
     }
     case Phase::Asking:

@@ -60,7 +60,8 @@ struct ChoicesShown {
 struct DrawingsShown {
     std::optional<SpelledChord> staff{};
     NotationMarks marks{};
-    NotationMarks compared{};
+    // A wrong answer's keys, as built or as the chord named is voiced.
+    KeySet compared{};
     // The keys marked one by one on the keys built on: those built while building, the
     // chord from its bass up where it is shown.
     KeySet keys{};

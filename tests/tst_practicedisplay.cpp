@@ -73,6 +73,14 @@ void answer(PracticeScreen& screen, bool right) {
     }
 }
 
+// The wrong answer that `answer` gives, voiced from its bass up as the chord asked is.
+KeySet wrongAnswerVoiced(Exercise exercise, const Question& asked) {
+    if (exercise == Exercise::NameTheInversion) {
+        return keysFromBass(Chord{asked.root, asked.kind, otherInversion(asked.inversion)});
+    }
+    return keysFromBass(Chord{asked.root, otherKind(asked.kind)});
+}
+
 KeySet keysOf(const Chord& chord) {
     KeySet keys;
     keys.add(60 + bassOf(chord).semitonesAboveC());
@@ -192,9 +200,8 @@ class TestPracticeDisplay : public QObject {
         QCOMPARE(shown.enter, EnterPresses::Next);
         QVERIFY(*shown.drawings.staff == spellChord(asked));
         QCOMPARE(shown.drawings.marks.bits(), marksOf(choiceOf(asked)).bits());
-        QCOMPARE(
-            shown.drawings.compared.bits(),
-            (right ? NotationMarks{} : marksOfKeys(shown.result.judgement->answeredKeys)).bits());
+        // A wrong answer's keys stand beside the chord's as they are voiced, each key once.
+        QVERIFY(shown.drawings.compared == (right ? KeySet{} : wrongAnswerVoiced(exercise, asked)));
         QCOMPARE(shown.play.serial, played + 1);
         QVERIFY(shown.play.chord == asked && !shown.play.noteByNote);
         QCOMPARE(shown.attention.serial, attended + 1);
@@ -322,6 +329,22 @@ class TestPracticeDisplay : public QObject {
         QCOMPARE(screen.session().phase(), Phase::Asking);
         answer(screen, true);
         QVERIFY(!screen.display().result.testStopped);
+    }
+
+    // Keys built wrongly are marked beside the chord exactly as built, each in its octave,
+    // spread or not: not their pitch classes in every octave.
+    void wrongKeysBuiltStandAsBuilt() {
+        PracticeScreen screen = screenOf(Exercise::BuildTheChord, Level::MajorAndMinor);
+        const Question asked = screen.session().question();
+        KeySet built;
+        built.add(kLowestBuildKey + asked.root.semitonesAboveC());
+        built.add(kLowestBuildKey + kSemitonesPerOctave + (asked.root + 1).semitonesAboveC());
+        built.add(kLowestBuildKey + kSemitonesPerOctave + (asked.root + 7).semitonesAboveC());
+        built.forEach([&screen](int key) { screen.toggleKey(key); });
+        screen.check();
+        QVERIFY(!screen.display().result.judgement->right);
+        QVERIFY(screen.display().drawings.compared == built);
+        QVERIFY(screen.display().drawings.keys == keysFromBass(asked));
     }
 
     // Keys built that make no chord are judged wrong with no chord answered, so that the

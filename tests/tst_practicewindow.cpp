@@ -19,6 +19,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -108,6 +111,9 @@ class PracticeWindowTest : public QObject {
     void nothingIsClippedInAnyExercise();
     void keepsItsSizeThroughAnswersAndATest_data();
     void keepsItsSizeThroughAnswersAndATest();
+    void opensTallEnoughForTheStatistics();
+    void aLongSummaryWrapsAtTheOpeningSize_data();
+    void aLongSummaryWrapsAtTheOpeningSize();
     void namesNotesAsTheMainWindowDoes();
     void soundOffDisablesHearAndNameWithItsReason();
     void aWindowOpenedWhileThePianoLoadsMovesOnceItFails();
@@ -124,6 +130,8 @@ class PracticeWindowTest : public QObject {
     void everyKindHasItsKey();
     void everyRootHasItsKeys_data();
     void everyRootHasItsKeys();
+    void rootTipsNameTheKeys_data();
+    void rootTipsNameTheKeys();
     void invertedChordsAreNamedFromTheirBass();
     void chordsThatSoundAlikeAreRightUnderEitherName();
     void onTheStaffOtherLettersAreWrong();
@@ -549,7 +557,7 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
     auto* list = ui.find<QListWidget>("MissedChords");
     QCOMPARE(list->count(), 2);
     const Question second = missed.at(1);
-    QCOMPARE(list->item(1)->text(), QStringLiteral("%1 (%2), your answer: %3 (%4)")
+    QCOMPARE(list->item(1)->text(), QStringLiteral("%1 (%2),\nyour answer: %3 (%4)")
                                         .arg(theoryName(second), theoryNotes(second),
                                              theoryName({second.root, otherKind(second.kind)}),
                                              theoryNotes({second.root, otherKind(second.kind)})));
@@ -603,6 +611,71 @@ void PracticeWindowTest::nothingIsClippedInAnyExercise() {
         choose(PracticeRole::Exercise, exercise);
         QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
                  qPrintable(test::clippedTexts(window.get()).join(", ")));
+    }
+}
+
+// Where the screen allows, the window opens tall enough for the statistics: the default
+// level's read with no scrolling, the table of six kinds read whole; and it leaves room
+// above it for a title bar.
+void PracticeWindowTest::opensTallEnoughForTheStatistics() {
+    QApplication::processEvents();
+    const QRect room = window->screen()->availableGeometry();
+    if (window->minimumSizeHint().height() + 40 > room.height()) {
+        QSKIP("the screen is smaller than the window at its least");
+    }
+    const auto* statistics = ui.find<QScrollArea>("StatisticsScroller");
+    QVERIFY(!statistics->verticalScrollBar()->isVisible());
+    QVERIFY(window->frameGeometry().bottom() <= room.bottom());
+    QVERIFY(window->height() <= room.height() - 40);
+    choose(PracticeRole::Exercise, 1);
+    choose(PracticeRole::Level, static_cast<int>(Level::AllSixKinds) - 1);
+    QApplication::processEvents();
+    const QWidget* kinds = ui.find("KindTable");
+    const QRect shown(kinds->mapTo(statistics->viewport(), QPoint(0, 0)), kinds->size());
+    QVERIFY(statistics->viewport()->rect().contains(shown));
+}
+
+void PracticeWindowTest::aLongSummaryWrapsAtTheOpeningSize_data() {
+    keepsItsSizeThroughAnswersAndATest_data();
+}
+
+// Every kind on every root, every answer wrong: the longest names a summary lists. At the
+// window's opening size each missed chord is read whole, with no scrolling sideways (ten
+// of them take more lines than the lower part: it scrolls down).
+void PracticeWindowTest::aLongSummaryWrapsAtTheOpeningSize() {
+    QFETCH(QString, language);
+    window.reset();
+    QTranslator* translator = installTranslation(QLocale(language));
+    window = std::make_unique<PracticeWindow>(
+        player.get(), [] { return NoteNaming::English; }, kSeed);
+    ui.drive(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    choose(PracticeRole::Exercise, 1);
+    choose(PracticeRole::Level, static_cast<int>(kAllLevels.size()) - 1);
+    choose(PracticeRole::Roots, 1);
+    ui.click("StartTest");
+    for (int number = 1; number <= kTestLength; ++number) {
+        answerReadAndName(false);
+    }
+    QApplication::processEvents();
+    auto* list = ui.find<QListWidget>("MissedChords");
+    QCOMPARE(list->count(), kTestLength);
+    const auto* results = ui.find<QScrollArea>("LowerPartScroller");
+    QVERIFY(!results->horizontalScrollBar()->isVisible());
+    const int right = list->mapTo(results->viewport(), QPoint(list->width(), 0)).x();
+    QVERIFY(right <= results->viewport()->width());
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        QVERIFY2(place.right() < list->viewport()->width(), qPrintable(list->item(row)->text()));
+        for (const QString& line : list->item(row)->text().split('\n')) {
+            QVERIFY2(place.width() > list->fontMetrics().horizontalAdvance(line), qPrintable(line));
+        }
+    }
+    window.reset();
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
 }
 
@@ -1035,28 +1108,48 @@ void PracticeWindowTest::everyKindHasItsKey() {
 }
 
 // Every root is chosen by letter keys: a natural by its letter, a sharp by Shift and the
-// letter or the letter then #, a flat by the letter then b; B then b is B flat.
+// letter or the letter then #, a flat by the letter then b; B then b is B flat. In German
+// naming the letters are the German names: H is B, and B alone is B flat; fixed do keeps
+// the English letters.
 void PracticeWindowTest::everyRootHasItsKeys_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("root");
+    QTest::addColumn<int>("tradition");
+    const auto english = static_cast<int>(NoteNaming::English);
+    const auto german = static_cast<int>(NoteNaming::German);
+    const auto fixedDo = static_cast<int>(NoteNaming::FixedDo);
     const QString letters = QStringLiteral("CDEFGAB");
     for (int i = 0; i < letters.size(); ++i) {
         const QChar letter = letters.at(i);
         const int natural = std::array{0, 2, 4, 5, 7, 9, 11}.at(static_cast<std::size_t>(i));
-        QTest::newRow(qPrintable(QString(letter))) << QString(letter) << natural;
+        QTest::newRow(qPrintable(QString(letter))) << QString(letter) << natural << english;
         QTest::newRow(qPrintable("Shift+" + QString(letter)))
-            << ("+" + QString(letter)) << (natural + 1) % 12;
+            << ("+" + QString(letter)) << (natural + 1) % 12 << english;
         QTest::newRow(qPrintable(letter + QStringLiteral("#")))
-            << (letter + QStringLiteral("#")) << (natural + 1) % 12;
+            << (letter + QStringLiteral("#")) << (natural + 1) % 12 << english;
         QTest::newRow(qPrintable(letter + QStringLiteral("b")))
-            << (letter + QStringLiteral("b")) << (natural + 11) % 12;
+            << (letter + QStringLiteral("b")) << (natural + 11) % 12 << english;
     }
-    QTest::newRow("b b b: B again") << QStringLiteral("bbb") << 11;
+    QTest::newRow("b b b: B again") << QStringLiteral("bbb") << 11 << english;
+    QTest::newRow("German H") << QStringLiteral("H") << 11 << german;
+    QTest::newRow("German B") << QStringLiteral("B") << 10 << german;
+    QTest::newRow("German B B") << QStringLiteral("BB") << 10 << german;
+    QTest::newRow("German Shift+H") << QStringLiteral("+H") << 0 << german;
+    QTest::newRow("German H#") << QStringLiteral("H#") << 0 << german;
+    QTest::newRow("German Hb") << QStringLiteral("Hb") << 10 << german;
+    QTest::newRow("German Eb") << QStringLiteral("Eb") << 3 << german;
+    QTest::newRow("German C") << QStringLiteral("C") << 0 << german;
+    QTest::newRow("English H: nothing, B") << QStringLiteral("HB") << 11 << english;
+    QTest::newRow("fixed do B") << QStringLiteral("B") << 11 << fixedDo;
+    QTest::newRow("fixed do H: nothing, C") << QStringLiteral("CH") << 0 << fixedDo;
 }
 
 void PracticeWindowTest::everyRootHasItsKeys() {
     QFETCH(QString, typed);
     QFETCH(int, root);
+    QFETCH(int, tradition);
+    naming = static_cast<NoteNaming>(tradition);
+    window->nameNotes();
     choose(PracticeRole::Exercise, 1);
     for (const QChar typedKey : typed) {
         if (typedKey == '+') {
@@ -1070,6 +1163,32 @@ void PracticeWindowTest::everyRootHasItsKeys() {
     QTRY_COMPARE(window->session().chosenRoot(), std::optional{PitchClass(root)});
     QVERIFY(ui.find<QPushButton>(rootButton(PitchClass(root)))->isChecked());
     QCOMPARE(window->session().phase(), Phase::Asking); // the kind is still to come
+}
+
+// The root buttons' tooltips name the keys as the note names go.
+void PracticeWindowTest::rootTipsNameTheKeys_data() {
+    QTest::addColumn<int>("tradition");
+    QTest::addColumn<int>("root");
+    QTest::addColumn<QString>("keys");
+    const auto english = static_cast<int>(NoteNaming::English);
+    const auto german = static_cast<int>(NoteNaming::German);
+    const auto fixedDo = static_cast<int>(NoteNaming::FixedDo);
+    QTest::newRow("English B") << english << 11 << "(B)";
+    QTest::newRow("English Bb") << english << 10 << "(Shift+A, or A then #, or B then b)";
+    QTest::newRow("German H") << german << 11 << "(H)";
+    QTest::newRow("German B") << german << 10 << "(B, or Shift+A, or A then #, or H then b)";
+    QTest::newRow("fixed do Si") << fixedDo << 11
+                                 << "(B; the keys are the English letters C D E F G A B)";
+}
+
+void PracticeWindowTest::rootTipsNameTheKeys() {
+    QFETCH(int, tradition);
+    QFETCH(int, root);
+    QFETCH(QString, keys);
+    naming = static_cast<NoteNaming>(tradition);
+    window->nameNotes();
+    const QString tip = ui.find<QPushButton>(rootButton(PitchClass(root)))->toolTip();
+    QVERIFY2(tip.endsWith(keys), qPrintable(tip));
 }
 
 // With inversions, "Read and Name" writes the chord from its bass; the answer is its root

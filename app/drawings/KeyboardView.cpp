@@ -92,16 +92,14 @@ void KeyboardView::showMarks(const NotationMarks& marks) {
 
 void KeyboardView::showKeys(const KeySet& keys) {
     NotationMarks marks;
-    KeyBits bits = 0;
     keys.forEach([&](int key) {
         const int index = key - lowestKey_;
         if (index >= 0 && index < keyCount()) {
-            bits |= keyBit(index);
             marks.showNote(pitchClassOfKey(key));
         }
     });
     describe(qs(describeKeyboard(marks, spokenWords())));
-    showMarked(bits);
+    showMarked(bitsOf(keys));
 }
 
 void KeyboardView::showMarked(KeyBits bits) {
@@ -172,9 +170,27 @@ void KeyboardView::focusOutEvent(QFocusEvent* event) {
 }
 
 void KeyboardView::showComparedMarks(const NotationMarks& marks) {
-    const KeyBits bits = everyOctave(keyBits(marks));
+    showCompared(everyOctave(keyBits(marks)));
+}
+
+void KeyboardView::showComparedKeys(const KeySet& keys) {
+    showCompared(bitsOf(keys));
+}
+
+void KeyboardView::showCompared(KeyBits bits) {
     updateMarkers(bits ^ compared_);
     compared_ = bits;
+}
+
+KeyboardView::KeyBits KeyboardView::bitsOf(const KeySet& keys) const {
+    KeyBits bits = 0;
+    keys.forEach([&](int key) {
+        const int index = key - lowestKey_;
+        if (index >= 0 && index < keyCount()) {
+            bits |= keyBit(index);
+        }
+    });
+    return bits;
 }
 
 KeyboardView::KeyBits KeyboardView::everyOctave(KeyBits lowestOctave) const {

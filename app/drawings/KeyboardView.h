@@ -34,6 +34,8 @@ class KeyboardView : public DrawingView {
     void showKeys(const KeySet& keys);
     // Rings the keys of these marks in every octave.
     void showComparedMarks(const NotationMarks& marks);
+    // Rings these keys, each in its octave; keys beyond the keyboard's are not shown.
+    void showComparedKeys(const KeySet& keys);
 
     // Lets the keyboard alone click keys: the arrow keys move a cursor over the keys, from
     // the last round to the first and back, Space clicks the key under it. The view then
@@ -79,6 +81,8 @@ class KeyboardView : public DrawingView {
     void nameCursorKey();
     [[nodiscard]] int keyCount() const { return octaves_ * kSemitonesPerOctave; }
     [[nodiscard]] KeyBits everyOctave(KeyBits lowestOctave) const;
+    [[nodiscard]] KeyBits bitsOf(const KeySet& keys) const;
+    void showCompared(KeyBits bits);
 
     int octaves_;
     int lowestKey_;

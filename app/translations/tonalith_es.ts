@@ -741,6 +741,10 @@
         <source>, or </source>
         <translation>, o </translation>
     </message>
+    <message>
+        <source>%1; the keys are the English letters C D E F G A B</source>
+        <translation>%1; las teclas son las letras inglesas C D E F G A B</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::ChordMenu</name>
@@ -868,10 +872,6 @@
         <translation>%1 de %2 respuestas correctas</translation>
     </message>
     <message>
-        <source>%1 (%2), your answer: %3</source>
-        <translation>%1 (%2), tu respuesta: %3</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -890,6 +890,12 @@
     <message>
         <source>no chord (%1)</source>
         <translation>ningún acorde (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2),
+your answer: %3</source>
+        <translation>%1 (%2),
+tu respuesta: %3</translation>
     </message>
 </context>
 <context>

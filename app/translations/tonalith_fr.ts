@@ -741,6 +741,10 @@
         <source>, or </source>
         <translation>, ou </translation>
     </message>
+    <message>
+        <source>%1; the keys are the English letters C D E F G A B</source>
+        <translation>%1 ; les touches sont les lettres anglaises C D E F G A B</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::ChordMenu</name>
@@ -868,10 +872,6 @@
         <translation>%1 sur %2 bonnes réponses</translation>
     </message>
     <message>
-        <source>%1 (%2), your answer: %3</source>
-        <translation>%1 (%2), votre réponse : %3</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -890,6 +890,12 @@
     <message>
         <source>no chord (%1)</source>
         <translation>aucun accord (%1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2),
+your answer: %3</source>
+        <translation>%1 (%2),
+votre réponse : %3</translation>
     </message>
 </context>
 <context>

@@ -38,8 +38,17 @@ QString keyText(Qt::Key key) {
     return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
-QString letterText(Letter letter) {
-    return keyText(kLetterKeys.at(static_cast<std::size_t>(letter)));
+// German calls B "H" and B flat "B": there the keys follow the names. Fixed do has no
+// letters of its own, so it keeps the English ones.
+Qt::Key letterKey(Letter letter, NoteNaming naming) {
+    if (letter == Letter::B && naming == NoteNaming::German) {
+        return Qt::Key_H;
+    }
+    return kLetterKeys.at(static_cast<std::size_t>(letter));
+}
+
+QString letterText(Letter letter, NoteNaming naming) {
+    return keyText(letterKey(letter, naming));
 }
 
 // Where each kind goes in the grid of kinds: three to a row, each family from a row of its
@@ -68,25 +77,36 @@ void showAnswerKey(QPushButton* button, const QString& name, std::size_t place) 
 }
 
 // The keys that choose a root: its letter, or the letter below then # or the letter above
-// then b.
-QString rootKeys(PitchClass root) {
+// then b; in German, B alone is B flat.
+QString rootKeys(PitchClass root, NoteNaming naming) {
     for (const Letter letter : kLetters) {
         if (natural(letter).pitchClass() == root) {
-            return letterText(letter);
+            return letterText(letter, naming);
         }
     }
     QStringList ways;
+    if (naming == NoteNaming::German && flat(Letter::B).pitchClass() == root) {
+        ways << keyText(Qt::Key_B);
+    }
     for (const Letter letter : kLetters) {
         if (sharp(letter).pitchClass() == root) {
-            ways << AnswerPad::tr("Shift+%1, or %1 then #").arg(letterText(letter));
+            ways << AnswerPad::tr("Shift+%1, or %1 then #").arg(letterText(letter, naming));
         }
     }
     for (const Letter letter : kLetters) {
         if (flat(letter).pitchClass() == root) {
-            ways << AnswerPad::tr("%1 then b").arg(letterText(letter));
+            ways << AnswerPad::tr("%1 then b").arg(letterText(letter, naming));
         }
     }
     return ways.join(AnswerPad::tr(", or "));
+}
+
+QString rootKeysTip(PitchClass root, NoteNaming naming) {
+    QString keys = rootKeys(root, naming);
+    if (naming != NoteNaming::FixedDo) {
+        return keys;
+    }
+    return AnswerPad::tr("%1; the keys are the English letters C D E F G A B").arg(keys);
 }
 
 // The answer chosen stays pressed until the next question, and is shown so even disabled.
@@ -215,30 +235,59 @@ void AnswerPad::connectAnswerKeys() {
 
 // The letters choose their naturals at once, so that a root is one key; a # or a b right
 // after a letter alters the natural it chose, and Shift with a letter chooses its sharp.
+// B is both a letter and the flat sign; H is a letter in German only.
 void AnswerPad::connectRootKeys() {
-    for (std::size_t i = 0; i < kLetterKeys.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < kLetterKeys.size(); ++i) {
         const Letter letter = kLetters.at(i);
         connect(new QShortcut(QKeySequence(kLetterKeys.at(i)), this), &QShortcut::activated, this,
                 [this, letter] { typeLetter(letter); });
         connect(new QShortcut(QKeySequence(Qt::SHIFT | kLetterKeys.at(i)), this),
-                &QShortcut::activated, this, [this, letter] {
-                    letterTyped_.reset();
-                    chooseRoot(sharp(letter).pitchClass());
-                });
+                &QShortcut::activated, this, [this, letter] { typeSharpened(letter); });
     }
+    connect(new QShortcut(QKeySequence(Qt::Key_B), this), &QShortcut::activated, this,
+            &AnswerPad::typeB);
+    connect(new QShortcut(QKeySequence(Qt::Key_H), this), &QShortcut::activated, this, [this] {
+        if (naming_ == NoteNaming::German) {
+            typeLetter(Letter::B);
+        }
+    });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_B), this), &QShortcut::activated, this,
+            [this] {
+                if (naming_ != NoteNaming::German) {
+                    typeSharpened(Letter::B);
+                }
+            });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_H), this), &QShortcut::activated, this,
+            [this] {
+                if (naming_ == NoteNaming::German) {
+                    typeSharpened(Letter::B);
+                }
+            });
     connect(new QShortcut(QKeySequence(Qt::Key_NumberSign), this), &QShortcut::activated, this,
             &AnswerPad::typeSharp);
 }
 
 void AnswerPad::typeLetter(Letter letter) {
-    if (letter == Letter::B && letterTyped_) {
+    letterTyped_ = letter;
+    chooseRoot(natural(letter).pitchClass());
+}
+
+void AnswerPad::typeSharpened(Letter letter) {
+    letterTyped_.reset();
+    chooseRoot(sharp(letter).pitchClass());
+}
+
+// B right after a letter flattens it; alone it is the note B names: B, or B flat in German.
+void AnswerPad::typeB() {
+    if (letterTyped_) {
         const Letter flattened = *letterTyped_;
         letterTyped_.reset();
         chooseRoot(flat(flattened).pitchClass());
-        return;
+    } else if (naming_ == NoteNaming::German) {
+        chooseRoot(flat(Letter::B).pitchClass());
+    } else {
+        typeLetter(Letter::B);
     }
-    letterTyped_ = letter;
-    chooseRoot(natural(letter).pitchClass());
 }
 
 void AnswerPad::typeSharp() {
@@ -327,12 +376,14 @@ std::vector<QPushButton*> AnswerPad::answersShown() const {
 }
 
 void AnswerPad::nameNotes(NoteNaming naming) {
+    naming_ = naming;
+    letterTyped_.reset();
     for (std::size_t i = 0; i < rootButtons_.size(); ++i) {
         const PitchClass root(static_cast<int>(i));
         RootButton* button = rootButtons_.at(i);
         button->setText(qs(keyName(root, naming)));
         button->setAccessibleName(button->text());
-        button->setToolTip(tr("Answers %1 (%2)").arg(button->text(), rootKeys(root)));
+        button->setToolTip(tr("Answers %1 (%2)").arg(button->text(), rootKeysTip(root, naming)));
     }
 }
 

@@ -18,7 +18,8 @@ class RootButton;
 // inversions and the roots from C, each group shown where the exercise asks for it. The
 // answers shown are numbered in their order by keys 1 to 9, 0, then Q, W, R and T, each
 // button showing its key; the letter keys C, D, E, F, G, A and B choose a root, with Shift
-// or a # after the letter for a sharp and a b after it for a flat (B then b is B flat).
+// or a # after the letter for a sharp and a b after it for a flat (B then b is B flat); in
+// German naming H chooses B and B alone chooses B flat, and fixed do keeps the English letters.
 // The kinds and the inversions are never asked together: they share their place, over
 // the roots.
 class AnswerPad : public QWidget {
@@ -53,6 +54,8 @@ class AnswerPad : public QWidget {
     void connectRootKeys();
     void layOutKinds(const std::vector<ChordKind>& kinds);
     void typeLetter(Letter letter);
+    void typeSharpened(Letter letter);
+    void typeB();
     void typeSharp();
     void chooseRoot(PitchClass root);
     [[nodiscard]] std::vector<QPushButton*> answersShown() const;
@@ -63,6 +66,7 @@ class AnswerPad : public QWidget {
     std::vector<ChordKind> kindsShown_; // the level whose kinds the buttons are laid out for
     // The natural a letter key has just chosen, which a # or a b that follows alters.
     std::optional<Letter> letterTyped_;
+    NoteNaming naming_ = NoteNaming::English;
     QWidget* kindRow_ = nullptr;
     QWidget* inversionRow_ = nullptr;
     QWidget* rootGrid_ = nullptr;

@@ -46,8 +46,12 @@ constexpr qreal kVerdictScale = 1.4;
 constexpr int kLowerStretch = 1;
 // The lower part shows this many lines of text at least; the rest scrolls.
 constexpr int kLowerLines = 9;
-// A new window leaves this many lines more for it.
+// A new window leaves this many lines more for it, and where the screen allows as many as
+// the statistics take; a window manager's title bar takes about these lines of the screen's
+// height, and never less than these pixels, beside the panels it leaves out.
 constexpr int kLowerLinesAtStart = 10;
+constexpr int kTitleBarLines = 3;
+constexpr int kTitleBarPixels = 40;
 // Room for the most kinds a level offers, so that choosing it never grows the window.
 constexpr int kKindsInRow = 3;
 
@@ -103,8 +107,8 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
     sizeAtFirst();
 }
 
-// Wide enough for the statistics' tables where the screen allows, and a few lines taller
-// than the least the window needs.
+// Wide enough for the statistics' tables where the screen allows, and tall enough for all
+// of them where it allows, else a few lines taller than the least the window needs.
 void PracticeWindow::sizeAtFirst() {
     const QMargins around = layout()->contentsMargins() + lower_->widget()->contentsMargins() +
                             lower_->widget()->layout()->contentsMargins();
@@ -123,9 +127,16 @@ void PracticeWindow::sizeAtFirst() {
     }
     const int kindRows = mostRows - AnswerPad::kindRows(byFamily(session().kinds()));
     const int line = fontMetrics().lineSpacing();
-    resize(std::max(width, minimumSizeHint().width()), minimumSizeHint().height() +
-                                                           kLowerLinesAtStart * line +
-                                                           kindRows * answers_->kindRowHeight());
+    const int least = minimumSizeHint().height() + kindRows * answers_->kindRowHeight();
+    const int lowerHeight =
+        std::max(lower_->widget()->sizeHint().height(), statistics_->sizeHint().height());
+    const int atLeast = least + kLowerLinesAtStart * line;
+    int height = std::max(atLeast, least + lowerHeight - kLowerLines * line);
+    if (const QScreen* shown = screen()) {
+        const int titleBar = std::max(kTitleBarLines * line, kTitleBarPixels);
+        height = std::min(height, shown->availableGeometry().height() - titleBar);
+    }
+    resize(std::max(width, minimumSizeHint().width()), std::max(height, atLeast));
 }
 
 void PracticeWindow::buildControls() {
@@ -496,7 +507,7 @@ void PracticeWindow::showDrawings(const DrawingsShown& drawings) {
         staff_->showPlaceholder();
     }
     keyboard_->showKeys(drawings.keys);
-    keyboard_->showComparedMarks(drawings.compared);
+    keyboard_->showComparedKeys(drawings.compared);
 }
 
 void PracticeWindow::showResult(const PracticeDisplay& shown) {
@@ -604,9 +615,15 @@ void PracticeWindow::writeTestSummary(const TestSummary& summary) {
     }
     missed->setCurrentRow(current);
     missed->setVisible(!summary.missed.empty());
-    // As tall and as wide as its rows: the lower part scrolls, the list need not.
+    // As tall and as wide as its rows: the lower part scrolls, the list need not. Each row
+    // takes two lines, told apart by their shade.
     missed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    missed->setFixedHeight(missed->sizeHintForRow(0) * missed->count() + 2 * missed->frameWidth());
+    missed->setAlternatingRowColors(true);
+    int rows = 0;
+    for (int row = 0; row < missed->count(); ++row) {
+        rows += missed->sizeHintForRow(row);
+    }
+    missed->setFixedHeight(rows + 2 * missed->frameWidth());
     missed->setMinimumWidth(missed->sizeHintForColumn(0) + 2 * missed->frameWidth());
     giveRoomToResults();
 }

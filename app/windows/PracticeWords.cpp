@@ -72,8 +72,9 @@ QString PracticeWords::summary(const TestSummary& summary) {
     return tr("%1 of %2 right").arg(summary.right).arg(kTestLength);
 }
 
+// Two lines, the chord over the answer, so that a long pair fits the results' share.
 QString PracticeWords::missed(const TestAnswer& answer) const {
-    return tr("%1 (%2), your answer: %3")
+    return tr("%1 (%2),\nyour answer: %3")
         .arg(nameOf(answer.question), notesOf(answer.question), answerOf(answer.judgement));
 }
 
