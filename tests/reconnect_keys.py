@@ -142,6 +142,12 @@ if not check("the program is on the accessibility bus", app is not None):
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 server = Server()
 missed = []
+# The MIDI library opens after the first paint, on a thread of its own: the server is killed
+# only once the program's port is there, so that what goes away is a server it had.
+watcher = HardwareKeyboard(0)
+check("the program's port Tonalith is there to play into",
+      until(lambda: "Tonalith:Tonalith" in watcher.ports(), timeout=30))
+watcher.close()
 
 
 def play_rounds():
