@@ -1,8 +1,8 @@
 // Where the keys played on the MIDI keyboard go: the chord they form while no window takes
 // them, the keys let go while a window that takes them is shown and not minimised; keys
-// that form no chord are said as they go down and again once held a moment, and choosing another
-// source forgets the keys held on the one before, as does a MIDI system that cannot be heard. The
-// keyboard's key events are sent by hand.
+// that form no chord are said as they go down and again once held a moment, and choosing
+// another source forgets the keys held on the one before, as does a MIDI system that cannot
+// be heard. The keyboard's key events are sent by hand.
 
 #include "app/midi/KeyRouter.h"
 #include "app/midi/MidiKeyboard.h"
