@@ -15,8 +15,8 @@ class MidiKeyboard;
 // Where the keys played on the MIDI keyboard go. It follows the keys held and those the
 // sustain pedal keeps sounding; while a window that takes keys is shown and not minimised,
 // the keys let go are that window's, and otherwise all the keys sounding are a chord to
-// choose, over the lowest, or keys that form none: at once, and again once held a moment. A panic,
-// a reset or a source that closes lets go of every key.
+// choose, over the lowest, or keys that form none: at once, and again once held a moment.
+// A panic, a reset or a source that closes lets go of every key.
 class KeyRouter : public QObject {
     Q_OBJECT
 
