@@ -69,7 +69,7 @@ class ChordExplorer {
     // root buttons, the boxes and the menu would choose them, at once.
     void chooseChord(const Chord& chord);
     // The keys now held on the instrument form no chord: what was shown before the first of
-    // them went down is shown again, as the chord a smaller part of them formed is not
+    // them went down is shown again, as the chord only some of them formed is not
     // what they play. False, changing nothing, while these keys have chosen no chord.
     bool showChordBeforeKeys();
     // Every key of the instrument was let go: the chord shown now is the one the next keys
