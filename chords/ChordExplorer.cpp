@@ -41,12 +41,45 @@ void ChordExplorer::chooseInversion(Inversion inversion) {
 }
 
 void ChordExplorer::chooseChord(const Chord& chord) {
+    const BeforeKeys before = beforeKeys_.value_or(BeforeKeys{chord_, chordShown_});
     chord_.root = chord.root;
     chord_ = withKind(chord_, chord.kind);
     if (hasInversion(chord.kind, chord.inversion)) {
         chord_.inversion = chord.inversion;
     }
     showChangedChord();
+    beforeKeys_ = before;
+}
+
+bool ChordExplorer::showChordBeforeKeys() {
+    if (!beforeKeys_) {
+        return false;
+    }
+    const BeforeKeys before = *beforeKeys_;
+    chord_ = before.chord;
+    if (before.shown) {
+        showChangedChord();
+    } else {
+        showNoChord();
+    }
+    return true;
+}
+
+void ChordExplorer::letGoOfKeys() {
+    beforeKeys_.reset();
+}
+
+// As at the start: the boxes as the chord has them, no captions and no marks.
+void ChordExplorer::showNoChord() {
+    showChangedChord();
+    chordShown_ = false;
+    display_.chosenRoot.reset();
+    display_.chordName.clear();
+    display_.chordNotes.clear();
+    display_.transposedName.clear();
+    display_.transposedNotes.clear();
+    display_.marks = {};
+    display_.spelledChord = {};
 }
 
 void ChordExplorer::chooseSeventh(SeventhOption seventh) {
@@ -91,8 +124,10 @@ void ChordExplorer::transpose() {
     }
 }
 
-// The buttons show the chord's choices as they now are.
+// The buttons show the chord's choices as they now are. A chord the learner chose while
+// keys are held is the one to come back to.
 void ChordExplorer::showChangedChord() {
+    beforeKeys_.reset();
     display_.chosenRoot = chord_.root;
     display_.minorTicked = chord_.minor;
     display_.seventhsTicked = chord_.seventhsEnabled;

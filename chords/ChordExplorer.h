@@ -68,6 +68,13 @@ class ChordExplorer {
     // A chord was played on an instrument: its root, kind and inversion are chosen as the
     // root buttons, the boxes and the menu would choose them, at once.
     void chooseChord(const Chord& chord);
+    // The keys now held on the instrument form no chord: what was shown before the first of
+    // them went down is shown again, as the chord only some of them formed is not
+    // what they play. False, changing nothing, while these keys have chosen no chord.
+    bool showChordBeforeKeys();
+    // Every key of the instrument was let go: the chord shown now is the one the next keys
+    // come back to.
+    void letGoOfKeys();
     // "7th" or "Major 7th" became the selected seventh. None selects no button, and
     // changes nothing.
     void chooseSeventh(SeventhOption seventh);
@@ -104,9 +111,17 @@ class ChordExplorer {
     KeyList& keyList(KeySide side);
     [[nodiscard]] bool bothKeysShown() const;
 
+    // The chord shown before the keys held began to choose chords.
+    struct BeforeKeys {
+        ChordChoice chord;
+        bool shown = false;
+    };
+    void showNoChord();
+
     ChordChoice chord_;
     ChordDisplay display_;
-    std::int16_t transposedRoot_ = 0; // the root index of the chord the panel last named
+    std::optional<BeforeKeys> beforeKeys_; // none while the keys held have chosen nothing
+    std::int16_t transposedRoot_ = 0;      // the root index of the chord the panel last named
     bool chordShown_ = false;
 };
 

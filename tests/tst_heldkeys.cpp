@@ -38,6 +38,26 @@ QString recognised(const QList<int>& keys) {
     return recognised(keySet(keys));
 }
 
+// A step of a learner at the keyboard: a key pressed (its number), let go (its number
+// negated) or a root button clicked (kRootButton plus the root's semitones above C).
+constexpr int kRootButton = 200;
+
+void takeStep(ChordExplorer& explorer, HeldKeys& held, int step) {
+    if (step >= kRootButton) {
+        explorer.chooseRoot(PitchClass(step - kRootButton));
+    } else if (step < 0) {
+        if (held.release(-step)) {
+            explorer.letGoOfKeys();
+        }
+    } else if (held.press(step)) {
+        if (const std::optional<Chord> chord = chordOfKeys(held.sounding())) {
+            explorer.chooseChord(*chord);
+        } else {
+            explorer.showChordBeforeKeys();
+        }
+    }
+}
+
 // A session asking its first question in this exercise.
 practice::Practice sessionAsking(practice::Exercise exercise, practice::Level level) {
     practice::Practice session(7);
@@ -331,6 +351,37 @@ class HeldKeysTest : public QObject {
         QVERIFY(!explorer.display().minorTicked);
         QVERIFY(!explorer.display().seventhsTicked);
         QCOMPARE(explorer.display().kind, ChordKind::Diminished);
+    }
+
+    void keysThatFormNoChordBringBackTheChordBeforeThem_data() {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("C9 from the top, G clicked before")
+            << QList{kRootButton + 7, 74, 70, 67, 64, 60}
+            << QStringList{"G", "G", "G", "Gm", "Em7b5", "G"};
+        QTest::newRow("Cadd9 after a hand that played F")
+            << QList{65, 69, 72, -65, -69, -72, 60, 64, 67, 62}
+            << QStringList{"", "", "F", "F", "F", "F", "F", "F", "C", "F"};
+        QTest::newRow("a triad and an added note, nothing shown before, then a seventh")
+            << QList{60, 64, 67, 61, -61, 70} << QStringList{"", "", "C", "", "", "C7"};
+        QTest::newRow("a root clicked while keys are held is the one kept")
+            << QList{60, 64, 67, kRootButton + 2, 62} << QStringList{"", "", "C", "D", "D"};
+    }
+
+    // Handed to the chords as the main window hands them: what is shown is never a chord
+    // formed by only some of the keys now held.
+    void keysThatFormNoChordBringBackTheChordBeforeThem() {
+        QFETCH(QList<int>, steps);
+        QFETCH(QStringList, shown);
+        ChordExplorer explorer;
+        HeldKeys held;
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            takeStep(explorer, held, steps.at(i));
+            const ChordDisplay& display = explorer.display();
+            QCOMPARE(test::qs(display.chordName), shown.at(i));
+            QCOMPARE(display.chosenRoot.has_value(), !shown.at(i).isEmpty());
+            QCOMPARE(display.chordNotes.empty(), shown.at(i).isEmpty());
+        }
     }
 
     // Played in any octave, the keys are right as marked keys would be: the lowest key

@@ -1,8 +1,8 @@
 // Where the keys played on the MIDI keyboard go: the chord they form while no window takes
 // them, the keys let go while a window that takes them is shown and not minimised; keys
-// that form no chord are said once they are held a moment, and choosing another source
-// forgets the keys held on the one before, as does a MIDI system that cannot be heard. The
-// keyboard's key events are sent by hand.
+// that form no chord are said as they go down and again once held a moment, and choosing
+// another source forgets the keys held on the one before, as does a MIDI system that cannot
+// be heard. The keyboard's key events are sent by hand.
 
 #include "app/midi/KeyRouter.h"
 #include "app/midi/MidiKeyboard.h"
@@ -29,6 +29,7 @@ constexpr Chord kCMajor{.root = PitchClass(0)};
 struct Heard {
     std::vector<Chord> chords;
     std::vector<KeySet> noChords;
+    int noChordFormed = 0;
     int allLetGo = 0;
     std::vector<KeySet> letGo;
 };
@@ -45,6 +46,8 @@ class KeyRouterTest : public QObject {
     void keysGoWhereTheyAreTaken_data();
     void keysGoWhereTheyAreTaken();
     void keysThatFormNoChordAreSaidHeldAMoment();
+    void keysThatFormNoChordAreSaidAtOnce_data();
+    void keysThatFormNoChordAreSaidAtOnce();
     void anotherSourceForgetsTheKeysHeld();
     void pedalledKeysCountAsHeld();
     void pedalledKeysAreLetGoWhenThePedalLifts();
@@ -70,6 +73,7 @@ void KeyRouterTest::init() {
             [this](const Chord& chord) { heard.chords.push_back(chord); });
     connect(router.get(), &KeyRouter::noChordHeld, this,
             [this](const KeySet& held) { heard.noChords.push_back(held); });
+    connect(router.get(), &KeyRouter::noChordFormed, this, [this] { ++heard.noChordFormed; });
     connect(router.get(), &KeyRouter::allLetGo, this, [this] { ++heard.allLetGo; });
     connect(router.get(), &KeyRouter::keysLetGo, this,
             [this](const KeySet& played) { heard.letGo.push_back(played); });
@@ -142,6 +146,29 @@ void KeyRouterTest::keysThatFormNoChordAreSaidHeldAMoment() {
     QCOMPARE(heard.chords.size(), std::size_t{2});
     QCOMPARE(heard.chords.back(),
              (Chord{.root = PitchClass(0), .kind = ChordKind::SuspendedSecond}));
+}
+
+void KeyRouterTest::keysThatFormNoChordAreSaidAtOnce_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("chords");
+    QTest::addColumn<int>("noChordFormed");
+    QTest::newRow("C9 from the top") << QList{74, 70, 67, 64, 60} << 2 << 3;
+    QTest::newRow("Cadd9") << QList{60, 64, 67, 62} << 1 << 3;
+    QTest::newRow("C7 from the bass") << QList{60, 64, 67, 70} << 2 << 2;
+}
+
+// Each key that leaves the keys sounding forming no chord is said as it goes down, before
+// any moment passes, so the chord some of them formed is not left chosen.
+void KeyRouterTest::keysThatFormNoChordAreSaidAtOnce() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, chords);
+    QFETCH(int, noChordFormed);
+    for (int key : keys) {
+        press({key});
+    }
+    QCOMPARE(heard.chords.size(), std::size_t(chords));
+    QCOMPARE(heard.noChordFormed, noChordFormed);
+    QVERIFY(heard.noChords.empty());
 }
 
 // Keys held on the keyboard left behind will never be heard let go.

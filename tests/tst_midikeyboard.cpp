@@ -145,6 +145,8 @@ class MidiKeyboardTest : public QObject {
     void chordsPlayedAreChosenAndNotPlayedBack_data();
     void chordsPlayedAreChosenAndNotPlayedBack();
     void keysThatFormNoChordAreNamedAndChangeNothing();
+    void keysThatFormNoChordBringBackTheChordBeforeThem_data();
+    void keysThatFormNoChordBringBackTheChordBeforeThem();
     void keysAnswerThePracticeQuestion();
     void thePedalKeepsKeysLetGoInTheChord();
     void stuckKeysAreLetGoByAPanic_data();
@@ -279,6 +281,39 @@ void MidiKeyboardTest::keysThatFormNoChordAreNamedAndChangeNothing() {
     keyboard.press({62, 66, 69});
     QTRY_COMPARE(ui.text("Label2"), QStringLiteral("D"));
     keyboard.release({62, 66, 69});
+}
+
+void MidiKeyboardTest::keysThatFormNoChordBringBackTheChordBeforeThem_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("C9 from the top: Gm, then Em7b5 on the way")
+        << QList{74, 70, 67, 64, 60} << "C E G Bb D";
+    QTest::newRow("Cadd9: C on the way") << QList{60, 64, 67, 62} << "C D E G";
+}
+
+// F played before, the chord some of the keys formed on the way is not left chosen, and
+// the F brought back is not heard again, with sound on chord change on.
+void MidiKeyboardTest::keysThatFormNoChordBringBackTheChordBeforeThem() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, named);
+    QVERIFY(ui.find<QAction>("SoundOnChange")->isChecked());
+    TestKeyboard keyboard;
+    listen(TestKeyboard::portName());
+    keyboard.reach(window->midiKeyboard());
+    keyboard.press({65, 69, 72});
+    QTRY_COMPARE(ui.text("Label2"), QStringLiteral("F"));
+    keyboard.release({65, 69, 72});
+    const QSignalSpy played(window.get(), &MainWindow::playRequested);
+    keyboard.press(keys);
+    auto* drawing = window->findChild<KeyboardView*>();
+    QTRY_COMPARE(drawing->toolTip(), "Keys held: " + named + ", no chord the program knows");
+    QCOMPARE(ui.text("Label2"), QStringLiteral("F"));
+    QCOMPARE(ui.text("Label1").simplified(), QStringLiteral("F A C"));
+    keyboard.release(keys);
+    keyboard.press({62, 66, 69});
+    QTRY_COMPARE(ui.text("Label2"), QStringLiteral("D"));
+    keyboard.release({62, 66, 69});
+    QCOMPARE(played.count(), 0);
 }
 
 // While the practice window is open, the keys answer it when all are let go, and the main

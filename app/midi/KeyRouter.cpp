@@ -51,6 +51,7 @@ void KeyRouter::press(int key) {
     const std::optional<Chord> chord = chordOfKeys(held_.sounding());
     if (!chord) {
         noChordHeld_->start();
+        emit noChordFormed();
         return;
     }
     noChordHeld_->stop();

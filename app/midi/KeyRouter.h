@@ -15,8 +15,8 @@ class MidiKeyboard;
 // Where the keys played on the MIDI keyboard go. It follows the keys held and those the
 // sustain pedal keeps sounding; while a window that takes keys is shown and not minimised,
 // the keys let go are that window's, and otherwise all the keys sounding are a chord to
-// choose, over the lowest, or, held a moment, keys that form none. A panic, a reset or a
-// source that closes lets go of every key.
+// choose, over the lowest, or keys that form none: at once, and again once held a moment.
+// A panic, a reset or a source that closes lets go of every key.
 class KeyRouter : public QObject {
     Q_OBJECT
 
@@ -32,6 +32,9 @@ class KeyRouter : public QObject {
   signals:
     // Keys went down, and all those sounding form this chord.
     void chordHeld(const tonalith::Chord& chord);
+    // Keys went down, and all those sounding form no chord the program knows; said at once,
+    // so that no chord formed by only some of them stays chosen.
+    void noChordFormed();
     // The keys held a moment form no chord the program knows.
     void noChordHeld(const tonalith::KeySet& held);
     // No key is held any more; also when keys held can no longer be heard let go, as when

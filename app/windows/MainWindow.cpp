@@ -231,14 +231,23 @@ void MainWindow::buildChordMenu() {
 }
 
 // Held keys choose the chord they form as the buttons would, and nothing is played back
-// unless the learner asks for it: a digital piano sounds itself. While the practice window
-// is open, the keys answer its questions instead.
+// unless the learner asks for it: a digital piano sounds itself. Keys that form no chord
+// bring back, silently too, the chord shown before they went down. While the practice
+// window is open, the keys answer its questions instead.
 void MainWindow::connectMidiKeyboard() {
     midi_ = new MidiKeyboard(this);
     keys_ = new KeyRouter(midi_, this);
     connect(keys_, &KeyRouter::chordHeld, this, &MainWindow::chooseChordHeld);
+    connect(keys_, &KeyRouter::noChordFormed, this, [this] {
+        if (chords_.showChordBeforeKeys()) {
+            showChords();
+        }
+    });
     connect(keys_, &KeyRouter::noChordHeld, this, &MainWindow::showKeysHeld);
-    connect(keys_, &KeyRouter::allLetGo, this, [this] { keyboard_->setToolTip({}); });
+    connect(keys_, &KeyRouter::allLetGo, this, [this] {
+        chords_.letGoOfKeys();
+        keyboard_->setToolTip({});
+    });
 }
 
 // While the learner asks for it, each key played sounds on the piano as it goes down, and
