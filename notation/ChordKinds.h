@@ -199,7 +199,7 @@ struct ChordsAlike {
 // over that bass. Nothing when no chord of the table has these notes over this bass.
 [[nodiscard]] std::optional<Chord> preferredChord(PitchClassSet classes, PitchClass bass);
 // The same choice among chords found some other way (a seventh voiced without its fifth).
-[[nodiscard]] std::optional<Chord> preferredOf(const ChordsAlike& candidates, PitchClass bass);
+[[nodiscard]] std::optional<Chord> preferredOf(const ChordsAlike& alike, PitchClass bass);
 
 // The preferred name of this chord's notes over its bass: this chord, or another name.
 [[nodiscard]] Chord preferredName(const Chord& chord);
