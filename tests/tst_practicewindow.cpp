@@ -143,6 +143,8 @@ class PracticeWindowTest : public QObject {
     void aScreenReaderFindsOnlyWhatIsShown();
     void statisticsSayWhatTheyCount();
     void statisticsOfEveryKindAreReadable();
+    void confusionsAreReadWholeAtTheOpeningSize_data();
+    void confusionsAreReadWholeAtTheOpeningSize();
 
   private:
     void chooseIn(const char* combo, int index) const;
@@ -1456,4 +1458,39 @@ void PracticeWindowTest::statisticsOfEveryKindAreReadable() {
     confusions->scrollToBottom();
     QVERIFY(confusions->horizontalHeader()->isVisible());
     QCOMPARE(confusions->horizontalHeader()->geometry().top(), confusions->frameWidth());
+}
+
+// At the window's opening size the confusions of a level of up to eight kinds are read whole:
+// every column's heading lies in the table's view, with no scrolling sideways, and says the
+// kind's full name to a screen reader.
+void PracticeWindowTest::confusionsAreReadWholeAtTheOpeningSize_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("firstHeading");
+    QTest::addColumn<QString>("firstKind");
+    QTest::newRow("all six kinds") << static_cast<int>(Level::AllSixKinds) << "maj"
+                                   << "Major";
+    QTest::newRow("all sevenths") << static_cast<int>(Level::AllSevenths) << "7"
+                                  << "7th";
+}
+void PracticeWindowTest::confusionsAreReadWholeAtTheOpeningSize() {
+    QFETCH(int, level);
+    QFETCH(QString, firstHeading);
+    QFETCH(QString, firstKind);
+    choose(PracticeRole::Exercise, 1);
+    choose(PracticeRole::Level, level - 1);
+    QApplication::processEvents();
+    const auto* confusions = ui.find<QTableWidget>("ConfusionTable");
+    QVERIFY(confusions->isVisible());
+    const QHeaderView* across = confusions->horizontalHeader();
+    for (int column = 0; column < across->count(); ++column) {
+        const int left = across->sectionViewportPosition(column);
+        QVERIFY2(left >= 0 && left + across->sectionSize(column) <= across->viewport()->width(),
+                 qPrintable(confusions->horizontalHeaderItem(column)->toolTip()));
+    }
+    QCOMPARE(confusions->horizontalHeaderItem(0)->text(), firstHeading);
+    QCOMPARE(confusions->horizontalHeaderItem(0)->data(Qt::AccessibleTextRole).toString(),
+             firstKind);
+    QCOMPARE(confusions->horizontalHeaderItem(0)->toolTip(), firstKind);
+    QVERIFY2(test::cutStatistics(window.get()).isEmpty(),
+             qPrintable(test::cutStatistics(window.get()).join(", ")));
 }

@@ -4,7 +4,6 @@
 #include "app/controls/Controls.h"
 #include "app/controls/QtString.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,11 +161,19 @@ QString broken(QString words) {
     return words.replace(QLatin1Char(' '), QLatin1Char('\n'));
 }
 
+// A kind heads its column as its chord symbol, which reads the same in every language and
+// keeps the table narrow enough to be read whole; its full name is its tooltip and what a
+// screen reader says. The major triad, whose symbol has nothing after the root, is "maj".
+QString symbolHeading(ChordKind kind) {
+    const std::string_view suffix = rowOf(kind).suffix;
+    return suffix.empty() ? QStringLiteral("maj") : QString::fromUtf8(suffix);
+}
+
 // A column of what a kind was taken for: a kind, a wrong root or no chord.
 Words columnWords(std::size_t column) {
     if (column < kKindCount) {
-        const QString kind = kindText(kAllKinds.at(column));
-        return {broken(kind), kind};
+        const ChordKind kind = kAllKinds.at(column);
+        return {symbolHeading(kind), kindText(kind)};
     }
     const practice_window::Heading& heading =
         practice_window::kMistakeColumns.at(column - Figures::kWrongRootColumn);
@@ -186,25 +193,18 @@ StatisticsView::StatisticsView(QWidget* parent)
     setUpTables();
 }
 
-// The list of the most frequent mistakes stands beside the table of them.
+// The list of the most frequent mistakes stands under the table of them, which then has the
+// whole width for its columns.
 void StatisticsView::arrange() {
     auto* inGroup = new QVBoxLayout(this);
-    auto* confusions = new QHBoxLayout;
     for (const ControlRow& row : practice_window::kStatisticsControls) {
-        const auto role = static_cast<PracticeRole>(row.role);
-        QWidget* made = controls_.get(role);
-        if (role == PracticeRole::ConfusionTable || role == PracticeRole::FrequentConfusions) {
-            confusions->addWidget(made, 0, Qt::AlignTop);
-            if (role == PracticeRole::ConfusionTable) {
-                inGroup->addLayout(confusions);
-            }
-        } else if (row.kind == ControlKind::Table) {
+        QWidget* made = controls_.get(static_cast<PracticeRole>(row.role));
+        if (row.kind == ControlKind::Table || row.kind == ControlKind::List) {
             inGroup->addWidget(made, 0, Qt::AlignLeft);
         } else {
             inGroup->addWidget(made);
         }
     }
-    confusions->addStretch();
 }
 
 QTableWidget* StatisticsView::table(PracticeRole role) const {

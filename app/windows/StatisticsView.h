@@ -15,7 +15,7 @@ namespace tonalith {
 // The statistics of a practice run, as the session figures them: the score of the
 // exercise at the level chosen, at every level and of all, the streak, the tables by kind,
 // by inversion and of what each kind was taken for, and the level's most frequent mistakes
-// beside them. Each table says in words what is asked down it and what across; a cell is
+// under them. Each table says in words what is asked down it and what across; a cell is
 // heard with its row and its column. A table holds only the rows and columns shown, and
 // the focus leaves it by Tab: its cells are reached with the arrow keys.
 class StatisticsView : public QGroupBox {
