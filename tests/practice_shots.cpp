@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QTranslator>
 #include <cstdlib>
@@ -70,6 +71,16 @@ void answerReadAndName(PracticeWindow& window, bool right) {
     clickKind(window, right ? asked.kind : otherKind(asked.kind));
 }
 
+constexpr int kPracticePage = 0;
+constexpr int kStatisticsPage = 1;
+
+void showPage(PracticeWindow& window, int page) {
+    window.findChild<QTabWidget*>(QStringLiteral("PracticePages"))->setCurrentIndex(page);
+    // A page shown for the first time takes its width, and its tables their height after.
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 void takeAll(const Shots& shots) {
     ChordPlayer player;
     PracticeWindow window(
@@ -96,8 +107,9 @@ void takeAll(const Shots& shots) {
         answerReadAndName(window, number % 3 != 0);
     }
     shots.take(window, QStringLiteral("7-test-summary"));
-    shots.take(*control(window, QStringLiteral("LowerPartSplitter")),
-               QStringLiteral("8-statistics"));
+    showPage(window, kStatisticsPage);
+    shots.take(window, QStringLiteral("8-statistics"));
+    showPage(window, kPracticePage);
     control<QAbstractButton>(window, QStringLiteral("Next"))->click();
     choose(window, "Exercise", 2);
     shots.take(window, QStringLiteral("9-build-asking"));
@@ -111,6 +123,9 @@ void takeAll(const Shots& shots) {
     choose(window, "Positions", 1);
     answerReadAndName(window, true);
     shots.take(window, QStringLiteral("12-every-kind-inverted"));
+    showPage(window, kStatisticsPage);
+    shots.take(window, QStringLiteral("12-every-kind-statistics"));
+    showPage(window, kPracticePage);
     control<QAbstractButton>(window, QStringLiteral("Next"))->click();
     window.resize(window.size() * 3 / 2);
     shots.take(window, QStringLiteral("13-read-enlarged"));

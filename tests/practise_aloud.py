@@ -2,9 +2,10 @@
 opens the practice window with its shortcut, names the kind of the chord it hears from the
 recorded sound alone, then names the chord written on the practice staff from what the
 staff says, rightly and then wrongly; after each answer it hears the verdict as it takes
-the focus, reads the score line, and reads the statistics' cell that counts the mistake
-with its row and column. Then it checks that nothing hidden is in the window's tree, and
-that Tab and Shift+Tab leave each statistics table."""
+the focus, shows the statistics' page by its shortcut, reads the score line there, and
+reads the statistics' cell that counts the mistake with its row and column. Then it checks
+that nothing hidden is in the window's tree, and that Tab and Shift+Tab leave each
+statistics table."""
 import os
 import subprocess
 import time
@@ -59,10 +60,16 @@ def score_text(exercise, right, asked, all_right, all_asked):
             f"All exercises: {all_right} of {all_asked} right ({percent(all_right, all_asked)}%).")
 
 
-def answer_and_hear(window, presses, expected, verdict="Right"):
+def answer_and_hear(window, presses, expected, verdict="Right", back=True):
+    """Answers, hears the verdict, then reads the score on the statistics' page, and goes
+    back to the practice's page unless told not to."""
     focused.clear()
     for name in presses:
         check(f"{name} pressed", press(name))
+    heard = wait_for(result_heard)
+    check(f"the verdict is said as it appears: {heard}",
+          heard is not None and heard.startswith(verdict + ". "), repr(heard))
+    keys("alt+a")  # the statistics' page
     exercise = expected.split(":")[0]
 
     def score_line():
@@ -73,9 +80,8 @@ def answer_and_hear(window, presses, expected, verdict="Right"):
         score_line())) or score_line()
     check(f"the score line reads {expected}", score is not None and score.name == expected,
           score.name if score else "no score line")
-    heard = wait_for(result_heard)
-    check(f"the verdict is said as it appears: {heard}",
-          heard is not None and heard.startswith(verdict + ". "), repr(heard))
+    if back:
+        keys("alt+r")
 
 
 def heard_notes():
@@ -151,13 +157,13 @@ if root is not None:
 
 # The next question answered with the other kind: the verdict says so, and the mistake is
 # counted where a screen reader finds it by its row and column.
-keys("Return")
+keys("alt+x")
 time.sleep(1)
 root, kind = read_staff()
 if root is not None:
     wrong = "Minor" if kind == "Major" else "Major"
     answer_and_hear(practice, [root, wrong], score_text("Read and Name", 1, 2, 2, 3),
-                    verdict="Not quite")
+                    verdict="Not quite", back=False)
     app.clear_cache()
     cell = f"{kind} asked, answered {wrong}: 1"
     check(f"the statistics say {cell!r}",
@@ -198,6 +204,11 @@ def in_confusions(role, words):
         role == "table cell" and " asked, answered " in words)
 
 
+def in_mistakes(role, words):
+    return role == "list" and words == "Most frequent mistakes" or (
+        role == "list item" and " taken for " in words)
+
+
 def press_and_see(key):
     """Where the focus is said to be after the key: the last focus event's role and name."""
     focused.clear()
@@ -208,8 +219,9 @@ def press_and_see(key):
     return focused[-1][:2] if focused else ("", "")
 
 
-# From the words under the verdict, Tab goes on into the statistics, one table and then the
-# next, and out of them; Shift+Tab goes back the same way.
+# From the statistics' page button, Tab goes on into the statistics, one table, the list
+# of mistakes beside it and then the next table, and out of them; Shift+Tab goes back the
+# same way.
 reached = False
 for _ in range(20):
     if in_kind_table(*press_and_see("Tab")):
@@ -218,13 +230,17 @@ for _ in range(20):
 check("Tab reaches the table 'Results by kind'", reached)
 if reached:
     at = press_and_see("Tab")
-    check("Tab leaves 'Results by kind' for the next table", in_confusions(*at), repr(at))
+    check("Tab leaves 'Results by kind' for the mistakes beside it", in_mistakes(*at), repr(at))
+    at = press_and_see("Tab")
+    check("Tab goes on to the next table", in_confusions(*at), repr(at))
     at = press_and_see("Tab")
     check("Tab leaves 'What each kind was taken for'", not in_confusions(*at) and bool(at[0]), repr(at))
     at = press_and_see("shift+Tab")
     check("Shift+Tab comes back to 'What each kind was taken for'", in_confusions(*at), repr(at))
     at = press_and_see("shift+Tab")
-    check("Shift+Tab leaves it for 'Results by kind'", in_kind_table(*at), repr(at))
+    check("Shift+Tab leaves it for the mistakes", in_mistakes(*at), repr(at))
+    at = press_and_see("shift+Tab")
+    check("Shift+Tab goes on to 'Results by kind'", in_kind_table(*at), repr(at))
     at = press_and_see("shift+Tab")
     check("Shift+Tab leaves 'Results by kind'", not in_kind_table(*at) and bool(at[0]), repr(at))
 finish()

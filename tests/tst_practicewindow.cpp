@@ -111,6 +111,7 @@ class PracticeWindowTest : public QObject {
     void nothingIsClippedInAnyExercise();
     void keepsItsSizeThroughAnswersAndATest_data();
     void keepsItsSizeThroughAnswersAndATest();
+    void opensTallEnoughForTheStatistics_data();
     void opensTallEnoughForTheStatistics();
     void aLongSummaryWrapsAtTheOpeningSize_data();
     void aLongSummaryWrapsAtTheOpeningSize();
@@ -138,6 +139,7 @@ class PracticeWindowTest : public QObject {
     void nameTheInversion();
     void tabAndShiftTabLeaveEveryTable_data();
     void tabAndShiftTabLeaveEveryTable();
+    void theFocusFollowsTheReadingOrder_data();
     void theFocusFollowsTheReadingOrder();
     void aScreenReaderFindsOnlyWhatIsShown_data();
     void aScreenReaderFindsOnlyWhatIsShown();
@@ -150,6 +152,11 @@ class PracticeWindowTest : public QObject {
     void chooseIn(const char* combo, int index) const;
     void askUntil(const std::function<bool(const Question&)>& wanted, bool right = true) const;
     void choose(PracticeRole role, int index) const;
+    // Shows the practice's page or its statistics' page, as a click on its button does.
+    void showPage(const char* button) const {
+        ui.click(button);
+        QApplication::processEvents();
+    }
     [[nodiscard]] const Question& asked() const { return window->session().question(); }
     // Clicks the key numbered `key` as MIDI numbers keys.
     void clickKey(int key) const;
@@ -569,8 +576,12 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
              QString::fromStdString(describeSpelledChord(spellChord(second))));
     QVERIFY2(test::clippedTexts(window.get()).isEmpty(),
              qPrintable(test::clippedTexts(window.get()).join(", ")));
-    // At the window's opening size the summary and the score are read with no scrolling.
+    // At the window's opening size the summary, and on their page the score and the streak,
+    // are read with no scrolling.
     for (const char* name : {"SummaryText", "MissedChords", "Score", "Streak"}) {
+        if (QString::fromLatin1(name) == "Score") {
+            showPage("StatisticsPage");
+        }
         const QWidget* part = ui.find(name);
         const QWidget* port = part->parentWidget();
         while (port != nullptr && port->objectName() != "qt_scrollarea_viewport") {
@@ -580,6 +591,7 @@ void PracticeWindowTest::aTestOfTenThenItsSummary() {
         const QRect shown(part->mapTo(port, QPoint(0, 0)), part->size());
         QVERIFY2(port->rect().contains(shown), name);
     }
+    showPage("PracticePage");
     ui.click("Next");
     QVERIFY(ui.find("Summary")->isVisible());
     QCOMPARE(ui.text("SummaryText"), QStringLiteral("8 of 10 right"));
@@ -616,25 +628,38 @@ void PracticeWindowTest::nothingIsClippedInAnyExercise() {
     }
 }
 
-// Where the screen allows, the window opens tall enough for the statistics: the default
-// level's read with no scrolling, the table of six kinds read whole; and it leaves room
-// above it for a title bar.
+// Where the screen allows, the window opens tall enough for the statistics of any level:
+// on their page the score, the tables and the mistakes are read with no scrolling, the
+// largest tables under headings that stay in view; and it leaves room above it for a title
+// bar.
+void PracticeWindowTest::opensTallEnoughForTheStatistics_data() {
+    QTest::addColumn<int>("level");
+    QTest::newRow("all six kinds") << static_cast<int>(Level::AllSixKinds);
+    QTest::newRow("every kind") << static_cast<int>(kAllLevels.size());
+}
 void PracticeWindowTest::opensTallEnoughForTheStatistics() {
+    QFETCH(int, level);
     QApplication::processEvents();
     const QRect room = window->screen()->availableGeometry();
     if (window->minimumSizeHint().height() + 40 > room.height()) {
         QSKIP("the screen is smaller than the window at its least");
     }
-    const auto* statistics = ui.find<QScrollArea>("StatisticsScroller");
-    QVERIFY(!statistics->verticalScrollBar()->isVisible());
     QVERIFY(window->frameGeometry().bottom() <= room.bottom());
     QVERIFY(window->height() <= room.height() - 40);
-    choose(PracticeRole::Exercise, 1);
-    choose(PracticeRole::Level, static_cast<int>(Level::AllSixKinds) - 1);
-    QApplication::processEvents();
-    const QWidget* kinds = ui.find("KindTable");
-    const QRect shown(kinds->mapTo(statistics->viewport(), QPoint(0, 0)), kinds->size());
-    QVERIFY(statistics->viewport()->rect().contains(shown));
+    chooseIn("Positions", 1); // the table by inversion too
+    choose(PracticeRole::Exercise, 2); // the most columns: a wrong root and no chord
+    choose(PracticeRole::Level, level - 1);
+    showPage("StatisticsPage");
+    const auto* statistics = ui.find<QScrollArea>("StatisticsScroller");
+    QVERIFY(!statistics->verticalScrollBar()->isVisible());
+    QVERIFY(!statistics->horizontalScrollBar()->isVisible());
+    for (const char* name : {"Score", "KindTable", "InversionTable", "FrequentConfusions",
+                             "ConfusionTable"}) {
+        const QWidget* part = ui.find(name);
+        QVERIFY2(part->isVisible(), name);
+        const QRect shown(part->mapTo(statistics->viewport(), QPoint(0, 0)), part->size());
+        QVERIFY2(statistics->viewport()->rect().contains(shown), name);
+    }
 }
 
 void PracticeWindowTest::aLongSummaryWrapsAtTheOpeningSize_data() {
@@ -1209,7 +1234,9 @@ void PracticeWindowTest::invertedChordsAreNamedFromTheirBass() {
     QCOMPARE(notesOf(played->last()), notesOf(question));
     const QList<int> heard = notesOf(question);
     QCOMPARE(heard.first(), *std::ranges::min_element(heard)); // the bass lowest
+    showPage("StatisticsPage");
     QVERIFY(ui.find("InversionTable")->isVisible());
+    showPage("PracticePage");
     QVERIFY(ui.find("Positions")->isEnabled());
 }
 
@@ -1269,6 +1296,7 @@ void PracticeWindowTest::nameTheInversion() {
                                 theoryNotes(answered)));
     QVERIFY(ui.find<QPushButton>("FirstInversion")->isChecked());
     auto* table = ui.find<QTableWidget>("InversionTable");
+    showPage("StatisticsPage");
     QVERIFY(table->isVisible());
     const int named = 3 + 1; // after Asked, Right and %: named as root position, first, ...
     QCOMPARE(table->item(2, named)->text(), QStringLiteral("1"));
@@ -1290,6 +1318,7 @@ void PracticeWindowTest::tabAndShiftTabLeaveEveryTable() {
     QFETCH(QString, table);
     QFETCH(int, exercise);
     choose(PracticeRole::Exercise, exercise);
+    showPage("StatisticsPage");
     auto* shown = ui.find<QTableWidget>(table.toLatin1().constData());
     QVERIFY(shown->isVisible());
     using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
@@ -1311,23 +1340,35 @@ void PracticeWindowTest::tabAndShiftTabLeaveEveryTable() {
     }
 }
 
-// From the choices along the top to the statistics at the bottom right, as the window reads.
+// From the choices along the top to the results or the statistics at the bottom, as the
+// window reads.
+void PracticeWindowTest::theFocusFollowsTheReadingOrder_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("reading");
+    // The pages' buttons are one stop, as tabs are: the one pressed; the arrows go between.
+    const QString choices = QStringLiteral("Exercise Level Roots Positions ");
+    QTest::newRow("practice") << "PracticePage"
+                              << choices + "PracticePage PlayAgain Kind1 Kind2 Next StartTest";
+    QTest::newRow("statistics")
+        << "StatisticsPage" << choices + "StatisticsPage KindTable FrequentConfusions ConfusionTable";
+}
 void PracticeWindowTest::theFocusFollowsTheReadingOrder() {
+    QFETCH(QString, page);
+    QFETCH(QString, reading);
     ui.click(kindObjectName(asked().kind).toLatin1()); // Next is enabled once answered
-    const QStringList reading = {"Exercise",  "Level",     "Roots",          "Positions",
-                                 "PlayAgain", "Kind1",     "Kind2",          "Next",
-                                 "StartTest", "KindTable", "ConfusionTable", "FrequentConfusions"};
+    showPage(page.toLatin1().constData());
+    const QStringList names = reading.split(' ');
     QStringList passed;
     QWidget* first = ui.find("Exercise");
     QWidget* next = first;
     do {
         if (next->isVisible() && (next->focusPolicy() & Qt::TabFocus) != 0 &&
-            reading.contains(next->objectName())) {
+            names.contains(next->objectName())) {
             passed << next->objectName();
         }
         next = next->nextInFocusChain();
     } while (next != first);
-    QCOMPARE(passed.join(' '), reading.join(' '));
+    QCOMPARE(passed.join(' '), reading);
 }
 
 namespace {
@@ -1448,6 +1489,7 @@ void PracticeWindowTest::statisticsSayWhatTheyCount() {
 void PracticeWindowTest::statisticsOfEveryKindAreReadable() {
     chooseIn("Level", 8);
     choose(PracticeRole::Exercise, 2);
+    showPage("StatisticsPage");
     auto* confusions = ui.find<QTableWidget>("ConfusionTable");
     QCOMPARE(confusions->rowCount(), static_cast<int>(kKindCount));
     QCOMPARE(confusions->columnCount(), static_cast<int>(kKindCount) + 2);
@@ -1478,7 +1520,7 @@ void PracticeWindowTest::confusionsAreReadWholeAtTheOpeningSize() {
     QFETCH(QString, firstKind);
     choose(PracticeRole::Exercise, 1);
     choose(PracticeRole::Level, level - 1);
-    QApplication::processEvents();
+    showPage("StatisticsPage");
     const auto* confusions = ui.find<QTableWidget>("ConfusionTable");
     QVERIFY(confusions->isVisible());
     const QHeaderView* across = confusions->horizontalHeader();

@@ -1,6 +1,7 @@
 #include "app/controls/ControlTable.h"
 
 #include "app/controls/Controls.h"
+#include "app/controls/FiguresTable.h"
 #include "app/controls/FrameStyle.h"
 #include "app/controls/KeyCombo.h"
 #include "app/controls/LinkLabel.h"
@@ -61,7 +62,7 @@ QWidget* create(ControlKind kind, QWidget* parent) {
     case ControlKind::Choice:
         return new QComboBox(parent);
     case ControlKind::Table:
-        return new QTableWidget(parent);
+        return new FiguresTable(parent);
     case ControlKind::List:
         return new QListWidget(parent);
     case ControlKind::Picture: {

@@ -381,6 +381,22 @@
         <source>Results by inversion: the inversion asked down; how often it was asked, answered right, and named as each inversion across</source>
         <translation>Ergebnisse nach Umkehrung: gefragte Umkehrung nach unten; wie oft gefragt, richtig beantwortet und als welche Umkehrung benannt nach rechts</translation>
     </message>
+    <message>
+        <source>P&amp;ractice</source>
+        <translation>&amp;Fragen</translation>
+    </message>
+    <message>
+        <source>Shows the question and your answers</source>
+        <translation>Zeigt die Frage und deine Antworten</translation>
+    </message>
+    <message>
+        <source>St&amp;atistics</source>
+        <translation>Stat&amp;istik</translation>
+    </message>
+    <message>
+        <source>Shows the figures of the exercise and the level chosen</source>
+        <translation>Zeigt die Ergebnisse der gewählten Übung und Akkordarten</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -823,10 +839,6 @@
     <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Results and statistics</source>
-        <translation>Ergebnisse und Statistik</translation>
     </message>
     <message>
         <source>Results</source>

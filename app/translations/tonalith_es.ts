@@ -381,6 +381,22 @@
         <source>Results by inversion: the inversion asked down; how often it was asked, answered right, and named as each inversion across</source>
         <translation>Resultados por inversión: la inversión preguntada en filas; cuántas veces se preguntó, se respondió bien y se nombró como cada inversión en columnas</translation>
     </message>
+    <message>
+        <source>P&amp;ractice</source>
+        <translation>Pre&amp;guntas</translation>
+    </message>
+    <message>
+        <source>Shows the question and your answers</source>
+        <translation>Muestra la pregunta y tus respuestas</translation>
+    </message>
+    <message>
+        <source>St&amp;atistics</source>
+        <translation>Estadístic&amp;as</translation>
+    </message>
+    <message>
+        <source>Shows the figures of the exercise and the level chosen</source>
+        <translation>Muestra las cifras del ejercicio y del nivel elegidos</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -823,10 +839,6 @@
     <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Results and statistics</source>
-        <translation>Resultados y estadísticas</translation>
     </message>
     <message>
         <source>Results</source>

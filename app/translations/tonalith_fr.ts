@@ -381,6 +381,22 @@
         <source>Results by inversion: the inversion asked down; how often it was asked, answered right, and named as each inversion across</source>
         <translation>Résultats par renversement : le renversement demandé en lignes ; combien de fois il a été demandé, bien répondu et nommé comme chaque renversement en colonnes</translation>
     </message>
+    <message>
+        <source>P&amp;ractice</source>
+        <translation>&amp;Questions</translation>
+    </message>
+    <message>
+        <source>Shows the question and your answers</source>
+        <translation>Affiche la question et vos réponses</translation>
+    </message>
+    <message>
+        <source>St&amp;atistics</source>
+        <translation>Stat&amp;istiques</translation>
+    </message>
+    <message>
+        <source>Shows the figures of the exercise and the level chosen</source>
+        <translation>Affiche les chiffres de l’exercice et du niveau choisis</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>
@@ -823,10 +839,6 @@
     <message>
         <source>, </source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>Results and statistics</source>
-        <translation>Résultats et statistiques</translation>
     </message>
     <message>
         <source>Results</source>

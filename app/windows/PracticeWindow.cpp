@@ -15,6 +15,7 @@
 #include "notation/Texts.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,10 +47,11 @@ constexpr qreal kVerdictScale = 1.4;
 constexpr int kLowerStretch = 1;
 // The lower part shows this many lines of text at least; the rest scrolls.
 constexpr int kLowerLines = 9;
-// A new window leaves this many lines more for it, and where the screen allows as many as
-// the statistics take; a window manager's title bar takes about these lines of the screen's
+// A new window leaves this many lines more for it (the results have the window's width, so
+// their words take few lines), and where the screen allows as many as the results and the
+// statistics take; a window manager's title bar takes about these lines of the screen's
 // height, and never less than these pixels, beside the panels it leaves out.
-constexpr int kLowerLinesAtStart = 10;
+constexpr int kLowerLinesAtStart = 8;
 constexpr int kTitleBarLines = 3;
 constexpr int kTitleBarPixels = 40;
 // Room for the most kinds a level offers, so that choosing it never grows the window.
@@ -107,15 +109,15 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
     sizeAtFirst();
 }
 
-// Wide enough for the statistics' tables where the screen allows, and tall enough for all
-// of them where it allows, else a few lines taller than the least the window needs.
+// Wide enough for the statistics' tables where the screen allows, and tall enough for the
+// statistics and the results where it allows, else a few lines taller than the least the
+// window needs.
 void PracticeWindow::sizeAtFirst() {
-    const QMargins around = layout()->contentsMargins() + lower_->widget()->contentsMargins() +
-                            lower_->widget()->layout()->contentsMargins();
-    const int scrollBar = lower_->verticalScrollBar()->sizeHint().width();
-    const int lowerWidth = lower_->widget()->sizeHint().width() + statistics_->sizeHint().width() +
-                           2 * scrollBar + around.left() + around.right();
-    int width = std::max(sizeHint().width(), lowerWidth);
+    const QMargins around = layout()->contentsMargins() + statisticsPart_->contentsMargins();
+    const int scrollBar = statisticsPart_->verticalScrollBar()->sizeHint().width();
+    const int statisticsWidth =
+        statistics_->sizeHint().width() + scrollBar + around.left() + around.right();
+    int width = std::max(sizeHint().width(), statisticsWidth);
     if (const QScreen* shown = screen()) {
         width = std::min(width, shown->availableGeometry().width());
     }
@@ -128,10 +130,14 @@ void PracticeWindow::sizeAtFirst() {
     const int kindRows = mostRows - AnswerPad::kindRows(byFamily(session().kinds()));
     const int line = fontMetrics().lineSpacing();
     const int least = minimumSizeHint().height() + kindRows * answers_->kindRowHeight();
-    const int lowerHeight =
-        std::max(lower_->widget()->sizeHint().height(), statistics_->sizeHint().height());
+    const int pageAbove = least - kLowerLines * line;
     const int atLeast = least + kLowerLinesAtStart * line;
-    int height = std::max(atLeast, least + lowerHeight - kLowerLines * line);
+    const int statisticsHeight = minimumSizeHint().height() - pages_->minimumSizeHint().height() +
+                                 statistics_->mostHeight() +
+                                 statisticsPart_->contentsMargins().top() +
+                                 statisticsPart_->contentsMargins().bottom();
+    int height =
+        std::max({atLeast, pageAbove + lower_->widget()->sizeHint().height(), statisticsHeight});
     if (const QScreen* shown = screen()) {
         const int titleBar = std::max(kTitleBarLines * line, kTitleBarPixels);
         height = std::min(height, shown->availableGeometry().height() - titleBar);
@@ -196,6 +202,7 @@ void PracticeWindow::setShortcutTips() {
 
 void PracticeWindow::arrangeParts() {
     auto* choices = new QHBoxLayout;
+    auto* pageButtons = new QHBoxLayout;
     auto* promptRow = new QHBoxLayout;
     auto* sound = new QHBoxLayout;
     auto* actions = new QHBoxLayout;
@@ -216,6 +223,9 @@ void PracticeWindow::arrangeParts() {
             choices->addWidget(made);
             break;
         }
+        case Part::Pages:
+            pageButtons->addWidget(made);
+            break;
         case Part::Question:
             promptRow->addWidget(made);
             break;
@@ -237,17 +247,18 @@ void PracticeWindow::arrangeParts() {
             lower->addWidget(made);
             break;
         case Part::Summary:
-        case Part::Statistics:
             lower->addWidget(made);
             inGroup = new QVBoxLayout(made);
             break;
         case Part::InSummary:
-        case Part::InStatistics:
             inGroup->addWidget(made);
+            break;
+        default: // the statistics' parts, which their view arranges
             break;
         }
     }
     choices->addStretch();
+    pageButtons->addStretch();
     promptRow->setStretch(0, 1);
     sound->addStretch();
     actions->insertStretch(1);
@@ -260,35 +271,36 @@ void PracticeWindow::arrangeParts() {
 
     lower_ = scrolling(lowerPart, "LowerPartScroller", tr("Results"));
     statisticsPart_ = scrolling(statistics_, "StatisticsScroller", tr("Statistics part"));
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    split->setObjectName(QStringLiteral("LowerPartSplitter"));
-    split->setAccessibleName(tr("Results and statistics"));
-    split->setChildrenCollapsible(false);
-    split->addWidget(lower_);
-    split->addWidget(statisticsPart_);
-    // The statistics, with their tables, take the larger share.
-    constexpr int kResultsShare = 2;
-    constexpr int kStatisticsShare = 3;
-    split->setStretchFactor(0, kResultsShare);
-    split->setStretchFactor(1, kStatisticsShare);
 
     auto* drawings = new QHBoxLayout;
     drawings->addWidget(staff_);
     drawings->addWidget(keyboard_);
+    auto* practice = new QWidget(this);
+    practice->setObjectName(QStringLiteral("PracticePage"));
+    auto* practising = new QVBoxLayout(practice);
+    practising->addLayout(promptRow);
+    practising->addLayout(drawings);
+    practising->addLayout(sound);
+    practising->addWidget(answers_);
+    practising->addLayout(actions);
+    practising->addWidget(lower_, kLowerStretch);
+    // The statistics have a page of their own, the window's whole width and height below
+    // the choices: their tables are read there without scrolling, beside the choices of
+    // level and exercise whose figures they show.
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("PracticePages"));
+    pages_->addWidget(practice);
+    pages_->addWidget(statisticsPart_);
     auto* window = new QVBoxLayout(this);
     window->addLayout(choices);
-    window->addLayout(promptRow);
-    window->addLayout(drawings);
-    window->addLayout(sound);
-    window->addWidget(answers_);
-    window->addLayout(actions);
-    window->addWidget(split, kLowerStretch);
+    window->addLayout(pageButtons);
+    window->addWidget(pages_, kLowerStretch);
     orderTabs();
 }
 
-// The focus passes through the window in its reading order: the choices, the drawings, the
-// sound buttons, the answers, the actions, then the lower part, its results before its
-// statistics. Within a part the focus keeps the part's own order.
+// The focus passes through the window in its reading order: the choices, the pages' tabs,
+// then the page shown: the drawings, the sound buttons, the answers, the actions and the
+// results, or the statistics. Within a part the focus keeps the part's own order.
 void PracticeWindow::orderTabs() {
     QList<QWidget*> reading;
     const std::function<void(const QLayout*)> read = [&](const QLayout* laidOut) {
@@ -302,8 +314,14 @@ void PracticeWindow::orderTabs() {
         }
     };
     read(layout());
+    for (int page = 0; page < pages_->count(); ++page) {
+        reading << pages_->widget(page);
+        if (pages_->widget(page)->layout() != nullptr) {
+            read(pages_->widget(page)->layout());
+        }
+    }
     const auto rank = [&](QWidget* widget) {
-        while (widget != nullptr && widget->parentWidget() != this) {
+        while (widget != nullptr && widget != this && !reading.contains(widget)) {
             widget = widget->parentWidget();
         }
         const qsizetype place = reading.indexOf(widget);
@@ -343,6 +361,7 @@ void PracticeWindow::fillChoices() {
 
 void PracticeWindow::connectControls() {
     connectChoices();
+    connectPages();
     connect(answers_, &AnswerPad::kindChosen, this, [this](ChordKind kind) {
         handle([kind](PracticeScreen& screen) { screen.answerKind(kind); });
     });
@@ -368,6 +387,19 @@ void PracticeWindow::connectControls() {
     }
     connect(player_, &ChordPlayer::statusChanged, this, &PracticeWindow::takeSound);
     connect(player_, &ChordPlayer::loadFinished, this, &PracticeWindow::takeSound);
+}
+
+// Two buttons show the practice or its statistics, one pressed at a time, as tabs do.
+void PracticeWindow::connectPages() {
+    auto* shown = new QButtonGroup(this);
+    const std::array pages = {PracticeRole::PracticePage, PracticeRole::StatisticsPage};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        auto* button = control<QPushButton>(pages.at(page));
+        button->setCheckable(true);
+        button->setChecked(page == 0);
+        shown->addButton(button, static_cast<int>(page));
+    }
+    connect(shown, &QButtonGroup::idClicked, pages_, &QStackedWidget::setCurrentIndex);
 }
 
 void PracticeWindow::connectActions() {
@@ -625,25 +657,6 @@ void PracticeWindow::writeTestSummary(const TestSummary& summary) {
     }
     missed->setFixedHeight(rows + 2 * missed->frameWidth());
     missed->setMinimumWidth(missed->sizeHintForColumn(0) + 2 * missed->frameWidth());
-    giveRoomToResults();
-}
-
-// A summary wider than the results' share takes what it needs from the statistics, as far
-// as they can give it.
-void PracticeWindow::giveRoomToResults() {
-    auto* split = findChild<QSplitter*>(QStringLiteral("LowerPartSplitter"));
-    const int needed = lower_->widget()->minimumSizeHint().width() +
-                       lower_->verticalScrollBar()->sizeHint().width();
-    const QList<int> sizes = split->sizes();
-    const int total = sizes.value(0) + sizes.value(1);
-    if (sizes.value(0) < needed && total > 0) {
-        const int statistics = std::max(statisticsPart_->minimumSizeHint().width(),
-                                        statistics_->minimumSizeHint().width());
-        const int results = std::min(needed, total - statistics);
-        if (results > sizes.value(0)) {
-            split->setSizes({results, total - results});
-        }
-    }
 }
 
 void PracticeWindow::nameNotes() {

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QScrollArea;
+class QStackedWidget;
 
 namespace tonalith {
 
@@ -63,6 +64,7 @@ class PracticeWindow : public QWidget {
     void fillChoices();
     void connectControls();
     void connectChoices();
+    void connectPages();
     void connectActions();
     void setShortcutTips();
     void sizeAtFirst();
@@ -81,7 +83,6 @@ class PracticeWindow : public QWidget {
     void showResult(const practice::PracticeDisplay& shown);
     void writeVerdict(std::optional<bool> right);
     void writeTestSummary(const practice::TestSummary& summary);
-    void giveRoomToResults();
     void hear(const practice::PlayRequest& request);
     void attend(const practice::AttentionRequest& request);
     void startQuestion(QWidget* start);
@@ -108,6 +109,7 @@ class PracticeWindow : public QWidget {
     QLabel* verdictIcon_ = nullptr;
     QScrollArea* lower_ = nullptr;
     QScrollArea* statisticsPart_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
     StaffView* staff_ = nullptr;
     KeyboardView* keyboard_ = nullptr;
     // The serial numbers of the last chord heard and of the last call on the attention.

@@ -21,6 +21,8 @@ enum class PracticeRole : Role {
     Level,
     Roots,
     Positions,
+    PracticePage,
+    StatisticsPage,
     SoundOff,
     Prompt,
     TestProgress,
@@ -44,14 +46,16 @@ enum class PracticeRole : Role {
     KindTable,
     InversionAxes,
     InversionTable,
+    FrequentHeading,
+    FrequentConfusions,
     ConfusionAxes,
     ConfusionTable,
-    FrequentConfusions,
 };
 
 // Where a control goes; the window arranges the parts.
 enum class Part : std::uint8_t {
     Choices,  // what is practised, along the top
+    Pages,    // under them, the buttons that show the practice or its statistics
     Notice,   // at the top of the lower part: why something is not available
     Question, // the prompt, over the drawings, and the test's progress at its right
     Sound,    // under the drawings
@@ -59,8 +63,12 @@ enum class Part : std::uint8_t {
     Result,   // the verdict and its words, at the top of the scrolling part
     Summary,  // the test's summary, under the result once a test is over
     InSummary,
-    Statistics, // under the summary
-    InStatistics,
+    Statistics,   // a page of its own
+    InStatistics, // the figures' words, along the top of the page
+    ByKind,       // under them, side by side: the table by kind,
+    ByInversion,  // the table by inversion,
+    Mistakes,     // and the most frequent mistakes;
+    Confusions,   // under all three, the table of what each kind was taken for
 };
 
 using P = PracticeRole;
@@ -81,6 +89,8 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::Choice, .role = R(P::Level), .name = "Level", .caption = QT_TRANSLATE_NOOP("Practice", "&Level:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Level"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Roots), .name = "Roots", .caption = QT_TRANSLATE_NOOP("Practice", "R&oots:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Roots"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Positions), .name = "Positions", .caption = QT_TRANSLATE_NOOP("Practice", "&Inversions:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Inversions"), .part = at(Part::Choices)},
+    {.kind = K::PushButton, .role = R(P::PracticePage), .name = "PracticePage", .caption = QT_TRANSLATE_NOOP("Practice", "P&ractice"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Shows the question and your answers"), .part = at(Part::Pages)},
+    {.kind = K::PushButton, .role = R(P::StatisticsPage), .name = "StatisticsPage", .caption = QT_TRANSLATE_NOOP("Practice", "St&atistics"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Shows the figures of the exercise and the level chosen"), .part = at(Part::Pages)},
     {.kind = K::WrappedLabel, .role = R(P::SoundOff), .name = "SoundOff", .part = at(Part::Notice)},
     {.kind = K::SizedLabel, .role = R(P::Prompt), .name = "Prompt", .part = at(Part::Question)},
     {.kind = K::SizedLabel, .role = R(P::TestProgress), .name = "TestProgress", .part = at(Part::Question)},
@@ -104,13 +114,14 @@ inline constexpr auto kStatisticsControls = std::to_array<ControlRow>({
     {.kind = K::WrappedLabel, .role = R(P::CountingRule), .name = "CountingRule", .caption = QT_TRANSLATE_NOOP("Practice", "Every figure counts first tries: a missed chord that comes back is practised again but counted once. A test counts once it is over."), .part = at(Part::InStatistics)},
     {.kind = K::WrappedLabel, .role = R(P::Score), .name = "Score", .part = at(Part::InStatistics)},
     {.kind = K::WrappedLabel, .role = R(P::Streak), .name = "Streak", .part = at(Part::InStatistics)},
-    {.kind = K::WrappedLabel, .role = R(P::KindAxes), .name = "KindAxes", .caption = QT_TRANSLATE_NOOP("Practice", "Results by kind: the kind asked down; how often it was asked and answered right across"), .part = at(Part::InStatistics)},
-    {.kind = K::Table, .role = R(P::KindTable), .name = "KindTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by kind"), .part = at(Part::InStatistics)},
-    {.kind = K::WrappedLabel, .role = R(P::InversionAxes), .name = "InversionAxes", .part = at(Part::InStatistics)},
-    {.kind = K::Table, .role = R(P::InversionTable), .name = "InversionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by inversion"), .part = at(Part::InStatistics)},
-    {.kind = K::WrappedLabel, .role = R(P::ConfusionAxes), .name = "ConfusionAxes", .caption = QT_TRANSLATE_NOOP("Practice", "What each kind was taken for: the kind asked down, the answer across"), .part = at(Part::InStatistics)},
-    {.kind = K::Table, .role = R(P::ConfusionTable), .name = "ConfusionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "What each kind was taken for"), .part = at(Part::InStatistics)},
-    {.kind = K::List, .role = R(P::FrequentConfusions), .name = "FrequentConfusions", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Most frequent mistakes"), .part = at(Part::InStatistics)},
+    {.kind = K::WrappedLabel, .role = R(P::KindAxes), .name = "KindAxes", .caption = QT_TRANSLATE_NOOP("Practice", "Results by kind: the kind asked down; how often it was asked and answered right across"), .part = at(Part::ByKind)},
+    {.kind = K::Table, .role = R(P::KindTable), .name = "KindTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by kind"), .part = at(Part::ByKind)},
+    {.kind = K::WrappedLabel, .role = R(P::InversionAxes), .name = "InversionAxes", .part = at(Part::ByInversion)},
+    {.kind = K::Table, .role = R(P::InversionTable), .name = "InversionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by inversion"), .part = at(Part::ByInversion)},
+    {.kind = K::WrappedLabel, .role = R(P::FrequentHeading), .name = "FrequentHeading", .caption = QT_TRANSLATE_NOOP("Practice", "Most frequent mistakes"), .part = at(Part::Mistakes)},
+    {.kind = K::List, .role = R(P::FrequentConfusions), .name = "FrequentConfusions", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Most frequent mistakes"), .part = at(Part::Mistakes)},
+    {.kind = K::WrappedLabel, .role = R(P::ConfusionAxes), .name = "ConfusionAxes", .caption = QT_TRANSLATE_NOOP("Practice", "What each kind was taken for: the kind asked down, the answer across"), .part = at(Part::Confusions)},
+    {.kind = K::Table, .role = R(P::ConfusionTable), .name = "ConfusionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "What each kind was taken for"), .part = at(Part::Confusions)},
 });
 // clang-format on
 

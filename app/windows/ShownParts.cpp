@@ -5,7 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
-#include <QSplitter>
+#include <QStackedWidget>
 
 namespace tonalith {
 
@@ -66,8 +66,8 @@ bool inPracticeWindow(const QWidget* widget) {
     return qobject_cast<const PracticeWindow*>(widget->window()) != nullptr;
 }
 
-// Plain containers, group boxes and the splitter of the practice window; every other control
-// keeps the interface Qt gives it.
+// Plain containers, group boxes and the pages of the practice window; every other
+// control keeps the interface Qt gives it.
 QAccessibleInterface* shownPartsInterface(const QString& /*unused*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || qobject_cast<DrawingView*>(widget) != nullptr ||
@@ -78,8 +78,8 @@ QAccessibleInterface* shownPartsInterface(const QString& /*unused*/, QObject* ob
     if (made == &QGroupBox::staticMetaObject) {
         return new ShownChildren(widget, QAccessible::Grouping);
     }
-    if (made == &QSplitter::staticMetaObject) {
-        return new ShownChildren(widget, QAccessible::Splitter);
+    if (made == &QStackedWidget::staticMetaObject) {
+        return new ShownChildren(widget, QAccessible::LayeredPane);
     }
     if (made == &QWidget::staticMetaObject) {
         return new ShownChildren(widget,

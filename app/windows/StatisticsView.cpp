@@ -2,6 +2,7 @@
 
 #include "app/controls/ChordWords.h"
 #include "app/controls/Controls.h"
+#include "app/controls/FiguresTable.h"
 #include "app/controls/QtString.h"
 
 #include <QHeaderView>
@@ -12,32 +13,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
+#include <map>
 #include <span>
 
 namespace tonalith {
 
 using namespace practice;
+using practice_window::Part;
 using practice_window::PracticeRole;
 
 namespace {
 
 QString statisticsText(std::string_view text) {
     return translated(text, text_context::kStatistics);
-}
-
-// A table asked down its rows, answered across its columns. Tab leaves it, as it leaves
-// any control; the arrow keys go from cell to cell. A table too large for its room scrolls
-// under its headers, which stay in view.
-void setUpTable(QTableWidget* table) {
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setTabKeyNavigation(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 // Rows and columns are made anew only when they change: each change is an event for a
@@ -102,31 +90,6 @@ QString spokenHeading(const QTableWidget* table, std::size_t column) {
         .toString();
 }
 
-// A table is as wide as what it holds where there is room, and at least a few columns wide
-// where there is not; it shows at most a few rows more than the largest level's triads at
-// once. Past that it scrolls under its headers.
-void fitToContents(QTableWidget* table) {
-    constexpr int kLeastColumns = 1;
-    constexpr int kMostRows = 8;
-    const int frame = 2 * table->frameWidth();
-    const QHeaderView* across = table->horizontalHeader();
-    const QHeaderView* down = table->verticalHeader();
-    const auto upTo = [](const QHeaderView* header, int count) {
-        const int last = std::min(count, header->count()) - 1;
-        return last < 0 ? 0 : header->sectionPosition(last) + header->sectionSize(last);
-    };
-    const int scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int wholeWidth = down->sizeHint().width() + across->length() + frame;
-    const int leastWidth = down->sizeHint().width() + upTo(across, kLeastColumns) + frame;
-    const bool tooLong = down->count() > kMostRows;
-    const bool tooWide = wholeWidth > table->width();
-    const int height =
-        across->sizeHint().height() + upTo(down, kMostRows) + frame + (tooWide ? scrollBar : 0);
-    table->setMaximumSize(wholeWidth + (tooLong ? scrollBar : 0), height);
-    table->setMinimumSize(std::min(leastWidth + scrollBar, wholeWidth), height);
-    table->updateGeometry();
-}
-
 // Only a cell whose words change is written again: each write is an event for a screen
 // reader.
 void setCell(QTableWidget* table, std::size_t row, std::size_t column, const Words& words) {
@@ -187,34 +150,63 @@ StatisticsView::StatisticsView(QWidget* parent)
       controls_(this, practice_window::kStatisticsControls, text_context::kPractice) {
     const ControlRow& group = practice_window::kStatisticsGroup;
     setObjectName(qs(group.name));
-    setTitle(translated(group.caption, text_context::kPractice));
+    // The page's tab bears the title.
     setAccessibleName(translated(group.accessibleName, text_context::kPractice));
     arrange();
     setUpTables();
 }
 
-// The list of the most frequent mistakes stands under the table of them, which then has the
-// whole width for its columns.
+// The words along the top; under them the tables by kind and by inversion and the most
+// frequent mistakes side by side, each part as wide as it needs; under those the table of
+// what each kind was taken for, which then has the page's width for its columns.
 void StatisticsView::arrange() {
     auto* inGroup = new QVBoxLayout(this);
+    auto* beside = new QHBoxLayout;
+    std::map<Part, QVBoxLayout*> columns;
+    for (const Part part : {Part::ByKind, Part::ByInversion, Part::Mistakes}) {
+        columns[part] = new QVBoxLayout;
+        beside->addLayout(columns[part]);
+        beside->setAlignment(columns[part], Qt::AlignTop);
+    }
+    beside->addStretch();
     for (const ControlRow& row : practice_window::kStatisticsControls) {
         QWidget* made = controls_.get(static_cast<PracticeRole>(row.role));
-        if (row.kind == ControlKind::Table || row.kind == ControlKind::List) {
-            inGroup->addWidget(made, 0, Qt::AlignLeft);
-        } else {
-            inGroup->addWidget(made);
+        const auto part = static_cast<Part>(row.part);
+        const bool fullWidth = part == Part::InStatistics || part == Part::Confusions;
+        if (part == Part::Confusions && beside->parent() == nullptr) {
+            inGroup->addLayout(beside);
         }
+        QVBoxLayout* into = fullWidth ? inGroup : columns.at(part);
+        if (row.kind == ControlKind::WrappedLabel && !fullWidth) {
+            // A column's words wrap to its table's width, not the other way round.
+            QSizePolicy lines(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            lines.setHeightForWidth(true);
+            made->setSizePolicy(lines);
+        }
+        into->addWidget(made);
     }
+    inGroup->addStretch();
 }
 
-QTableWidget* StatisticsView::table(PracticeRole role) const {
-    return controls_.get<QTableWidget>(role);
+// As tall as the view is with the most rows its tables show at once: what a level with
+// more kinds than the one shown takes.
+int StatisticsView::mostHeight() const {
+    int more = 0;
+    for (PracticeRole role : {PracticeRole::KindTable, PracticeRole::ConfusionTable}) {
+        const FiguresTable* shown = table(role);
+        const int rows = std::min(shown->rowCount(), FiguresTable::kRowsShown);
+        more += (FiguresTable::kRowsShown - rows) * shown->verticalHeader()->defaultSectionSize();
+    }
+    return sizeHint().height() + more;
+}
+
+FiguresTable* StatisticsView::table(PracticeRole role) const {
+    return controls_.get<FiguresTable>(role);
 }
 
 void StatisticsView::setUpTables() {
     for (PracticeRole role :
          {PracticeRole::KindTable, PracticeRole::InversionTable, PracticeRole::ConfusionTable}) {
-        setUpTable(table(role));
         table(role)->installEventFilter(this);
     }
     auto* byKind = table(PracticeRole::KindTable);
@@ -223,7 +215,7 @@ void StatisticsView::setUpTables() {
     byKind->setAccessibleDescription(controls_.get<QLabel>(PracticeRole::KindAxes)->text());
     setRows(table(PracticeRole::InversionTable), inversionTexts());
     auto* frequent = controls_.get<QListWidget>(PracticeRole::FrequentConfusions);
-    frequent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    frequent->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
 }
 
 bool StatisticsView::eventFilter(QObject* watched, QEvent* event) {
@@ -245,9 +237,13 @@ void StatisticsView::showFigures(const StatisticsShown& shown) {
     showInversions(shown);
     showConfusions(shown);
     showFrequent(shown);
+    fitTables();
+}
+
+void StatisticsView::fitTables() {
     for (PracticeRole role :
          {PracticeRole::KindTable, PracticeRole::InversionTable, PracticeRole::ConfusionTable}) {
-        fitToContents(table(role));
+        table(role)->fit();
     }
 }
 

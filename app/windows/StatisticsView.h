@@ -8,9 +8,10 @@
 #include <vector>
 
 class QListWidget;
-class QTableWidget;
 
 namespace tonalith {
+
+class FiguresTable;
 
 // The statistics of a practice run, as the session figures them: the score of the
 // exercise at the level chosen, at every level and of all, the streak, the tables by kind,
@@ -26,6 +27,9 @@ class StatisticsView : public QGroupBox {
 
     void showFigures(const practice::StatisticsShown& shown);
 
+    // The height the view takes at a level with more kinds than its tables show at once.
+    [[nodiscard]] int mostHeight() const;
+
     // "Minor 7th taken for 6th: 2 times", "Major with a wrong root: once".
     [[nodiscard]] static QString confusionText(const practice::FrequentConfusion& confusion);
 
@@ -37,13 +41,14 @@ class StatisticsView : public QGroupBox {
   private:
     void arrange();
     void setUpTables();
+    void fitTables();
     void showScore(const practice::StatisticsShown& shown);
     void showKinds(const practice::StatisticsShown& shown);
     void showInversions(const practice::StatisticsShown& shown);
     void showConfusions(const practice::StatisticsShown& shown);
     void showFrequent(const practice::StatisticsShown& shown);
 
-    [[nodiscard]] QTableWidget* table(practice_window::PracticeRole role) const;
+    [[nodiscard]] FiguresTable* table(practice_window::PracticeRole role) const;
 
     ControlSet controls_;
     // What the tables' rows and columns stand for, as last shown.
