@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QLocale>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QTextStream>
 #include <QTranslator>
 #include <cstdlib>
@@ -71,11 +70,11 @@ void answerReadAndName(PracticeWindow& window, bool right) {
     clickKind(window, right ? asked.kind : otherKind(asked.kind));
 }
 
-constexpr int kPracticePage = 0;
-constexpr int kStatisticsPage = 1;
+constexpr auto kPracticePage = "PracticePage";
+constexpr auto kStatisticsPage = "StatisticsPage";
 
-void showPage(PracticeWindow& window, int page) {
-    window.findChild<QTabWidget*>(QStringLiteral("PracticePages"))->setCurrentIndex(page);
+void showPage(PracticeWindow& window, const char* page) {
+    control<QAbstractButton>(window, QString::fromLatin1(page))->click();
     // A page shown for the first time takes its width, and its tables their height after.
     QApplication::processEvents();
     QApplication::processEvents();

@@ -646,15 +646,15 @@ void PracticeWindowTest::opensTallEnoughForTheStatistics() {
     }
     QVERIFY(window->frameGeometry().bottom() <= room.bottom());
     QVERIFY(window->height() <= room.height() - 40);
-    chooseIn("Positions", 1); // the table by inversion too
+    chooseIn("Positions", 1);          // the table by inversion too
     choose(PracticeRole::Exercise, 2); // the most columns: a wrong root and no chord
     choose(PracticeRole::Level, level - 1);
     showPage("StatisticsPage");
     const auto* statistics = ui.find<QScrollArea>("StatisticsScroller");
     QVERIFY(!statistics->verticalScrollBar()->isVisible());
     QVERIFY(!statistics->horizontalScrollBar()->isVisible());
-    for (const char* name : {"Score", "KindTable", "InversionTable", "FrequentConfusions",
-                             "ConfusionTable"}) {
+    for (const char* name :
+         {"Score", "KindTable", "InversionTable", "FrequentConfusions", "ConfusionTable"}) {
         const QWidget* part = ui.find(name);
         QVERIFY2(part->isVisible(), name);
         const QRect shown(part->mapTo(statistics->viewport(), QPoint(0, 0)), part->size());
@@ -1349,8 +1349,9 @@ void PracticeWindowTest::theFocusFollowsTheReadingOrder_data() {
     const QString choices = QStringLiteral("Exercise Level Roots Positions ");
     QTest::newRow("practice") << "PracticePage"
                               << choices + "PracticePage PlayAgain Kind1 Kind2 Next StartTest";
-    QTest::newRow("statistics")
-        << "StatisticsPage" << choices + "StatisticsPage KindTable FrequentConfusions ConfusionTable";
+    QTest::newRow("statistics") << "StatisticsPage"
+                                << choices +
+                                       "StatisticsPage KindTable FrequentConfusions ConfusionTable";
 }
 void PracticeWindowTest::theFocusFollowsTheReadingOrder() {
     QFETCH(QString, page);
