@@ -23,12 +23,9 @@ constexpr SpelledNote noteFifthsFromC(int fifths) {
             static_cast<std::int8_t>(floorDivided(fromF, kLetterCount))};
 }
 
-// A major key's tonic is as many fifths from C as its signature counts, a minor key's three
-// more, as A minor's is from C major's.
-constexpr int kMinorAboveMajor = 3;
-
+// A major key's tonic is as many fifths from C as its signature counts.
 constexpr Key keyWithSignature(int count, Mode mode) {
-    const int fifths = count + (mode == Mode::Minor ? kMinorAboveMajor : 0);
+    const int fifths = count + (mode == Mode::Minor ? kRelativeMinorFifthsUp : 0);
     return *Key::of(noteFifthsFromC(fifths), mode);
 }
 
@@ -37,8 +34,10 @@ constexpr int signatureAt(int position) {
     return position <= kMostSignatureAccidentals ? position : kMostSignatureAccidentals - position;
 }
 
+constexpr std::size_t kModeCount = 2;
+
 constexpr auto kAllKeys = [] {
-    std::array<Key, 2 * kKeysPerMode> keys{};
+    std::array<Key, kModeCount * kKeysPerMode> keys{};
     for (int position = 0; position < kKeysPerMode; ++position) {
         const auto major = static_cast<std::size_t>(position);
         keys.at(major) = keyWithSignature(signatureAt(position), Mode::Major);

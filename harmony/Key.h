@@ -20,7 +20,11 @@ enum class Mode : std::uint8_t { Major, Minor };
 inline constexpr int kMostSignatureAccidentals = kLetterCount;
 inline constexpr int kDegreesPerScale = kLetterCount;
 
-// How a key's signature is counted: its sharps (1 to 7), none (0), or its flats (-1 to -7).
+// A minor key's tonic lies three fifths above its relative major's (A above C), whose
+// signature it shares.
+inline constexpr int kRelativeMinorFifthsUp = 3;
+
+// A tonic and a mode, made only for the thirty keys.
 class Key {
   public:
     // C major.
@@ -40,18 +44,16 @@ class Key {
     [[nodiscard]] constexpr SpelledNote tonic() const { return tonic_; }
     [[nodiscard]] constexpr Mode mode() const { return mode_; }
 
-    // Sharps count up, flats down: D major 2, E flat major -3, C minor -3.
+    // The key signature counted as a number: its sharps (1 to 7), none (0), or its flats (-1
+    // to -7). D major 2, E flat major -3, C minor -3.
     [[nodiscard]] constexpr int signatureCount() const {
-        return fifthsFromC(tonic_) - (mode_ == Mode::Minor ? kMinorBelowRelativeMajor : 0);
+        return fifthsFromC(tonic_) - (mode_ == Mode::Minor ? kRelativeMinorFifthsUp : 0);
     }
 
     friend constexpr bool operator==(const Key&, const Key&) = default;
 
   private:
     constexpr Key(SpelledNote tonic, Mode mode) : tonic_(tonic), mode_(mode) {}
-
-    // A minor key has its relative major's signature: that of the tonic three fifths up.
-    static constexpr int kMinorBelowRelativeMajor = 3;
 
     // How many fifths up from C a note lies round the circle of fifths: F is -1, B 5, and
     // each sharp moves a letter seven fifths up, each flat seven down.

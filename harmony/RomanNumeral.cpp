@@ -95,21 +95,19 @@ SpelledNote scaleNote(const Key& key, int degree, SeventhDegree seventh) {
     return degreeOf(key, wrapped);
 }
 
-// The kind whose tones above the root are spelled as these, from the root up.
-std::optional<ChordKind> kindSpelledAs(const SpelledTones& tones, std::size_t count) {
-    for (const ChordKindRow& row : kChordKinds) {
-        const auto spelledAbove = [&](std::size_t tone) {
-            return above(*tones.front(), row.tones.at(tone)) == tones.at(tone);
-        };
-        bool matches = row.toneCount == count;
-        for (std::size_t tone = 0; matches && tone < count; ++tone) {
-            matches = spelledAbove(tone);
-        }
-        if (matches) {
-            return row.kind;
-        }
-    }
-    return std::nullopt;
+SpelledTones spelledAbove(SpelledNote root, const ChordKindRow& row) {
+    SpelledTones tones;
+    std::ranges::transform(row.chordTones(), tones.begin(),
+                           [root](Interval tone) { return std::optional(above(root, tone)); });
+    return tones;
+}
+
+// The kind whose tones, spelled up from the root, are these.
+std::optional<ChordKind> kindSpelledAs(const SpelledTones& tones) {
+    const auto* row = std::ranges::find_if(kChordKinds, [&tones](const ChordKindRow& row) {
+        return spelledAbove(*tones.front(), row) == tones;
+    });
+    return row == kChordKinds.end() ? std::nullopt : std::optional(row->kind);
 }
 
 constexpr std::size_t toneCountOf(ChordSize size) {
@@ -117,15 +115,16 @@ constexpr std::size_t toneCountOf(ChordSize size) {
 }
 
 // Every other note of the scale up from the degree, as many as the chord has tones.
-ChordInKey chordOn(const Key& key, const DegreeChord& on, ChordSize size) {
+ChordInKey chordOn(const Key& key, const DegreeChord& degreeChord, ChordSize size) {
     ChordInKey chord;
     const std::size_t count = toneCountOf(size);
     for (std::size_t tone = 0; tone < count; ++tone) {
-        chord.tones.at(tone) = scaleNote(key, on.degree + 2 * static_cast<int>(tone), on.seventh);
+        chord.tones.at(tone) =
+            scaleNote(key, degreeChord.degree + 2 * static_cast<int>(tone), degreeChord.seventh);
     }
     // Thirds stacked from a major or minor scale always make a kind of the table.
-    chord.numeral = {static_cast<std::uint8_t>(on.degree),
-                     kindSpelledAs(chord.tones, count).value(), Inversion::Root};
+    chord.numeral = {static_cast<std::uint8_t>(degreeChord.degree),
+                     kindSpelledAs(chord.tones).value(), Inversion::Root};
     return chord;
 }
 
@@ -153,8 +152,8 @@ std::string numeralText(const RomanNumeral& numeral) {
 
 ChordsOfKey chordsOfKey(const Key& key, ChordSize size) {
     ChordsOfKey chords;
-    for (const DegreeChord& on : degreeChords(key.mode())) {
-        chords.chords.at(chords.count++) = chordOn(key, on, size);
+    for (const DegreeChord& degreeChord : degreeChords(key.mode())) {
+        chords.chords.at(chords.count++) = chordOn(key, degreeChord, size);
     }
     return chords;
 }

@@ -51,7 +51,7 @@ QString written(const SpelledTones& tones) {
     return names.join(' ');
 }
 
-QString numerals(const ChordsOfKey& chords) {
+QString numeralsOf(const ChordsOfKey& chords) {
     QStringList texts;
     for (const ChordInKey& chord : chords.found()) {
         texts << qs(numeralText(chord.numeral));
@@ -59,7 +59,7 @@ QString numerals(const ChordsOfKey& chords) {
     return texts.join(' ');
 }
 
-QString symbols(const ChordsOfKey& chords) {
+QString symbolsOf(const ChordsOfKey& chords) {
     QStringList texts;
     for (const ChordInKey& chord : chords.found()) {
         texts << qs(chordSymbolInKey(chord));
@@ -103,6 +103,7 @@ class KeysTest : public QObject {
     void spelledInTheKey();
     void figures_data();
     void figures();
+    void noNumeralForKindsNoKeyHas();
     void everyChordOfEveryKeyNamedInIt();
     void chordsNamedInAKey_data();
     void chordsNamedInAKey();
@@ -196,8 +197,8 @@ void KeysTest::numeralsOfTheKey() {
     QFETCH(QString, numerals);
     QFETCH(QString, symbols);
     const ChordsOfKey chords = chordsOfKey(keyWritten(key), size);
-    QCOMPARE(::numerals(chords), numerals);
-    QCOMPARE(::symbols(chords), symbols);
+    QCOMPARE(numeralsOf(chords), numerals);
+    QCOMPARE(symbolsOf(chords), symbols);
 }
 
 // Each chord of each key is every other letter up from its root, each with the key's own
@@ -207,16 +208,15 @@ void KeysTest::chordsStackTheKeysNotes() {
         for (const ChordSize size : kSizes) {
             const ChordsOfKey chords = chordsOfKey(key, size);
             for (const ChordInKey& chord : chords.found()) {
-                const QString where = written(key) + " " + qs(numeralText(chord.numeral));
-                const bool dominant =
-                    qs(numeralText(chord.numeral)).startsWith('V') && chord.numeral.degree == 5;
-                const bool leading = qs(numeralText(chord.numeral)).startsWith("vii°");
-                const bool raises = key.mode() == Mode::Minor && (dominant || leading);
+                const QString numeral = qs(numeralText(chord.numeral));
+                const QString where = written(key) + " " + numeral;
+                const bool dominant = chord.numeral.degree == 5 && numeral.startsWith('V');
+                const bool raises =
+                    key.mode() == Mode::Minor && (dominant || numeral.startsWith("vii°"));
                 bool raised = false;
-                for (std::size_t tone = 0; tone < (size == ChordSize::Triad ? 3 : 4); ++tone) {
+                for (int tone = 0; tone < rowOf(chord.numeral.kind).toneCount; ++tone) {
                     const SpelledNote note = chord.tones.at(tone).value();
-                    QCOMPARE_EQ(note.letter,
-                                letterAbove(chord.root().letter, 2 * static_cast<int>(tone)));
+                    QCOMPARE_EQ(note.letter, letterAbove(chord.root().letter, 2 * tone));
                     const int own = signatureAlteration(key, note.letter);
                     raised = raised || (note == leadingTone(key) && note.alteration == own + 1);
                     QVERIFY2(note.alteration == own || note == leadingTone(key), qPrintable(where));
@@ -307,8 +307,14 @@ void KeysTest::figures() {
     if (QTest::currentDataTag() == QStringLiteral("vii°6")) {
         QCOMPARE(text.at(3), QChar(0x00B0));
     }
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             (void)numeralText({1, ChordKind::SuspendedFourth, inversion}));
+}
+
+void KeysTest::noNumeralForKindsNoKeyHas() {
+    for (const ChordKind kind :
+         {ChordKind::SuspendedSecond, ChordKind::SuspendedFourth, ChordKind::Sixth,
+          ChordKind::MinorSixth, ChordKind::MinorMajorSeventh}) {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, (void)numeralText({1, kind}));
+    }
 }
 
 // A chord given only by its root's pitch class, kind and inversion is found again in every
