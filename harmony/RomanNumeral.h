@@ -48,8 +48,8 @@ struct ChordInKey {
     RomanNumeral numeral;
     SpelledTones tones{};
 
-    [[nodiscard]] SpelledNote root() const { return *tones.front(); }
-    [[nodiscard]] SpelledNote bass() const { return *tones.at(indexOf(numeral.inversion)); }
+    [[nodiscard]] SpelledNote root() const { return tones.front().value(); }
+    [[nodiscard]] SpelledNote bass() const { return tones.at(indexOf(numeral.inversion)).value(); }
     [[nodiscard]] Chord chord() const {
         return {root().pitchClass(), numeral.kind, numeral.inversion};
     }
