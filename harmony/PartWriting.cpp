@@ -37,7 +37,7 @@ constexpr std::size_t kToneRoles = 4;
 
 // What a broken preference costs, in semitones of movement.
 constexpr int kStrongPreference = 2 * kSemitonesPerOctave;
-constexpr int kCommonToneLeft = 2;
+constexpr int kCommonToneLeft = 1;
 constexpr int kFifthLeftOut = 1;
 // An inverted triad's doubled tone, by role: the root, else the fifth, else the third.
 constexpr std::array<int, kToneRoles> kDoublingCost = {0, 2, 1, 0};
@@ -401,6 +401,16 @@ WrittenNote writtenAt(SpelledNote spelling, int midiNote) {
     const int octave = natural / kSemitonesPerOctave - kMidiOctaveOffset;
     const int letters = octave * kLetterCount + letterIndex(spelling.letter);
     return {spelling, static_cast<std::int8_t>(letters - kBottomLineLetters)};
+}
+
+std::vector<FourPartChord> voicingsOf(const ProgressionChord& chord,
+                                      const std::optional<SpelledNote>& leadingTone) {
+    const ChordTones tones = tonesOf(chord, leadingTone);
+    std::vector<FourPartChord> chords;
+    for (const Candidate& voicing : candidates(tones)) {
+        chords.push_back(written(voicing, tones));
+    }
+    return chords;
 }
 
 std::optional<std::vector<FourPartChord>> writeFourParts(const Progression& progression) {

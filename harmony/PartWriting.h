@@ -85,6 +85,12 @@ struct FourPartChord {
 // class: B# at MIDI 60 stands a step under middle C, as B#3.
 [[nodiscard]] WrittenNote writtenAt(SpelledNote spelling, int midiNote);
 
+// Every voicing of one chord that keeps the rules of a single chord (ranges, order, spacing,
+// bass and doubling), in the progression's key, known by its leading tone, from the lowest
+// soprano up.
+[[nodiscard]] std::vector<FourPartChord> voicingsOf(const ProgressionChord& chord,
+                                                    const std::optional<SpelledNote>& leadingTone);
+
 // The progression in four parts, one chord for each of its chords; none when no voicing
 // keeps the hard rules (a chord that cannot be voiced, or two that cannot follow each
 // other).
