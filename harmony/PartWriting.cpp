@@ -76,7 +76,10 @@ struct Cost {
     friend Cost operator+(Cost left, Cost right) {
         return {left.score + right.score, left.tieBreak + right.tieBreak};
     }
-    friend auto operator<=>(const Cost&, const Cost&) = default;
+    friend bool operator<(Cost left, Cost right) {
+        return left.score != right.score ? left.score < right.score
+                                         : left.tieBreak < right.tieBreak;
+    }
 };
 
 constexpr Cost kUnreachable{std::numeric_limits<int>::max() / 2, 0};
@@ -232,31 +235,41 @@ bool spaced(const VoiceNote& upper, const VoiceNote& lower, bool withinOctave) {
            (!withinOctave || upper.midi - lower.midi <= kWidestUpperGap);
 }
 
+struct VoiceNotes {
+    std::vector<VoiceNote> soprano;
+    std::vector<VoiceNote> alto;
+    std::vector<VoiceNote> tenor;
+    std::vector<VoiceNote> bass;
+};
+
+// The voicings under a soprano and an alto, from the lowest tenor and bass up.
+void addLowerVoices(const ChordTones& tones, const VoiceNotes& notes, const VoiceNote& soprano,
+                    const VoiceNote& alto, std::vector<Candidate>& voicings) {
+    for (const VoiceNote& tenor : notes.tenor) {
+        if (!spaced(alto, tenor, true)) {
+            continue;
+        }
+        for (const VoiceNote& bass : notes.bass) {
+            if (!spaced(tenor, bass, false)) {
+                continue;
+            }
+            if (auto voicing = candidate(tones, {soprano, alto, tenor, bass})) {
+                voicings.push_back(*voicing);
+            }
+        }
+    }
+}
+
 // Every voicing of the chord that keeps the ranges, the order of the voices, their spacing
 // and the doubling rules, from the lowest soprano up.
 std::vector<Candidate> candidates(const ChordTones& tones) {
-    const std::vector<VoiceNote> sopranos = notesInRange(tones, Voice::Soprano);
-    const std::vector<VoiceNote> altos = notesInRange(tones, Voice::Alto);
-    const std::vector<VoiceNote> tenors = notesInRange(tones, Voice::Tenor);
-    const std::vector<VoiceNote> basses = notesInRange(tones, Voice::Bass);
+    const VoiceNotes notes{notesInRange(tones, Voice::Soprano), notesInRange(tones, Voice::Alto),
+                           notesInRange(tones, Voice::Tenor), notesInRange(tones, Voice::Bass)};
     std::vector<Candidate> voicings;
-    for (const VoiceNote& soprano : sopranos) {
-        for (const VoiceNote& alto : altos) {
-            if (!spaced(soprano, alto, true)) {
-                continue;
-            }
-            for (const VoiceNote& tenor : tenors) {
-                if (!spaced(alto, tenor, true)) {
-                    continue;
-                }
-                for (const VoiceNote& bass : basses) {
-                    if (!spaced(tenor, bass, false)) {
-                        continue;
-                    }
-                    if (auto voicing = candidate(tones, {soprano, alto, tenor, bass})) {
-                        voicings.push_back(*voicing);
-                    }
-                }
+    for (const VoiceNote& soprano : notes.soprano) {
+        for (const VoiceNote& alto : notes.alto) {
+            if (spaced(soprano, alto, true)) {
+                addLowerVoices(tones, notes, soprano, alto, voicings);
             }
         }
     }
@@ -295,26 +308,26 @@ std::optional<ChordTone> stepBelow(SpelledNote seventh, const ChordTones& next, 
     return std::nullopt;
 }
 
-Move moveBetween(const ChordTones& from, const ChordTones& to) {
+Move moveBetween(const ChordTones& from, const ChordTones& next) {
     Move move;
     const bool dominant =
         from.leadingTone == ChordTone::Root || from.leadingTone == ChordTone::Third;
     move.leadingToneRises =
-        dominant && to.pitchClass(ChordTone::Root) == from.pitchClass(*from.leadingTone) + 1;
+        dominant && next.pitchClass(ChordTone::Root) == from.pitchClass(*from.leadingTone) + 1;
     if (from.hasSeventh()) {
-        move.seventhFallsTo = stepBelow(*from.byRole.back(), to, move.seventhFall);
+        move.seventhFallsTo = stepBelow(*from.byRole.back(), next, move.seventhFall);
     }
-    move.commonPitchClasses = pitchClassesOf(from) & pitchClassesOf(to);
+    move.commonPitchClasses = pitchClassesOf(from) & pitchClassesOf(next);
     return move;
 }
 
 // The cost of going from one voicing to the next, or none for parallel fifths or octaves.
-std::optional<Cost> transitionCost(const Candidate& from, const Candidate& to, const Move& move) {
+std::optional<Cost> transitionCost(const Candidate& from, const Candidate& next, const Move& move) {
     std::size_t moved = 0;
-    Cost cost{to.ownCost, std::abs(to.midi.at(kBassIndex) - from.midi.at(kBassIndex))};
+    Cost cost{next.ownCost, std::abs(next.midi.at(kBassIndex) - from.midi.at(kBassIndex))};
     std::uint16_t kept = 0;
     for (std::size_t voice = 0; voice < kVoiceCount; ++voice) {
-        const int step = to.midi.at(voice) - from.midi.at(voice);
+        const int step = next.midi.at(voice) - from.midi.at(voice);
         const std::size_t bit = 1U << voice;
         moved |= step != 0 ? bit : 0;
         if (voice < kUpperVoices) {
@@ -325,12 +338,12 @@ std::optional<Cost> transitionCost(const Candidate& from, const Candidate& to, c
             cost.score += kStrongPreference;
         }
         if (move.seventhFallsTo && (from.sevenths & bit) != 0 &&
-            (to.tone.at(voice) != move.seventhFallsTo || -step != move.seventhFall)) {
+            (next.tone.at(voice) != move.seventhFallsTo || -step != move.seventhFall)) {
             cost.score += kStrongPreference;
         }
     }
     const unsigned parallels =
-        ((from.fifthPairs & to.fifthPairs) | (from.octavePairs & to.octavePairs)) &
+        ((from.fifthPairs & next.fifthPairs) | (from.octavePairs & next.octavePairs)) &
         kPairsBothMoving.at(moved);
     if (parallels != 0) {
         return std::nullopt;

@@ -188,7 +188,7 @@ QString moveFault(const ProgressionChord& from, const FourPartChord& before,
         return "";
     }
     const auto nextTones = tonesOf(to);
-    const auto stepDown = std::find_if(nextTones.begin(), nextTones.end(), [&](auto tone) {
+    const auto* const stepDown = std::find_if(nextTones.begin(), nextTones.end(), [&](auto tone) {
         const int fall =
             (pitchClassOf(*from.seventh) - (tone ? pitchClassOf(*tone) : 0) + kOctave) % kOctave;
         return tone && tone->letter == letterAbove(from.seventh->letter, -1) &&
