@@ -2,6 +2,7 @@
 // a checker of the test's own, and one against the voicing a harmony book writes.
 
 #include "harmony/PartWriting.h"
+#include "tests/RandomRun.h"
 
 #include <QStringList>
 #include <QTest>
@@ -249,6 +250,7 @@ class PartWritingTest : public QObject {
     void theBookVoicing_data();
     void theBookVoicing();
     void aSeventhThatCannotFallStillVoiced();
+    void randomProgressionsKeepTheHardRules();
     void spelledNotesWrittenWhereTheySound_data();
     void spelledNotesWrittenWhereTheySound();
     void nothingToWrite();
@@ -409,6 +411,46 @@ void PartWritingTest::aSeventhThatCannotFallStillVoiced() {
     const QStringList hard = faults(progression, *parts, false);
     QVERIFY2(hard.isEmpty(), qPrintable(hard.join('\n')));
     QVERIFY(faults(progression, *parts, true).join(' ').contains("seventh does not fall"));
+}
+
+// Any chords of a key in any order and inversion, sevenths among them: always voiced, and
+// by every hard rule. Replayable from the printed seed (see RandomRun.h).
+void PartWritingTest::randomProgressionsKeepTheHardRules() {
+    const QList<SpelledNote> tonics = {natural(Letter::C), natural(Letter::G), natural(Letter::D),
+                                       natural(Letter::A), natural(Letter::E), natural(Letter::B),
+                                       sharp(Letter::F),   sharp(Letter::C),   natural(Letter::F),
+                                       flat(Letter::B),    flat(Letter::E),    flat(Letter::A),
+                                       flat(Letter::D),    flat(Letter::G)};
+    const QStringList inMajor = {"I", "ii", "iii", "IV", "V", "vi", "viio"};
+    const QStringList inMinor = {"i", "iio", "III", "iv", "V", "VI", "viio"};
+    const QStringList figures = {"", "6", "64", "7", "65", "43", "42"};
+    constexpr int kLongest = 8;
+    test::RandomRun run(2000);
+    const auto draw = [&run](qsizetype count) {
+        return static_cast<qsizetype>(run.random() % static_cast<unsigned>(count));
+    };
+    for (unsigned long event = 0; event < run.events; ++event) {
+        const Key key{tonics.at(draw(tonics.size())), draw(2) == 1};
+        QStringList numerals;
+        for (qsizetype chord = 0, chords = 1 + draw(kLongest); chord < chords; ++chord) {
+            const QStringList& ofKey = key.minor ? inMinor : inMajor;
+            numerals << ofKey.at(draw(ofKey.size())) + figures.at(draw(figures.size()));
+        }
+        const QString what = QString("%1 in %2%3")
+                                 .arg(numerals.join(' '))
+                                 .arg(QChar("CDEFGAB"[letterIndex(key.tonic.letter)]))
+                                 .arg(key.minor ? " minor" : "");
+        run.happened(what);
+        const Progression progression = progressionOf(key, numerals.join(' '));
+        const std::optional<std::vector<FourPartChord>> parts = writeFourParts(progression);
+        if (!parts || parts->size() != progression.chords.size()) {
+            QFAIL(qPrintable(run.failure(event, "not voiced: " + what)));
+        }
+        const QStringList found = faults(progression, *parts, false);
+        if (!found.isEmpty()) {
+            QFAIL(qPrintable(run.failure(event, found.join('\n'))));
+        }
+    }
 }
 
 void PartWritingTest::spelledNotesWrittenWhereTheySound_data() {
