@@ -16,22 +16,22 @@
 //   chords, nor an octave or a unison apart (a multiple of twelve) in both. This takes in
 //   fifths and octaves by contrary motion too; a fifth to an octave is allowed.
 //
-// Strong preferences, kept wherever the hard rules leave a way (each broken one costs as
-// much as two octaves of movement):
+// Strong preferences, each broken one costing as much as two octaves of movement, so that
+// they give way only where the hard rules leave no voicing that keeps them:
 // - the leading tone, sung by an upper voice in a chord that holds it as root or third (a
 //   dominant) followed by a chord on the tonic, rises a semitone to the tonic;
 // - a chord's seventh falls by step (the letter below, one or two semitones) to the next
 //   chord, when the next chord has a tone there.
 //
-// Lesser preferences: a tone both chords share stays in an upper voice that holds it; an
-// inverted triad doubles its root, else its fifth, else its third; a seventh chord keeps
-// its fifth.
+// Lesser preferences, costing a semitone or two of movement: a tone both chords share, sung
+// by an upper voice in the first, is held by an upper voice; an inverted triad doubles its
+// root, else its fifth, else its third; a seventh chord keeps its fifth.
 //
 // Among the voicings that keep the hard rules, the one chosen has the least cost: the
 // semitones the three upper voices move in all, the preferences broken, and, for the first
 // chord, the soprano's distance from C5, as though it came from there. Equal costs go to
-// the least movement of the bass, then to the first chord's upper voices lying closest,
-// then always the same way, by the order the voicings are counted in.
+// the least movement of the bass added to the first chord's span from soprano to tenor
+// (a close position), then always the same way, by the order the voicings are counted in.
 
 #include "notation/ChordSpelling.h"
 #include "notation/SpelledNote.h"

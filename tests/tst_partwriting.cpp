@@ -1,5 +1,5 @@
 // Progressions written out in four parts, each checked against the harmony book's rules by
-// a checker of the test's own, and one against the voicing a harmony book writes.
+// a checker of the test's own, and a few against the voicings a harmony book writes.
 
 #include "harmony/PartWriting.h"
 #include "tests/RandomRun.h"
@@ -38,8 +38,8 @@ SpelledNote degreeOf(Key key, int degree) {
 }
 
 // A chord named by a Roman numeral: upper case major, lower case minor, "o" diminished; "7"
-// a seventh chord (a dominant seventh on a major numeral), and the figured-bass inversions
-// 6, 64, 65, 43 and 42.
+// adds a minor seventh (a dominant seventh on a major numeral), and the figured-bass
+// inversions are 6, 64, 65, 43 and 42.
 ProgressionChord chordOf(Key key, const QString& numeral) {
     const QStringList numerals = {"i", "ii", "iii", "iv", "v", "vi", "vii"};
     QString figures = numeral;
