@@ -17,7 +17,7 @@
 //   fifths and octaves by contrary motion too; a fifth to an octave is allowed.
 //
 // Strong preferences, each broken one costing as much as two octaves of movement, so that
-// they give way only where the hard rules leave no voicing that keeps them:
+// they give way only where keeping them would break a hard rule or move the voices further:
 // - the leading tone, sung by an upper voice in a chord that holds it as root or third (a
 //   dominant) followed by a chord on the tonic, rises a semitone to the tonic;
 // - a chord's seventh falls by step (the letter below, one or two semitones) to the next
