@@ -1,6 +1,8 @@
-// The action chains of the chord engine, timed, with the heap allocations each one makes.
+// The action chains of the chord engine, timed, with the heap allocations each one makes,
+// and a progression written in four parts.
 
 #include "chords/ChordExplorer.h"
+#include "harmony/PartWriting.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -136,6 +138,33 @@ void PanelToggle(benchmark::State& state) {
     clicks(state, prepared(false, false), [](ChordExplorer& e, int) { e.togglePanel(); });
 }
 BENCHMARK(PanelToggle);
+
+// The twelve-bar blues in C, dominant sevenths throughout, written in four parts: the
+// longest progression the lessons write out.
+tonalith::Progression twelveBarBlues() {
+    using namespace tonalith;
+    const auto dominantSeventh = [](SpelledNote root) {
+        return ProgressionChord{root, above(root, kMajorThird), above(root, kPerfectFifth),
+                                above(root, kMinorSeventh)};
+    };
+    const ProgressionChord tonic = dominantSeventh(natural(Letter::C));
+    const ProgressionChord subdominant = dominantSeventh(natural(Letter::F));
+    const ProgressionChord dominant = dominantSeventh(natural(Letter::G));
+    return {{tonic, tonic, tonic, tonic, subdominant, subdominant, tonic, tonic, dominant,
+             subdominant, tonic, dominant},
+            natural(Letter::B)};
+}
+
+void TwelveBarBluesInFourParts(benchmark::State& state) {
+    const tonalith::Progression blues = twelveBarBlues();
+    std::size_t before = allocations;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tonalith::writeFourParts(blues));
+    }
+    state.counters["allocs/run"] = benchmark::Counter(static_cast<double>(allocations - before),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(TwelveBarBluesInFourParts);
 
 } // namespace
 
