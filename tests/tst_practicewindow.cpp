@@ -122,11 +122,9 @@ class PracticeWindowTest : public QObject {
     void levelsOfferTheirKindsNumberedInOrder_data();
     void levelsOfferTheirKindsNumberedInOrder();
     void drawingsKeepOneSizeAtEveryLevel();
-    void buildTheChordByClicksJudgesTheBass_data();
-    void buildTheChordByClicksJudgesTheBass();
+    void buildTheChordJudgesTheBass_data();
+    void buildTheChordJudgesTheBass();
     void keyCursorShowsOnBlackAndWhiteKeys();
-    void buildTheChordFromMidiKeysByTheirBass_data();
-    void buildTheChordFromMidiKeysByTheirBass();
     void everyKindHasItsKey_data();
     void everyKindHasItsKey();
     void everyRootHasItsKeys_data();
@@ -1001,20 +999,35 @@ void PracticeWindowTest::drawingsKeepOneSizeAtEveryLevel() {
     }
 }
 
-// Keys clicked on the two octaves: the lowest is the bass, wanted as the root in root
-// position and as the tone after the slash in an inversion.
-void PracticeWindowTest::buildTheChordByClicksJudgesTheBass_data() {
+// Keys clicked on the two octaves, or MIDI keys let go through the key router: the lowest
+// is the bass, wanted as the root in root position and as the tone after the slash in an
+// inversion; the others count in any octave.
+void PracticeWindowTest::buildTheChordJudgesTheBass_data() {
+    QTest::addColumn<bool>("fromMidi");
     QTest::addColumn<int>("positions");
     QTest::addColumn<bool>("bassLowest");
-    QTest::newRow("root position, root lowest") << 0 << true;
-    QTest::newRow("root position, root above") << 0 << false;
-    QTest::newRow("inversions, bass lowest") << 1 << true;
-    QTest::newRow("inversions, bass above") << 1 << false;
+    for (const bool fromMidi : {false, true}) {
+        const char* input = fromMidi ? "MIDI" : "clicks";
+        QTest::addRow("%s, root position, root lowest", input) << fromMidi << 0 << true;
+        QTest::addRow("%s, root position, root above", input) << fromMidi << 0 << false;
+        QTest::addRow("%s, inversions, bass lowest", input) << fromMidi << 1 << true;
+        QTest::addRow("%s, inversions, bass above", input) << fromMidi << 1 << false;
+    }
 }
 
-void PracticeWindowTest::buildTheChordByClicksJudgesTheBass() {
+void PracticeWindowTest::buildTheChordJudgesTheBass() {
+    QFETCH(bool, fromMidi);
     QFETCH(int, positions);
     QFETCH(bool, bassLowest);
+    MidiKeyboard midi;
+    KeyRouter router(&midi);
+    if (fromMidi) {
+        window = std::make_unique<PracticeWindow>(
+            player.get(), [this] { return naming; }, kSeed, &router);
+        ui.drive(window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
     choose(PracticeRole::Exercise, 2);
     chooseIn("Positions", positions);
     for (int tries = 0; tries < 100 && positions == 1 && asked().inversion == Inversion::Root;
@@ -1022,12 +1035,31 @@ void PracticeWindowTest::buildTheChordByClicksJudgesTheBass() {
         window->answerWithKeys(keysFromBass(asked()));
         ui.click("Next");
     }
+    QVERIFY(positions == 0 || asked().inversion != Inversion::Root);
     const KeySet wanted = keysFromBass(asked());
     const int bass = *wanted.lowest();
-    wanted.forEach(
-        [&](int key) { clickKey(key == bass && !bassLowest ? key + kSemitonesPerOctave : key); });
-    ui.click("Check");
+    if (fromMidi) {
+        std::vector<int> played;
+        // An octave up, and the bass two more where it is not to be lowest.
+        wanted.forEach([&](int key) {
+            played.push_back(key + kSemitonesPerOctave +
+                             (key == bass && !bassLowest ? 2 * kSemitonesPerOctave : 0));
+        });
+        for (const int key : played) {
+            emit midi.keyPressed(key, 0, 100);
+        }
+        for (const int key : played) {
+            emit midi.keyReleased(key, 0);
+        }
+        QTRY_COMPARE(window->session().phase(), Phase::Answered);
+    } else {
+        wanted.forEach([&](int key) {
+            clickKey(key == bass && !bassLowest ? key + kSemitonesPerOctave : key);
+        });
+        ui.click("Check");
+    }
     QCOMPARE(verdict(), bassLowest ? QStringLiteral("Right") : QStringLiteral("Not quite"));
+    window.reset(); // before the router it takes keys from
 }
 
 // The key cursor is a frame in the highlight colour wide enough to see on a black key as
@@ -1059,54 +1091,6 @@ void PracticeWindowTest::keyCursorShowsOnBlackAndWhiteKeys() {
         QVERIFY2(highlighted >= 2 * 3 * (around.width() + around.height() - 16),
                  qPrintable(QString::number(highlighted)));
     }
-}
-
-// MIDI keys let go through the key router build the chord: the lowest key played is its
-// bass, the others in any octave.
-void PracticeWindowTest::buildTheChordFromMidiKeysByTheirBass_data() {
-    QTest::addColumn<int>("positions");
-    QTest::addColumn<bool>("bassLowest");
-    QTest::newRow("root position, root lowest") << 0 << true;
-    QTest::newRow("root position, root above") << 0 << false;
-    QTest::newRow("inversions, bass lowest") << 1 << true;
-    QTest::newRow("inversions, bass above") << 1 << false;
-}
-
-void PracticeWindowTest::buildTheChordFromMidiKeysByTheirBass() {
-    QFETCH(int, positions);
-    QFETCH(bool, bassLowest);
-    MidiKeyboard midi;
-    KeyRouter router(&midi);
-    window = std::make_unique<PracticeWindow>(
-        player.get(), [this] { return naming; }, kSeed, &router);
-    ui.drive(window.get());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    choose(PracticeRole::Exercise, 2);
-    chooseIn("Positions", positions);
-    for (int tries = 0; tries < 100 && positions == 1 && asked().inversion == Inversion::Root;
-         ++tries) {
-        window->answerWithKeys(keysFromBass(asked()));
-        ui.click("Next");
-    }
-    QVERIFY(positions == 0 || asked().inversion != Inversion::Root);
-    const KeySet wanted = keysFromBass(asked());
-    const int bass = *wanted.lowest();
-    std::vector<int> played;
-    // An octave up, and the bass two more where it is not to be lowest.
-    wanted.forEach([&](int key) {
-        played.push_back(key + kSemitonesPerOctave +
-                         (key == bass && !bassLowest ? 2 * kSemitonesPerOctave : 0));
-    });
-    for (const int key : played) {
-        emit midi.keyPressed(key, 0, 100);
-    }
-    for (const int key : played) {
-        emit midi.keyReleased(key, 0);
-    }
-    QTRY_COMPARE(window->session().phase(), Phase::Answered);
-    QCOMPARE(verdict(), bassLowest ? QStringLiteral("Right") : QStringLiteral("Not quite"));
-    window.reset(); // before the router it takes keys from
 }
 
 // At every kind, each of the fourteen keys answers with the kind its button shows.
