@@ -17,5 +17,6 @@ inline constexpr const char* kStatistics = "Statistics";
 inline constexpr const char* kSpokenWords = "SpokenWords";
 inline constexpr const char* kSound = "Sound";
 inline constexpr const char* kMidi = "Midi";
+inline constexpr const char* kHarmony = "Harmony";
 
 } // namespace tonalith::text_context

@@ -3,6 +3,7 @@
 // figures; and any chord named in a key, round every chord of every key and inversion.
 
 #include "harmony/Key.h"
+#include "harmony/Progressions.h"
 #include "harmony/RomanNumeral.h"
 #include "tests/CoreSupport.h"
 
@@ -109,6 +110,10 @@ class KeysTest : public QObject {
     void chordsNamedInAKey();
     void chordsNotInTheKey_data();
     void chordsNotInTheKey();
+    void progressionsByTheirNumerals_data();
+    void progressionsByTheirNumerals();
+    void bluesSeventhsSpelledInTheKey();
+    void everyProgressionInEveryKeyInFourParts();
 };
 
 void KeysTest::thirtyKeysInOrderOfSignatures() {
@@ -435,6 +440,76 @@ void KeysTest::chordsNotInTheKey() {
             QVERIFY(!nameInKey(chord, keyWritten(key)));
         }
     }
+}
+
+// Each progression by its numerals, in a major key and in a minor one, whose dominant is the
+// harmonic minor's and whose other chords are the natural minor's.
+void KeysTest::progressionsByTheirNumerals_data() {
+    QTest::addColumn<int>("progression");
+    QTest::addColumn<QString>("inMajor");
+    QTest::addColumn<QString>("inMinor");
+    const auto row = [](ProgressionKind kind, const char* major, const char* minor) {
+        QTest::addRow("%s", major)
+            << static_cast<int>(kind) << QString::fromUtf8(major) << QString::fromUtf8(minor);
+    };
+    row(ProgressionKind::OneFourFiveOne, "I–IV–V–I", "i–iv–V–i");
+    row(ProgressionKind::OneSixFourFive, "I–vi–IV–V", "i–VI–iv–V");
+    row(ProgressionKind::TwoFiveOne, "ii–V–I", "ii°–V–i");
+    row(ProgressionKind::OneFiveSixFour, "I–V–vi–IV", "i–V–VI–iv");
+    row(ProgressionKind::SixTwoFiveOne, "vi–ii–V–I", "VI–ii°–V–i");
+    row(ProgressionKind::AuthenticCadence, "V–I", "V–i");
+    row(ProgressionKind::PlagalCadence, "IV–I", "iv–i");
+    row(ProgressionKind::HalfCadence, "I–V", "i–V");
+    row(ProgressionKind::DeceptiveCadence, "V–vi", "V–VI");
+    row(ProgressionKind::TwelveBarBlues, "I7–I7–I7–I7–IV7–IV7–I7–I7–V7–IV7–I7–I7",
+        "i7–i7–i7–i7–iv7–iv7–i7–i7–V7–iv7–i7–i7");
+}
+
+void KeysTest::progressionsByTheirNumerals() {
+    QFETCH(int, progression);
+    QFETCH(QString, inMajor);
+    QFETCH(QString, inMinor);
+    const auto kind = static_cast<ProgressionKind>(progression);
+    QCOMPARE(progressionRow(kind).kind, kind);
+    QCOMPARE(qs(numeralsOf(chordsOf(kind, keyWritten("Eb")))), inMajor);
+    QCOMPARE(qs(numeralsOf(chordsOf(kind, keyWritten("c#")))), inMinor);
+}
+
+// The blues' dominant sevenths are spelled in the key, though the key's own sevenths on I
+// and IV are major sevenths.
+void KeysTest::bluesSeventhsSpelledInTheKey() {
+    const std::vector<ChordInKey> blues =
+        chordsOf(ProgressionKind::TwelveBarBlues, keyWritten("Bb"));
+    QCOMPARE(written(blues.at(0).tones), QStringLiteral("Bb D F Ab"));
+    QCOMPARE(written(blues.at(4).tones), QStringLiteral("Eb G Bb Db"));
+    QCOMPARE(written(blues.at(8).tones), QStringLiteral("F A C Eb"));
+}
+
+// Every progression in every key is written in four parts, each chord's voices sounding its
+// tones and its bass its root, and the leading tone of a minor key raised.
+void KeysTest::everyProgressionInEveryKeyInFourParts() {
+    for (const Key& key : allKeys()) {
+        for (const ProgressionRow& row : allProgressions()) {
+            const std::vector<ChordInKey> chords = chordsOf(row.kind, key);
+            const auto parts = writeFourParts(toBeWritten(chords, key));
+            const QString where = written(key) + QLatin1Char(' ') + qs(numeralsOf(chords));
+            QVERIFY2(parts.has_value(), qPrintable(where));
+            QCOMPARE(parts->size(), chords.size());
+            for (std::size_t i = 0; i < chords.size(); ++i) {
+                const FourPartChord& voiced = parts->at(i);
+                QVERIFY2(voiced[Voice::Bass].spelling == chords.at(i).root(), qPrintable(where));
+                for (const WrittenNote& note : voiced.notes) {
+                    QVERIFY2(std::ranges::find(chords.at(i).tones, note.spelling) !=
+                                 chords.at(i).tones.end(),
+                             qPrintable(where));
+                }
+            }
+        }
+    }
+    QCOMPARE(
+        *toBeWritten(chordsOf(ProgressionKind::AuthenticCadence, keyWritten("a")), keyWritten("a"))
+             .leadingTone,
+        sharp(Letter::G));
 }
 
 QTEST_APPLESS_MAIN(KeysTest)

@@ -77,6 +77,29 @@
     </message>
 </context>
 <context>
+    <name>Harmony</name>
+    <message>
+        <source>Authentic cadence</source>
+        <translation>Authentischer Ganzschluss</translation>
+    </message>
+    <message>
+        <source>Plagal cadence</source>
+        <translation>Plagaler Ganzschluss</translation>
+    </message>
+    <message>
+        <source>Half cadence</source>
+        <translation>Halbschluss</translation>
+    </message>
+    <message>
+        <source>Deceptive cadence</source>
+        <translation>Trugschluss</translation>
+    </message>
+    <message>
+        <source>Twelve-bar blues</source>
+        <translation>Zwölftaktiger Blues</translation>
+    </message>
+</context>
+<context>
     <name>Midi</name>
     <message>
         <source>no ALSA sequencer and no JACK server were found</source>

@@ -77,6 +77,29 @@
     </message>
 </context>
 <context>
+    <name>Harmony</name>
+    <message>
+        <source>Authentic cadence</source>
+        <translation>Cadencia auténtica</translation>
+    </message>
+    <message>
+        <source>Plagal cadence</source>
+        <translation>Cadencia plagal</translation>
+    </message>
+    <message>
+        <source>Half cadence</source>
+        <translation>Semicadencia</translation>
+    </message>
+    <message>
+        <source>Deceptive cadence</source>
+        <translation>Cadencia rota</translation>
+    </message>
+    <message>
+        <source>Twelve-bar blues</source>
+        <translation>Blues de doce compases</translation>
+    </message>
+</context>
+<context>
     <name>Midi</name>
     <message>
         <source>no ALSA sequencer and no JACK server were found</source>

@@ -77,6 +77,29 @@
     </message>
 </context>
 <context>
+    <name>Harmony</name>
+    <message>
+        <source>Authentic cadence</source>
+        <translation>Cadence parfaite</translation>
+    </message>
+    <message>
+        <source>Plagal cadence</source>
+        <translation>Cadence plagale</translation>
+    </message>
+    <message>
+        <source>Half cadence</source>
+        <translation>Demi-cadence</translation>
+    </message>
+    <message>
+        <source>Deceptive cadence</source>
+        <translation>Cadence rompue</translation>
+    </message>
+    <message>
+        <source>Twelve-bar blues</source>
+        <translation>Blues de douze mesures</translation>
+    </message>
+</context>
+<context>
     <name>Midi</name>
     <message>
         <source>no ALSA sequencer and no JACK server were found</source>
