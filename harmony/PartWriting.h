@@ -35,6 +35,7 @@
 
 #include "notation/ChordSpelling.h"
 #include "notation/SpelledNote.h"
+#include "notation/Voices.h"
 
 #include <array>
 #include <cstddef>
@@ -64,10 +65,6 @@ struct Progression {
     std::vector<ProgressionChord> chords;
     std::optional<SpelledNote> leadingTone;
 };
-
-// The four voices, from the top.
-enum class Voice : std::uint8_t { Soprano, Alto, Tenor, Bass };
-inline constexpr std::size_t kVoiceCount = 4;
 
 // One chord in four parts, each note as written, with the octave of its place on the staff
 // (writtenMidiNote gives the MIDI note it sounds).
