@@ -212,8 +212,8 @@ void GrandStaffTest::secondsPushTheStemUpHeadRight_data() {
     QTest::newRow("tenor a second above the bass") << "G4 C4 D3 C3" << false << true;
     QTest::newRow("both staves") << "D5 C5 B2 A2" << true << true;
     QTest::newRow("a third apart") << "B4 G4 E3 C3" << false << false;
-    QTest::newRow("crossed a second: the stem-up head still right") << "A4 B4 C4 C3" << true
-                                                                    << false;
+    QTest::newRow("crossed a second: the stem-up head still right")
+        << "A4 B4 C4 C3" << true << false;
     QTest::newRow("two spellings of one place") << "F#4 F4 C4 C3" << true << false;
 }
 

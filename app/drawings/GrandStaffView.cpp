@@ -1,0 +1,358 @@
+#include "app/drawings/GrandStaffView.h"
+
+#include "app/controls/QtString.h"
+#include "app/controls/Translation.h"
+#include "app/drawings/GrandStaffLayout.h"
+#include "app/drawings/MusicFont.h"
+#include "app/drawings/Painting.h"
+#include "notation/ChordSpelling.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace tonalith {
+
+namespace {
+
+using namespace grandstaff;
+
+// The grand staff's words in the learner's language, kept while the core borrows them.
+class SpokenChoraleWords {
+  public:
+    SpokenChoraleWords() {
+        const ChoraleWords english;
+        for (std::size_t voice = 0; voice < kVoiceCount; ++voice) {
+            voices_.at(voice) = spoken(english.voices.at(voice));
+            words_.voices.at(voice) = voices_.at(voice);
+        }
+        keySignature_ = spoken(english.keySignature);
+        noKeySignature_ = spoken(english.noKeySignature);
+        current_ = spoken(english.current);
+        words_.keySignature = keySignature_;
+        words_.noKeySignature = noKeySignature_;
+        words_.current = current_;
+    }
+    SpokenChoraleWords(const SpokenChoraleWords&) = delete;
+    SpokenChoraleWords& operator=(const SpokenChoraleWords&) = delete;
+    SpokenChoraleWords(SpokenChoraleWords&&) = delete;
+    SpokenChoraleWords& operator=(SpokenChoraleWords&&) = delete;
+    ~SpokenChoraleWords() = default;
+
+    [[nodiscard]] const ChoraleWords& words() const { return words_; }
+
+  private:
+    static std::string spoken(std::string_view english) {
+        return translated(english, text_context::kSpokenWords).toStdString();
+    }
+
+    std::array<std::string, kVoiceCount> voices_;
+    std::string keySignature_;
+    std::string noKeySignature_;
+    std::string current_;
+    ChoraleWords words_;
+};
+
+constexpr std::array<const char*, kVoiceCount> kVoiceNames = {"Soprano", "Alto", "Tenor", "Bass"};
+
+qreal staffSpace() {
+    return exactPx(kStaffSpace);
+}
+
+// The top edge of a step's line, or of the line a space's middle lies on.
+qreal lineTop(Clef clef, int step) {
+    const int bottomLine = clef == Clef::Treble ? kTrebleBottomLineY : kBassBottomLineY;
+    return exactPx(bottomLine - step * kStepHeight);
+}
+
+// A head's middle is the middle of its line.
+qreal centreOf(Clef clef, int step) {
+    return lineTop(clef, step) + exactPx(kLineThickness) / 2;
+}
+
+MusicGlyph signGlyph(int alteration) {
+    switch (alteration) {
+    case -2:
+        return MusicGlyph::DoubleFlat;
+    case -1:
+        return MusicGlyph::Flat;
+    case 1:
+        return MusicGlyph::Sharp;
+    case 2:
+        return MusicGlyph::DoubleSharp;
+    default:
+        return MusicGlyph::Natural;
+    }
+}
+
+// Without the music font, heads are plain hollow ovals and signs the program's own
+// outlines, in staff spaces from the same origins.
+QPainterPath fallbackHead() {
+    QPainterPath head;
+    head.addEllipse(QRectF(0, -0.5, 1.3, 1.0));
+    head.addEllipse(QRectF(0.25, -0.3, 0.8, 0.6));
+    return head;
+}
+
+QPainterPath fallbackNatural() {
+    QPainterPath natural;
+    natural.addRect(QRectF(0.0, -1.5, 0.15, 2.2));
+    natural.addRect(QRectF(0.6, -0.7, 0.15, 2.2));
+    natural.addRect(QRectF(0.0, -0.45, 0.75, 0.3));
+    natural.addRect(QRectF(0.0, 0.25, 0.75, 0.3));
+    natural.setFillRule(Qt::WindingFill);
+    return natural;
+}
+
+QPainterPath fallbackSign(int alteration) {
+    if (alteration == 0) {
+        return fallbackNatural();
+    }
+    const qreal width = alteration == -2 ? 1.5 : alteration == 2 ? 1.05 : 1.0;
+    const QRectF box = alteration < 0    ? QRectF(0, -1.9, width, 2.5)
+                       : alteration == 2 ? QRectF(0, -0.55, width, 1.1)
+                                         : QRectF(0, -1.5, width, 3.0);
+    return signOutline(alteration, box);
+}
+
+QPainterPath outlineOf(MusicGlyph glyph, int alteration = 0) {
+    if (const std::optional<QPainterPath>& outline = musicGlyph(glyph)) {
+        return *outline;
+    }
+    if (glyph == MusicGlyph::HalfNoteHead) {
+        return fallbackHead();
+    }
+    const bool isSign = glyph != MusicGlyph::TrebleClef && glyph != MusicGlyph::BassClef;
+    return isSign ? fallbackSign(alteration) : QPainterPath();
+}
+
+// An outline measured in staff spaces, set with its origin at a design point.
+QPainterPath placed(const QPainterPath& outline, const QPointF& origin) {
+    QTransform place;
+    place.translate(origin.x(), origin.y());
+    place.scale(staffSpace(), staffSpace());
+    return place.map(outline);
+}
+
+QPainterPath signAt(int alteration, const QPointF& origin) {
+    return placed(outlineOf(signGlyph(alteration), alteration), origin);
+}
+
+qreal signWidth(int alteration) {
+    return outlineOf(signGlyph(alteration), alteration).boundingRect().width() * staffSpace();
+}
+
+qreal headWidth() {
+    return outlineOf(MusicGlyph::HalfNoteHead).boundingRect().width() * staffSpace();
+}
+
+qreal systemTop() {
+    return exactPx(kTrebleTopLineY);
+}
+
+qreal systemBottom() {
+    return exactPx(kBassBottomLineY + kLineThickness);
+}
+
+// Two mirrored swells meeting in a point at the middle, thin at their tips: a brace as
+// engravers cut it, over the box's height.
+QPainterPath braceIn(const QRectF& box) {
+    const auto at = [&](qreal across, qreal down) {
+        return QPointF(box.left() + across * box.width(), box.top() + down * box.height());
+    };
+    QPainterPath upper;
+    upper.moveTo(at(0.95, 0.0));
+    upper.cubicTo(at(0.35, 0.02), at(0.26, 0.12), at(0.28, 0.25));
+    upper.cubicTo(at(0.3, 0.38), at(0.24, 0.46), at(0.0, 0.5));
+    upper.cubicTo(at(0.45, 0.45), at(0.66, 0.38), at(0.62, 0.25));
+    upper.cubicTo(at(0.6, 0.1), at(0.7, 0.03), at(1.0, 0.003));
+    upper.closeSubpath();
+    QTransform mirror;
+    mirror.translate(0, box.top() + box.bottom());
+    mirror.scale(1, -1);
+    return upper.united(mirror.map(upper));
+}
+
+QPainterPath rectPath(const QRectF& box) {
+    QPainterPath path;
+    path.addRect(box);
+    return path;
+}
+
+} // namespace
+
+GrandStaffView::GrandStaffView(QWidget* parent)
+    : DrawingView(QStringLiteral("GrandStaff"), kArea, parent) {
+    setAccessibleName(tr("Grand staff"));
+    showProgression({});
+}
+
+void GrandStaffView::showProgression(const GrandStaffDisplay& display) {
+    display_ = display;
+    const SpokenChoraleWords chorale;
+    describe(qs(describeGrandStaff(display_, spokenWords(), chorale.words())));
+    engrave();
+    update();
+}
+
+void GrandStaffView::add(const QString& name, const QPainterPath& outline, bool smooth,
+                         bool current) {
+    inked_.push_back({name, outline, smooth, current});
+}
+
+void GrandStaffView::addLine(const QString& name, const QRectF& box, bool current) {
+    add(name, rectPath(box), false, current);
+}
+
+void GrandStaffView::engrave() {
+    inked_.clear();
+    const qreal measures = exactPx(measuresLeft(std::abs(display_.signature)));
+    const qreal measure = exactPx(kMeasureWidth);
+    const auto count = static_cast<int>(display_.chords.size());
+    const qreal right = measures + measure * std::max(1, count);
+    engraveStaves(right);
+    engraveSignature(Clef::Treble, display_.trebleSignature);
+    engraveSignature(Clef::Bass, display_.bassSignature);
+    const qreal thin = exactPx(kLineThickness);
+    const qreal height = systemBottom() - systemTop();
+    for (int index = 0; index < count; ++index) {
+        engraveChord(display_.chords.at(static_cast<std::size_t>(index)), index);
+        const qreal barRight = measures + measure * (index + 1);
+        const QString name = QStringLiteral("BarLine%1").arg(index + 1);
+        if (index + 1 < count) {
+            addLine(name, QRectF(barRight - thin, systemTop(), thin, height));
+            continue;
+        }
+        // The last bar line closes the progression: a thin line, then a thick one.
+        const qreal thick = exactPx(kThickBarThickness);
+        addLine(name, QRectF(barRight - thick - 2 * thin - thin, systemTop(), thin, height));
+        addLine(QStringLiteral("FinalBarLine"),
+                QRectF(barRight - thick, systemTop(), thick, height));
+    }
+}
+
+void GrandStaffView::engraveStaves(qreal right) {
+    const qreal left = exactPx(kSystemLineX);
+    const qreal thin = exactPx(kLineThickness);
+    add(QStringLiteral("Brace"),
+        braceIn(QRectF(exactPx(kBraceLeft), systemTop(), exactPx(kBraceWidth),
+                       systemBottom() - systemTop())),
+        true);
+    addLine(QStringLiteral("SystemLine"),
+            QRectF(left, systemTop(), thin, systemBottom() - systemTop()));
+    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
+        const QString staff =
+            clef == Clef::Treble ? QStringLiteral("Treble") : QStringLiteral("Bass");
+        for (int line = 0; line < 5; ++line) {
+            addLine(staff + QStringLiteral("Line%1").arg(line + 1),
+                    QRectF(left, lineTop(clef, 2 * line), right - left, thin));
+        }
+    }
+    const qreal clefLeft = exactPx(kClefLeft);
+    add(QStringLiteral("TrebleClef"),
+        placed(outlineOf(MusicGlyph::TrebleClef), {clefLeft, centreOf(Clef::Treble, 2)}), true);
+    add(QStringLiteral("BassClef"),
+        placed(outlineOf(MusicGlyph::BassClef), {clefLeft, centreOf(Clef::Bass, 6)}), true);
+}
+
+void GrandStaffView::engraveSignature(Clef clef, const std::vector<SignatureSign>& signs) {
+    const QString staff = clef == Clef::Treble ? QStringLiteral("Treble") : QStringLiteral("Bass");
+    for (std::size_t index = 0; index < signs.size(); ++index) {
+        const SignatureSign& sign = signs.at(index);
+        const qreal left =
+            exactPx(kSignatureLeft + static_cast<int>(index) * kSignatureSignAdvance);
+        add(staff + QStringLiteral("Signature%1").arg(index + 1),
+            signAt(sign.alteration, {left, centreOf(clef, sign.step)}), true);
+    }
+}
+
+void GrandStaffView::engraveChord(const EngravedChord& chord, int index) {
+    const qreal measureLeft =
+        exactPx(measuresLeft(std::abs(display_.signature)) + index * kMeasureWidth);
+    const qreal headsLeft = measureLeft + exactPx(kMeasureLeftPad + kSignsRoom);
+    // Each staff's columns of signs are as wide as their widest sign.
+    for (const std::size_t upper : {std::size_t{0}, std::size_t{2}}) {
+        std::array<qreal, 2> widths{};
+        for (const std::size_t voice : {upper, upper + 1}) {
+            const EngravedNote& note = chord.notes.at(voice);
+            if (note.accidental && note.accidentalColumn) {
+                qreal& width = widths.at(static_cast<std::size_t>(*note.accidentalColumn));
+                width = std::max(width, signWidth(*note.accidental));
+            }
+        }
+        for (const std::size_t voice : {upper, upper + 1}) {
+            const QString name = QStringLiteral("Chord%1%2")
+                                     .arg(index + 1)
+                                     .arg(QLatin1String(kVoiceNames.at(voice)));
+            engraveNote(chord.notes.at(voice), name, headsLeft, widths, chord.current);
+        }
+    }
+}
+
+void GrandStaffView::engraveNote(const EngravedNote& note, const QString& name, qreal headsLeft,
+                                 const std::array<qreal, 2>& columnWidths, bool current) {
+    const qreal head = headWidth();
+    const qreal headLeft = headsLeft + (note.headPushedRight ? head : 0);
+    const qreal middle = centreOf(note.clef, note.step);
+    if (!note.headShared) {
+        add(name + QStringLiteral("Head"),
+            placed(outlineOf(MusicGlyph::HalfNoteHead), {headLeft, middle}), true, current);
+    }
+    if (note.accidental && note.accidentalColumn) {
+        const qreal gap = exactPx(kSignGap);
+        qreal right = headsLeft - gap;
+        for (int column = 0; column < *note.accidentalColumn; ++column) {
+            right -= columnWidths.at(static_cast<std::size_t>(column)) + gap;
+        }
+        const QPainterPath sign = signAt(*note.accidental, {0, middle});
+        add(name + QStringLiteral("Sign"), sign.translated(right - sign.boundingRect().right(), 0),
+            true, current);
+    }
+    // A stem starts a little inside its head's side and runs to its end's line.
+    const qreal stem = exactPx(kStemThickness);
+    const qreal inside = staffSpace() / 6;
+    const qreal end = centreOf(note.clef, note.stemEndStep);
+    const QRectF stemBox =
+        note.stem == StemDirection::Up
+            ? QRectF(QPointF(headLeft + head - stem, end),
+                     QPointF(headLeft + head, middle - inside))
+            : QRectF(QPointF(headLeft, middle + inside), QPointF(headLeft + stem, end));
+    add(name + QStringLiteral("Stem"), rectPath(stemBox), true, current);
+    if (note.headShared) {
+        return; // the other voice's head has its ledger lines
+    }
+    const qreal overhang = exactPx(kLedgerOverhang);
+    const qreal thin = exactPx(kLineThickness);
+    int ledger = 0;
+    const auto addLedger = [&](int step) {
+        addLine(name + QStringLiteral("Ledger%1").arg(++ledger),
+                QRectF(headLeft - overhang, lineTop(note.clef, step), head + 2 * overhang, thin),
+                current);
+    };
+    for (int line = 1; line <= note.ledgerLinesBelow; ++line) {
+        addLedger(kBottomLineStep - 2 * line);
+    }
+    for (int line = 1; line <= note.ledgerLinesAbove; ++line) {
+        addLedger(kTopLineStep + 2 * line);
+    }
+}
+
+void GrandStaffView::paint(QPainter& painter) {
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor highlight = palette().color(QPalette::Highlight);
+    for (const Inked& part : inked_) {
+        painter.setRenderHint(QPainter::Antialiasing, part.smooth);
+        painter.fillPath(part.outline, part.current ? highlight : ink);
+    }
+}
+
+std::vector<GrandStaffView::DrawnPart> GrandStaffView::drawnParts() const {
+    std::vector<DrawnPart> parts;
+    parts.reserve(inked_.size());
+    for (const Inked& part : inked_) {
+        const QRect designed = part.outline.boundingRect().toAlignedRect();
+        parts.push_back({part.name, QRectF(placeOf(designed).translated(-pos()))});
+    }
+    return parts;
+}
+
+} // namespace tonalith
