@@ -54,7 +54,7 @@ struct Pictured {
     const char* chords;
 };
 const std::array<Pictured, 4> kPictures = {{
-    {"c-major", 0, "E5 G4 C4 C3, F5 A4 C4 F3, D5 G4 B3 G2, G4 F4 B3 G2, E5 G4 C4 C3"},
+    {"c-major", 0, "G4 E4 C4 C3, A4 F4 C4 F3, G4 F4 B3 G2, G4 E4 C4 C3"},
     {"e-flat-major", -3,
      "G4 Eb4 Bb3 Eb3, Ab4 Eb4 C4 Ab2, Ab4 F#4 C4 A2, G4 D4 B3 G2, F4 D4 Bb3 Bb2, "
      "G4 Eb4 Bb3 Eb3"},

@@ -196,7 +196,9 @@ void GrandStaffView::showProgression(const GrandStaffDisplay& display) {
 
 void GrandStaffView::add(const QString& name, const QPainterPath& outline, bool smooth,
                          bool current) {
-    inked_.push_back({name, outline, smooth, current});
+    if (!outline.isEmpty()) { // a clef the missing music font cannot give
+        inked_.push_back({name, outline, smooth, current});
+    }
 }
 
 void GrandStaffView::addLine(const QString& name, const QRectF& box, bool current) {
