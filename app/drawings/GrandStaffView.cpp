@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace tonalith {
 
@@ -318,7 +319,7 @@ void GrandStaffView::engraveNote(const EngravedNote& note, const QString& name, 
             ? QRectF(QPointF(headLeft + head - stem, end),
                      QPointF(headLeft + head, middle - inside))
             : QRectF(QPointF(headLeft, middle + inside), QPointF(headLeft + stem, end));
-    add(name + QStringLiteral("Stem"), rectPath(stemBox), true, current);
+    addLine(name + QStringLiteral("Stem"), stemBox, current);
     if (note.headShared) {
         return; // the other voice's head has its ledger lines
     }
@@ -338,12 +339,35 @@ void GrandStaffView::engraveNote(const EngravedNote& note, const QString& name, 
     }
 }
 
+namespace {
+
+// A line on whole device pixels, at least one thick, so that at any scale every staff line
+// is as thick as the next and none is smudged over two pixels.
+QRectF onDevicePixels(const QRectF& designed, const QTransform& toDevice) {
+    const QRectF device = toDevice.mapRect(designed);
+    return {std::round(device.left()), std::round(device.top()),
+            std::max(1.0, std::round(device.width())), std::max(1.0, std::round(device.height()))};
+}
+
+} // namespace
+
 void GrandStaffView::paint(QPainter& painter) {
     const QColor ink = palette().color(QPalette::WindowText);
     const QColor highlight = palette().color(QPalette::Highlight);
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = devicePixelRatioF();
     for (const Inked& part : inked_) {
-        painter.setRenderHint(QPainter::Antialiasing, part.smooth);
-        painter.fillPath(part.outline, part.current ? highlight : ink);
+        const QColor& colour = part.current ? highlight : ink;
+        if (part.smooth) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(part.outline, colour);
+            continue;
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.fillRect(onDevicePixels(part.outline.boundingRect(), toDevice), colour);
+        painter.restore();
     }
 }
 
