@@ -46,17 +46,17 @@ void checkSignature(int signature) {
 // How far an accidental reaches above and below its note's middle, in quarter staff spaces
 // growing downwards. A flat's stem rises well above its bowl; a sharp or a natural reaches a
 // third each way, so that two of them a seventh apart share a column and a sixth does not.
-SignReach reachOf(int alteration, int step) {
-    const int middle = -2 * step;
-    switch (alteration) {
-    case -2:
-    case -1:
-        return {middle - 8, middle + 3, 1};
-    case 2:
-        return {middle - 2, middle + 2, 1};
-    default:
-        return {middle - 6, middle + 6, 1};
-    }
+constexpr int kQuartersPerStep = 2;
+constexpr SignReach kFlatReach{-8, 3, 1};
+constexpr SignReach kDoubleSharpReach{-2, 2, 1};
+constexpr SignReach kUprightReach{-6, 6, 1};
+
+SignReach reachOf(const EngravedNote& note) {
+    const int middle = -kQuartersPerStep * note.step;
+    const SignReach reach = *note.accidental < 0    ? kFlatReach
+                            : *note.accidental == 2 ? kDoubleSharpReach
+                                                    : kUprightReach;
+    return {middle + reach.top, middle + reach.bottom, reach.width};
 }
 
 EngravedNote engravedNote(Voice voice, const WrittenPitch& pitch, Clef clef, StemDirection stem,
@@ -89,10 +89,10 @@ void engraveStaffPair(EngravedNote& upper, EngravedNote& lower) {
     }
     ChordSigns signs;
     if (lower.accidental) {
-        signs.at(0) = reachOf(*lower.accidental, lower.step);
+        signs.at(0) = reachOf(lower);
     }
     if (upper.accidental) {
-        signs.at(1) = reachOf(*upper.accidental, upper.step);
+        signs.at(1) = reachOf(upper);
     }
     const SignColumns columns = placeSigns(signs);
     lower.accidentalColumn = columns.at(0);

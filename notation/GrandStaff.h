@@ -38,6 +38,12 @@ using FourPartChord = std::array<WrittenPitch, kVoiceCount>;
 
 enum class Clef : std::uint8_t { Treble, Bass };
 
+inline constexpr int kStaffLines = 5;
+// The line each clef names: the treble clef's curl wraps the G line, the bass clef's dots
+// enclose the F line.
+inline constexpr int kTrebleClefLineStep = 2;
+inline constexpr int kBassClefLineStep = 6;
+
 // A key signature as theory books count it: sharps positive, flats negative.
 inline constexpr int kMostSignatureSigns = 7;
 

@@ -6,6 +6,8 @@
 
 #include "app/controls/Twips.h"
 
+#include <array>
+
 namespace tonalith::grandstaff {
 
 // A step is a line or a space: half a staff space.
@@ -61,5 +63,53 @@ inline constexpr int kWidth =
     measuresLeft(kMostSignatureSigns) + kMostChords * kMeasureWidth + kRightMargin;
 
 inline constexpr TwipsRect kArea{0, 0, kWidth, kHeight};
+
+// A stem starts this far inside its head's side, in staff spaces.
+inline constexpr double kStemInsideHead = 1.0 / 6;
+
+// Outlines in fractions: of the brace's box, or of a staff space from a sign's origin.
+struct Point {
+    double across;
+    double down;
+};
+struct Curve {
+    Point control1;
+    Point control2;
+    Point end;
+};
+struct Box {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+// The brace's upper half, from its tip down its outer side to the point at the middle and
+// back up its inner side, thickest halfway; the lower half mirrors it.
+inline constexpr Point kBraceTip{0.95, 0.0};
+inline constexpr std::array<Curve, 4> kBraceUpperHalf = {{
+    {{0.35, 0.02}, {0.26, 0.12}, {0.28, 0.25}},
+    {{0.3, 0.38}, {0.24, 0.46}, {0.0, 0.5}},
+    {{0.45, 0.45}, {0.66, 0.38}, {0.62, 0.25}},
+    {{0.6, 0.1}, {0.7, 0.03}, {1.0, 0.003}},
+}};
+
+// Without the music font: a hollow oval head, a natural of two stems and two beams, and
+// the program's own signs in these boxes, from a double flat up to a double sharp.
+inline constexpr Box kPlainHeadOutside{0.0, -0.5, 1.3, 1.0};
+inline constexpr Box kPlainHeadHollow{0.25, -0.3, 0.8, 0.6};
+inline constexpr std::array<Box, 4> kPlainNatural = {{
+    {0.0, -1.5, 0.15, 2.2},
+    {0.6, -0.7, 0.15, 2.2},
+    {0.0, -0.45, 0.75, 0.3},
+    {0.0, 0.25, 0.75, 0.3},
+}};
+inline constexpr std::array<Box, 5> kPlainSigns = {{
+    {0.0, -1.9, 1.5, 2.5},
+    {0.0, -1.9, 1.0, 2.5},
+    {0.0, 0.0, 0.0, 0.0},
+    {0.0, -1.5, 1.0, 3.0},
+    {0.0, -0.55, 1.05, 1.1},
+}};
 
 } // namespace tonalith::grandstaff

@@ -85,34 +85,30 @@ MusicGlyph signGlyph(int alteration) {
     }
 }
 
+QRectF rectOf(const Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
 // Without the music font, heads are plain hollow ovals and signs the program's own
 // outlines, in staff spaces from the same origins.
 QPainterPath fallbackHead() {
     QPainterPath head;
-    head.addEllipse(QRectF(0, -0.5, 1.3, 1.0));
-    head.addEllipse(QRectF(0.25, -0.3, 0.8, 0.6));
+    head.addEllipse(rectOf(kPlainHeadOutside));
+    head.addEllipse(rectOf(kPlainHeadHollow));
     return head;
 }
 
-QPainterPath fallbackNatural() {
+QPainterPath fallbackSign(int alteration) {
+    if (alteration != 0) {
+        const int slot = alteration + kMaxAlteration;
+        return signOutline(alteration, rectOf(kPlainSigns.at(static_cast<std::size_t>(slot))));
+    }
     QPainterPath natural;
-    natural.addRect(QRectF(0.0, -1.5, 0.15, 2.2));
-    natural.addRect(QRectF(0.6, -0.7, 0.15, 2.2));
-    natural.addRect(QRectF(0.0, -0.45, 0.75, 0.3));
-    natural.addRect(QRectF(0.0, 0.25, 0.75, 0.3));
+    for (const Box& bar : kPlainNatural) {
+        natural.addRect(rectOf(bar));
+    }
     natural.setFillRule(Qt::WindingFill);
     return natural;
-}
-
-QPainterPath fallbackSign(int alteration) {
-    if (alteration == 0) {
-        return fallbackNatural();
-    }
-    const qreal width = alteration == -2 ? 1.5 : alteration == 2 ? 1.05 : 1.0;
-    const QRectF box = alteration < 0    ? QRectF(0, -1.9, width, 2.5)
-                       : alteration == 2 ? QRectF(0, -0.55, width, 1.1)
-                                         : QRectF(0, -1.5, width, 3.0);
-    return signOutline(alteration, box);
 }
 
 QPainterPath outlineOf(MusicGlyph glyph, int alteration = 0) {
@@ -157,15 +153,15 @@ qreal systemBottom() {
 // Two mirrored swells meeting in a point at the middle, thin at their tips: a brace as
 // engravers cut it, over the box's height.
 QPainterPath braceIn(const QRectF& box) {
-    const auto at = [&](qreal across, qreal down) {
-        return QPointF(box.left() + across * box.width(), box.top() + down * box.height());
+    const auto inBox = [&](const Point& point) {
+        return QPointF(box.left() + point.across * box.width(),
+                       box.top() + point.down * box.height());
     };
     QPainterPath upper;
-    upper.moveTo(at(0.95, 0.0));
-    upper.cubicTo(at(0.35, 0.02), at(0.26, 0.12), at(0.28, 0.25));
-    upper.cubicTo(at(0.3, 0.38), at(0.24, 0.46), at(0.0, 0.5));
-    upper.cubicTo(at(0.45, 0.45), at(0.66, 0.38), at(0.62, 0.25));
-    upper.cubicTo(at(0.6, 0.1), at(0.7, 0.03), at(1.0, 0.003));
+    upper.moveTo(inBox(kBraceTip));
+    for (const Curve& curve : kBraceUpperHalf) {
+        upper.cubicTo(inBox(curve.control1), inBox(curve.control2), inBox(curve.end));
+    }
     upper.closeSubpath();
     QTransform mirror;
     mirror.translate(0, box.top() + box.bottom());
@@ -245,16 +241,20 @@ void GrandStaffView::engraveStaves(qreal right) {
     for (const Clef clef : {Clef::Treble, Clef::Bass}) {
         const QString staff =
             clef == Clef::Treble ? QStringLiteral("Treble") : QStringLiteral("Bass");
-        for (int line = 0; line < 5; ++line) {
+        for (int line = 0; line < kStaffLines; ++line) {
             addLine(staff + QStringLiteral("Line%1").arg(line + 1),
                     QRectF(left, lineTop(clef, 2 * line), right - left, thin));
         }
     }
     const qreal clefLeft = exactPx(kClefLeft);
     add(QStringLiteral("TrebleClef"),
-        placed(outlineOf(MusicGlyph::TrebleClef), {clefLeft, centreOf(Clef::Treble, 2)}), true);
+        placed(outlineOf(MusicGlyph::TrebleClef),
+               {clefLeft, centreOf(Clef::Treble, kTrebleClefLineStep)}),
+        true);
     add(QStringLiteral("BassClef"),
-        placed(outlineOf(MusicGlyph::BassClef), {clefLeft, centreOf(Clef::Bass, 6)}), true);
+        placed(outlineOf(MusicGlyph::BassClef),
+               {clefLeft, centreOf(Clef::Bass, kBassClefLineStep)}),
+        true);
 }
 
 void GrandStaffView::engraveSignature(Clef clef, const std::vector<SignatureSign>& signs) {
@@ -312,7 +312,7 @@ void GrandStaffView::engraveNote(const EngravedNote& note, const QString& name, 
     }
     // A stem starts a little inside its head's side and runs to its end's line.
     const qreal stem = exactPx(kStemThickness);
-    const qreal inside = staffSpace() / 6;
+    const qreal inside = staffSpace() * kStemInsideHead;
     const qreal end = centreOf(note.clef, note.stemEndStep);
     const QRectF stemBox =
         note.stem == StemDirection::Up
