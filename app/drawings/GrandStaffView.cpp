@@ -223,7 +223,8 @@ void GrandStaffView::engrave() {
         }
         // The last bar line closes the progression: a thin line, then a thick one.
         const qreal thick = exactPx(kThickBarThickness);
-        addLine(name, QRectF(barRight - thick - 2 * thin - thin, systemTop(), thin, height));
+        const qreal gap = 2 * thin;
+        addLine(name, QRectF(barRight - thick - gap - thin, systemTop(), thin, height));
         addLine(QStringLiteral("FinalBarLine"),
                 QRectF(barRight - thick, systemTop(), thick, height));
     }
