@@ -134,6 +134,7 @@ class GrandStaffViewTest : public QObject {
     }
     void twelveChordsFitUnclipped_data();
     void twelveChordsFitUnclipped();
+    void linesAreSharpAtAnyScale();
     void headsStandOnTheirLines_data();
     void headsStandOnTheirLines();
     void stemsStandOnTheirSides();
@@ -169,6 +170,8 @@ void GrandStaffViewTest::twelveChordsFitUnclipped() {
         }
     }
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
+    // Sized for them, with little to spare.
+    QVERIFY(shown.view->width() - partNamed(parts, "FinalBarLine")->area.right() <= 8 * scale);
     QVERIFY2(collisions(parts).isEmpty(), qPrintable(collisions(parts).join(", ")));
     // Nothing inked on the outermost pixels: a drawing cut at the edge would be.
     const QImage shot = shown.view->grab().toImage();
@@ -181,6 +184,33 @@ void GrandStaffViewTest::twelveChordsFitUnclipped() {
         QCOMPARE(shot.pixelColor(0, y), paper);
         QCOMPARE(shot.pixelColor(shot.width() - 1, y), paper);
     }
+}
+
+// Each staff line is whole device pixels of ink, as thick as the next, at any scale.
+void GrandStaffViewTest::linesAreSharpAtAnyScale() {
+    Shown shown(progression(-3, "G4 Eb4 Bb3 Eb3"));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    const QImage shot = shown.view->grab().toImage();
+    const qreal ratio = shown.view->devicePixelRatioF();
+    QCOMPARE(shot.width(), qRound(shown.view->width() * ratio));
+    const std::vector<GrandStaffView::DrawnPart> parts = shown.view->drawnParts();
+    // Right of the chord, before the final bar line: only the staff lines there.
+    const qreal x = partNamed(parts, "BarLine1")->area.left() - 3;
+    const QColor paper = shot.pixelColor(0, 0);
+    const QColor ink = shown.view->palette().color(QPalette::WindowText);
+    QList<int> thicknesses;
+    int run = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const QColor pixel = shot.pixelColor(qRound(x * ratio), y);
+        QVERIFY2(pixel == paper || pixel == ink, qPrintable(pixel.name()));
+        if (pixel == ink) {
+            ++run;
+        } else if (run > 0) {
+            thicknesses << run;
+            run = 0;
+        }
+    }
+    QCOMPARE(thicknesses, QList<int>(2 * kStaffLines, std::max(1, qRound(ratio))));
 }
 
 // A head's middle is its line's: E4 and F5 on the treble staff's outer lines, G2 and A3 on
