@@ -99,7 +99,7 @@ void engraveStaffPair(EngravedNote& upper, EngravedNote& lower) {
     upper.accidentalColumn = columns.at(1);
 }
 
-EngravedChord engravedChord(const FourPartChord& parts, int signature) {
+EngravedChord engravedChord(const FourVoiceChord& parts, int signature) {
     EngravedChord chord;
     for (const StaffVoices& staff : kStaves) {
         EngravedNote& upper = chord.notes.at(staff.upper);
@@ -179,7 +179,7 @@ int staffStep(const WrittenPitch& pitch, Clef clef) {
     return letters - (clef == Clef::Treble ? kTrebleBottomLine : kBassBottomLine);
 }
 
-GrandStaffDisplay engraveGrandStaff(int signature, std::span<const FourPartChord> chords,
+GrandStaffDisplay engraveGrandStaff(int signature, std::span<const FourVoiceChord> chords,
                                     std::optional<std::size_t> current) {
     GrandStaffDisplay display;
     display.signature = signature;

@@ -1,6 +1,6 @@
 #pragma once
 
-// A progression of four-part chords engraved on the grand staff: the key signature on both
+// A progression of chords in four voices engraved on the grand staff: the key signature on both
 // staves, soprano and alto on the treble staff, tenor and bass on the bass staff, each
 // chord in a measure of its own. Places count in staff steps up from each staff's bottom
 // line, as on the single staff (ChordSpelling.h): E above middle C on the treble staff, G
@@ -34,7 +34,7 @@ enum class Voice : std::uint8_t { Soprano, Alto, Tenor, Bass };
 inline constexpr std::size_t kVoiceCount = 4;
 
 // One chord, a written pitch in each voice, from the soprano down.
-using FourPartChord = std::array<WrittenPitch, kVoiceCount>;
+using FourVoiceChord = std::array<WrittenPitch, kVoiceCount>;
 
 enum class Clef : std::uint8_t { Treble, Bass };
 
@@ -111,7 +111,7 @@ struct GrandStaffDisplay {
 
 // Throws std::invalid_argument for a signature beyond seven signs.
 [[nodiscard]] GrandStaffDisplay engraveGrandStaff(int signature,
-                                                  std::span<const FourPartChord> chords,
+                                                  std::span<const FourVoiceChord> chords,
                                                   std::optional<std::size_t> current = {});
 
 // The words the grand staff's description adds to the notes' own, in English; a window

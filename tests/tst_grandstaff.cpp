@@ -24,13 +24,13 @@ WrittenPitch pitch(const QString& written) {
 }
 
 // Soprano, alto, tenor, bass: "G4 Eb4 Bb3 Eb3".
-FourPartChord parts(const QString& written) {
+FourVoiceChord parts(const QString& written) {
     const QStringList voices = written.split(' ');
     return {pitch(voices.at(0)), pitch(voices.at(1)), pitch(voices.at(2)), pitch(voices.at(3))};
 }
 
 EngravedChord engraved(int signature, const QString& written) {
-    const FourPartChord chord = parts(written);
+    const FourVoiceChord chord = parts(written);
     return engraveGrandStaff(signature, std::span(&chord, 1)).chords.front();
 }
 
@@ -159,8 +159,8 @@ void GrandStaffTest::onlyNotesTheSignatureDoesNotGiveHaveAccidentals() {
 // A bar line after every chord: the next chord's notes are read from the signature again,
 // and each staff writes its own signs.
 void GrandStaffTest::eachChordIsAMeasureOfItsOwn() {
-    const std::array<FourPartChord, 3> chords = {parts("F#5 D5 A3 D3"), parts("F5 C5 A3 F3"),
-                                                 parts("F#5 D5 A3 D3")};
+    const std::array<FourVoiceChord, 3> chords = {parts("F#5 D5 A3 D3"), parts("F5 C5 A3 F3"),
+                                                  parts("F#5 D5 A3 D3")};
     const GrandStaffDisplay display = engraveGrandStaff(0, chords);
     QCOMPARE(display.chords.at(0).notes.at(0).accidental, std::optional<std::int8_t>(1));
     QVERIFY(!display.chords.at(1).notes.at(0).accidental);
@@ -291,8 +291,8 @@ void GrandStaffTest::ledgerLinesPerNote() {
 }
 
 void GrandStaffTest::onlyTheCurrentChordIsMarked() {
-    const std::array<FourPartChord, 3> chords = {parts("E5 C5 G3 C3"), parts("F5 C5 A3 F3"),
-                                                 parts("D5 B4 G3 G2")};
+    const std::array<FourVoiceChord, 3> chords = {parts("E5 C5 G3 C3"), parts("F5 C5 A3 F3"),
+                                                  parts("D5 B4 G3 G2")};
     for (const std::size_t current : {0U, 2U}) {
         const GrandStaffDisplay display = engraveGrandStaff(0, chords, current);
         for (std::size_t chord = 0; chord < chords.size(); ++chord) {
@@ -335,7 +335,7 @@ void GrandStaffTest::descriptionReadsVoiceByVoice() {
     QFETCH(QString, chords);
     QFETCH(int, naming);
     QFETCH(QString, description);
-    std::vector<FourPartChord> progression;
+    std::vector<FourVoiceChord> progression;
     for (const QString& chord : chords.split(',')) {
         progression.push_back(parts(chord));
     }

@@ -32,7 +32,7 @@ WrittenPitch pitch(const QString& written) {
 // Chords separated by commas, each soprano to bass: "G4 Eb4 Bb3 Eb3, Ab4 Eb4 C4 Ab2".
 GrandStaffDisplay progression(int signature, const QString& chords,
                               std::optional<std::size_t> current = {}) {
-    std::vector<FourPartChord> parts;
+    std::vector<FourVoiceChord> parts;
     for (const QString& chord : chords.split(',')) {
         const QStringList voices = chord.trimmed().split(' ');
         parts.push_back(
@@ -62,9 +62,9 @@ const std::array<Pictured, 4> kPictures = {{
     {"g-flat-major", -6, "Bb4 Gb4 Db4 Gb3, Cb5 Gb4 Eb4 Cb3, Ab4 F4 Db4 Db3, Bb4 Gb4 Db4 Gb2"},
 }};
 
-const GrandStaffView::DrawnPart* partNamed(const std::vector<GrandStaffView::DrawnPart>& parts,
-                                           const QString& name) {
-    const auto found = std::ranges::find(parts, name, &GrandStaffView::DrawnPart::name);
+const GrandStaffView::DrawnElement*
+elementNamed(const std::vector<GrandStaffView::DrawnElement>& parts, const QString& name) {
+    const auto found = std::ranges::find(parts, name, &GrandStaffView::DrawnElement::name);
     return found != parts.end() ? &*found : nullptr;
 }
 
@@ -81,14 +81,14 @@ bool headsOverlap(const QRectF& one, const QRectF& other) {
 
 // Names of parts that overlap where engravers keep them apart: signs against heads, clefs
 // and other signs.
-QStringList collisions(const std::vector<GrandStaffView::DrawnPart>& parts) {
+QStringList collisions(const std::vector<GrandStaffView::DrawnElement>& parts) {
     const auto isSign = [](const QString& name) {
         return name.endsWith(QLatin1String("Sign")) || name.contains(QLatin1String("Signature"));
     };
     const auto isHead = [](const QString& name) { return name.endsWith(QLatin1String("Head")); };
     const auto isClef = [](const QString& name) { return name.endsWith(QLatin1String("Clef")); };
-    const auto collide = [&](const GrandStaffView::DrawnPart& one,
-                             const GrandStaffView::DrawnPart& other) {
+    const auto collide = [&](const GrandStaffView::DrawnElement& one,
+                             const GrandStaffView::DrawnElement& other) {
         if (isHead(one.name) && isHead(other.name)) {
             return headsOverlap(one.area, other.area);
         }
@@ -158,20 +158,20 @@ void GrandStaffViewTest::twelveChordsFitUnclipped() {
     QFETCH(double, scale);
     Shown shown(progression(signature, kWidest, 11), scale);
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-    const std::vector<GrandStaffView::DrawnPart> parts = shown.view->drawnParts();
-    QVERIFY(partNamed(parts, "Chord12BassHead") != nullptr);
-    QVERIFY(partNamed(parts, "Chord2SopranoSign") != nullptr);
-    QVERIFY(partNamed(parts, QStringLiteral("TrebleSignature7")) != nullptr);
-    QVERIFY(partNamed(parts, "BassSignature7") != nullptr);
+    const std::vector<GrandStaffView::DrawnElement> parts = shown.view->drawnElements();
+    QVERIFY(elementNamed(parts, "Chord12BassHead") != nullptr);
+    QVERIFY(elementNamed(parts, "Chord2SopranoSign") != nullptr);
+    QVERIFY(elementNamed(parts, QStringLiteral("TrebleSignature7")) != nullptr);
+    QVERIFY(elementNamed(parts, "BassSignature7") != nullptr);
     QStringList outside;
-    for (const GrandStaffView::DrawnPart& part : parts) {
+    for (const GrandStaffView::DrawnElement& part : parts) {
         if (!QRectF(shown.view->rect()).contains(part.area)) {
             outside << part.name;
         }
     }
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(", ")));
     // Sized for them, with little to spare.
-    QVERIFY(shown.view->width() - partNamed(parts, "FinalBarLine")->area.right() <= 8 * scale);
+    QVERIFY(shown.view->width() - elementNamed(parts, "FinalBarLine")->area.right() <= 8 * scale);
     QVERIFY2(collisions(parts).isEmpty(), qPrintable(collisions(parts).join(", ")));
     // Nothing inked on the outermost pixels: a drawing cut at the edge would be.
     const QImage shot = shown.view->grab().toImage();
@@ -193,9 +193,9 @@ void GrandStaffViewTest::linesAreSharpAtAnyScale() {
     const QImage shot = shown.view->grab().toImage();
     const qreal ratio = shown.view->devicePixelRatioF();
     QCOMPARE(shot.width(), qRound(shown.view->width() * ratio));
-    const std::vector<GrandStaffView::DrawnPart> parts = shown.view->drawnParts();
+    const std::vector<GrandStaffView::DrawnElement> parts = shown.view->drawnElements();
     // Right of the chord, before the final bar line: only the staff lines there.
-    const qreal x = partNamed(parts, "BarLine1")->area.left() - 3;
+    const qreal x = elementNamed(parts, "BarLine1")->area.left() - 3;
     const QColor paper = shot.pixelColor(0, 0);
     const QColor ink = shown.view->palette().color(QPalette::WindowText);
     QList<int> thicknesses;
@@ -251,10 +251,10 @@ void GrandStaffViewTest::headsStandOnTheirLines() {
     QFETCH(QString, line);
     for (const double scale : {1.0, 2.0}) {
         Shown shown(progression(0, chord), scale);
-        const std::vector<GrandStaffView::DrawnPart> parts = shown.view->drawnParts();
-        QVERIFY(partNamed(parts, head) && partNamed(parts, line));
-        const qreal headMiddle = partNamed(parts, head)->area.center().y();
-        const qreal lineMiddle = partNamed(parts, line)->area.center().y();
+        const std::vector<GrandStaffView::DrawnElement> parts = shown.view->drawnElements();
+        QVERIFY(elementNamed(parts, head) && elementNamed(parts, line));
+        const qreal headMiddle = elementNamed(parts, head)->area.center().y();
+        const qreal lineMiddle = elementNamed(parts, line)->area.center().y();
         QVERIFY2(std::abs(headMiddle - lineMiddle) <= scale,
                  qPrintable(QStringLiteral("%1 vs %2").arg(headMiddle).arg(lineMiddle)));
     }
@@ -264,11 +264,11 @@ void GrandStaffViewTest::headsStandOnTheirLines() {
 // and bass's.
 void GrandStaffViewTest::stemsStandOnTheirSides() {
     Shown shown(progression(-3, "G4 Eb4 Bb3 Eb3"));
-    const std::vector<GrandStaffView::DrawnPart> parts = shown.view->drawnParts();
+    const std::vector<GrandStaffView::DrawnElement> parts = shown.view->drawnElements();
     for (const char* voice : {"Soprano", "Alto", "Tenor", "Bass"}) {
         const QString name = QStringLiteral("Chord1") + voice;
-        const QRectF head = partNamed(parts, name + "Head")->area;
-        const QRectF stem = partNamed(parts, name + "Stem")->area;
+        const QRectF head = elementNamed(parts, name + "Head")->area;
+        const QRectF stem = elementNamed(parts, name + "Stem")->area;
         const bool up = name.endsWith("Soprano") || name.endsWith("Tenor");
         QVERIFY2(up ? std::abs(stem.right() - head.right()) <= 1
                     : std::abs(stem.left() - head.left()) <= 1,
@@ -282,10 +282,10 @@ void GrandStaffViewTest::stemsStandOnTheirSides() {
 // Heads a second apart side by side, the soprano's on the right; each sign left of both.
 void GrandStaffViewTest::aSecondsHeadsStandSideBySide() {
     Shown shown(progression(0, "G4 F#4 B3 G2"));
-    const std::vector<GrandStaffView::DrawnPart> parts = shown.view->drawnParts();
-    const QRectF soprano = partNamed(parts, "Chord1SopranoHead")->area;
-    const QRectF alto = partNamed(parts, "Chord1AltoHead")->area;
-    const QRectF sign = partNamed(parts, "Chord1AltoSign")->area;
+    const std::vector<GrandStaffView::DrawnElement> parts = shown.view->drawnElements();
+    const QRectF soprano = elementNamed(parts, "Chord1SopranoHead")->area;
+    const QRectF alto = elementNamed(parts, "Chord1AltoHead")->area;
+    const QRectF sign = elementNamed(parts, "Chord1AltoSign")->area;
     QVERIFY(soprano.left() >= alto.right() - 1);
     QVERIFY(sign.right() <= alto.left());
     QVERIFY2(collisions(parts).isEmpty(), qPrintable(collisions(parts).join(", ")));
@@ -298,7 +298,7 @@ void GrandStaffViewTest::theCurrentChordIsInTheHighlightColour() {
     const QColor highlight = shown.view->palette().color(QPalette::Highlight);
     const qreal ratio = shown.view->devicePixelRatioF();
     const auto highlighted = [&](const QString& part) {
-        const QRectF area = partNamed(shown.view->drawnParts(), part)->area;
+        const QRectF area = elementNamed(shown.view->drawnElements(), part)->area;
         int count = 0;
         const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toRect();
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {

@@ -372,8 +372,8 @@ void GrandStaffView::paint(QPainter& painter) {
     }
 }
 
-std::vector<GrandStaffView::DrawnPart> GrandStaffView::drawnParts() const {
-    std::vector<DrawnPart> parts;
+std::vector<GrandStaffView::DrawnElement> GrandStaffView::drawnElements() const {
+    std::vector<DrawnElement> parts;
     parts.reserve(inked_.size());
     for (const Inked& part : inked_) {
         const QRect designed = part.outline.boundingRect().toAlignedRect();

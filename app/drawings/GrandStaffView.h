@@ -9,7 +9,7 @@
 
 namespace tonalith {
 
-// A progression of four-part chords on the grand staff, as the core engraved it: the
+// A progression of chords in four voices on the grand staff, as the core engraved it: the
 // staves joined by a brace, their clefs and key signatures, each chord in a measure of its
 // own, the current one in the highlight colour. A screen reader hears the signature, then
 // each chord voice by voice.
@@ -24,11 +24,11 @@ class GrandStaffView : public DrawingView {
     // Each thing drawn, named ("Brace", "TrebleClef", "BassSignature3", "Chord2AltoHead",
     // "Chord2AltoSign", "Chord2AltoStem", "Chord2AltoLedger1", "BarLine2"), with where it
     // stands in this view's coordinates.
-    struct DrawnPart {
+    struct DrawnElement {
         QString name;
         QRectF area;
     };
-    [[nodiscard]] std::vector<DrawnPart> drawnParts() const;
+    [[nodiscard]] std::vector<DrawnElement> drawnElements() const;
 
   protected:
     void paint(QPainter& painter) override;
