@@ -210,7 +210,7 @@ void GrandStaffViewTest::linesAreSharpAtAnyScale() {
             run = 0;
         }
     }
-    QCOMPARE(thicknesses, QList<int>(2 * kStaffLines, std::max(1, qRound(ratio))));
+    QCOMPARE(thicknesses, QList<int>(qsizetype{2} * kStaffLines, std::max(1, qRound(ratio))));
 }
 
 // A head's middle is its line's: E4 and F5 on the treble staff's outer lines, G2 and A3 on
