@@ -5,6 +5,7 @@
 // then one measure per chord, each as wide as the next.
 
 #include "app/controls/Twips.h"
+#include "notation/GrandStaff.h"
 
 #include <array>
 
@@ -39,7 +40,6 @@ inline constexpr int kSignatureLeft = kClefLeft + kClefWidth + kStaffSpace / 2;
 // A signature's signs stand this far apart, left edge to left edge: a sharp's width and a
 // little air.
 inline constexpr int kSignatureSignAdvance = 165;
-inline constexpr int kMostSignatureSigns = 7;
 
 // Each measure: room for two columns of accidentals, the heads of a second side by side,
 // and air before its bar line.
@@ -55,7 +55,7 @@ inline constexpr int kLedgerOverhang = kStaffSpace / 3;
 inline constexpr int kMostChords = 12;
 inline constexpr int kRightMargin = 4 * kTwipsPerPixel;
 
-// A signature of seven signs, then the measures.
+// The measures start after a signature of this many signs; the widest has seven.
 [[nodiscard]] constexpr int measuresLeft(int signatureSigns) {
     return kSignatureLeft + signatureSigns * kSignatureSignAdvance + kStaffSpace / 2;
 }
