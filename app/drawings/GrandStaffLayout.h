@@ -112,4 +112,42 @@ inline constexpr std::array<Box, 5> kPlainSigns = {{
     {0.0, -0.55, 1.05, 1.1},
 }};
 
+// Without the music font, the clefs are drawn as a pen would: a stroke through these
+// points, in staff spaces from the clef's origin, and dots. The treble clef spirals out
+// from the G line, rises to its loop and falls to its curled tail; the bass clef curls
+// from its dot on the F line, with two dots either side of that line.
+inline constexpr double kPlainClefPen = 0.2;
+struct Dot {
+    Point centre;
+    double radius;
+};
+inline constexpr std::array<Point, 13> kPlainTrebleClefStroke = {{
+    {1.35, 0.2},
+    {0.95, -0.45},
+    {1.5, -1.0},
+    {2.3, -0.2},
+    {1.5, 1.0},
+    {0.3, 0.0},
+    {0.9, -1.9},
+    {1.7, -3.3},
+    {1.5, -4.2},
+    {1.0, -3.6},
+    {1.4, 2.2},
+    {0.9, 2.7},
+    {0.55, 2.35},
+}};
+inline constexpr std::array<Dot, 1> kPlainTrebleClefDots = {{{{0.75, 2.3}, 0.28}}};
+inline constexpr std::array<Point, 5> kPlainBassClefStroke = {{
+    {0.3, 0.0},
+    {0.6, -0.8},
+    {1.6, -0.8},
+    {1.8, 0.2},
+    {0.2, 2.1},
+}};
+inline constexpr std::array<Dot, 3> kPlainBassClefDots = {{
+    {{0.35, 0.0}, 0.28},
+    {{2.4, -0.5}, 0.15},
+    {{2.4, 0.5}, 0.15},
+}};
+
 } // namespace tonalith::grandstaff

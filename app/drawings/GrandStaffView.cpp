@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace tonalith {
 
@@ -111,6 +112,41 @@ QPainterPath fallbackSign(int alteration) {
     return natural;
 }
 
+// A smooth stroke through the points, each curve leaving a point in the direction from
+// the point before it to the point after it, a sixth of that distance (a Catmull-Rom
+// spline's tangents as a cubic's control points).
+constexpr qreal kTangentShare = 6;
+
+QPainterPath strokeThrough(std::span<const Point> points) {
+    const auto pointAt = [&](std::size_t index) {
+        const Point& point = points[std::min(index, points.size() - 1)];
+        return QPointF(point.across, point.down);
+    };
+    QPainterPath stroke(pointAt(0));
+    for (std::size_t index = 0; index + 1 < points.size(); ++index) {
+        const QPointF from = pointAt(index);
+        const QPointF next = pointAt(index + 1);
+        const QPointF before = pointAt(index == 0 ? 0 : index - 1);
+        const QPointF after = pointAt(index + 2);
+        stroke.cubicTo(from + (next - before) / kTangentShare,
+                       next - (after - from) / kTangentShare, next);
+    }
+    QPainterPathStroker pen;
+    pen.setWidth(kPlainClefPen);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen.createStroke(stroke);
+}
+
+QPainterPath fallbackClef(std::span<const Point> stroke, std::span<const Dot> dots) {
+    QPainterPath clef = strokeThrough(stroke);
+    for (const Dot& dot : dots) {
+        QPainterPath round;
+        round.addEllipse(QPointF(dot.centre.across, dot.centre.down), dot.radius, dot.radius);
+        clef = clef.united(round);
+    }
+    return clef;
+}
+
 QPainterPath outlineOf(MusicGlyph glyph, int alteration = 0) {
     if (const std::optional<QPainterPath>& outline = musicGlyph(glyph)) {
         return *outline;
@@ -118,8 +154,13 @@ QPainterPath outlineOf(MusicGlyph glyph, int alteration = 0) {
     if (glyph == MusicGlyph::HalfNoteHead) {
         return fallbackHead();
     }
-    const bool isSign = glyph != MusicGlyph::TrebleClef && glyph != MusicGlyph::BassClef;
-    return isSign ? fallbackSign(alteration) : QPainterPath();
+    if (glyph == MusicGlyph::TrebleClef) {
+        return fallbackClef(kPlainTrebleClefStroke, kPlainTrebleClefDots);
+    }
+    if (glyph == MusicGlyph::BassClef) {
+        return fallbackClef(kPlainBassClefStroke, kPlainBassClefDots);
+    }
+    return fallbackSign(alteration);
 }
 
 // An outline measured in staff spaces, set with its origin at a design point.
