@@ -154,6 +154,10 @@ QPainterPath signPath(int alteration, const QRectF& box) {
 
 } // namespace
 
+QPainterPath signOutline(int alteration, const QRectF& box) {
+    return signPath(alteration, box);
+}
+
 void paintSign(QPainter& painter, const QRect& box, int alteration, const QColor& colour) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

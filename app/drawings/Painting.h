@@ -5,6 +5,7 @@
 
 #include "app/drawings/DrawingLayout.h"
 
+#include <QPainterPath>
 #include <QRect>
 
 class QPainter;
@@ -24,5 +25,7 @@ void paintLine(QPainter& painter, const Line& line, const QWidget* widget);
 // An accidental sign (from -2, a double flat, to +2, a double sharp) drawn as engravers
 // draw it, filled inside its box with a small margin, so that none is cut off.
 void paintSign(QPainter& painter, const QRect& box, int alteration, const QColor& colour);
+// The same sign's outline filling its box; none for a natural.
+[[nodiscard]] QPainterPath signOutline(int alteration, const QRectF& box);
 
 } // namespace tonalith

@@ -470,6 +470,34 @@
         <source>no notes</source>
         <translation>keine Noten</translation>
     </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Sopran</translation>
+    </message>
+    <message>
+        <source>alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>tenor</source>
+        <translation>Tenor</translation>
+    </message>
+    <message>
+        <source>bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message>
+        <source>Key signature:</source>
+        <translation>Vorzeichen:</translation>
+    </message>
+    <message>
+        <source>No key signature</source>
+        <translation>Keine Vorzeichen</translation>
+    </message>
+    <message>
+        <source>(current chord)</source>
+        <translation>(aktueller Akkord)</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -806,6 +834,13 @@
     <message>
         <source>Any keyboard can play into “%1” (%2)</source>
         <translation>Jede Tastatur kann in „%1“ spielen (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::GrandStaffView</name>
+    <message>
+        <source>Grand staff</source>
+        <translation>Klaviersystem</translation>
     </message>
 </context>
 <context>

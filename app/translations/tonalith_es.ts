@@ -470,6 +470,34 @@
         <source>no notes</source>
         <translation>ninguna nota</translation>
     </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Soprano</translation>
+    </message>
+    <message>
+        <source>alto</source>
+        <translation>contralto</translation>
+    </message>
+    <message>
+        <source>tenor</source>
+        <translation>tenor</translation>
+    </message>
+    <message>
+        <source>bass</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>Key signature:</source>
+        <translation>Armadura:</translation>
+    </message>
+    <message>
+        <source>No key signature</source>
+        <translation>Sin armadura</translation>
+    </message>
+    <message>
+        <source>(current chord)</source>
+        <translation>(acorde actual)</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -806,6 +834,13 @@
     <message>
         <source>Any keyboard can play into “%1” (%2)</source>
         <translation>Cualquier teclado puede tocar en «%1» (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::GrandStaffView</name>
+    <message>
+        <source>Grand staff</source>
+        <translation>Gran pentagrama</translation>
     </message>
 </context>
 <context>

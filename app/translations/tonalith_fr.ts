@@ -470,6 +470,34 @@
         <source>no notes</source>
         <translation>aucune note</translation>
     </message>
+    <message>
+        <source>Soprano</source>
+        <translation>Soprano</translation>
+    </message>
+    <message>
+        <source>alto</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>tenor</source>
+        <translation>ténor</translation>
+    </message>
+    <message>
+        <source>bass</source>
+        <translation>basse</translation>
+    </message>
+    <message>
+        <source>Key signature:</source>
+        <translation>Armure :</translation>
+    </message>
+    <message>
+        <source>No key signature</source>
+        <translation>Sans armure</translation>
+    </message>
+    <message>
+        <source>(current chord)</source>
+        <translation>(accord actuel)</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -806,6 +834,13 @@
     <message>
         <source>Any keyboard can play into “%1” (%2)</source>
         <translation>Tout clavier peut jouer dans « %1 » (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::GrandStaffView</name>
+    <message>
+        <source>Grand staff</source>
+        <translation>Grande portée</translation>
     </message>
 </context>
 <context>
