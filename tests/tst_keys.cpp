@@ -3,6 +3,7 @@
 // figures; and any chord named in a key, round every chord of every key and inversion.
 
 #include "harmony/Key.h"
+#include "harmony/KeyStudy.h"
 #include "harmony/Progressions.h"
 #include "harmony/RomanNumeral.h"
 #include "tests/CoreSupport.h"
@@ -114,6 +115,10 @@ class KeysTest : public QObject {
     void progressionsByTheirNumerals();
     void bluesSeventhsSpelledInTheKey();
     void everyProgressionInEveryKeyInFourParts();
+    void keyStudyShowsTheKeyAndItsProgression();
+    void keyStudyPlaysTheProgressionChordByChord();
+    void keyStudyNamesTheKeysPlayedInTheKey();
+    void writtenPitchesKeepTheirOctaveOfPlace();
 };
 
 void KeysTest::thirtyKeysInOrderOfSignatures() {
@@ -510,6 +515,69 @@ void KeysTest::everyProgressionInEveryKeyInFourParts() {
         *toBeWritten(chordsOf(ProgressionKind::AuthenticCadence, keyWritten("a")), keyWritten("a"))
              .leadingTone,
         sharp(Letter::G));
+}
+
+// The window's value: the key's chords, the progression in four parts on the grand staff
+// with the key's signature, and a new key's all at once.
+void KeysTest::keyStudyShowsTheKeyAndItsProgression() {
+    KeyStudy study;
+    const KeyStudyDisplay& shown = study.display();
+    QCOMPARE(shown.key, keyWritten("C"));
+    QCOMPARE(shown.keyChords.size(), std::size_t{7});
+    QCOMPARE(shown.staff.chords.size(), std::size_t{4});
+    QCOMPARE(shown.staff.signature, 0);
+    study.chooseKey(keyWritten("Eb"));
+    study.chooseSize(ChordSize::Seventh);
+    study.chooseProgression(ProgressionKind::TwoFiveOne);
+    QCOMPARE(shown.staff.signature, -3);
+    QCOMPARE(shown.staff.trebleSignature.size(), std::size_t{3});
+    QCOMPARE(qs(numeralText(shown.keyChords.at(4).numeral)), QStringLiteral("V7"));
+    QCOMPARE(qs(numeralsOf(shown.progressionChords)), QStringLiteral("ii–V–I"));
+    QCOMPARE(shown.staff.chords.size(), std::size_t{3});
+    // A chord of the key alone sounds its tones in four parts, from the bass up.
+    const ChordPitches dominant = study.keyChordPitches(4);
+    QCOMPARE(dominant.count, std::uint8_t{4});
+    QVERIFY(std::ranges::is_sorted(std::span(dominant.notes).first(dominant.count)));
+    QCOMPARE(pitchClassOfMidi(dominant.notes.front()), PitchClass(10)); // B flat in the bass
+}
+
+void KeysTest::keyStudyPlaysTheProgressionChordByChord() {
+    KeyStudy study;
+    QVERIFY(!study.soundingPitches());
+    study.startProgression();
+    for (std::size_t chord = 0; chord < 4; ++chord) {
+        QCOMPARE(study.display().sounding, std::optional(chord));
+        QVERIFY(study.display().staff.chords.at(chord).current);
+        QCOMPARE(study.soundingPitches()->count, std::uint8_t{4});
+        study.nextChord();
+    }
+    QVERIFY(!study.display().sounding); // over after the last
+    QVERIFY(std::ranges::none_of(study.display().staff.chords,
+                                 [](const EngravedChord& chord) { return chord.current; }));
+    study.startProgression();
+    study.chooseProgression(ProgressionKind::PlagalCadence); // a choice stops it
+    QVERIFY(!study.display().sounding);
+}
+
+void KeysTest::keyStudyNamesTheKeysPlayedInTheKey() {
+    KeyStudy study;
+    study.chooseKey(keyWritten("Eb"));
+    study.keysFormed({PitchClass(10), ChordKind::Seventh, Inversion::First});
+    const auto& played = study.display().played;
+    QVERIFY(played && played->inKey);
+    QCOMPARE(qs(numeralText(played->inKey->numeral)), QStringLiteral("V6/5"));
+    QCOMPARE(qs(chordSymbolInKey(*played->inKey)), QStringLiteral("Bb7/D"));
+    study.keysFormed({PitchClass(2), ChordKind::Major, Inversion::Root}); // D major
+    QVERIFY(study.display().played && !study.display().played->inKey);
+    study.chooseKey(keyWritten("D")); // a new key forgets what was played in the old
+    QVERIFY(!study.display().played);
+}
+
+void KeysTest::writtenPitchesKeepTheirOctaveOfPlace() {
+    const WrittenPitch bSharp = writtenPitchOf(writtenAt(sharp(Letter::B), 60));
+    QCOMPARE(bSharp.octave, 3);
+    QCOMPARE(writtenPitchOf(writtenAt(flat(Letter::C), 59)).octave, 4);
+    QCOMPARE(writtenPitchOf(writtenAt(natural(Letter::A), 57)).octave, 3);
 }
 
 QTEST_APPLESS_MAIN(KeysTest)
