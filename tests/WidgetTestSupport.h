@@ -131,12 +131,14 @@ inline QStringList clippedTexts(const QWidget* window) {
         if (!button->isVisible()) {
             continue;
         }
-        // A push button's size hint has a minimum width of its own; its text needs less.
+        // A push button's size hint has a minimum width of its own; its text needs less: its
+        // longest line.
         const bool pushButton = qobject_cast<const QPushButton*>(button) != nullptr;
-        const int needed =
-            pushButton
-                ? button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) + 8
-                : button->sizeHint().width();
+        int longestLine = 0;
+        for (const QString& line : QString(button->text()).remove('&').split('\n')) {
+            longestLine = std::max(longestLine, button->fontMetrics().horizontalAdvance(line));
+        }
+        const int needed = pushButton ? longestLine + 8 : button->sizeHint().width();
         if (needed > button->width()) {
             clipped << button->objectName();
         }

@@ -130,10 +130,10 @@ void ChordMenuTest::itemsFollowTheChord() {
             texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
         }
     }
-    QCOMPARE(texts,
-             (QStringList{"Play Chord", "Play Notes One by One", "Play Transposed Chord", "-",
-                          "Sound on Chord Change", "MIDI Input", "-", "Chord Kind", "Inversion",
-                          "-", "Spell as in Music Theory", "Note Names", "-", "Practice Chords…"}));
+    QCOMPARE(texts, (QStringList{"Play Chord", "Play Notes One by One", "Play Transposed Chord",
+                                 "-", "Sound on Chord Change", "MIDI Input", "-", "Chord Kind",
+                                 "Inversion", "-", "Spell as in Music Theory", "Note Names", "-",
+                                 "Practice Chords…", "Chords in a Key…"}));
     QCOMPARE(item("PlayChord")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QVERIFY(item("SoundOnChange")->isCheckable() && item("SoundOnChange")->isChecked());
     QCOMPARE(item("TheorySpelling")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));

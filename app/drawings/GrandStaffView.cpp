@@ -397,7 +397,6 @@ void GrandStaffView::paint(QPainter& painter) {
     const QColor ink = palette().color(QPalette::WindowText);
     const QColor highlight = palette().color(QPalette::Highlight);
     const QTransform toDevice = painter.deviceTransform();
-    const qreal ratio = devicePixelRatioF();
     for (const Inked& part : inked_) {
         const QColor& colour = part.current ? highlight : ink;
         if (part.smooth) {
@@ -405,10 +404,14 @@ void GrandStaffView::paint(QPainter& painter) {
             painter.fillPath(part.outline, colour);
             continue;
         }
+        // A straight line fills whole device pixels. The painter's own transform to the
+        // device holds the view's place in its window, wherever the view is drawn.
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        painter.fillRect(onDevicePixels(part.outline.boundingRect(), toDevice), colour);
+        painter.resetTransform();
+        const QTransform fromDevice = painter.deviceTransform().inverted();
+        painter.fillRect(fromDevice.mapRect(onDevicePixels(part.outline.boundingRect(), toDevice)),
+                         colour);
         painter.restore();
     }
 }

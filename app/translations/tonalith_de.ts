@@ -98,6 +98,66 @@
         <source>Twelve-bar blues</source>
         <translation>Zwölftaktiger Blues</translation>
     </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Tonart:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonart</translation>
+    </message>
+    <message>
+        <source>C&amp;hords:</source>
+        <translation>Ak&amp;korde:</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Akkorde</translation>
+    </message>
+    <message>
+        <source>P&amp;rogression:</source>
+        <translation>&amp;Folge:</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Akkordfolge</translation>
+    </message>
+    <message>
+        <source>&amp;Play Progression</source>
+        <translation>Folge &amp;spielen</translation>
+    </message>
+    <message>
+        <source>Plays the progression chord by chord, each marked on the staff as it sounds</source>
+        <translation>Spielt die Folge Akkord für Akkord und markiert jeden im Notensystem, solange er klingt</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Stops the progression</source>
+        <translation>Hält die Folge an</translation>
+    </message>
+    <message>
+        <source>Tonalith Chords in a Key</source>
+        <translation>Tonalith Akkorde einer Tonart</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Dreiklänge</translation>
+    </message>
+    <message>
+        <source>Seventh Chords</source>
+        <translation>Septakkorde</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <translation>%1-Dur</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <translation>%1-Moll</translation>
+    </message>
 </context>
 <context>
     <name>Midi</name>
@@ -777,6 +837,10 @@
         <source>Sound the Keys I Play</source>
         <translation>Gespielte Tasten erklingen lassen</translation>
     </message>
+    <message>
+        <source>Chords in a Key…</source>
+        <translation>Akkorde einer Tonart…</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -841,6 +905,41 @@
     <message>
         <source>Grand staff</source>
         <translation>Klaviersystem</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::KeyWindow</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Plays %1</source>
+        <translation>Spielt %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a chord of %2</source>
+        <translation>%1 ist kein Akkord von %2</translation>
+    </message>
+    <message>
+        <source>Play a chord on a MIDI keyboard to see what it is in the key</source>
+        <translation>Spiele einen Akkord auf einem MIDI-Keyboard, um zu sehen, was er in der Tonart ist</translation>
     </message>
 </context>
 <context>

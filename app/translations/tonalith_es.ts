@@ -98,6 +98,66 @@
         <source>Twelve-bar blues</source>
         <translation>Blues de doce compases</translation>
     </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>T&amp;onalidad:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalidad</translation>
+    </message>
+    <message>
+        <source>C&amp;hords:</source>
+        <translation>&amp;Acordes:</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>P&amp;rogression:</source>
+        <translation>&amp;Progresión:</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Progresión</translation>
+    </message>
+    <message>
+        <source>&amp;Play Progression</source>
+        <translation>&amp;Tocar progresión</translation>
+    </message>
+    <message>
+        <source>Plays the progression chord by chord, each marked on the staff as it sounds</source>
+        <translation>Toca la progresión acorde por acorde, cada uno marcado en el pentagrama mientras suena</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stops the progression</source>
+        <translation>Detiene la progresión</translation>
+    </message>
+    <message>
+        <source>Tonalith Chords in a Key</source>
+        <translation>Tonalith Acordes de una tonalidad</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Tríadas</translation>
+    </message>
+    <message>
+        <source>Seventh Chords</source>
+        <translation>Acordes de séptima</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <translation>%1 mayor</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <translation>%1 menor</translation>
+    </message>
 </context>
 <context>
     <name>Midi</name>
@@ -777,6 +837,10 @@
         <source>Sound the Keys I Play</source>
         <translation>Hacer sonar las teclas que toco</translation>
     </message>
+    <message>
+        <source>Chords in a Key…</source>
+        <translation>Acordes de una tonalidad…</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -841,6 +905,41 @@
     <message>
         <source>Grand staff</source>
         <translation>Gran pentagrama</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::KeyWindow</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Plays %1</source>
+        <translation>Toca %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a chord of %2</source>
+        <translation>%1 no es un acorde de %2</translation>
+    </message>
+    <message>
+        <source>Play a chord on a MIDI keyboard to see what it is in the key</source>
+        <translation>Toca un acorde en un teclado MIDI para ver qué es en la tonalidad</translation>
     </message>
 </context>
 <context>

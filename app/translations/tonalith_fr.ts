@@ -98,6 +98,66 @@
         <source>Twelve-bar blues</source>
         <translation>Blues de douze mesures</translation>
     </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Tonalité :</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>C&amp;hords:</source>
+        <translation>Acc&amp;ords :</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Accords</translation>
+    </message>
+    <message>
+        <source>P&amp;rogression:</source>
+        <translation>&amp;Enchaînement :</translation>
+    </message>
+    <message>
+        <source>Progression</source>
+        <translation>Enchaînement</translation>
+    </message>
+    <message>
+        <source>&amp;Play Progression</source>
+        <translation>&amp;Jouer l’enchaînement</translation>
+    </message>
+    <message>
+        <source>Plays the progression chord by chord, each marked on the staff as it sounds</source>
+        <translation>Joue l’enchaînement accord par accord, chacun marqué sur la portée pendant qu’il sonne</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Stops the progression</source>
+        <translation>Arrête l’enchaînement</translation>
+    </message>
+    <message>
+        <source>Tonalith Chords in a Key</source>
+        <translation>Tonalith Accords d’une tonalité</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Accords de trois sons</translation>
+    </message>
+    <message>
+        <source>Seventh Chords</source>
+        <translation>Accords de septième</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <translation>%1 majeur</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <translation>%1 mineur</translation>
+    </message>
 </context>
 <context>
     <name>Midi</name>
@@ -777,6 +837,10 @@
         <source>Sound the Keys I Play</source>
         <translation>Faire entendre les touches que je joue</translation>
     </message>
+    <message>
+        <source>Chords in a Key…</source>
+        <translation>Accords d’une tonalité…</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::AboutWindow</name>
@@ -841,6 +905,41 @@
     <message>
         <source>Grand staff</source>
         <translation>Grande portée</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::KeyWindow</name>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>Plays %1</source>
+        <translation>Joue %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 en %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a chord of %2</source>
+        <translation>%1 n’est pas un accord de %2</translation>
+    </message>
+    <message>
+        <source>Play a chord on a MIDI keyboard to see what it is in the key</source>
+        <translation>Jouez un accord sur un clavier MIDI pour voir ce qu’il est dans la tonalité</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,7 @@ void ChordMenu::connectItems() {
     connect(item(MenuItem::PlayTransposed), &QAction::triggered, this,
             &ChordMenu::playTransposedChosen);
     connect(item(MenuItem::Practice), &QAction::triggered, this, &ChordMenu::practiceChosen);
+    connect(item(MenuItem::ChordsInKey), &QAction::triggered, this, &ChordMenu::chordsInKeyChosen);
     connect(item(MenuItem::TheorySpelling), &QAction::toggled, this,
             &ChordMenu::theorySpellingSwitched);
     connect(player_, &ChordPlayer::statusChanged, this, &ChordMenu::showSoundStatus);

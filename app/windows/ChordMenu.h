@@ -40,6 +40,7 @@ class ChordMenu : public QMenu {
     void midiSourceChosen(const QString& source);
     void soundKeysPlayedSwitched(bool enabled);
     void practiceChosen();
+    void chordsInKeyChosen();
 
   private:
     void addRow(const main_window::MenuRow& row);

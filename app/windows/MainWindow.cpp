@@ -18,6 +18,7 @@
 #include "app/windows/AboutWindow.h"
 #include "app/windows/ChordMenu.h"
 #include "app/windows/FirstPaint.h"
+#include "app/windows/KeyWindow.h"
 #include "app/windows/MainWindowLayout.h"
 #include "app/windows/NoteCaptions.h"
 #include "app/windows/PictureWindow.h"
@@ -99,6 +100,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
 MainWindow::~MainWindow() {
     delete practiceWindow_;
+    delete keyWindow_;
 }
 
 void MainWindow::keepControls(const ControlSet& controls) {
@@ -131,6 +133,9 @@ void MainWindow::nameNotes(NoteNaming naming) {
     handle([naming](ChordExplorer& chords) { chords.setNoteNaming(naming); });
     if (auto* practice = qobject_cast<PracticeWindow*>(practiceWindow_)) {
         practice->nameNotes();
+    }
+    if (keyWindow_ != nullptr) {
+        keyWindow_->nameNotes();
     }
 }
 
@@ -228,6 +233,7 @@ void MainWindow::buildChordMenu() {
     connect(chordMenu_, &ChordMenu::midiSourceChosen, this,
             [this] { playKeyLive({.kind = Live::LetGoOfAll}); });
     connect(chordMenu_, &ChordMenu::practiceChosen, this, &MainWindow::showPracticeWindow);
+    connect(chordMenu_, &ChordMenu::chordsInKeyChosen, this, &MainWindow::showKeyWindow);
 }
 
 // Held keys choose the chord they form as the buttons would, and nothing is played back
@@ -439,6 +445,17 @@ void MainWindow::showPracticeWindow() {
     practiceWindow_->show();
     practiceWindow_->raise();
     practiceWindow_->activateWindow();
+}
+
+void MainWindow::showKeyWindow() {
+    if (keyWindow_ == nullptr) {
+        keyWindow_ = new KeyWindow(
+            player_, [this] { return chords_.display().naming; }, keys_);
+        keyWindow_->setWindowIcon(windowIcon());
+    }
+    keyWindow_->show();
+    keyWindow_->raise();
+    keyWindow_->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,7 @@ class KeyboardView;
 class KeyCombo;
 class KeyRouter;
 class MidiKeyboard;
+class KeyWindow;
 class PracticeWindow;
 class StaffView;
 
@@ -103,6 +104,7 @@ class MainWindow : public QWidget {
     void showPictureWindow();
     void showAboutWindow();
     void showPracticeWindow();
+    void showKeyWindow();
 
     ChordExplorer chords_;
     NoteCaptions noteCaptions_;
@@ -131,6 +133,7 @@ class MainWindow : public QWidget {
     QPointer<QWidget> aboutWindow_;
     // Made when first opened; closing it hides it, so the run's statistics stay.
     QPointer<PracticeWindow> practiceWindow_;
+    QPointer<KeyWindow> keyWindow_;
 };
 
 } // namespace tonalith

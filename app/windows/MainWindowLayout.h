@@ -223,6 +223,7 @@ enum class MenuItem : std::uint8_t {
     MidiInput,       // a submenu: the keyboard played into the program's MIDI port
     SoundKeysPlayed, // in the MIDI submenu: the piano sounds each key played
     Practice,
+    ChordsInKey,
 };
 
 // The window's context menu, one row an item. The kinds and the inversions are named in
@@ -258,6 +259,8 @@ inline constexpr auto kChordMenu = std::to_array<MenuRow>({
     {MenuItem::Separator, "", ""},
     {MenuItem::Practice, "PracticeChords", QT_TRANSLATE_NOOP("Tonalith", "Practice Chords…"),
      "Ctrl+E"},
+    {MenuItem::ChordsInKey, "ChordsInKey", QT_TRANSLATE_NOOP("Tonalith", "Chords in a Key…"),
+     "Ctrl+K"},
 });
 
 // The MIDI submenu's one lasting item, below the sources listed each time it opens. Off at
