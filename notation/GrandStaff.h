@@ -30,7 +30,6 @@ struct WrittenPitch {
     friend constexpr bool operator==(const WrittenPitch&, const WrittenPitch&) = default;
 };
 
-
 // One chord, a written pitch in each voice, from the soprano down.
 using FourVoiceChord = std::array<WrittenPitch, kVoiceCount>;
 
