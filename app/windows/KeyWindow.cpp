@@ -6,6 +6,7 @@
 #include "app/drawings/GrandStaffView.h"
 #include "app/midi/KeyRouter.h"
 #include "app/sound/ChordPlayer.h"
+#include "app/windows/ShownParts.h"
 #include "notation/ChordSpelling.h"
 #include "notation/Texts.h"
 
@@ -41,6 +42,7 @@ KeyWindow::KeyWindow(ChordPlayer* player, std::function<NoteNaming()> naming, Ke
     if (keys != nullptr) {
         connect(keys, &KeyRouter::chordHeld, this, &KeyWindow::takeChordPlayed);
     }
+    installShownPartsAccessibility();
     setObjectName(QStringLiteral("frmChordsInKey"));
     setWindowTitle(harmonyText(key_window::kTitle));
     setAccessibleName(windowTitle());

@@ -1,6 +1,7 @@
 #include "app/windows/ShownParts.h"
 
 #include "app/drawings/DrawingView.h"
+#include "app/windows/KeyWindow.h"
 #include "app/windows/PracticeWindow.h"
 
 #include <QAccessibleWidget>
@@ -62,16 +63,18 @@ const QMetaObject* qtClassOf(const QObject* object) {
     return made;
 }
 
-bool inPracticeWindow(const QWidget* widget) {
-    return qobject_cast<const PracticeWindow*>(widget->window()) != nullptr;
+bool inShownPartsWindow(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    return qobject_cast<const PracticeWindow*>(window) != nullptr ||
+           qobject_cast<const KeyWindow*>(window) != nullptr;
 }
 
-// Plain containers, group boxes and the pages of the practice window; every other
-// control keeps the interface Qt gives it.
+// Plain containers, group boxes and the pages of the practice window and the key window; every
+// other control keeps the interface Qt gives it.
 QAccessibleInterface* shownPartsInterface(const QString& /*unused*/, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr || qobject_cast<DrawingView*>(widget) != nullptr ||
-        !inPracticeWindow(widget)) {
+        !inShownPartsWindow(widget)) {
         return nullptr;
     }
     const QMetaObject* made = qtClassOf(widget);
