@@ -1,5 +1,6 @@
 // Pictures of the practice window in each exercise, a verdict right and wrong, a test under
-// way and its summary, and the statistics, for looking at and for the README.
+// way and its summary, and the statistics, and of the "Chords in a Key" window, for looking
+// at and for the README.
 //
 //   practice_shots DIR [LANGUAGE]
 //
@@ -9,6 +10,7 @@
 #include "app/controls/ChordWords.h"
 #include "app/controls/Translation.h"
 #include "app/sound/ChordPlayer.h"
+#include "app/windows/KeyWindow.h"
 #include "app/windows/PracticeWindow.h"
 
 #include <QAbstractButton>
@@ -130,6 +132,20 @@ void takeAll(const Shots& shots) {
     shots.take(window, QStringLiteral("13-read-enlarged"));
 }
 
+// The chords of E flat major and I–vi–IV–V in four parts, its first chord sounding.
+void takeChordsInKey(const Shots& shots) {
+    ChordPlayer player;
+    KeyWindow window(&player, [] { return NoteNaming::English; });
+    window.show();
+    const auto keys = allKeys();
+    const auto eFlat = std::ranges::find(keys, *Key::of(flat(Letter::E), Mode::Major));
+    choose(window, "Key", static_cast<int>(eFlat - keys.begin()));
+    choose(window, "Progression", static_cast<int>(ProgressionKind::OneSixFourFive));
+    control<QAbstractButton>(window, QStringLiteral("PlayProgression"))->click();
+    QApplication::processEvents();
+    shots.take(window, QStringLiteral("14-chords-in-key"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -144,5 +160,6 @@ int main(int argc, char** argv) {
         installTranslation(QLocale(args.at(2)));
     }
     takeAll(Shots(args.at(1)));
+    takeChordsInKey(Shots(args.at(1)));
     return EXIT_SUCCESS;
 }
