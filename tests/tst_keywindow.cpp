@@ -36,6 +36,7 @@ class KeyWindowTest : public QObject {
     void aChoiceOrClosingStopsTheProgression();
     void chordsPlayedOnTheKeysAreNamedInTheKey();
     void everyControlIsNamedAndNothingClipped();
+    void keysNamedInTheLearnersNoteNames();
 
   private:
     void chooseIn(const char* combo, int index) const {
@@ -231,6 +232,19 @@ void KeyWindowTest::everyControlIsNamedAndNothingClipped() {
     chooseIn("ChordSize", 0);
     QCOMPARE(ui.find("KeyChord1")->accessibleName(), QStringLiteral("I, Eb: Eb G Bb"));
     QCOMPARE(ui.find("KeyStaff")->accessibleName(), QStringLiteral("Grand staff"));
+}
+
+// German names a minor key's tonic in lower case, and its notes in its own way.
+void KeyWindowTest::keysNamedInTheLearnersNoteNames() {
+    window = std::make_unique<KeyWindow>(player.get(), [] { return NoteNaming::German; });
+    ui.drive(window.get());
+    window->show();
+    auto* keys = ui.find<QComboBox>("Key");
+    QCOMPARE(keys->itemText(indexOfKey(flat(Letter::E), Mode::Major)), QStringLiteral("Es major"));
+    QCOMPARE(keys->itemText(indexOfKey(sharp(Letter::C), Mode::Minor)),
+             QStringLiteral("cis minor"));
+    chooseIn("Key", indexOfKey(flat(Letter::B), Mode::Major));
+    QCOMPARE(ui.find<QPushButton>("KeyChord1")->text(), QStringLiteral("I\nB\nB D F"));
 }
 
 QTEST_MAIN(KeyWindowTest)

@@ -276,8 +276,12 @@ void KeyWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+// German names a minor key by its tonic in lower case: "Es-Dur", "cis-Moll".
 QString KeyWindow::keyName(const Key& key) const {
-    const QString tonic = qs(noteName(key.tonic(), naming_()));
+    QString tonic = qs(noteName(key.tonic(), naming_()));
+    if (naming_() == NoteNaming::German && key.mode() == Mode::Minor) {
+        tonic = tonic.toLower();
+    }
     return harmonyText(key.mode() == Mode::Major ? key_window::kMajorKey : key_window::kMinorKey)
         .arg(tonic);
 }
