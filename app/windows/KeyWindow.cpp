@@ -155,6 +155,7 @@ void KeyWindow::nameNotes() {
 
 void KeyWindow::showStudy() {
     const KeyStudyDisplay& shown = study_.display();
+    listProgressions();
     showKeyChords();
     showProgression();
     showPlayed();
@@ -184,18 +185,31 @@ void KeyWindow::showKeyChords() {
     }
 }
 
-// The progressions as this key has them: "I–IV–V–I", "Authentic cadence (V–I)"; and the one
-// chosen, chord by chord.
-void KeyWindow::showProgression() {
+// The progressions as the key has them: "I–IV–V–I", "Authentic cadence (V–I)" in a major
+// key, "i–iv–V–i" in a minor one. Written anew only when they change: each change is an
+// event for a screen reader.
+void KeyWindow::listProgressions() {
     const KeyStudyDisplay& shown = study_.display();
     auto* choice = control<QComboBox>(KeyRole::Progression);
-    choice->clear();
+    QStringList names;
     for (const ProgressionRow& row : allProgressions()) {
         const QString numerals = qs(numeralsOf(chordsOf(row.kind, shown.key)));
-        choice->addItem(row.name.empty() ? numerals
-                                         : tr("%1 (%2)").arg(harmonyText(row.name), numerals));
+        names << (row.name.empty() ? numerals : tr("%1 (%2)").arg(harmonyText(row.name), numerals));
+    }
+    for (int index = 0; index < choice->count() && index < names.size(); ++index) {
+        if (choice->itemText(index) != names.at(index)) {
+            choice->setItemText(index, names.at(index));
+        }
+    }
+    if (choice->count() == 0) {
+        choice->addItems(names);
     }
     choice->setCurrentIndex(static_cast<int>(shown.progression));
+}
+
+// The progression chosen, chord by chord, the one sounding in brackets.
+void KeyWindow::showProgression() {
+    const KeyStudyDisplay& shown = study_.display();
     QStringList chords;
     for (std::size_t index = 0; index < shown.progressionChords.size(); ++index) {
         const ChordInKey& chord = shown.progressionChords.at(index);

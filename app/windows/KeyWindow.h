@@ -57,6 +57,7 @@ class KeyWindow : public QWidget {
     void connectControls();
     void showStudy();
     void showKeyChords();
+    void listProgressions();
     void showProgression();
     void showPlayed();
     void playKeyChord(std::size_t index);
