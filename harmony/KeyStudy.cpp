@@ -1,6 +1,7 @@
 #include "harmony/KeyStudy.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 namespace tonalith {
@@ -26,8 +27,8 @@ WrittenPitch writtenPitchOf(const WrittenNote& note) {
 
 ChordPitches pitchesOf(const FourPartChord& chord) {
     ChordPitches pitches;
-    for (auto voice = chord.notes.rbegin(); voice != chord.notes.rend(); ++voice) {
-        pitches.notes.at(pitches.count++) = static_cast<std::uint8_t>(writtenMidiNote(*voice));
+    for (const WrittenNote& voice : std::ranges::reverse_view(chord.notes)) {
+        pitches.notes.at(pitches.count++) = static_cast<std::uint8_t>(writtenMidiNote(voice));
     }
     return pitches;
 }

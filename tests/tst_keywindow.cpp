@@ -220,8 +220,8 @@ void KeyWindowTest::everyControlIsNamedAndNothingClipped() {
                  qPrintable(test::clippedTexts(window.get()).join(", ")));
     }
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (control->isVisible() && control->focusPolicy() != Qt::NoFocus &&
-            control->isWindow() == false && !control->objectName().startsWith("qt_")) {
+        if (control->isVisible() && control->focusPolicy() != Qt::NoFocus && !control->isWindow() &&
+            !control->objectName().startsWith("qt_")) {
             QVERIFY2(!control->accessibleName().isEmpty() ||
                          (qobject_cast<QAbstractButton*>(control) != nullptr &&
                           !qobject_cast<QAbstractButton*>(control)->text().isEmpty()),
