@@ -37,6 +37,17 @@ worst=$(printf '%s\n' "${opened[@]}" | sort -n | tail -1)
 next=$(sed -n 's/.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$practice")
 echo "| practice: menu item to window painted, first opening | $median ms median, $worst ms worst | | | under 100 ms |"
 echo "| practice: Next to question painted | $next | | | under 5 ms |"
+# The key window is made when first opened too.
+opened=()
+for _ in $(seq "${RUNS:-15}"); do
+    keys=$("$build/bench/bench_keywindow" 200 2>/dev/null)
+    opened+=("$(sed -n 's/^key window opened and painted: \([0-9.]*\) ms$/\1/p' <<<"$keys")")
+done
+median=$(printf '%s\n' "${opened[@]}" | sort -n | sed -n "$(((${#opened[@]} + 1) / 2))p")
+worst=$(printf '%s\n' "${opened[@]}" | sort -n | tail -1)
+change=$(sed -n 's/.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$keys")
+echo "| chords in a key: menu item to window painted, first opening | $median ms median, $worst ms worst | | | under 100 ms |"
+echo "| chords in a key: key change to painted | $change | | | under 5 ms |"
 midi=$("$here/../tests/with_jack.sh" "$build/bench/bench_midi" 300 2>/dev/null)
 midi=$(sed -n 's/.*: \([0-9.]*\) ms, \([0-9.]*\) ms$/\1 ms median, \2 ms 95th percentile/p' <<<"$midi")
 echo "| midi: key event at the port to window painted | $midi | | | under 5 ms |"
