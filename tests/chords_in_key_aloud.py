@@ -1,9 +1,10 @@
 """Studies chords in a key in the running program as a learner who cannot see would, through
-AT-SPI: opens the "Chords in a Key" window with its shortcut, hears the key's tonic chord
-pressed in four parts (its notes found in the recording of a private PulseAudio null sink),
-chooses E flat major from the keys and reads its signature and its dominant on the grand
-staff and the buttons, plays a progression and hears the staff say the chord sounding, and
-checks that nothing hidden is in the window's tree."""
+AT-SPI: opens the "Chords in a Key" window from the main window's context menu, its item
+heard as it takes the focus; hears the key's tonic chord pressed in four parts (its notes
+found in the recording of a private PulseAudio null sink); chooses E flat major from the
+keys and reads its signature on the grand staff and its dominant's button; plays a
+progression and hears the staff say the chord sounding; and checks that nothing hidden is
+in the window's tree."""
 import os
 import subprocess
 import time
@@ -44,11 +45,25 @@ def staff_says():
 app = find_app("Tonalith")
 if not check("the program is on the accessibility bus", app is not None):
     finish()
+# The context menu from the keyboard: up from its top to its last item, heard as it takes
+# the focus (a popup menu is no part of the application's tree), and chosen.
+focused = []
+
+
+def on_focus(event):
+    if event.detail1 == 1 and event.source is not None:
+        focused.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 click_into("Tonalith")
-keys("ctrl+k")
+keys("shift+F10", "Up")
+check("the menu item Chords in a Key… is heard as it takes the focus",
+      wait_for(lambda: "Chords in a Key…" in focused), focused)
+keys("Return")
 window = wait_for(lambda: next((w for w in app if w is not None
                                 and w.name == "Tonalith Chords in a Key"), None))
-if not check("Ctrl+K opens the window Tonalith Chords in a Key", window is not None):
+if not check("the menu item opens the window Tonalith Chords in a Key", window is not None):
     finish()
 
 # C major at first: no signature, the tonic chord heard in four parts, bass C3 under the
