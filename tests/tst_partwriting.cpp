@@ -233,6 +233,21 @@ QStringList faults(const Progression& progression, const std::vector<FourPartCho
     return found;
 }
 
+// A chord in four parts as a harmony book names its notes, soprano first: "C5 G4 E4 C3".
+FourPartChord partsNamed(const QString& names) {
+    FourPartChord chord;
+    const QStringList notes = names.split(' ');
+    for (std::size_t voice = 0; voice < kVoiceCount; ++voice) {
+        const QString& name = notes.at(static_cast<qsizetype>(voice));
+        const auto letter = static_cast<Letter>(QStringLiteral("CDEFGAB").indexOf(name.front()));
+        const auto alteration = static_cast<std::int8_t>(name.count('#') - name.count('b'));
+        const int octave = name.back().digitValue();
+        const int midi = (octave + 1) * kOctave + naturalOf(letter).semitonesAboveC() + alteration;
+        chord.notes.at(voice) = writtenAt({letter, alteration}, midi);
+    }
+    return chord;
+}
+
 const Key kCMajor{natural(Letter::C)};
 
 } // namespace
@@ -254,6 +269,8 @@ class PartWritingTest : public QObject {
     void spelledNotesWrittenWhereTheySound_data();
     void spelledNotesWrittenWhereTheySound();
     void nothingToWrite();
+    void theCheckerCatchesEachRuleBroken_data();
+    void theCheckerCatchesEachRuleBroken();
 };
 
 void PartWritingTest::everyRuleKept_data() {
@@ -480,6 +497,49 @@ void PartWritingTest::nothingToWrite() {
     const std::optional<std::vector<FourPartChord>> parts = writeFourParts(Progression{});
     QVERIFY(parts);
     QVERIFY(parts->empty());
+}
+
+// The checker the tests trust finds each rule broken on purpose, and nothing in a voicing
+// a harmony book writes.
+void PartWritingTest::theCheckerCatchesEachRuleBroken_data() {
+    QTest::addColumn<QString>("numerals");
+    QTest::addColumn<QStringList>("voicing");
+    QTest::addColumn<QString>("fault");
+    const auto row = [](const char* rule, const char* numerals, QStringList voicing) {
+        QTest::newRow(rule) << QString::fromLatin1(numerals) << voicing
+                            << QString::fromLatin1(rule);
+    };
+    row("", "I IV V I", {"C5 G4 E4 C3", "C5 A4 F4 F3", "B4 G4 D4 G3", "C5 G4 E4 C4"});
+    row("out of range", "I", {"C6 G5 E5 C4"});
+    row("voices cross", "I", {"E4 G4 C4 C3"});
+    row("upper voices more than an octave apart", "I", {"E5 C4 G3 C3"});
+    row("a note not of the chord", "I", {"D5 G4 E4 C3"});
+    row("the bass is not the chord's bass tone", "I", {"C5 G4 C4 E3"});
+    row("leading tone doubled", "V", {"B4 G4 B3 G3"});
+    row("triad incomplete", "I", {"C5 C4 G3 C3"});
+    row("root-position triad without its root doubled", "I", {"E5 G4 E4 C3"});
+    row("seventh chord incomplete or wrongly doubled", "V7", {"G4 D4 B3 G3"});
+    row("parallel fifths", "I ii", {"G4 E4 C4 C3", "A4 F4 D4 D3"});
+    row("parallel octaves", "I ii", {"C5 E4 G3 C3", "D5 F4 A3 D3"});
+    row("leading tone does not rise to the tonic", "V I", {"B4 G4 D4 G3", "G4 E4 C4 C3"});
+    row("seventh does not fall by step", "V7 I", {"F4 D4 B3 G3", "G4 E4 C4 C3"});
+}
+
+void PartWritingTest::theCheckerCatchesEachRuleBroken() {
+    QFETCH(QString, numerals);
+    QFETCH(QStringList, voicing);
+    QFETCH(QString, fault);
+    std::vector<FourPartChord> parts;
+    for (const QString& chord : voicing) {
+        parts.push_back(partsNamed(chord));
+    }
+    const QStringList found = faults(progressionOf(kCMajor, numerals), parts, true);
+    if (fault.isEmpty()) {
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+    } else {
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.front().endsWith(": " + fault), qPrintable(found.front()));
+    }
 }
 
 QTEST_APPLESS_MAIN(PartWritingTest)
