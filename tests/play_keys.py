@@ -159,18 +159,22 @@ def parse_name(name):
 
 
 def answered(played, score):
+    """Plays the keys, hears the verdict, then reads the score on the statistics' page and
+    goes back to the practice's."""
     focused.clear()
     keyboard.press(played)
     time.sleep(0.3)
     keyboard.release(played)
-    line = until(lambda: (lambda found: found if found and found.name == score else None)(
-        label_starting(score.split(":")[0] + ":")))
-    check(f"the keys answer, and the score line reads {score}", line is not None,
-          getattr(label_starting(score.split(":")[0] + ":"), "name", "no score line"))
     # The result is said with the Next button, which takes the focus after an answer.
     heard = until(lambda: next((words for role, name, words in reversed(focused)
                                    if name == "Next" and words.startswith("Right. ")), None))
     check(f"the verdict is said as it appears: {heard}", heard is not None)
+    keys("alt+a")  # the statistics' page
+    line = until(lambda: (lambda found: found if found and found.name == score else None)(
+        label_starting(score.split(":")[0] + ":")))
+    check(f"the keys answer, and the score line reads {score}", line is not None,
+          getattr(label_starting(score.split(":")[0] + ":"), "name", "no score line"))
+    keys("alt+r")
 
 
 keys("alt+e", "End", "Up")  # Build the Chord, whether the window opened on Hear and Name or not

@@ -54,10 +54,11 @@ def on_focus(event):
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-# From the last item up: "Akkorde üben…", then the submenu; into it, down its three items
-# and back up to the first.
+# From the last item up: "Akkorde einer Tonart…", "Akkorde üben…", then the submenu; into
+# it, down its three items and back up to the first.
 subprocess.run(["xdotool", "search", "--name", "^Tonalith$", "windowfocus", "--sync", "key",
-                "--delay", "300", "shift+F10", "Up", "Up", "Right", "Down", "Down", "Up", "Up"],
+                "--delay", "300", "shift+F10", "Up", "Up", "Up", "Right", "Down", "Down", "Up",
+                "Up"],
                check=True, timeout=30)
 items = ("Notennamen", "Englisch (C D E F G A B, B\u266d)", "Deutsch (C D E F G A H, B)",
          "Feste Do (Do Re Mi Fa Sol La Si)")
