@@ -274,18 +274,26 @@ void PulseOutput::setCorked(bool corked) {
 
 // With the loop locked. The read position is asked for afresh: the one kept by the library
 // may be a tenth of a second old. Should the question not go out, the rewrite starts from
-// the position known.
+// the position known. While one is on its way, its answer rewrites for whatever has been asked
+// since: a storm of keys, each handed on as it comes, rewrites as often as the server answers,
+// not once a key.
 void PulseOutput::askForReadPosition() {
+    if (asking_) {
+        return;
+    }
     if (pa_operation* asked =
             pa_stream_update_timing_info(stream_, &PulseOutput::onTimingKnown, this)) {
         pa_operation_unref(asked);
+        asking_ = true;
     } else {
         rewriteFromReadPosition();
     }
 }
 
 void PulseOutput::onTimingKnown(pa_stream* /*stream*/, int /*success*/, void* output) {
-    static_cast<PulseOutput*>(output)->rewriteFromReadPosition();
+    auto* self = static_cast<PulseOutput*>(output);
+    self->asking_ = false;
+    self->rewriteFromReadPosition();
 }
 
 void PulseOutput::rewriteFromReadPosition() {

@@ -96,6 +96,7 @@ class PulseOutput {
     bool rewriteWhenReady_ = false; // guarded by the loop's lock
     int rewriteGuardFrames_ = 0;    // likewise: the guard of the rewrite asked for last
     bool corked_ = false;           // likewise
+    bool asking_ = false;           // likewise: a read position asked for is on its way
 
     // Touched only with the loop locked, as the output thread's callbacks are: interleaved
     // frames as written, kept for fading out a cut.
