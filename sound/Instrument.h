@@ -22,6 +22,8 @@ struct LiveNote {
     int key = 0;       // as MIDI numbers it: middle C is 60
     int velocity = 0;  // 1-127, for a key struck
     bool down = false; // for the pedal
+    // Already handed to hearSoon() on the keyboard's thread: playLive() only follows it.
+    bool handedOn = false;
 };
 
 // A piano that plays one performance at a time: the newest cuts off whatever sounds. Keys
@@ -50,6 +52,12 @@ class Instrument {
     virtual void perform(const Performance& performance) = 0;
     // Heard as soon as the output allows, the output open.
     virtual void playLive(const LiveNote& note) = 0;
+    // The one call from another thread, a keyboard's own, at any time: the note is heard as
+    // soon as the open output allows, without waiting for the calling thread, or else at the
+    // next playLive(). That thread still passes the same note, handedOn, to playLive() in its
+    // turn, so that the output opens for it and is kept open while it sounds. False, and the
+    // note dropped, when too many are waiting.
+    virtual bool hearSoon(const LiveNote& note) = 0;
     // Nothing sounds and nothing is about to; a key held live, or kept by the pedal, sounds.
     [[nodiscard]] virtual bool silent() const = 0;
 };
@@ -58,7 +66,7 @@ class Instrument {
 // it gets one, which may have a problem from the start, unless the library was built
 // against another version of this interface: then it gets none.
 inline constexpr const char* kCreatePianoSymbol = "tonalith_create_piano";
-inline constexpr int kInterfaceVersion = 3;
+inline constexpr int kInterfaceVersion = 4;
 using CreatePiano = Instrument* (*)(int interfaceVersion);
 
 } // namespace tonalith::sound

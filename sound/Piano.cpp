@@ -8,6 +8,8 @@
 #include <chrono>
 #include <fluidsynth.h>
 #include <limits>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace tonalith::sound {
 
@@ -93,6 +95,7 @@ Piano::Piano(const PianoOptions& options) : synthesizerDriver_(options.synthesiz
     fluid_settings_setint(settings_, "synth.reverb.active", options.roomSound ? 1 : 0);
     fluid_settings_setint(settings_, "synth.chorus.active", 0);
     synth_ = new_fluid_synth(settings_);
+    wakeUp_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (synth_ == nullptr) {
         problem_ = TONALITH_TEXT("Sound", "the synthesizer could not start");
     } else if (options.soundFont.empty()) {
@@ -110,6 +113,9 @@ Piano::~Piano() {
         delete_fluid_synth(synth_);
     }
     delete_fluid_settings(settings_);
+    if (wakeUp_ >= 0) {
+        close(wakeUp_);
+    }
 }
 
 std::string Piano::problem() const {
@@ -130,10 +136,13 @@ bool Piano::openOutput() {
     if (synthesizerDriver_) {
         driver_ = new_fluid_audio_driver2(settings_, &Piano::renderForDriver, this);
     } else {
-        output_ = PulseOutput::open(*this);
+        output_ = PulseOutput::open(*this, wakeUp_);
     }
     raiseAudioClientThreads();
     problem_ = outputOpen() ? "" : TONALITH_TEXT("Sound", "no audio output was found");
+    if (!outputOpen()) {
+        forgetNotesHandedOn();
+    }
     return outputOpen();
 }
 
@@ -181,6 +190,7 @@ void Piano::dropOutput() {
         const std::scoped_lock lock(liveLock_);
         live_.clear();
     }
+    forgetNotesHandedOn();
     // The pedal stays where the player holds it, in the synthesizer too.
     liveDown_.reset();
     livePedalled_.reset();
@@ -225,12 +235,30 @@ void Piano::playLive(const LiveNote& note) {
         return;
     }
     followLive(note);
-    {
+    if (!note.handedOn) {
         const std::scoped_lock lock(liveLock_);
         live_.push_back(note);
     }
     if (output_) {
         output_->rewrite(PulseOutput::Haste::Key);
+    }
+}
+
+// On the keyboard's thread: neither waits for a lock nor allocates.
+bool Piano::hearSoon(const LiveNote& note) {
+    if (!loaded_ || !handedOn_.put(note)) {
+        return false;
+    }
+    if (wakeUp_ >= 0) {
+        eventfd_write(wakeUp_, 1);
+    }
+    return true;
+}
+
+// With no output, nothing renders: notes handed on meanwhile would all sound at once when
+// one opens. Keys struck then are heard, if at all, through playLive().
+void Piano::forgetNotesHandedOn() {
+    while (handedOn_.take()) {
     }
 }
 
@@ -262,32 +290,41 @@ void Piano::followLive(const LiveNote& note) {
     }
 }
 
-// On the render thread. True when there were keys to play.
+// On the render thread. True when there were keys to play. Those handed on come first: the
+// caller's thread has followed them, and a panic it sends after them must silence them.
 bool Piano::playLiveNotes() {
+    bool played = false;
+    while (const std::optional<LiveNote> note = handedOn_.take()) {
+        playLiveNote(*note);
+        played = true;
+    }
     std::vector<LiveNote> notes;
     {
         const std::scoped_lock lock(liveLock_);
         notes.swap(live_);
     }
     for (const LiveNote& note : notes) {
-        switch (note.kind) {
-        case LiveNote::Kind::Strike:
-            fluid_synth_noteon(synth_, kLiveChannel, note.key, note.velocity);
-            break;
-        case LiveNote::Kind::LetGo:
-            fluid_synth_noteoff(synth_, kLiveChannel, note.key);
-            break;
-        case LiveNote::Kind::Pedal:
-            fluid_synth_cc(synth_, kLiveChannel, kSustainController,
-                           note.down ? kPedalDownValue : 0);
-            break;
-        case LiveNote::Kind::LetGoOfAll:
-            fluid_synth_cc(synth_, kLiveChannel, kSustainController, 0);
-            fluid_synth_all_notes_off(synth_, kLiveChannel);
-            break;
-        }
+        playLiveNote(note);
     }
-    return !notes.empty();
+    return played || !notes.empty();
+}
+
+void Piano::playLiveNote(const LiveNote& note) {
+    switch (note.kind) {
+    case LiveNote::Kind::Strike:
+        fluid_synth_noteon(synth_, kLiveChannel, note.key, note.velocity);
+        break;
+    case LiveNote::Kind::LetGo:
+        fluid_synth_noteoff(synth_, kLiveChannel, note.key);
+        break;
+    case LiveNote::Kind::Pedal:
+        fluid_synth_cc(synth_, kLiveChannel, kSustainController, note.down ? kPedalDownValue : 0);
+        break;
+    case LiveNote::Kind::LetGoOfAll:
+        fluid_synth_cc(synth_, kLiveChannel, kSustainController, 0);
+        fluid_synth_all_notes_off(synth_, kLiveChannel);
+        break;
+    }
 }
 
 void Piano::noteRequest() {

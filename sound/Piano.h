@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/HandOffQueue.h"
 #include "sound/Instrument.h"
 #include "sound/LatestValue.h"
 #include "sound/PulseOutput.h"
@@ -49,6 +50,7 @@ class Piano final : public Instrument, private AudioSource {
     [[nodiscard]] bool outputFailed() const override;
     void perform(const Performance& performance) override;
     void playLive(const LiveNote& note) override;
+    bool hearSoon(const LiveNote& note) override;
     [[nodiscard]] bool silent() const override;
 
     // Renders the next `frames` frames into the two channels, adding to what they hold, the
@@ -68,6 +70,8 @@ class Piano final : public Instrument, private AudioSource {
 
     void renderNext(int frames, float* left, float* right) override;
     bool playLiveNotes();
+    void playLiveNote(const LiveNote& note);
+    void forgetNotesHandedOn();
     void followLive(const LiveNote& note);
     bool startOver() override;
     static int renderForDriver(void* piano, int frames, int effectsCount, float** effects,
@@ -100,6 +104,12 @@ class Piano final : public Instrument, private AudioSource {
     // Keys played live, waiting for the render thread in the order played: none is dropped.
     std::mutex liveLock_;
     std::vector<LiveNote> live_;
+    // Keys handed on by a keyboard's thread, waiting for the render thread, which plays them
+    // before those above. A player cannot strike this many keys in the few milliseconds
+    // between two renders.
+    static constexpr std::size_t kNotesHandedOn = 1024;
+    HandOffQueue<LiveNote, kNotesHandedOn> handedOn_;
+    int wakeUp_ = -1; // written to as a note is handed on, so the output plays it at once
     // The caller's thread's own: the keys it has struck live and not let go, and those the
     // pedal keeps sounding, so that the output stays open while they sound.
     static constexpr std::size_t kKeyNumbers = 128; // as MIDI numbers them

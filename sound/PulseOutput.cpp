@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sys/eventfd.h>
 #include <utility>
 
 namespace tonalith::sound {
@@ -76,12 +77,37 @@ pa_proplist* describedAs(const char* mediaName) {
 PulseOutput::PulseOutput(AudioSource& source)
     : source_(source), written_(static_cast<std::size_t>(kKeptFrames) * kChannels) {}
 
-std::unique_ptr<PulseOutput> PulseOutput::open(AudioSource& source) {
+std::unique_ptr<PulseOutput> PulseOutput::open(AudioSource& source, int wakeUp) {
     std::unique_ptr<PulseOutput> output(new PulseOutput(source));
     if (!output->connect()) {
         return nullptr;
     }
+    output->watchWakeUp(wakeUp);
     return output;
+}
+
+void PulseOutput::watchWakeUp(int wakeUp) {
+    if (wakeUp < 0) {
+        return;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
+    wakeUp_ = api->io_new(api, wakeUp, PA_IO_EVENT_INPUT, &PulseOutput::onWokenUp, this);
+    pa_threaded_mainloop_unlock(loop_);
+}
+
+// On the output's thread, the loop locked. A resting output is woken by its owner's
+// rewrite, which plays what is waiting then.
+void PulseOutput::onWokenUp(pa_mainloop_api* /*api*/, pa_io_event* /*event*/, int descriptor,
+                            pa_io_event_flags_t /*flags*/, void* output) {
+    eventfd_t count = 0;
+    eventfd_read(descriptor, &count);
+    auto* self = static_cast<PulseOutput*>(output);
+    if (self->corked_ || pa_stream_get_state(self->stream_) != PA_STREAM_READY) {
+        return;
+    }
+    self->rewriteGuardFrames_ = kKeyRewriteGuardFrames;
+    self->askForReadPosition();
 }
 
 bool PulseOutput::connect() {
@@ -159,6 +185,9 @@ PulseOutput::~PulseOutput() {
         return;
     }
     pa_threaded_mainloop_lock(loop_);
+    if (wakeUp_ != nullptr) {
+        pa_threaded_mainloop_get_api(loop_)->io_free(wakeUp_);
+    }
     if (stream_ != nullptr) {
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
         pa_stream_set_state_callback(stream_, nullptr, nullptr);
@@ -245,18 +274,26 @@ void PulseOutput::setCorked(bool corked) {
 
 // With the loop locked. The read position is asked for afresh: the one kept by the library
 // may be a tenth of a second old. Should the question not go out, the rewrite starts from
-// the position known.
+// the position known. While one is on its way, its answer rewrites for whatever has been asked
+// since: a storm of keys, each handed on as it comes, rewrites as often as the server answers,
+// not once a key.
 void PulseOutput::askForReadPosition() {
+    if (asking_) {
+        return;
+    }
     if (pa_operation* asked =
             pa_stream_update_timing_info(stream_, &PulseOutput::onTimingKnown, this)) {
         pa_operation_unref(asked);
+        asking_ = true;
     } else {
         rewriteFromReadPosition();
     }
 }
 
 void PulseOutput::onTimingKnown(pa_stream* /*stream*/, int /*success*/, void* output) {
-    static_cast<PulseOutput*>(output)->rewriteFromReadPosition();
+    auto* self = static_cast<PulseOutput*>(output);
+    self->asking_ = false;
+    self->rewriteFromReadPosition();
 }
 
 void PulseOutput::rewriteFromReadPosition() {

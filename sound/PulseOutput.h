@@ -36,8 +36,11 @@ class PulseOutput {
   public:
     static constexpr int kSampleRate = 48000;
 
-    // Connects and starts the stream; nothing when there is no server to play on.
-    static std::unique_ptr<PulseOutput> open(AudioSource& source);
+    // Connects and starts the stream; nothing when there is no server to play on. Whenever
+    // `wakeUp` (an eventfd, or -1 for none) is written to, the output rewrites as for a key,
+    // on its own thread, unless it rests: other threads can have a key heard without
+    // waiting for the one that owns the output.
+    static std::unique_ptr<PulseOutput> open(AudioSource& source, int wakeUp = -1);
     ~PulseOutput();
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
@@ -63,6 +66,9 @@ class PulseOutput {
     bool connect();
     bool connectContext();
     bool connectStream();
+    void watchWakeUp(int wakeUp);
+    static void onWokenUp(pa_mainloop_api* api, pa_io_event* event, int descriptor,
+                          pa_io_event_flags_t flags, void* output);
     void waitUntil(const std::function<bool()>& done);
     static void onContextState(pa_context* context, void* output);
     static void onStreamState(pa_stream* stream, void* output);
@@ -85,10 +91,12 @@ class PulseOutput {
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
+    pa_io_event* wakeUp_ = nullptr;
     std::atomic<bool> failed_ = false;
     bool rewriteWhenReady_ = false; // guarded by the loop's lock
     int rewriteGuardFrames_ = 0;    // likewise: the guard of the rewrite asked for last
     bool corked_ = false;           // likewise
+    bool asking_ = false;           // likewise: a read position asked for is on its way
 
     // Touched only with the loop locked, as the output thread's callbacks are: interleaved
     // frames as written, kept for fading out a cut.

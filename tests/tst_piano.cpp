@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using namespace tonalith;
@@ -46,6 +47,7 @@ class PianoTest : public QObject {
     void thePedalKeepsLiveKeysSounding();
     void aChordPerformedLeavesLiveKeysSounding();
     void aPanicSilencesLiveKeys();
+    void aKeyHandedOnSoundsAndStops();
     void soundFontChoice();
     void brokenSoundFont();
     void libraryOfAnotherVersionMakesNoPiano();
@@ -273,6 +275,33 @@ void PianoTest::aPanicSilencesLiveKeys() {
     letGo(60);
     render(0.5);
     QVERIFY(levelOverHalfASecond(60) < sounding - 30.0);
+}
+
+// A key handed on by a keyboard's thread, and then followed, sounds as one played through
+// playLive() alone does, and stops as it is let go.
+void PianoTest::aKeyHandedOnSoundsAndStops() {
+    settle();
+    strike(60);
+    render(0.3);
+    const double played = levelOverHalfASecond(60);
+    letGo(60);
+    render(0.5);
+    for (const LiveNote& note :
+         {LiveNote{.kind = LiveNote::Kind::Strike, .key = 60, .velocity = 100},
+          LiveNote{.kind = LiveNote::Kind::LetGo, .key = 60}}) {
+        QVERIFY(piano_->hearSoon(note));
+        LiveNote followed = note;
+        followed.handedOn = true;
+        piano_->playLive(followed);
+        if (note.kind == LiveNote::Kind::Strike) {
+            render(0.3);
+            QVERIFY(!piano_->silent());
+            QCOMPARE_LT(std::abs(levelOverHalfASecond(60) - played), 2.0);
+        }
+    }
+    render(0.5);
+    QVERIFY(levelOverHalfASecond(60) < played - 30.0);
+    QVERIFY(piano_->silent());
 }
 
 void PianoTest::soundFontChoice() {

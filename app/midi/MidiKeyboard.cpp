@@ -125,14 +125,16 @@ void MidiKeyboard::listenTo(const QString& source) {
     }
 }
 
-// On the MIDI system's thread: the event is only queued for the Qt thread.
+// On the MIDI system's thread: apart from the tap, the event is only queued for the Qt thread.
 void MidiKeyboard::receive(void* self, midi::KeyEvent event) {
     auto* keyboard = static_cast<MidiKeyboard*>(self);
+    const bool tapped = keyboard->tap_ && keyboard->tap_(event);
     QMetaObject::invokeMethod(
-        keyboard, [keyboard, event] { keyboard->hand(event); }, Qt::QueuedConnection);
+        keyboard, [keyboard, event, tapped] { keyboard->hand(event, tapped); },
+        Qt::QueuedConnection);
 }
 
-void MidiKeyboard::hand(const midi::KeyEvent& event) {
+void MidiKeyboard::hand(const midi::KeyEvent& event, bool tapped) {
     if (event.kind == midi::KeyEvent::Kind::Control) {
         emit controlChanged(event.controller, event.value);
     } else if (event.down) {
@@ -140,6 +142,7 @@ void MidiKeyboard::hand(const midi::KeyEvent& event) {
     } else {
         emit keyReleased(event.key, event.arrivedNanoseconds);
     }
+    emit keyEvent(event, tapped);
 }
 
 } // namespace tonalith

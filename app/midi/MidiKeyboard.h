@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -27,6 +28,11 @@ class MidiKeyboard : public QObject {
     MidiKeyboard(MidiKeyboard&&) = delete;
     MidiKeyboard& operator=(MidiKeyboard&&) = delete;
 
+    // Called on the MIDI system's thread with each event before it is queued for the Qt
+    // thread, for what must not wait for that thread: true when it has taken the event in
+    // hand, as keyEvent() then says. Set before load().
+    using Tap = std::function<bool(const midi::KeyEvent&)>;
+    void setTap(Tap tap) { tap_ = std::move(tap); }
     // Opens the library and the program's port, once, on a thread of its own:
     // statusChanged() says when that is done, and loaded() is true from then on.
     void load();
@@ -53,6 +59,9 @@ class MidiKeyboard : public QObject {
     void keyReleased(int key, qint64 arrivedNanoseconds);
     // A control change, numbered as MIDI numbers it: the sustain pedal, all notes off.
     void controlChanged(int number, int value);
+    // Each event as it came, after the signal above that tells of it; `tapped` when the tap
+    // took it in hand.
+    void keyEvent(const tonalith::midi::KeyEvent& event, bool tapped);
     // The source connected has gone (unplugged, or its program ended): the keys it held
     // will never be heard let go.
     void sourceClosed();
@@ -65,9 +74,10 @@ class MidiKeyboard : public QObject {
     void takeOpened();
     void checkSourceStillThere();
     static void receive(void* self, midi::KeyEvent event);
-    void hand(const midi::KeyEvent& event);
+    void hand(const midi::KeyEvent& event, bool tapped);
 
     std::unique_ptr<midi::KeyboardInput> input_;
+    Tap tap_;
     QString problem_;
     bool tried_ = false;
     QTimer* sourceCheck_ = nullptr; // runs while a source is connected

@@ -23,7 +23,8 @@ class SoundWorker : public QObject {
     Q_OBJECT
 
   public:
-    explicit SoundWorker(std::shared_ptr<NewestPerformance> newest) : newest_(std::move(newest)) {}
+    SoundWorker(std::shared_ptr<NewestPerformance> newest, std::shared_ptr<LiveKeys> liveKeys)
+        : newest_(std::move(newest)), liveKeys_(std::move(liveKeys)) {}
     // On the sound thread, as it ends: the piano and its output go with it.
     ~SoundWorker() override;
     SoundWorker(const SoundWorker&) = delete;
@@ -48,6 +49,7 @@ class SoundWorker : public QObject {
     void report(const QString& problem);
 
     std::shared_ptr<NewestPerformance> newest_;
+    std::shared_ptr<LiveKeys> liveKeys_;
     sound::CreatePiano create_ = nullptr;
     std::unique_ptr<sound::Instrument> piano_;
     QTimer* outputCheck_ = nullptr;
@@ -81,6 +83,7 @@ bool SoundWorker::ensurePiano() {
             return false;
         }
     }
+    liveKeys_->reach(nullptr);
     piano_.reset(create_(sound::kInterfaceVersion));
     if (!piano_) {
         report(tr("the sound library is of another version"));
@@ -90,6 +93,7 @@ bool SoundWorker::ensurePiano() {
         report(translated(piano_->problem(), text_context::kSound));
         return false;
     }
+    liveKeys_->reach(piano_.get());
     return true;
 }
 
@@ -156,7 +160,9 @@ void SoundWorker::checkOutput() {
     }
 }
 
-SoundWorker::~SoundWorker() = default;
+SoundWorker::~SoundWorker() {
+    liveKeys_->reach(nullptr);
+}
 
 void SoundWorker::report(const QString& problem) {
     if (problem != problem_) {
@@ -166,7 +172,8 @@ void SoundWorker::report(const QString& problem) {
 }
 
 ChordPlayer::ChordPlayer(QObject* parent)
-    : QObject(parent), newest_(std::make_shared<NewestPerformance>()) {
+    : QObject(parent), newest_(std::make_shared<NewestPerformance>()),
+      liveKeys_(std::make_shared<LiveKeys>()) {
     thread_.setObjectName(QStringLiteral("Sound"));
 }
 
@@ -179,7 +186,7 @@ void ChordPlayer::load() {
     if (worker_ != nullptr) {
         return;
     }
-    worker_ = new SoundWorker(newest_);
+    worker_ = new SoundWorker(newest_, liveKeys_);
     worker_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     connect(worker_, &SoundWorker::loadFinished, this, [this](const QString& problem) {
@@ -203,6 +210,19 @@ void ChordPlayer::playLive(const sound::LiveNote& note) {
     load();
     QMetaObject::invokeMethod(
         worker_, [worker = worker_, note] { worker->playLive(note); }, Qt::QueuedConnection);
+}
+
+bool LiveKeys::hearSoon(const sound::LiveNote& note) {
+    if (!heard_) {
+        return false;
+    }
+    const std::scoped_lock lock(lock_);
+    return piano_ != nullptr && piano_->hearSoon(note);
+}
+
+void LiveKeys::reach(sound::Instrument* piano) {
+    const std::scoped_lock lock(lock_);
+    piano_ = piano;
 }
 
 // The terminal hears of it once: the window's menu keeps saying it while it lasts.

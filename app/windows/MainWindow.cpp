@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cstdlib>
+#include <optional>
 
 namespace tonalith {
 
@@ -45,6 +46,23 @@ using Live = sound::LiveNote::Kind;
 using M = main_window::MainRole;
 
 namespace {
+
+// What a key event played on the MIDI keyboard does to the keys sounding live, if anything.
+std::optional<sound::LiveNote> liveNoteOf(const midi::KeyEvent& event) {
+    if (event.kind == midi::KeyEvent::Kind::Key) {
+        return event.down ? sound::LiveNote{.kind = Live::Strike,
+                                            .key = event.key,
+                                            .velocity = event.velocity}
+                          : sound::LiveNote{.kind = Live::LetGo, .key = event.key};
+    }
+    if (event.controller == controller::kSustainPedal) {
+        return sound::LiveNote{.kind = Live::Pedal, .down = event.value >= controller::kPedalDown};
+    }
+    if (controller::letsGoOfEveryKey(event.controller)) {
+        return sound::LiveNote{.kind = Live::LetGoOfAll};
+    }
+    return std::nullopt;
+}
 
 void finishLegends(const ControlSet& controls) {
     new LegendLines(QStringLiteral("BlackKeyPointers"), legend::kBlackKeyPointers,
@@ -260,22 +278,25 @@ void MainWindow::connectMidiKeyboard() {
 // stops as it is let go or the pedal lifts, beside the chord shown: a keyboard with no
 // speaker of its own is heard.
 void MainWindow::soundKeysPlayed() {
-    connect(midi_, &MidiKeyboard::keyPressed, this, [this](int key, qint64 /*at*/, int velocity) {
-        playKeyLive({.kind = Live::Strike, .key = key, .velocity = velocity});
+    const std::shared_ptr<LiveKeys> liveKeys = player_->liveKeys();
+    liveKeys->setHeard(chordMenu_->soundKeysPlayed());
+    // A key's sound goes from the MIDI system's thread straight to the piano, so that a busy
+    // window never delays it; the note still comes here, to keep the output open for it.
+    midi_->setTap([liveKeys](const midi::KeyEvent& event) {
+        const std::optional<sound::LiveNote> note = liveNoteOf(event);
+        return note && liveKeys->hearSoon(*note);
     });
-    connect(midi_, &MidiKeyboard::keyReleased, this,
-            [this](int key) { playKeyLive({.kind = Live::LetGo, .key = key}); });
-    connect(midi_, &MidiKeyboard::controlChanged, this, [this](int number, int value) {
-        if (number == controller::kSustainPedal) {
-            playKeyLive({.kind = Live::Pedal, .down = value >= controller::kPedalDown});
-        } else if (controller::letsGoOfEveryKey(number)) {
-            playKeyLive({.kind = Live::LetGoOfAll});
+    connect(midi_, &MidiKeyboard::keyEvent, this, [this](const midi::KeyEvent& event, bool tapped) {
+        if (std::optional<sound::LiveNote> note = liveNoteOf(event)) {
+            note->handedOn = tapped;
+            playKeyLive(*note);
         }
     });
     connect(midi_, &MidiKeyboard::sourceClosed, this,
             [this] { playKeyLive({.kind = Live::LetGoOfAll}); });
     // Turned off, it leaves nothing sounding; keys still held are not heard let go.
-    connect(chordMenu_, &ChordMenu::soundKeysPlayedSwitched, this, [this](bool enabled) {
+    connect(chordMenu_, &ChordMenu::soundKeysPlayedSwitched, this, [this, liveKeys](bool enabled) {
+        liveKeys->setHeard(enabled);
         if (!enabled) {
             player_->playLive({.kind = Live::LetGoOfAll});
         }
