@@ -1,7 +1,6 @@
 #include "harmony/KeyStudy.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 namespace tonalith {
@@ -27,9 +26,9 @@ WrittenPitch writtenPitchOf(const WrittenNote& note) {
 
 ChordPitches pitchesOf(const FourPartChord& chord) {
     ChordPitches pitches;
-    for (const WrittenNote& voice : std::ranges::reverse_view(chord.notes)) {
+    std::for_each(chord.notes.rbegin(), chord.notes.rend(), [&pitches](const WrittenNote& voice) {
         pitches.notes.at(pitches.count++) = static_cast<std::uint8_t>(writtenMidiNote(voice));
-    }
+    });
     return pitches;
 }
 

@@ -505,7 +505,7 @@ void PartWritingTest::theCheckerCatchesEachRuleBroken_data() {
     QTest::addColumn<QString>("numerals");
     QTest::addColumn<QStringList>("voicing");
     QTest::addColumn<QString>("fault");
-    const auto row = [](const char* rule, const char* numerals, QStringList voicing) {
+    const auto row = [](const char* rule, const char* numerals, const QStringList& voicing) {
         QTest::newRow(rule) << QString::fromLatin1(numerals) << voicing
                             << QString::fromLatin1(rule);
     };
