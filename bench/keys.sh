@@ -12,8 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_jack "$work"
 start_pulse "$work"
 # A desktop's sink is kept running by other programs; so is this one.
-pacat --raw --format=float32le --rate=48000 --channels=2 </dev/zero &
-started $!
+play_silence
 use_runtime_folder
 
 out=$("$build/bench/bench_keys" "${2:-100}" "${3:-2000}" 2>"$work/stderr") || {

@@ -19,16 +19,12 @@ measure() {
     TONALITH_AUDIO_SERVER=$1
     start_pulse "$work"
     # A desktop's sink is kept running by other programs; so is this one.
-    pacat --raw --format=float32le --rate=48000 --channels=2 </dev/zero &
-    silence_pid=$!
-    started "$silence_pid"
+    play_silence
     out=$("$build/bench/bench_sound" "${CLICKS:-50}" "${COLD_CLICKS:-5}" 2>"$work/stderr") || {
         cat "$work/stderr" >&2
         exit 1
     }
-    kill "$silence_pid"
-    wait "$silence_pid" 2>/dev/null || true
-    forget "$silence_pid"
+    stop_silence
     stop_pulse
     field() { sed -n "s/^$1: //p" <<<"$out"; }
     echo "| sound ($2): click to first sound, output open | $(field 'click to sound, output open') | | | under 30 ms |"

@@ -13,8 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_xvfb "$work"
 start_pulse "$work"
 # A desktop's sink is kept running by other programs; so is this one.
-pacat --raw --format=float32le --rate=48000 --channels=2 </dev/zero 2>/dev/null &
-started $!
+play_silence
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 use_runtime_folder
 bash -c 'while :; do :; done' &

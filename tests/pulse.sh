@@ -58,9 +58,39 @@ stop_pulse() {
     pulse_pid=
 }
 
+# play_silence: keeps the sink busy with a stream of silence until stop_silence. Returns once
+# the stream plays. A PipeWire just started may still refuse a stream while WirePlumber
+# settles its links, so one that ends at once is started again. Sets silence_pid.
+play_silence() {
+    local try
+    for try in 1 2 3 4 5; do
+        pacat --raw --format=float32le --rate=48000 --channels=2 </dev/zero 2>>"$work/pulse.log" &
+        silence_pid=$!
+        on_exit stop_silence
+        for _ in $(seq 40); do
+            kill -0 "$silence_pid" 2>/dev/null || break
+            ! pactl list sink-inputs 2>/dev/null |
+                grep -q "application.process.id = \"$silence_pid\"" || return 0
+            sleep 0.05
+        done
+        wait "$silence_pid" 2>/dev/null || true
+        echo "the stream of silence ended at once (try $try); starting it again" >>"$work/pulse.log"
+        sleep 0.2
+    done
+    echo "the server refused a stream of silence five times; its log:" >&2
+    cat "$work/pulse.log" >&2
+    return 1
+}
+
+stop_silence() {
+    [ -n "${silence_pid:-}" ] || return 0
+    kill "$silence_pid" 2>/dev/null || true
+    wait "$silence_pid" 2>/dev/null || true
+    silence_pid=
+}
+
 start_recording() {
-    pacat --raw --format=float32le --rate=48000 --channels=2 </dev/zero &
-    silence_pid=$!
+    play_silence
     parec --device=null.monitor --raw --format=float32le --rate=48000 --channels=2 \
         --latency-msec="${2:-20}" >"$1" &
     parec_pid=$!
@@ -70,10 +100,10 @@ start_recording() {
 
 stop_recording() {
     [ -n "${parec_pid:-}" ] || return 0
-    kill "$parec_pid" "$silence_pid" 2>/dev/null || true
-    wait "$parec_pid" "$silence_pid" 2>/dev/null || true
+    kill "$parec_pid" 2>/dev/null || true
+    wait "$parec_pid" 2>/dev/null || true
     parec_pid=
-    silence_pid=
+    stop_silence
 }
 
 # recorded_bytes FILE: how much has been recorded, in whole frames.
