@@ -116,10 +116,10 @@ struct Memory {
 
 // Rounded alone, a new card's Again and Hard would both come back the next day, and Hard
 // and Good could meet later on. Each rating brings the chord back at least a day later than
-// the one below it, and Again no later than Hard.
+// the one below it. Again needs no such bound above: a lapse never raises stability and a
+// recall never lowers it.
 [[nodiscard]] std::array<int, 4> orderedIntervals(std::array<int, 4> days) {
     auto& [again, hard, good, easy] = days;
-    again = std::min(again, hard);
     hard = std::max(hard, again + 1);
     good = std::max(good, hard + 1);
     easy = std::max(easy, good + 1);

@@ -95,7 +95,6 @@ Step next(double s, double d, double days, int g) {
         stabilities.at(grade) = s == 0.0 ? w[grade - 1] : stability(s, d, days, grade);
         intervals.at(grade) = std::max(1, static_cast<int>(std::lround(stabilities.at(grade))));
     }
-    intervals[1] = std::min(intervals[1], intervals[2]);
     for (int grade = 2; grade <= 4; ++grade) {
         intervals.at(grade) = std::max(intervals.at(grade), intervals.at(grade - 1) + 1);
     }
@@ -104,6 +103,17 @@ Step next(double s, double d, double days, int g) {
 }
 
 } // namespace model
+
+// Most reviews come between the last one and twice its interval, early, on time or late,
+// the same day among them; one in twenty after up to ten years away, when a lapse would
+// come out more stable than it went in but for its bound.
+int waitFor(const MemoryCard& card, std::mt19937& random) {
+    if (std::uniform_int_distribution<int>(0, 19)(random) == 0) {
+        return std::uniform_int_distribution<int>(0, 3650)(random);
+    }
+    const auto interval = static_cast<double>((card.due - card.lastReview).count());
+    return static_cast<int>(std::uniform_real_distribution<double>(0.0, 2.0)(random) * interval);
+}
 
 bool near(double value, double expected) {
     return std::abs(value - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
@@ -169,22 +179,18 @@ class TestReview : public QObject {
         QCOMPARE(card.lapses, static_cast<int>(forgotten));
     }
 
-    // Reviews on the day due, early, late and twice on one day, each checked against the
-    // formulas written out above.
+    // Reviews on the day due, early, late, after years away and twice on one day, each
+    // checked against the formulas written out above.
     void randomHistoryFollowsTheFormulas() {
         RandomRun run(20000);
         std::vector<MemoryCard> cards(50);
         std::vector<Day> days(cards.size(), kFirstDay);
         std::uniform_int_distribution<std::size_t> anyCard(0, cards.size() - 1);
         std::uniform_int_distribution<int> anyGrade(1, 4);
-        std::uniform_real_distribution<double> anyShare(0.0, 2.0);
         for (unsigned long n = 0; n < run.events; ++n) {
             MemoryCard& card = cards[anyCard(run.random)];
             const bool isNew = neverReviewed(card);
-            const int wait =
-                isNew
-                    ? 0
-                    : static_cast<int>(anyShare(run.random) * (card.due - card.lastReview).count());
+            const int wait = isNew ? 0 : waitFor(card, run.random);
             const Day today = isNew ? kFirstDay : card.lastReview + std::chrono::days(wait);
             const int grade = anyGrade(run.random);
             run.happened(QString("%1 days, grade %2").arg(wait).arg(grade));
@@ -206,6 +212,16 @@ class TestReview : public QObject {
             QCOMPARE(card.reps, before.reps + 1);
             QCOMPARE(card.lapses, before.lapses + (!isNew && grade == 1 ? 1 : 0));
         }
+    }
+
+    // Forgotten after a thousand days, a chord first forgotten would relearn to 0.228 days;
+    // it keeps the 0.212 it had.
+    void aLapseNeverRaisesStability() {
+        const MemoryCard forgotten = reviewed(MemoryCard{}, Rating::Again, kFirstDay);
+        const MemoryCard again =
+            reviewed(forgotten, Rating::Again, kFirstDay + std::chrono::days(1000));
+        QCOMPARE(again.stability, forgotten.stability);
+        QCOMPARE(again.lapses, 1);
     }
 
     // Rounding to whole days moves the due day by half a day at most, and recall falls by
@@ -266,16 +282,17 @@ class TestReview : public QObject {
             {1, cardOf(100.0, 110, -10, today)}, {2, cardOf(2.0, 4, -2, today)},
             {3, cardOf(5.0, 4, 1, today)},       {4, cardOf(10.0, 5, 5, today)},
             {8, cardOf(30.0, 31, 0, today)},     {9, MemoryCard{}}};
-        const std::vector<ConfusionCount> confusions = {{5, 6, 3},  {5, 7, 1}, {6, 5, 2}, {7, 8, 1},
-                                                        {3, 3, 10}, {5, 6, 0}, {2, 12, 1}};
+        const std::vector<ConfusionCount> confusions = {{5, 6, 3}, {5, 7, 1}, {6, 5, 2},
+                                                        {6, 9, 3}, {7, 8, 2}, {3, 3, 10},
+                                                        {5, 6, 0}, {2, 12, 1}};
         const std::vector<ChordId> level = {1, 5, 9, 10, 11, 12, 13, 10};
-        const ReviewLimits limits{.weakSpots = 5, .newChords = 2, .leastMistakes = 2};
+        const ReviewLimits limits{.weakSpots = 2, .newChords = 2, .leastMistakes = 2};
 
         for (int order = 0; order < 2; ++order) {
             const TodaysReview review = todaysReview(cards, confusions, level, today, limits);
             QCOMPARE(review.due, (std::vector<ChordId>{2, 1, 8}));
             QCOMPARE(review.dueCount(), 3U);
-            QCOMPARE(review.weakSpots, (std::vector<WeakSpot>{{5, 6, 4}, {6, 5, 2}}));
+            QCOMPARE(review.weakSpots, (std::vector<WeakSpot>{{6, 9, 5}, {5, 6, 4}}));
             QCOMPARE(review.newChords, (std::vector<ChordId>{9, 10}));
             QCOMPARE(review.neverAsked, 5U);
             QCOMPARE(daysFrom(today, review.nextDue), 1);
