@@ -20,6 +20,16 @@ tail -n +2 <<<"$core" | while IFS=, read -r name _ real _ unit _ _ _ _ _ allocs;
     case $name in RootClickSeventhsAndKeys*) target="under 2 us, no allocation" ;; esac
     printf '| core: %s | %.0f %s, %.2f allocations | | | %s |\n' "$name" "$real" "$unit" "${allocs:-0}" "$target"
 done
+# name,iterations,real_time,cpu_time,time_unit,...
+review=$("$build/bench/bench_review" --benchmark_format=csv --benchmark_min_time=0.2 2>/dev/null)
+tail -n +2 <<<"$review" | while IFS=, read -r name _ real _ unit _; do
+    case ${name//\"/} in
+        TodaysReviewOfTenThousandChords) what="Today's Review of 10,000 chords" target="under 5 ms" ;;
+        OneReview) what="one review scheduled" target="" ;;
+        *) continue ;;
+    esac
+    printf '| review: %s | %.1f %s | | | %s |\n' "$what" "$real" "$unit" "$target"
+done
 latency=$(sed -n 's/.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$view")
 paints=$(sed -n 's/^paint events per click: //p' <<<"$view")
 area=$(sed -n 's/^area painted per click: //p' <<<"$view")
