@@ -31,9 +31,12 @@ std::vector<ChordCard> cards(std::size_t count) {
     return made;
 }
 
-std::vector<ConfusionCount> confusions(std::size_t count, std::size_t chords) {
+constexpr std::size_t kChords = 10000;
+
+// Wrong answers among all the chords reviewed.
+std::vector<ConfusionCount> confusions(std::size_t count) {
     std::mt19937 random(20261221);
-    std::uniform_int_distribution<ChordId> chord(0, static_cast<ChordId>(chords - 1));
+    std::uniform_int_distribution<ChordId> chord(0, static_cast<ChordId>(kChords - 1));
     std::uniform_int_distribution<int> times(1, 9);
     std::vector<ConfusionCount> made;
     for (std::size_t i = 0; i < count; ++i) {
@@ -43,9 +46,8 @@ std::vector<ConfusionCount> confusions(std::size_t count, std::size_t chords) {
 }
 
 void TodaysReviewOfTenThousandChords(benchmark::State& state) {
-    constexpr std::size_t kChords = 10000;
     const std::vector<ChordCard> all = cards(kChords);
-    const std::vector<ConfusionCount> mistakes = confusions(2000, kChords);
+    const std::vector<ConfusionCount> mistakes = confusions(2000);
     // Every Kind on all twelve roots with its inversions, beyond the chords reviewed.
     std::vector<ChordId> level;
     for (ChordId chord = kChords - 200; chord < kChords + 136; ++chord) {

@@ -7,7 +7,30 @@ namespace tonalith::review {
 
 namespace {
 
-constexpr const auto& w = kDefaultWeights;
+// The weights by their part in the model, as FSRS-6 numbers them.
+constexpr const auto& kWeights = kDefaultWeights;
+constexpr double kInitialDifficulty = kWeights[4];
+constexpr double kInitialDifficultyGrowth = kWeights[5];
+constexpr double kDifficultyStep = kWeights[6];
+constexpr double kMeanReversion = kWeights[7];
+constexpr double kRecallGrowth = kWeights[8];
+constexpr double kRecallStabilityDecay = kWeights[9];
+constexpr double kRecallForgettingGain = kWeights[10];
+constexpr double kLapseScale = kWeights[11];
+constexpr double kLapseDifficultyPower = kWeights[12];
+constexpr double kLapseStabilityPower = kWeights[13];
+constexpr double kLapseForgettingGain = kWeights[14];
+constexpr double kHardPenalty = kWeights[15];
+constexpr double kEasyBonus = kWeights[16];
+constexpr double kSameDayGrowth = kWeights[17];
+constexpr double kSameDayOffset = kWeights[18];
+constexpr double kSameDayStabilityDecay = kWeights[19];
+constexpr double kDecay = -kWeights[20];
+
+constexpr double kHardestDifficulty = 10.0;
+constexpr double kGoodGrade = 3.0;
+// The chance of recall after S days, which fixes the forgetting curve's factor.
+constexpr double kRecallAtStability = 0.9;
 
 struct Memory {
     double stability;
@@ -20,15 +43,12 @@ struct Memory {
 
 // The forgetting curve is a power law, R(t) = (1 + factor * t / S) ^ -w20, its factor chosen
 // so that recall falls to 90 % after S days.
-[[nodiscard]] double decay() {
-    return -w[20];
-}
 [[nodiscard]] double factor() {
-    return std::pow(0.9, 1.0 / decay()) - 1.0;
+    return std::pow(kRecallAtStability, 1.0 / kDecay) - 1.0;
 }
 
 [[nodiscard]] double forgettingCurve(double elapsedDays, double stability) {
-    return std::pow(1.0 + factor() * elapsedDays / stability, decay());
+    return std::pow(1.0 + factor() * elapsedDays / stability, kDecay);
 }
 
 [[nodiscard]] double clampedStability(double stability) {
@@ -36,58 +56,64 @@ struct Memory {
 }
 
 [[nodiscard]] double clampedDifficulty(double difficulty) {
-    return std::clamp(difficulty, 1.0, 10.0);
+    return std::clamp(difficulty, 1.0, kHardestDifficulty);
 }
 
 // D0(G) = w4 - e^(w5 (G - 1)) + 1. Mean reversion pulls towards D0(Easy) as it stands,
 // below 1, so only a new card's difficulty is clamped.
 [[nodiscard]] double initialDifficulty(Rating rating) {
-    return w[4] - std::exp(w[5] * (grade(rating) - 1.0)) + 1.0;
+    return kInitialDifficulty - std::exp(kInitialDifficultyGrowth * (grade(rating) - 1.0)) + 1.0;
 }
 
 [[nodiscard]] Memory firstMemory(Rating rating) {
-    return {w.at(indexOf(rating)), clampedDifficulty(initialDifficulty(rating))};
+    return {kWeights.at(indexOf(rating)), clampedDifficulty(initialDifficulty(rating))};
 }
 
 // The change -w6 (G - 3) shrinks linearly as difficulty nears 10, then w7 of the way back
 // towards D0(Easy).
 [[nodiscard]] double nextDifficulty(double difficulty, Rating rating) {
-    const double change = -w[6] * (grade(rating) - 3.0);
-    const double damped = difficulty + change * (10.0 - difficulty) / 9.0;
-    const double reverted = w[7] * initialDifficulty(Rating::Easy) + (1.0 - w[7]) * damped;
+    const double change = -kDifficultyStep * (grade(rating) - kGoodGrade);
+    const double damped =
+        difficulty + change * (kHardestDifficulty - difficulty) / (kHardestDifficulty - 1.0);
+    const double reverted =
+        kMeanReversion * initialDifficulty(Rating::Easy) + (1.0 - kMeanReversion) * damped;
     return clampedDifficulty(reverted);
 }
 
+// S (e^w8 (11 - D) S^-w9 (e^(w10 (1 - R)) - 1) + 1), less for Hard, more for Easy.
 [[nodiscard]] double stabilityAfterRecall(const Memory& memory, double recall, Rating rating) {
-    const double hardPenalty = rating == Rating::Hard ? w[15] : 1.0;
-    const double easyBonus = rating == Rating::Easy ? w[16] : 1.0;
-    const double growth = std::exp(w[8]) * (11.0 - memory.difficulty) *
-                          std::pow(memory.stability, -w[9]) *
-                          (std::exp(w[10] * (1.0 - recall)) - 1.0) * hardPenalty * easyBonus;
+    const double hardPenalty = rating == Rating::Hard ? kHardPenalty : 1.0;
+    const double easyBonus = rating == Rating::Easy ? kEasyBonus : 1.0;
+    const double growth = std::exp(kRecallGrowth) * (kHardestDifficulty + 1.0 - memory.difficulty) *
+                          std::pow(memory.stability, -kRecallStabilityDecay) *
+                          (std::exp(kRecallForgettingGain * (1.0 - recall)) - 1.0) * hardPenalty *
+                          easyBonus;
     return memory.stability * (growth + 1.0);
 }
 
-// A forgotten chord never comes out of a lapse more stable than it went in. Learning steps
-// would lower that bound by e^(w17 w18); without them it is the stability before.
+// w11 D^-w12 ((S + 1)^w13 - 1) e^(w14 (1 - R)). A forgotten chord never comes out of a
+// lapse more stable than it went in: learning steps would lower that bound by e^(w17 w18);
+// without them it is the stability before.
 [[nodiscard]] double stabilityAfterLapse(const Memory& memory, double recall) {
-    const double relearned = w[11] * std::pow(memory.difficulty, -w[12]) *
-                             (std::pow(memory.stability + 1.0, w[13]) - 1.0) *
-                             std::exp(w[14] * (1.0 - recall));
+    const double relearned = kLapseScale * std::pow(memory.difficulty, -kLapseDifficultyPower) *
+                             (std::pow(memory.stability + 1.0, kLapseStabilityPower) - 1.0) *
+                             std::exp(kLapseForgettingGain * (1.0 - recall));
     return std::min(relearned, memory.stability);
 }
 
 // A second review on the same day: S e^(w17 (G - 3 + w18)) S^-w19, which Good and Easy
 // never lower.
 [[nodiscard]] double stabilitySameDay(double stability, Rating rating) {
-    double increase = std::exp(w[17] * (grade(rating) - 3.0 + w[18])) * std::pow(stability, -w[19]);
+    double increase = std::exp(kSameDayGrowth * (grade(rating) - kGoodGrade + kSameDayOffset)) *
+                      std::pow(stability, -kSameDayStabilityDecay);
     if (rating >= Rating::Good) {
         increase = std::max(increase, 1.0);
     }
     return stability * increase;
 }
 
-[[nodiscard]] double elapsedDays(Day from, Day to) {
-    return static_cast<double>(std::max<long>(0, (to - from).count()));
+[[nodiscard]] double elapsedDays(Day last, Day today) {
+    return static_cast<double>(std::max<long>(0, (today - last).count()));
 }
 
 [[nodiscard]] Memory nextMemory(const MemoryCard& card, Rating rating, Day today) {
@@ -110,7 +136,7 @@ struct Memory {
 // The days until recall falls to the desired retention: S / factor (r^(1 / decay) - 1),
 // which is S itself at 90 %.
 [[nodiscard]] int intervalFor(double stability) {
-    const double days = stability / factor() * (std::pow(kDesiredRetention, 1.0 / decay()) - 1.0);
+    const double days = stability / factor() * (std::pow(kDesiredRetention, 1.0 / kDecay) - 1.0);
     return std::clamp(static_cast<int>(std::lround(days)), 1, kMaximumInterval);
 }
 
@@ -131,11 +157,11 @@ struct Memory {
 
 } // namespace
 
-double retrievability(const MemoryCard& card, Day on) {
+double retrievability(const MemoryCard& card, Day day) {
     if (neverReviewed(card)) {
         return 0.0;
     }
-    return forgettingCurve(elapsedDays(card.lastReview, on), card.stability);
+    return forgettingCurve(elapsedDays(card.lastReview, day), card.stability);
 }
 
 std::array<MemoryCard, 4> outcomes(const MemoryCard& card, Day today) {
@@ -148,14 +174,14 @@ std::array<MemoryCard, 4> outcomes(const MemoryCard& card, Day today) {
     intervals = orderedIntervals(intervals);
     std::array<MemoryCard, 4> cards{};
     for (const Rating rating : kAllRatings) {
-        const std::size_t i = indexOf(rating);
+        const std::size_t index = indexOf(rating);
         const bool lapse = rating == Rating::Again && !neverReviewed(card);
-        cards.at(i) = {memories.at(i).stability,
-                       memories.at(i).difficulty,
-                       today,
-                       today + std::chrono::days(intervals.at(i)),
-                       card.reps + 1,
-                       card.lapses + (lapse ? 1 : 0)};
+        cards.at(index) = {memories.at(index).stability,
+                           memories.at(index).difficulty,
+                           today,
+                           today + std::chrono::days(intervals.at(index)),
+                           card.reps + 1,
+                           card.lapses + (lapse ? 1 : 0)};
     }
     return cards;
 }

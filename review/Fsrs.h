@@ -52,7 +52,7 @@ inline constexpr int kMaximumInterval = 36500;
 
 // The chance that the learner recalls the chord on the given day; none for a chord never
 // reviewed, and certainty on the day of its last review.
-[[nodiscard]] double retrievability(const MemoryCard& card, Day on);
+[[nodiscard]] double retrievability(const MemoryCard& card, Day day);
 
 // The card after a review on the given day with the given rating.
 [[nodiscard]] MemoryCard reviewed(const MemoryCard& card, Rating rating, Day today);

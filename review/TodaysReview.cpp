@@ -18,14 +18,14 @@ struct DueCard {
 // for a chord stable for two days and hardly at risk for one stable for a year, while the
 // chance of recall compares every card alike. Ties go to the one due first, then by number,
 // so that the order never depends on the order given.
-[[nodiscard]] bool atGreaterRisk(const DueCard& a, const DueCard& b) {
-    if (a.recall != b.recall) {
-        return a.recall < b.recall;
+[[nodiscard]] bool atGreaterRisk(const DueCard& one, const DueCard& other) {
+    if (one.recall != other.recall) {
+        return one.recall < other.recall;
     }
-    if (a.due != b.due) {
-        return a.due < b.due;
+    if (one.due != other.due) {
+        return one.due < other.due;
     }
-    return a.chord < b.chord;
+    return one.chord < other.chord;
 }
 
 [[nodiscard]] std::vector<ChordId> dueToday(std::span<const ChordCard> cards, Day today) {
@@ -75,8 +75,9 @@ struct DueCard {
     std::erase_if(spots,
                   [&](const WeakSpot& spot) { return spot.mistakes < limits.leastMistakes; });
     // Stable: among equals the lower number, as mistakesByChord lists them, comes first.
-    std::stable_sort(spots.begin(), spots.end(),
-                     [](const WeakSpot& a, const WeakSpot& b) { return a.mistakes > b.mistakes; });
+    std::stable_sort(spots.begin(), spots.end(), [](const WeakSpot& one, const WeakSpot& other) {
+        return one.mistakes > other.mistakes;
+    });
     spots.resize(std::min(spots.size(), limits.weakSpots));
     return spots;
 }

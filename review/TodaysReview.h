@@ -38,11 +38,16 @@ struct WeakSpot {
     friend bool operator==(const WeakSpot&, const WeakSpot&) = default;
 };
 
+// Five weak spots are a drill of a few minutes; ten new chords a day keep tomorrow's
+// reviews to about as many again, as each new chord comes back within days.
+inline constexpr std::size_t kWeakSpotsDrilled = 5;
+inline constexpr std::size_t kNewChordsADay = 10;
+
 struct ReviewLimits {
-    std::size_t weakSpots = 5;
+    std::size_t weakSpots = kWeakSpotsDrilled;
     // Chords never asked that today's review brings in: what is left of the day's new
     // chords once those already introduced today are counted.
-    std::size_t newChords = 10;
+    std::size_t newChords = kNewChordsADay;
     // One slip is not a weak spot.
     int leastMistakes = 2;
 };

@@ -63,7 +63,21 @@ double difficulty(double d, int g) {
     return std::clamp(w[7] * d0(4) + (1.0 - w[7]) * after, 1.0, 10.0);
 }
 
-double stability(double s, double d, double days, int g) {
+// A card's stability and difficulty; a new card has s == 0.
+struct Memory {
+    double s;
+    double d;
+};
+
+// A review after so many days, with grade g from 1 (Again) to 4 (Easy).
+struct Review {
+    double days;
+    int g;
+};
+
+double stability(const Memory& memory, const Review& review) {
+    const auto [s, d] = memory;
+    const auto [days, g] = review;
     if (days == 0.0) {
         const double gain = std::exp(w[17] * (g - 3 + w[18])) * std::pow(s, -w[19]);
         return std::clamp(s * (g >= 3 ? std::max(gain, 1.0) : gain), 0.001, 36500.0);
@@ -87,12 +101,13 @@ struct Step {
     int interval;
 };
 
-// The card after grade g (1 to 4); a new card has s == 0.
-Step next(double s, double d, double days, int g) {
+Step next(const Memory& memory, const Review& review) {
+    const auto [s, d] = memory;
+    const int g = review.g;
     std::array<double, 5> stabilities{};
     std::array<int, 5> intervals{};
     for (int grade = 1; grade <= 4; ++grade) {
-        stabilities.at(grade) = s == 0.0 ? w[grade - 1] : stability(s, d, days, grade);
+        stabilities.at(grade) = s == 0.0 ? w[grade - 1] : stability(memory, {review.days, grade});
         intervals.at(grade) = std::max(1, static_cast<int>(std::lround(stabilities.at(grade))));
     }
     for (int grade = 2; grade <= 4; ++grade) {
@@ -195,7 +210,8 @@ class TestReview : public QObject {
             const int grade = anyGrade(run.random);
             run.happened(QString("%1 days, grade %2").arg(wait).arg(grade));
 
-            const model::Step expected = model::next(card.stability, card.difficulty, wait, grade);
+            const model::Step expected =
+                model::next({card.stability, card.difficulty}, {static_cast<double>(wait), grade});
             const MemoryCard before = card;
             card = reviewed(card, static_cast<Rating>(grade), today);
             const int interval = static_cast<int>((card.due - today).count());
