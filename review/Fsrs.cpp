@@ -7,7 +7,7 @@ namespace tonalith::review {
 
 namespace {
 
-// The weights by their part in the model, as FSRS-6 numbers them.
+// The weights by their role in the model, as FSRS-6 numbers them.
 constexpr const auto& kWeights = kDefaultWeights;
 constexpr double kInitialDifficulty = kWeights[4];
 constexpr double kInitialDifficultyGrowth = kWeights[5];

@@ -71,8 +71,8 @@ struct TodaysReview {
 };
 
 // The cards are the caller's, each chord once; the level's chords are those the learner
-// practises now. A chord due that is also a weak spot is asked in both parts: once for its
-// review, once beside the chord it is taken for.
+// practises now. A chord due that is also a weak spot is asked twice: once for its review,
+// once beside the chord it is taken for.
 [[nodiscard]] TodaysReview todaysReview(std::span<const ChordCard> cards,
                                         std::span<const ConfusionCount> confusions,
                                         std::span<const ChordId> levelChords, Day today,
