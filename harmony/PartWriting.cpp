@@ -449,8 +449,8 @@ struct FourPartWriter::Storage {
 
 FourPartWriter::FourPartWriter() : storage_(std::make_unique<Storage>()) {}
 FourPartWriter::~FourPartWriter() = default;
-FourPartWriter::FourPartWriter(FourPartWriter&&) noexcept = default;
-FourPartWriter& FourPartWriter::operator=(FourPartWriter&&) noexcept = default;
+FourPartWriter::FourPartWriter(FourPartWriter&& other) noexcept = default;
+FourPartWriter& FourPartWriter::operator=(FourPartWriter&& other) noexcept = default;
 
 // The cheapest way through the voicings of chord after chord, found chord by chord (each
 // voicing reached from the best of the one before), then read back from the last.

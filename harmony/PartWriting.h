@@ -105,8 +105,8 @@ class FourPartWriter {
     ~FourPartWriter();
     FourPartWriter(const FourPartWriter&) = delete;
     FourPartWriter& operator=(const FourPartWriter&) = delete;
-    FourPartWriter(FourPartWriter&&) noexcept;
-    FourPartWriter& operator=(FourPartWriter&&) noexcept;
+    FourPartWriter(FourPartWriter&& other) noexcept;
+    FourPartWriter& operator=(FourPartWriter&& other) noexcept;
 
     // The progression in four parts, as writeFourParts gives it, viewed in the writer's
     // storage until it writes again.

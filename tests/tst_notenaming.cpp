@@ -144,10 +144,11 @@ void NoteNamingTest::printedNamesTakeTheSigns() {
                 const QString printed =
                     QString::fromUtf8(noteName(note, naming, Lettering::Printed));
                 const QString natural = name(naming, {note.letter, 0});
+                const int fromDoubleFlat = alteration + kMaxAlteration;
                 const QString expected =
                     naming == NoteNaming::German
                         ? name(naming, note)
-                        : natural + signs.at(static_cast<std::size_t>(alteration + kMaxAlteration));
+                        : natural + signs.at(static_cast<std::size_t>(fromDoubleFlat));
                 QCOMPARE(printed, expected);
             }
         }
