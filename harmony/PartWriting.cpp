@@ -449,6 +449,13 @@ struct FourPartWriter::Storage {
 
 FourPartWriter::FourPartWriter() : storage_(std::make_unique<Storage>()) {}
 FourPartWriter::~FourPartWriter() = default;
+// What a writer stores holds nothing of what it wrote once it is read, so a copy starts
+// afresh.
+FourPartWriter::FourPartWriter(const FourPartWriter& /*other*/)
+    : storage_(std::make_unique<Storage>()) {}
+FourPartWriter& FourPartWriter::operator=(const FourPartWriter& /*other*/) {
+    return *this;
+}
 FourPartWriter::FourPartWriter(FourPartWriter&& other) noexcept = default;
 FourPartWriter& FourPartWriter::operator=(FourPartWriter&& other) noexcept = default;
 

@@ -98,13 +98,14 @@ writeFourParts(const Progression& progression);
 
 // Writes progressions in four parts as writeFourParts does, keeping its working storage
 // from one to the next: once it has written a progression, writing one of no more chords,
-// each with no more voicings, allocates nothing.
+// each with no more voicings, allocates nothing. A copy keeps storage of its own, so that
+// a value holding a writer copies as any other.
 class FourPartWriter {
   public:
     FourPartWriter();
     ~FourPartWriter();
-    FourPartWriter(const FourPartWriter&) = delete;
-    FourPartWriter& operator=(const FourPartWriter&) = delete;
+    FourPartWriter(const FourPartWriter& other);
+    FourPartWriter& operator=(const FourPartWriter& other);
     FourPartWriter(FourPartWriter&& other) noexcept;
     FourPartWriter& operator=(FourPartWriter&& other) noexcept;
 
