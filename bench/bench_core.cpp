@@ -166,6 +166,20 @@ void TwelveBarBluesInFourParts(benchmark::State& state) {
 }
 BENCHMARK(TwelveBarBluesInFourParts);
 
+// The same, by a writer that keeps its storage: after the first voicing, none allocates.
+void TwelveBarBluesByOneWriter(benchmark::State& state) {
+    const tonalith::Progression blues = twelveBarBlues();
+    tonalith::FourPartWriter writer;
+    benchmark::DoNotOptimize(writer.write(blues));
+    std::size_t before = allocations;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writer.write(blues));
+    }
+    state.counters["allocs/run"] = benchmark::Counter(static_cast<double>(allocations - before),
+                                                      benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(TwelveBarBluesByOneWriter);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -9,12 +9,13 @@ namespace {
 
 // Every progression of diatonic chords has a voicing; one that had none would be a fault of
 // the writer, not of the learner's choice.
-std::vector<FourPartChord> writtenInFourParts(std::span<const ChordInKey> chords, const Key& key) {
-    auto parts = writeFourParts(toBeWritten(chords, key));
+std::span<const FourPartChord>
+writtenInFourParts(FourPartWriter& writer, std::span<const ChordInKey> chords, const Key& key) {
+    const auto parts = writer.write(toBeWritten(chords, key));
     if (!parts) {
         throw std::logic_error("every progression of a key's chords is written in four parts");
     }
-    return *std::move(parts);
+    return *parts;
 }
 
 } // namespace
@@ -56,7 +57,9 @@ void KeyStudy::chordsChanged() {
     const ChordsOfKey chords = chordsOfKey(display_.key, display_.size);
     display_.keyChords.assign(chords.found().begin(), chords.found().end());
     display_.progressionChords = chordsOf(display_.progression, display_.key);
-    parts_ = writtenInFourParts(display_.progressionChords, display_.key);
+    const std::span<const FourPartChord> parts =
+        writtenInFourParts(writer_, display_.progressionChords, display_.key);
+    parts_.assign(parts.begin(), parts.end());
     display_.sounding.reset();
     engrave();
 }
@@ -73,7 +76,8 @@ void KeyStudy::engrave() {
 
 ChordPitches KeyStudy::keyChordPitches(std::size_t index) const {
     const ChordInKey& chord = display_.keyChords.at(index);
-    return pitchesOf(writtenInFourParts(std::span(&chord, 1), display_.key).front());
+    FourPartWriter writer;
+    return pitchesOf(writtenInFourParts(writer, std::span(&chord, 1), display_.key).front());
 }
 
 void KeyStudy::startProgression() {

@@ -6,6 +6,7 @@
 // the key. Words are the window's: numerals and chord symbols read alike in every language.
 
 #include "harmony/Key.h"
+#include "harmony/PartWriting.h"
 #include "harmony/Progressions.h"
 #include "harmony/RomanNumeral.h"
 #include "notation/GrandStaff.h"
@@ -74,6 +75,7 @@ class KeyStudy {
 
     KeyStudyDisplay display_;
     std::vector<FourPartChord> parts_;
+    FourPartWriter writer_;
 };
 
 } // namespace tonalith

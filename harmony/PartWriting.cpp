@@ -129,10 +129,11 @@ struct VoiceNote {
     ChordTone tone = ChordTone::Root;
 };
 
-// Every note of the chord's tones in a voice's range, from the lowest up.
-std::vector<VoiceNote> notesInRange(const ChordTones& tones, Voice voice) {
+// Every note of the chord's tones in a voice's range, from the lowest up, written over
+// `notes`.
+void notesInRange(const ChordTones& tones, Voice voice, std::vector<VoiceNote>& notes) {
     const VoiceRange range = kRanges.at(static_cast<std::size_t>(voice));
-    std::vector<VoiceNote> notes;
+    notes.clear();
     for (int midi = range.lowest; midi <= range.highest; ++midi) {
         for (std::size_t role = 0; role < kToneRoles; ++role) {
             const auto tone = static_cast<ChordTone>(role);
@@ -143,7 +144,6 @@ std::vector<VoiceNote> notesInRange(const ChordTones& tones, Voice voice) {
             }
         }
     }
-    return notes;
 }
 
 std::optional<int> seventhChordCost(const std::array<int, kToneRoles>& count) {
@@ -261,11 +261,14 @@ void addLowerVoices(const ChordTones& tones, const VoiceNotes& notes, const Voic
 }
 
 // Every voicing of the chord that keeps the ranges, the order of the voices, their spacing
-// and the doubling rules, from the lowest soprano up.
-std::vector<Candidate> candidates(const ChordTones& tones) {
-    const VoiceNotes notes{notesInRange(tones, Voice::Soprano), notesInRange(tones, Voice::Alto),
-                           notesInRange(tones, Voice::Tenor), notesInRange(tones, Voice::Bass)};
-    std::vector<Candidate> voicings;
+// and the doubling rules, from the lowest soprano up, written over `voicings`; `notes` is
+// working storage.
+void candidates(const ChordTones& tones, VoiceNotes& notes, std::vector<Candidate>& voicings) {
+    notesInRange(tones, Voice::Soprano, notes.soprano);
+    notesInRange(tones, Voice::Alto, notes.alto);
+    notesInRange(tones, Voice::Tenor, notes.tenor);
+    notesInRange(tones, Voice::Bass, notes.bass);
+    voicings.clear();
     for (const VoiceNote& soprano : notes.soprano) {
         for (const VoiceNote& alto : notes.alto) {
             if (spaced(soprano, alto, true)) {
@@ -273,7 +276,6 @@ std::vector<Candidate> candidates(const ChordTones& tones) {
             }
         }
     }
-    return voicings;
 }
 
 // What the rules ask of the move from one chord to the next.
@@ -377,19 +379,18 @@ struct Step {
     std::vector<std::size_t> from;
 };
 
-Step firstStep(const std::vector<Candidate>& voicings) {
-    Step step{{}, std::vector<std::size_t>(voicings.size(), 0)};
-    step.cost.reserve(voicings.size());
+void firstStep(const std::vector<Candidate>& voicings, Step& step) {
+    step.from.assign(voicings.size(), 0);
+    step.cost.clear();
     for (const Candidate& voicing : voicings) {
         step.cost.push_back(startingCost(voicing));
     }
-    return step;
 }
 
-Step nextStep(const Step& before, const std::vector<Candidate>& previous,
-              const std::vector<Candidate>& voicings, const Move& move) {
-    Step step{std::vector<Cost>(voicings.size(), kUnreachable),
-              std::vector<std::size_t>(voicings.size(), 0)};
+void nextStep(const Step& before, const std::vector<Candidate>& previous,
+              const std::vector<Candidate>& voicings, const Move& move, Step& step) {
+    step.cost.assign(voicings.size(), kUnreachable);
+    step.from.assign(voicings.size(), 0);
     for (std::size_t next = 0; next < voicings.size(); ++next) {
         for (std::size_t last = 0; last < previous.size(); ++last) {
             if (!(before.cost.at(last) < kUnreachable)) {
@@ -403,7 +404,14 @@ Step nextStep(const Step& before, const std::vector<Candidate>& previous,
             }
         }
     }
-    return step;
+}
+
+// A vector of vectors grown to hold `count`, never shrunk, so that the inner vectors keep
+// what they hold room for.
+template <typename Inner> void growTo(std::vector<Inner>& outer, std::size_t count) {
+    if (outer.size() < count) {
+        outer.resize(count);
+    }
 }
 
 } // namespace
@@ -419,41 +427,83 @@ WrittenNote writtenAt(SpelledNote spelling, int midiNote) {
 std::vector<FourPartChord> voicingsOf(const ProgressionChord& chord,
                                       const std::optional<SpelledNote>& leadingTone) {
     const ChordTones tones = tonesOf(chord, leadingTone);
+    VoiceNotes notes;
+    std::vector<Candidate> voicings;
+    candidates(tones, notes, voicings);
     std::vector<FourPartChord> chords;
-    for (const Candidate& voicing : candidates(tones)) {
+    chords.reserve(voicings.size());
+    for (const Candidate& voicing : voicings) {
         chords.push_back(written(voicing, tones));
     }
     return chords;
 }
 
-std::optional<std::vector<FourPartChord>> writeFourParts(const Progression& progression) {
+struct FourPartWriter::Storage {
     std::vector<ChordTones> tones;
+    VoiceNotes notes;
+    // Grown, never shrunk: their first `chords` entries are this progression's.
     std::vector<std::vector<Candidate>> voicings;
     std::vector<Step> steps;
-    for (const ProgressionChord& chord : progression.chords) {
-        tones.push_back(tonesOf(chord, progression.leadingTone));
-        voicings.push_back(candidates(tones.back()));
-        steps.push_back(steps.empty()
-                            ? firstStep(voicings.back())
-                            : nextStep(steps.back(), voicings.at(voicings.size() - 2),
-                                       voicings.back(),
-                                       moveBetween(tones.at(tones.size() - 2), tones.back())));
+    std::vector<FourPartChord> parts;
+};
+
+FourPartWriter::FourPartWriter() : storage_(std::make_unique<Storage>()) {}
+FourPartWriter::~FourPartWriter() = default;
+// What a writer stores holds nothing of what it wrote once it is read, so a copy starts
+// afresh.
+FourPartWriter::FourPartWriter(const FourPartWriter& /*other*/)
+    : storage_(std::make_unique<Storage>()) {}
+FourPartWriter& FourPartWriter::operator=(const FourPartWriter& /*other*/) {
+    return *this;
+}
+FourPartWriter::FourPartWriter(FourPartWriter&& other) noexcept = default;
+FourPartWriter& FourPartWriter::operator=(FourPartWriter&& other) noexcept = default;
+
+// The cheapest way through the voicings of chord after chord, found chord by chord (each
+// voicing reached from the best of the one before), then read back from the last.
+std::optional<std::span<const FourPartChord>>
+FourPartWriter::write(const Progression& progression) {
+    Storage& kept = *storage_;
+    const std::size_t chords = progression.chords.size();
+    kept.tones.clear();
+    growTo(kept.voicings, chords);
+    growTo(kept.steps, chords);
+    for (std::size_t chord = 0; chord < chords; ++chord) {
+        kept.tones.push_back(tonesOf(progression.chords.at(chord), progression.leadingTone));
+        candidates(kept.tones.back(), kept.notes, kept.voicings.at(chord));
+        if (chord == 0) {
+            firstStep(kept.voicings.front(), kept.steps.front());
+        } else {
+            nextStep(kept.steps.at(chord - 1), kept.voicings.at(chord - 1), kept.voicings.at(chord),
+                     moveBetween(kept.tones.at(chord - 1), kept.tones.at(chord)),
+                     kept.steps.at(chord));
+        }
     }
-    if (steps.empty()) {
-        return std::vector<FourPartChord>{};
+    kept.parts.clear();
+    if (chords == 0) {
+        return std::span<const FourPartChord>(kept.parts);
     }
-    const std::vector<Cost>& last = steps.back().cost;
+    const std::vector<Cost>& last = kept.steps.at(chords - 1).cost;
     const auto best = std::min_element(last.begin(), last.end());
     if (best == last.end() || !(*best < kUnreachable)) {
         return std::nullopt;
     }
-    std::vector<FourPartChord> parts(steps.size());
+    kept.parts.resize(chords);
     auto chosen = static_cast<std::size_t>(best - last.begin());
-    for (std::size_t chord = steps.size(); chord-- > 0;) {
-        parts.at(chord) = written(voicings.at(chord).at(chosen), tones.at(chord));
-        chosen = steps.at(chord).from.at(chosen);
+    for (std::size_t chord = chords; chord-- > 0;) {
+        kept.parts.at(chord) = written(kept.voicings.at(chord).at(chosen), kept.tones.at(chord));
+        chosen = kept.steps.at(chord).from.at(chosen);
     }
-    return parts;
+    return std::span<const FourPartChord>(kept.parts);
+}
+
+std::optional<std::vector<FourPartChord>> writeFourParts(const Progression& progression) {
+    FourPartWriter writer;
+    const auto parts = writer.write(progression);
+    if (!parts) {
+        return std::nullopt;
+    }
+    return std::vector<FourPartChord>(parts->begin(), parts->end());
 }
 
 } // namespace tonalith

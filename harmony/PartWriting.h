@@ -40,7 +40,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tonalith {
@@ -93,5 +95,28 @@ struct FourPartChord {
 // other).
 [[nodiscard]] std::optional<std::vector<FourPartChord>>
 writeFourParts(const Progression& progression);
+
+// Writes progressions in four parts as writeFourParts does, keeping its working storage
+// from one to the next: once it has written a progression, writing one of no more chords,
+// each with no more voicings, allocates nothing. A copy keeps storage of its own, so that
+// a value holding a writer copies as any other.
+class FourPartWriter {
+  public:
+    FourPartWriter();
+    ~FourPartWriter();
+    FourPartWriter(const FourPartWriter& other);
+    FourPartWriter& operator=(const FourPartWriter& other);
+    FourPartWriter(FourPartWriter&& other) noexcept;
+    FourPartWriter& operator=(FourPartWriter&& other) noexcept;
+
+    // The progression in four parts, as writeFourParts gives it, viewed in the writer's
+    // storage until it writes again.
+    [[nodiscard]] std::optional<std::span<const FourPartChord>>
+    write(const Progression& progression);
+
+  private:
+    struct Storage;
+    std::unique_ptr<Storage> storage_;
+};
 
 } // namespace tonalith

@@ -104,13 +104,13 @@ std::vector<ChordInKey> chordsOf(ProgressionKind kind, const Key& key) {
     return chords;
 }
 
-std::string numeralsOf(std::span<const ChordInKey> chords) {
+std::string numeralsOf(std::span<const ChordInKey> chords, Lettering lettering) {
     std::string text;
     for (const ChordInKey& chord : chords) {
         if (!text.empty()) {
             text += "\u2013";
         }
-        text += numeralText(chord.numeral);
+        text += numeralText(chord.numeral, lettering);
     }
     return text;
 }

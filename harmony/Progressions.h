@@ -54,7 +54,8 @@ struct ProgressionRow {
 [[nodiscard]] std::vector<ChordInKey> chordsOf(ProgressionKind kind, const Key& key);
 
 // "I–IV–V–I": the chords' numerals joined by en dashes.
-[[nodiscard]] std::string numeralsOf(std::span<const ChordInKey> chords);
+[[nodiscard]] std::string numeralsOf(std::span<const ChordInKey> chords,
+                                     Lettering lettering = Lettering::Typed);
 
 // The chords as the four-part writer takes them, with the key's leading tone.
 [[nodiscard]] Progression toBeWritten(std::span<const ChordInKey> chords, const Key& key);

@@ -39,6 +39,25 @@ constexpr std::array<std::string_view, kDegreesPerScale> kLowerNumerals = {"i", 
 constexpr std::array<std::string_view, 3> kTriadFigures = {"", "6", "6/4"};
 constexpr std::array<std::string_view, 4> kSeventhFigures = {"7", "6/5", "4/3", "4/2"};
 
+// Figures printed: those over the slash raised, those under it lowered.
+constexpr std::array<std::string_view, 10> kRaisedDigits = {"\u2070", "\u00B9", "\u00B2", "\u00B3",
+                                                            "\u2074", "\u2075", "\u2076", "\u2077",
+                                                            "\u2078", "\u2079"};
+constexpr std::array<std::string_view, 10> kLoweredDigits = {"\u2080", "\u2081", "\u2082", "\u2083",
+                                                             "\u2084", "\u2085", "\u2086", "\u2087",
+                                                             "\u2088", "\u2089"};
+
+void appendPrintedFigures(std::string& text, std::string_view figures) {
+    const auto* digits = &kRaisedDigits;
+    for (const char figure : figures) {
+        if (figure == '/') {
+            digits = &kLoweredDigits;
+        } else {
+            text.append(digits->at(static_cast<std::size_t>(figure - '0')));
+        }
+    }
+}
+
 const NumeralQuality& qualityOf(ChordKind kind) {
     const auto* quality = std::ranges::find(kQualities, kind, &NumeralQuality::kind);
     if (quality == kQualities.end()) {
@@ -143,11 +162,17 @@ std::optional<ChordInKey> keyChordOf(const Chord& chord, const Key& key) {
 
 } // namespace
 
-std::string numeralText(const RomanNumeral& numeral) {
+std::string numeralText(const RomanNumeral& numeral, Lettering lettering) {
     const NumeralQuality& quality = qualityOf(numeral.kind);
     const auto& numerals = quality.upperCase ? kUpperNumerals : kLowerNumerals;
     std::string text(numerals.at(numeral.degree - 1U));
-    return text.append(quality.sign).append(figuresOf(numeral.kind, numeral.inversion));
+    text.append(quality.sign);
+    const std::string_view figures = figuresOf(numeral.kind, numeral.inversion);
+    if (lettering == Lettering::Printed) {
+        appendPrintedFigures(text, figures);
+        return text;
+    }
+    return text.append(figures);
 }
 
 ChordsOfKey chordsOfKey(const Key& key, ChordSize size) {
@@ -171,11 +196,11 @@ std::optional<ChordInKey> nameInKey(const Chord& chord, const Key& key) {
     return std::nullopt;
 }
 
-std::string chordSymbolInKey(const ChordInKey& chord, NoteNaming naming) {
+std::string chordSymbolInKey(const ChordInKey& chord, NoteNaming naming, Lettering lettering) {
     const std::string_view bass = chord.numeral.inversion == Inversion::Root
                                       ? std::string_view{}
-                                      : noteName(chord.bass(), naming);
-    return chordSymbol(noteName(chord.root(), naming), chord.numeral.kind, bass);
+                                      : noteName(chord.bass(), naming, lettering);
+    return chordSymbol(noteName(chord.root(), naming, lettering), chord.numeral.kind, bass);
 }
 
 } // namespace tonalith

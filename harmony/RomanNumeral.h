@@ -39,9 +39,11 @@ struct RomanNumeral {
 // for a minor, a diminished ("°") or a half-diminished ("ø") one. The figures then say its
 // inversion: nothing, "6" and "6/4" for a triad; "7", "6/5", "4/3" and "4/2" for a seventh
 // chord (V6/5, viiø4/3, vii°7). Symbols read the same in every language, so this is no text
-// to translate. Throws for a kind no numeral names: a suspended or sixth chord, a minor
-// chord with a major seventh.
-[[nodiscard]] std::string numeralText(const RomanNumeral& numeral);
+// to translate. Printed, the figures stand raised and lowered, the upper over the lower as
+// near as a line of text can put them (V⁶₅, viiø⁴₃, vii°⁷). Throws for a kind no numeral
+// names: a suspended or sixth chord, a minor chord with a major seventh.
+[[nodiscard]] std::string numeralText(const RomanNumeral& numeral,
+                                      Lettering lettering = Lettering::Typed);
 
 // A chord in a key: its numeral, and its tones spelled in the key, from the root up.
 struct ChordInKey {
@@ -84,8 +86,9 @@ struct ChordsOfKey {
 [[nodiscard]] std::optional<ChordInKey> nameInKey(const Chord& chord, const Key& key);
 
 // The chord's symbol spelled in the key, in the learner's note names: "Bb7/D" in E flat
-// major.
+// major, printed "B♭7/D".
 [[nodiscard]] std::string chordSymbolInKey(const ChordInKey& chord,
-                                           NoteNaming naming = NoteNaming::English);
+                                           NoteNaming naming = NoteNaming::English,
+                                           Lettering lettering = Lettering::Typed);
 
 } // namespace tonalith

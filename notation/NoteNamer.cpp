@@ -10,9 +10,9 @@ constexpr int kAlterationCount = 2 * kMaxAlteration + 1;
 using NamesByAlteration = std::array<std::string_view, kAlterationCount>;
 using NamesByLetter = std::array<NamesByAlteration, kLetterCount>;
 
-// Every note name the program writes: by tradition, by letter from C up, from a double flat
+// Every note name the program types: by tradition, by letter from C up, from a double flat
 // to a double sharp.
-constexpr std::array<NamesByLetter, 3> kNoteNames = {{
+constexpr std::array<NamesByLetter, 3> kTypedNames = {{
     {{
         {"Cbb", "Cb", "C", "C#", "C##"},
         {"Dbb", "Db", "D", "D#", "D##"},
@@ -39,6 +39,28 @@ constexpr std::array<NamesByLetter, 3> kNoteNames = {{
         {"Solbb", "Solb", "Sol", "Sol#", "Sol##"},
         {"Labb", "Lab", "La", "La#", "La##"},
         {"Sibb", "Sib", "Si", "Si#", "Si##"},
+    }},
+}};
+// The same, printed with the accidentals' signs; German spells them out.
+constexpr std::array<NamesByLetter, 3> kPrintedNames = {{
+    {{
+        {"C\U0001D12B", "C\u266D", "C", "C\u266F", "C\U0001D12A"},
+        {"D\U0001D12B", "D\u266D", "D", "D\u266F", "D\U0001D12A"},
+        {"E\U0001D12B", "E\u266D", "E", "E\u266F", "E\U0001D12A"},
+        {"F\U0001D12B", "F\u266D", "F", "F\u266F", "F\U0001D12A"},
+        {"G\U0001D12B", "G\u266D", "G", "G\u266F", "G\U0001D12A"},
+        {"A\U0001D12B", "A\u266D", "A", "A\u266F", "A\U0001D12A"},
+        {"B\U0001D12B", "B\u266D", "B", "B\u266F", "B\U0001D12A"},
+    }},
+    kTypedNames[1],
+    {{
+        {"Do\U0001D12B", "Do\u266D", "Do", "Do\u266F", "Do\U0001D12A"},
+        {"Re\U0001D12B", "Re\u266D", "Re", "Re\u266F", "Re\U0001D12A"},
+        {"Mi\U0001D12B", "Mi\u266D", "Mi", "Mi\u266F", "Mi\U0001D12A"},
+        {"Fa\U0001D12B", "Fa\u266D", "Fa", "Fa\u266F", "Fa\U0001D12A"},
+        {"Sol\U0001D12B", "Sol\u266D", "Sol", "Sol\u266F", "Sol\U0001D12A"},
+        {"La\U0001D12B", "La\u266D", "La", "La\u266F", "La\U0001D12A"},
+        {"Si\U0001D12B", "Si\u266D", "Si", "Si\u266F", "Si\U0001D12A"},
     }},
 }};
 
@@ -81,9 +103,10 @@ constexpr char kAlternativeSeparator = '/';
 } // namespace
 
 // An alteration beyond a double sharp or flat is outside the table: at() throws.
-std::string_view noteName(SpelledNote note, NoteNaming naming) {
+std::string_view noteName(SpelledNote note, NoteNaming naming, Lettering lettering) {
     const int fromDoubleFlat = note.alteration + kMaxAlteration;
-    return kNoteNames.at(static_cast<std::size_t>(naming))
+    const auto& names = lettering == Lettering::Printed ? kPrintedNames : kTypedNames;
+    return names.at(static_cast<std::size_t>(naming))
         .at(static_cast<std::size_t>(letterIndex(note.letter)))
         .at(static_cast<std::size_t>(fromDoubleFlat));
 }

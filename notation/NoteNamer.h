@@ -25,9 +25,16 @@ enum class NoteNaming : std::uint8_t { English, German, FixedDo };
 // chord, or as a theory book spells them, each by its interval above the root.
 enum class Spelling : std::uint8_t { FixedCycle, Theory };
 
+// How a name's signs are written: typed, as on a computer keyboard ("Eb", "Sol#", "V6/5"),
+// or printed, as a theory book prints them: the accidentals as their signs ("E♭", "Sol♯",
+// "F𝄪") and a numeral's figures raised and lowered ("V⁶₅"). German names spell
+// their accidentals out and read alike either way.
+enum class Lettering : std::uint8_t { Typed, Printed };
+
 // A written note's name in a tradition. Throws for an alteration beyond a double sharp or
 // flat.
-[[nodiscard]] std::string_view noteName(SpelledNote note, NoteNaming naming = NoteNaming::English);
+[[nodiscard]] std::string_view noteName(SpelledNote note, NoteNaming naming = NoteNaming::English,
+                                        Lettering lettering = Lettering::Typed);
 
 // The fixed cycle: every pitch is spelled the one way, whatever the key: the black keys as
 // sharps, but for E flat and B flat (A, Bb, B, C, C#, D, Eb, E, F, F#, G, G#). Inline:

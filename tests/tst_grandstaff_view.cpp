@@ -3,14 +3,17 @@
 // in the highlight colour, and what a screen reader hears. With TONALITH_GRANDSTAFF_PICTURES
 // naming a folder, it also leaves pictures of some progressions there to look at.
 
+#include "app/controls/QtString.h"
 #include "app/controls/Translation.h"
 #include "app/drawings/Accessibility.h"
 #include "app/drawings/GrandStaffView.h"
+#include "harmony/KeyStudy.h"
 #include "notation/GrandStaff.h"
 #include "tests/WidgetTestSupport.h"
 
 #include <QAccessible>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -108,6 +111,96 @@ QStringList collisions(const std::vector<GrandStaffView::DrawnElement>& parts) {
     return found;
 }
 
+// What a drawn part is, read from its name: a staff's line, the brace, a clef, a sign of a
+// key signature, a bar line, or a chord's (counted from 1) voice's head, sign, stem or ledger
+// line.
+struct PartOf {
+    enum Kind : std::uint8_t { Line, Brace, Clef, Signature, BarLine, Head, Sign, Stem, Ledger };
+    Kind kind = Line;
+    int chord = 0;
+    QString voice;
+
+    explicit PartOf(const QString& name) {
+        static const QRegularExpression chordPart(
+            QStringLiteral("^Chord(\\d+)(Soprano|Alto|Tenor|Bass)(Head|Sign|Stem|Ledger)"));
+        if (const QRegularExpressionMatch match = chordPart.match(name); match.hasMatch()) {
+            chord = match.captured(1).toInt();
+            voice = match.captured(2);
+            const QString part = match.captured(3);
+            kind = part == "Head" ? Head : part == "Sign" ? Sign : part == "Stem" ? Stem : Ledger;
+        } else if (name == "Brace") {
+            kind = Brace;
+        } else if (name.endsWith("Clef")) {
+            kind = Clef;
+        } else if (name.contains("Signature")) {
+            kind = Signature;
+        } else if (name.contains("BarLine")) {
+            kind = BarLine;
+        }
+    }
+    [[nodiscard]] bool treble() const { return voice == "Soprano" || voice == "Alto"; }
+};
+
+// Where engravers let two parts meet: the staff lines run under all but the brace; a note's
+// head, stem and ledger lines are one; the ledger lines of a staff's two voices are shared,
+// and so run through the other voice's head and stem; a unison's one head has both voices'
+// stems (`headless`: a voice whose head is the other's); and heads may touch (a third above
+// in one column, a second side by side) but not overlap.
+bool mayMeet(const PartOf& one, const PartOf& other, const QSet<QString>& headless) {
+    if (one.kind == PartOf::Line || other.kind == PartOf::Line) {
+        return one.kind != PartOf::Brace && other.kind != PartOf::Brace;
+    }
+    if (one.chord == 0 || one.chord != other.chord || one.treble() != other.treble()) {
+        return false;
+    }
+    const auto either = [&](PartOf::Kind kind) { return one.kind == kind || other.kind == kind; };
+    if (either(PartOf::Sign)) {
+        return false;
+    }
+    if (either(PartOf::Ledger)) {
+        return true;
+    }
+    if (one.voice == other.voice) {
+        return !(one.kind == PartOf::Stem && other.kind == PartOf::Stem);
+    }
+    const PartOf& stem = one.kind == PartOf::Stem ? one : other;
+    return either(PartOf::Stem) && either(PartOf::Head) &&
+           headless.contains(QStringLiteral("Chord%1%2").arg(stem.chord).arg(stem.voice));
+}
+
+// The parts whose inked boxes overlap where they must not; heads of one staff only by more
+// than touching.
+QStringList clashes(const std::vector<GrandStaffView::DrawnElement>& parts) {
+    constexpr qreal kTouch = 0.01;
+    QSet<QString> headless;
+    for (const GrandStaffView::DrawnElement& part : parts) {
+        if (part.name.endsWith("Stem")) {
+            const QString note = part.name.chopped(4);
+            if (elementNamed(parts, note + "Head") == nullptr) {
+                headless << note;
+            }
+        }
+    }
+    QStringList found;
+    for (std::size_t one = 0; one < parts.size(); ++one) {
+        const PartOf first(parts[one].name);
+        for (std::size_t other = one + 1; other < parts.size(); ++other) {
+            const PartOf second(parts[other].name);
+            const QRectF shared = parts[one].bounds.intersected(parts[other].bounds);
+            const bool heads = first.kind == PartOf::Head && second.kind == PartOf::Head &&
+                               first.chord == second.chord && first.treble() == second.treble();
+            const bool clash =
+                shared.width() > kTouch &&
+                (heads ? shared.height() > parts[one].bounds.height() / 4
+                       : shared.height() > kTouch && !mayMeet(first, second, headless));
+            if (clash) {
+                found << parts[one].name + " over " + parts[other].name;
+            }
+        }
+    }
+    return found;
+}
+
 // A view in a window of its own at its size hint times `scale`.
 struct Shown {
     QWidget window;
@@ -132,6 +225,8 @@ class GrandStaffViewTest : public QObject {
         test::quietOffscreenPlugin();
         installAccessibility();
     }
+    void nothingOverAnythingInEveryKey_data();
+    void nothingOverAnythingInEveryKey();
     void twelveChordsFitUnclipped_data();
     void twelveChordsFitUnclipped();
     void linesAreSharpAtAnyScale();
@@ -144,6 +239,42 @@ class GrandStaffViewTest : public QObject {
     void theLearnersLanguageIsSpoken();
     void pictures();
 };
+
+// Every key's progressions as its window writes them, I–IV–V–I with sevenths and the
+// blues, at its size and half as large again and twice as large.
+void GrandStaffViewTest::nothingOverAnythingInEveryKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("progression");
+    for (std::size_t key = 0; key < allKeys().size(); ++key) {
+        const Key& inKey = allKeys()[key];
+        const QString tonic = qs(noteName(inKey.tonic()));
+        const char* mode = inKey.mode() == Mode::Major ? "major" : "minor";
+        for (const ProgressionKind progression :
+             {ProgressionKind::OneFourFiveOne, ProgressionKind::TwelveBarBlues}) {
+            QTest::addRow("%s %s, %s", qPrintable(tonic), mode,
+                          progression == ProgressionKind::TwelveBarBlues ? "blues" : "I-IV-V-I")
+                << static_cast<int>(key) << static_cast<int>(progression);
+        }
+    }
+}
+
+void GrandStaffViewTest::nothingOverAnythingInEveryKey() {
+    QFETCH(int, key);
+    QFETCH(int, progression);
+    KeyStudy study;
+    study.chooseKey(allKeys()[static_cast<std::size_t>(key)]);
+    study.chooseSize(ChordSize::Seventh);
+    study.chooseProgression(static_cast<ProgressionKind>(progression));
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        Shown shown(study.display().staff, scale);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        const std::vector<GrandStaffView::DrawnElement> parts = shown.view->drawnElements();
+        QVERIFY(elementNamed(parts, "Chord4BassHead") != nullptr);
+        const QStringList found = clashes(parts);
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(QStringLiteral("at %1: %2").arg(scale).arg(found.join(", "))));
+    }
+}
 
 void GrandStaffViewTest::twelveChordsFitUnclipped_data() {
     QTest::addColumn<int>("signature");

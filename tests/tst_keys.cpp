@@ -290,22 +290,36 @@ void KeysTest::figures_data() {
     QTest::addColumn<ChordKind>("kind");
     QTest::addColumn<Inversion>("inversion");
     QTest::addColumn<QString>("text");
-    QTest::newRow("I") << 1 << ChordKind::Major << Inversion::Root << "I";
-    QTest::newRow("I6") << 1 << ChordKind::Major << Inversion::First << "I6";
-    QTest::newRow("I6/4") << 1 << ChordKind::Major << Inversion::Second << "I6/4";
-    QTest::newRow("ii6") << 2 << ChordKind::Minor << Inversion::First << "ii6";
-    QTest::newRow("vii°6") << 7 << ChordKind::Diminished << Inversion::First << "vii°6";
-    QTest::newRow("III+") << 3 << ChordKind::Augmented << Inversion::Root << "III+";
-    QTest::newRow("V7") << 5 << ChordKind::Seventh << Inversion::Root << "V7";
-    QTest::newRow("V6/5") << 5 << ChordKind::Seventh << Inversion::First << "V6/5";
-    QTest::newRow("V4/3") << 5 << ChordKind::Seventh << Inversion::Second << "V4/3";
-    QTest::newRow("V4/2") << 5 << ChordKind::Seventh << Inversion::Third << "V4/2";
-    QTest::newRow("IM7") << 1 << ChordKind::MajorSeventh << Inversion::Root << "IM7";
-    QTest::newRow("IVM4/2") << 4 << ChordKind::MajorSeventh << Inversion::Third << "IVM4/2";
-    QTest::newRow("ii6/5") << 2 << ChordKind::MinorSeventh << Inversion::First << "ii6/5";
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("I") << 1 << ChordKind::Major << Inversion::Root << "I" << QStringLiteral("I");
+    QTest::newRow("I6") << 1 << ChordKind::Major << Inversion::First << "I6"
+                        << QStringLiteral("I\u2076");
+    QTest::newRow("I6/4") << 1 << ChordKind::Major << Inversion::Second << "I6/4"
+                          << QStringLiteral("I\u2076\u2084");
+    QTest::newRow("ii6") << 2 << ChordKind::Minor << Inversion::First << "ii6"
+                         << QStringLiteral("ii\u2076");
+    QTest::newRow("vii°6") << 7 << ChordKind::Diminished << Inversion::First << "vii°6"
+                           << QStringLiteral("vii°\u2076");
+    QTest::newRow("III+") << 3 << ChordKind::Augmented << Inversion::Root << "III+"
+                          << QStringLiteral("III+");
+    QTest::newRow("V7") << 5 << ChordKind::Seventh << Inversion::Root << "V7"
+                        << QStringLiteral("V\u2077");
+    QTest::newRow("V6/5") << 5 << ChordKind::Seventh << Inversion::First << "V6/5"
+                          << QStringLiteral("V\u2076\u2085");
+    QTest::newRow("V4/3") << 5 << ChordKind::Seventh << Inversion::Second << "V4/3"
+                          << QStringLiteral("V\u2074\u2083");
+    QTest::newRow("V4/2") << 5 << ChordKind::Seventh << Inversion::Third << "V4/2"
+                          << QStringLiteral("V\u2074\u2082");
+    QTest::newRow("IM7") << 1 << ChordKind::MajorSeventh << Inversion::Root << "IM7"
+                         << QStringLiteral("IM\u2077");
+    QTest::newRow("IVM4/2") << 4 << ChordKind::MajorSeventh << Inversion::Third << "IVM4/2"
+                            << QStringLiteral("IVM\u2074\u2082");
+    QTest::newRow("ii6/5") << 2 << ChordKind::MinorSeventh << Inversion::First << "ii6/5"
+                           << QStringLiteral("ii\u2076\u2085");
     QTest::newRow("viiø4/3") << 7 << ChordKind::HalfDiminishedSeventh << Inversion::Second
-                             << "viiø4/3";
-    QTest::newRow("vii°7") << 7 << ChordKind::DiminishedSeventh << Inversion::Root << "vii°7";
+                             << "viiø4/3" << QStringLiteral("viiø\u2074\u2083");
+    QTest::newRow("vii°7") << 7 << ChordKind::DiminishedSeventh << Inversion::Root << "vii°7"
+                           << QStringLiteral("vii°\u2077");
 }
 
 void KeysTest::figures() {
@@ -313,7 +327,10 @@ void KeysTest::figures() {
     QFETCH(ChordKind, kind);
     QFETCH(Inversion, inversion);
     QFETCH(QString, text);
-    QCOMPARE(qs(numeralText({static_cast<std::uint8_t>(degree), kind, inversion})), text);
+    QFETCH(QString, printed);
+    const RomanNumeral numeral{static_cast<std::uint8_t>(degree), kind, inversion};
+    QCOMPARE(qs(numeralText(numeral)), text);
+    QCOMPARE(qs(numeralText(numeral, Lettering::Printed)), printed);
     if (QTest::currentDataTag() == QStringLiteral("vii°6")) {
         QCOMPARE(text.at(3), QChar(0x00B0));
     }

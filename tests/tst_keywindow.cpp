@@ -3,6 +3,7 @@
 // chord sounding marked, chords played on a MIDI keyboard named in the key, every control
 // named for a screen reader, and nothing clipped at every key.
 
+#include "app/controls/Translation.h"
 #include "app/midi/KeyRouter.h"
 #include "app/midi/MidiKeyboard.h"
 #include "app/windows/KeyWindow.h"
@@ -14,9 +15,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 using namespace tonalith;
@@ -36,7 +39,9 @@ class KeyWindowTest : public QObject {
     void aChoiceOrClosingStopsTheProgression();
     void chordsPlayedOnTheKeysAreNamedInTheKey();
     void everyControlIsNamedAndNothingClipped();
+    void keysNamedInTheLearnersNoteNames_data();
     void keysNamedInTheLearnersNoteNames();
+    void numeralsPrintedAsATheoryBookPrintsThem();
 
   private:
     void chooseIn(const char* combo, int index) const {
@@ -122,15 +127,16 @@ void KeyWindowTest::aKeysChordsWithTheirNumeralsNamesAndNotes_data() {
     QTest::addColumn<QString>("fifth");
     QTest::addColumn<QString>("signature");
     QTest::newRow("E flat major") << indexOfKey(flat(Letter::E), Mode::Major) << 7
-                                  << "I\nEb\nEb G Bb"
-                                  << "V\nBb\nBb D F"
+                                  << "I\nE\u266D\nE\u266D G B\u266D"
+                                  << "V\nB\u266D\nB\u266D D F"
                                   << "Key signature: B flat, E flat, A flat.";
     QTest::newRow("F sharp major")
-        << indexOfKey(sharp(Letter::F), Mode::Major) << 7 << "I\nF#\nF# A# C#"
-        << "V\nC#\nC# E# G#"
+        << indexOfKey(sharp(Letter::F), Mode::Major) << 7 << "I\nF\u266F\nF\u266F A\u266F C\u266F"
+        << "V\nC\u266F\nC\u266F E\u266F G\u266F"
         << "Key signature: F sharp, C sharp, G sharp, D sharp, A "
            "sharp, E sharp.";
-    QTest::newRow("C minor") << indexOfKey(natural(Letter::C), Mode::Minor) << 8 << "i\nCm\nC Eb G"
+    QTest::newRow("C minor") << indexOfKey(natural(Letter::C), Mode::Minor) << 8
+                             << "i\nCm\nC E\u266D G"
                              << "V\nG\nG B D"
                              << "Key signature: B flat, E flat, A flat.";
 }
@@ -152,7 +158,8 @@ void KeyWindowTest::aKeysChordsWithTheirNumeralsNamesAndNotes() {
 void KeyWindowTest::aChordPressedIsHeardInFourParts() {
     chooseIn("Key", indexOfKey(flat(Letter::E), Mode::Major));
     chooseIn("ChordSize", 1); // seventh chords
-    QCOMPARE(ui.find<QPushButton>("KeyChord5")->text(), QStringLiteral("V7\nBb7\nBb D F Ab"));
+    QCOMPARE(ui.find<QPushButton>("KeyChord5")->text(),
+             QStringLiteral("V\u2077\nB\u266D7\nB\u266D D F A\u266D"));
     ui.click("KeyChord5");
     QCOMPARE(played->count(), 1);
     const QList<int> heard = lastPlayed();
@@ -207,9 +214,9 @@ void KeyWindowTest::chordsPlayedOnTheKeysAreNamedInTheKey() {
     QCOMPARE(ui.text("PlayedWords"),
              QStringLiteral("Play a chord on a MIDI keyboard to see what it is in the key"));
     playKeys({50, 53, 56, 58}); // D F Ab Bb
-    QCOMPARE(ui.text("PlayedWords"), QStringLiteral("V6/5 in Eb major: Bb7/D"));
+    QCOMPARE(ui.text("PlayedWords"), QStringLiteral("V\u2076\u2085 in E\u266D major: B\u266D7/D"));
     playKeys({50, 54, 57}); // D F# A
-    QCOMPARE(ui.text("PlayedWords"), QStringLiteral("D is not a chord of Eb major"));
+    QCOMPARE(ui.text("PlayedWords"), QStringLiteral("D is not a chord of E\u266D major"));
 }
 
 void KeyWindowTest::everyControlIsNamedAndNothingClipped() {
@@ -234,17 +241,97 @@ void KeyWindowTest::everyControlIsNamedAndNothingClipped() {
     QCOMPARE(ui.find("KeyStaff")->accessibleName(), QStringLiteral("Grand staff"));
 }
 
-// German names a minor key's tonic in lower case, and its notes in its own way.
+// Keys, chords and notes named as a theory book prints them, in the learner's language and
+// note names: the accidentals as signs (German spells them out, and names a minor key's
+// tonic in lower case), a numeral's figures raised and lowered.
+void KeyWindowTest::keysNamedInTheLearnersNoteNames_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("naming");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<QString>("tonicChord");
+    QTest::addColumn<QString>("leadingChord");
+    const auto english = static_cast<int>(NoteNaming::English);
+    const auto german = static_cast<int>(NoteNaming::German);
+    const auto fixedDo = static_cast<int>(NoteNaming::FixedDo);
+    const int eFlatMajor = indexOfKey(flat(Letter::E), Mode::Major);
+    const int fSharpMinor = indexOfKey(sharp(Letter::F), Mode::Minor);
+    const int aSharpMinor = indexOfKey(sharp(Letter::A), Mode::Minor);
+    QTest::newRow("English, E flat major") << "en" << english << eFlatMajor << "E\u266D major"
+                                           << "I\nE\u266D\nE\u266D G B\u266D"
+                                           << "vii\u00B0\nDdim\nD F A\u266D";
+    QTest::newRow("English, A sharp minor")
+        << "en" << english << aSharpMinor << "A\u266F minor"
+        << "i\nA\u266Fm\nA\u266F C\u266F E\u266F"
+        << "vii\u00B0\nG\U0001D12Adim\nG\U0001D12A B\u266F D\u266F";
+    QTest::newRow("German, E flat major") << "de" << german << eFlatMajor << "Es-Dur"
+                                          << "I\nEs\nEs G B"
+                                          << "vii\u00B0\nDdim\nD F As";
+    QTest::newRow("German, F sharp minor") << "de" << german << fSharpMinor << "fis-Moll"
+                                           << "i\nFism\nFis A Cis"
+                                           << "vii\u00B0\nEisdim\nEis Gis H";
+    QTest::newRow("French, E flat major") << "fr" << fixedDo << eFlatMajor << "Mi\u266D majeur"
+                                          << "I\nMi\u266D\nMi\u266D Sol Si\u266D"
+                                          << "vii\u00B0\nRedim\nRe Fa La\u266D";
+    QTest::newRow("French, F sharp minor") << "fr" << fixedDo << fSharpMinor << "Fa\u266F mineur"
+                                           << "i\nFa\u266Fm\nFa\u266F La Do\u266F"
+                                           << "vii\u00B0\nMi\u266Fdim\nMi\u266F Sol\u266F Si";
+    QTest::newRow("Spanish, E flat major") << "es" << fixedDo << eFlatMajor << "Mi\u266D mayor"
+                                           << "I\nMi\u266D\nMi\u266D Sol Si\u266D"
+                                           << "vii\u00B0\nRedim\nRe Fa La\u266D";
+    QTest::newRow("Spanish, F sharp minor") << "es" << fixedDo << fSharpMinor << "Fa\u266F menor"
+                                            << "i\nFa\u266Fm\nFa\u266F La Do\u266F"
+                                            << "vii\u00B0\nMi\u266Fdim\nMi\u266F Sol\u266F Si";
+}
+
 void KeyWindowTest::keysNamedInTheLearnersNoteNames() {
-    window = std::make_unique<KeyWindow>(player.get(), [] { return NoteNaming::German; });
+    QFETCH(QString, language);
+    QFETCH(int, naming);
+    QFETCH(int, key);
+    QFETCH(QString, keyName);
+    QFETCH(QString, tonicChord);
+    QFETCH(QString, leadingChord);
+    window.reset();
+    QTranslator* translator = installTranslation(QLocale(language));
+    QCOMPARE(translator != nullptr, language != "en");
+    const auto removeTranslation = qScopeGuard([translator] {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    });
+    window = std::make_unique<KeyWindow>(player.get(),
+                                         [naming] { return static_cast<NoteNaming>(naming); });
     ui.drive(window.get());
     window->show();
-    auto* keys = ui.find<QComboBox>("Key");
-    QCOMPARE(keys->itemText(indexOfKey(flat(Letter::E), Mode::Major)), QStringLiteral("Es major"));
-    QCOMPARE(keys->itemText(indexOfKey(sharp(Letter::C), Mode::Minor)),
-             QStringLiteral("cis minor"));
-    chooseIn("Key", indexOfKey(flat(Letter::B), Mode::Major));
-    QCOMPARE(ui.find<QPushButton>("KeyChord1")->text(), QStringLiteral("I\nB\nB D F"));
+    chooseIn("Key", key);
+    QCOMPARE(ui.find<QComboBox>("Key")->currentText(), keyName);
+    QCOMPARE(ui.find<QPushButton>("KeyChord1")->text(), tonicChord);
+    QCOMPARE(ui.find<QPushButton>("KeyChord7")->text(), leadingChord);
+    QVERIFY(ui.text("ProgressionWords").startsWith(keyName));
+    window.reset();
+}
+
+// Figures printed raised and lowered where a chord stands inverted; a screen reader hears
+// them typed, as it hears the notes.
+void KeyWindowTest::numeralsPrintedAsATheoryBookPrintsThem() {
+    chooseIn("Key", indexOfKey(flat(Letter::E), Mode::Major));
+    chooseIn("ChordSize", 1);
+    QCOMPARE(ui.find<QPushButton>("KeyChord5")->text(),
+             QStringLiteral("V\u2077\nB\u266D7\nB\u266D D F A\u266D"));
+    QCOMPARE(ui.find("KeyChord5")->accessibleName(), QStringLiteral("V7, Bb7: Bb D F Ab"));
+    chooseIn("Progression", static_cast<int>(ProgressionKind::TwelveBarBlues));
+    QCOMPARE(
+        ui.find<QComboBox>("Progression")->currentText(),
+        QStringLiteral(
+            "Twelve-bar blues (I\u2077\u2013I\u2077\u2013I\u2077\u2013I\u2077\u2013IV\u2077\u2013"
+            "IV\u2077\u2013I\u2077\u2013I\u2077\u2013V\u2077\u2013IV\u2077\u2013I\u2077\u2013I"
+            "\u2077)"));
+    for (const int note : {50, 53, 56, 58}) { // D F Ab Bb: the dominant seventh over its third
+        emit midi->keyPressed(note, 0, 100);
+    }
+    for (const int note : {50, 53, 56, 58}) {
+        emit midi->keyReleased(note, 0);
+    }
+    QCOMPARE(ui.text("PlayedWords"), QStringLiteral("V\u2076\u2085 in E\u266D major: B\u266D7/D"));
 }
 
 QTEST_MAIN(KeyWindowTest)

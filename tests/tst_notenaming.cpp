@@ -30,6 +30,7 @@ class NoteNamingTest : public QObject {
     void germanSpecialCases_data();
     void germanSpecialCases();
     void everyNoteHasANameOfItsOwn();
+    void printedNamesTakeTheSigns();
     void keysTransposedRootsAndSymbols();
     void explorerNamesInTheChosenTradition_data();
     void explorerNamesInTheChosenTradition();
@@ -127,6 +128,33 @@ void NoteNamingTest::everyNoteHasANameOfItsOwn() {
     }
     QVERIFY_THROWS_EXCEPTION(std::out_of_range,
                              (void)noteName(SpelledNote{Letter::C, 3}, NoteNaming::German));
+}
+
+// Printed, each typed accidental becomes its sign: the same letters or syllable, then ♭ ♯
+// 𝄫 𝄪; German spells its accidentals out either way.
+void NoteNamingTest::printedNamesTakeTheSigns() {
+    const std::array<QString, 2 * kMaxAlteration + 1> signs = {
+        QStringLiteral("\U0001D12B"), QStringLiteral("\u266D"), QString(), QStringLiteral("\u266F"),
+        QStringLiteral("\U0001D12A")};
+    for (const NoteNaming naming : {NoteNaming::English, NoteNaming::German, NoteNaming::FixedDo}) {
+        for (int letter = 0; letter < kLetterCount; ++letter) {
+            for (int alteration = -kMaxAlteration; alteration <= kMaxAlteration; ++alteration) {
+                const SpelledNote note{static_cast<Letter>(letter),
+                                       static_cast<std::int8_t>(alteration)};
+                const QString printed =
+                    QString::fromUtf8(noteName(note, naming, Lettering::Printed));
+                const QString natural = name(naming, {note.letter, 0});
+                const int fromDoubleFlat = alteration + kMaxAlteration;
+                const QString expected =
+                    naming == NoteNaming::German
+                        ? name(naming, note)
+                        : natural + signs.at(static_cast<std::size_t>(fromDoubleFlat));
+                QCOMPARE(printed, expected);
+            }
+        }
+    }
+    QCOMPARE(QString::fromUtf8(noteName(flat(Letter::E), NoteNaming::FixedDo, Lettering::Printed)),
+             QStringLiteral("Mi\u266D"));
 }
 
 // A key is named by both its names, sharp first, in each tradition; a transposed root on

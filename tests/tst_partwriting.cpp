@@ -443,6 +443,8 @@ void PartWritingTest::randomProgressionsKeepTheHardRules() {
     const QStringList figures = {"", "6", "64", "7", "65", "43", "42"};
     constexpr int kLongest = 8;
     test::RandomRun run(2000);
+    // One writer for them all, its storage left from progressions longer and shorter.
+    FourPartWriter reused;
     const auto draw = [&run](qsizetype count) {
         return static_cast<qsizetype>(run.random() % static_cast<unsigned>(count));
     };
@@ -466,6 +468,10 @@ void PartWritingTest::randomProgressionsKeepTheHardRules() {
         const QStringList found = faults(progression, *parts, false);
         if (!found.isEmpty()) {
             QFAIL(qPrintable(run.failure(event, found.join('\n'))));
+        }
+        const auto rewritten = reused.write(progression);
+        if (!rewritten || !std::ranges::equal(*rewritten, *parts)) {
+            QFAIL(qPrintable(run.failure(event, "written otherwise by a writer reused: " + what)));
         }
     }
 }

@@ -49,10 +49,10 @@ class DrawingView : public QWidget {
     // Sets the words a screen reader hears, telling it only when they change.
     void describe(const QString& words);
     [[nodiscard]] const SpokenWords& spokenWords() const { return spoken_->words(); }
-
-  private:
+    // From design pixels to this view's coordinates.
     [[nodiscard]] QTransform designToView() const;
 
+  private:
     QRect design_;
     QRegion exposed_; // in design pixels, while a paint runs
     std::optional<SpokenLanguage> spoken_{std::in_place};

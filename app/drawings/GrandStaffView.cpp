@@ -314,27 +314,31 @@ void GrandStaffView::engraveChord(const EngravedChord& chord, int index) {
     const qreal measureLeft =
         exactPx(measuresLeft(std::abs(display_.signature)) + index * kMeasureWidth);
     const qreal headsLeft = measureLeft + exactPx(kMeasureLeftPad + kSignsRoom);
-    // Each staff's columns of signs are as wide as their widest sign.
+    // Each staff's columns of signs are as wide as their widest sign, and stand clear of
+    // its ledger lines, which reach out left of the heads.
     for (const std::size_t upper : {std::size_t{0}, std::size_t{2}}) {
-        std::array<qreal, 2> widths{};
+        SignColumns columns{.right = headsLeft};
         for (const std::size_t voice : {upper, upper + 1}) {
             const EngravedNote& note = chord.notes.at(voice);
             if (note.accidental && note.accidentalColumn) {
-                qreal& width = widths.at(static_cast<std::size_t>(*note.accidentalColumn));
+                qreal& width = columns.widths.at(static_cast<std::size_t>(*note.accidentalColumn));
                 width = std::max(width, signWidth(*note.accidental));
+            }
+            if (note.ledgerLinesBelow + note.ledgerLinesAbove > 0) {
+                columns.right = headsLeft - exactPx(kLedgerOverhang);
             }
         }
         for (const std::size_t voice : {upper, upper + 1}) {
             const QString name = QStringLiteral("Chord%1%2")
                                      .arg(index + 1)
                                      .arg(QLatin1String(kVoiceNames.at(voice)));
-            engraveNote(chord.notes.at(voice), name, headsLeft, widths, chord.current);
+            engraveNote(chord.notes.at(voice), name, headsLeft, columns, chord.current);
         }
     }
 }
 
 void GrandStaffView::engraveNote(const EngravedNote& note, const QString& name, qreal headsLeft,
-                                 const std::array<qreal, 2>& columnWidths, bool current) {
+                                 const SignColumns& columns, bool current) {
     const qreal head = headWidth();
     const qreal headLeft = headsLeft + (note.headPushedRight ? head : 0);
     const qreal middle = centreOf(note.clef, note.step);
@@ -344,9 +348,9 @@ void GrandStaffView::engraveNote(const EngravedNote& note, const QString& name, 
     }
     if (note.accidental && note.accidentalColumn) {
         const qreal gap = exactPx(kSignGap);
-        qreal right = headsLeft - gap;
+        qreal right = columns.right - gap;
         for (int column = 0; column < *note.accidentalColumn; ++column) {
-            right -= columnWidths.at(static_cast<std::size_t>(column)) + gap;
+            right -= columns.widths.at(static_cast<std::size_t>(column)) + gap;
         }
         const QPainterPath sign = signAt(*note.accidental, {0, middle});
         add(name + QStringLiteral("Sign"), sign.translated(right - sign.boundingRect().right(), 0),
@@ -419,9 +423,20 @@ void GrandStaffView::paint(QPainter& painter) {
 std::vector<GrandStaffView::DrawnElement> GrandStaffView::drawnElements() const {
     std::vector<DrawnElement> parts;
     parts.reserve(inked_.size());
+    // As painted: in the view's window, on its device's pixels.
+    const QPoint inWindow = mapTo(window(), QPoint());
+    const QTransform toDevice = designToView() *
+                                QTransform::fromTranslate(inWindow.x(), inWindow.y()) *
+                                QTransform::fromScale(devicePixelRatioF(), devicePixelRatioF());
+    const QTransform fromDevice =
+        QTransform::fromScale(1 / devicePixelRatioF(), 1 / devicePixelRatioF()) *
+        QTransform::fromTranslate(-inWindow.x(), -inWindow.y());
     for (const Inked& part : inked_) {
-        const QRect designed = part.outline.boundingRect().toAlignedRect();
-        parts.push_back({part.name, QRectF(placeOf(designed).translated(-pos()))});
+        const QRectF outline = part.outline.boundingRect();
+        const QRectF painted =
+            part.smooth ? toDevice.mapRect(outline) : onDevicePixels(outline, toDevice);
+        parts.push_back({part.name, QRectF(placeOf(outline.toAlignedRect()).translated(-pos())),
+                         fromDevice.mapRect(painted)});
     }
     return parts;
 }

@@ -23,10 +23,12 @@ class GrandStaffView : public DrawingView {
 
     // Each thing drawn, named ("Brace", "TrebleClef", "BassSignature3", "Chord2AltoHead",
     // "Chord2AltoSign", "Chord2AltoStem", "Chord2AltoLedger1", "BarLine2"), with where it
-    // stands in this view's coordinates.
+    // stands in this view's coordinates: in whole pixels that hold all its ink, and the
+    // bounds of its ink as drawn, unrounded.
     struct DrawnElement {
         QString name;
         QRectF area;
+        QRectF bounds;
     };
     [[nodiscard]] std::vector<DrawnElement> drawnElements() const;
 
@@ -45,8 +47,14 @@ class GrandStaffView : public DrawingView {
     void engraveStaves(qreal right);
     void engraveSignature(Clef clef, const std::vector<SignatureSign>& signs);
     void engraveChord(const EngravedChord& chord, int index);
+    // A staff's columns of signs in a chord: their widths, from the heads out, and where
+    // the nearest ends.
+    struct SignColumns {
+        std::array<qreal, 2> widths{};
+        qreal right = 0;
+    };
     void engraveNote(const EngravedNote& note, const QString& name, qreal headsLeft,
-                     const std::array<qreal, 2>& columnWidths, bool current);
+                     const SignColumns& columns, bool current);
     void add(const QString& name, const QPainterPath& outline, bool smooth, bool current = false);
     void addLine(const QString& name, const QRectF& box, bool current = false);
 

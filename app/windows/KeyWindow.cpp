@@ -175,12 +175,17 @@ void KeyWindow::showKeyChords() {
             continue;
         }
         const ChordInKey& chord = chords.at(index);
-        const QString numeral = qs(numeralText(chord.numeral));
-        button->setText(QStringLiteral("%1\n%2\n%3").arg(numeral, symbolOf(chord), notesOf(chord)));
+        button->setText(QStringLiteral("%1\n%2\n%3")
+                            .arg(qs(numeralText(chord.numeral, Lettering::Printed)),
+                                 symbolOf(chord), notesOf(chord)));
         // Three lines, each read whole: the row widens the window rather than cut a name.
         button->setMinimumSize(0, 0);
         button->setMinimumSize(button->sizeHint());
-        button->setAccessibleName(tr("%1, %2: %3").arg(numeral, symbolOf(chord), notesOf(chord)));
+        // Typed, as a screen reader spells out what it cannot say as a sign.
+        button->setAccessibleName(tr("%1, %2: %3")
+                                      .arg(qs(numeralText(chord.numeral)),
+                                           symbolOf(chord, Lettering::Typed),
+                                           notesOf(chord, Lettering::Typed)));
         button->setToolTip(tr("Plays %1").arg(symbolOf(chord)));
     }
 }
@@ -193,7 +198,7 @@ void KeyWindow::listProgressions() {
     auto* choice = control<QComboBox>(KeyRole::Progression);
     QStringList names;
     for (const ProgressionRow& row : allProgressions()) {
-        const QString numerals = qs(numeralsOf(chordsOf(row.kind, shown.key)));
+        const QString numerals = qs(numeralsOf(chordsOf(row.kind, shown.key), Lettering::Printed));
         names << (row.name.empty() ? numerals : tr("%1 (%2)").arg(harmonyText(row.name), numerals));
     }
     for (int index = 0; index < choice->count() && index < names.size(); ++index) {
@@ -213,8 +218,8 @@ void KeyWindow::showProgression() {
     QStringList chords;
     for (std::size_t index = 0; index < shown.progressionChords.size(); ++index) {
         const ChordInKey& chord = shown.progressionChords.at(index);
-        const QString named =
-            QStringLiteral("%1 %2").arg(qs(numeralText(chord.numeral)), symbolOf(chord));
+        const QString named = QStringLiteral("%1 %2").arg(
+            qs(numeralText(chord.numeral, Lettering::Printed)), symbolOf(chord));
         chords << (shown.sounding == index ? tr("[%1]").arg(named) : named);
     }
     say(control<QLabel>(KeyRole::ProgressionWords),
@@ -228,7 +233,8 @@ void KeyWindow::showPlayed() {
     if (shown.played && shown.played->inKey) {
         const ChordInKey& inKey = *shown.played->inKey;
         words = tr("%1 in %2: %3")
-                    .arg(qs(numeralText(inKey.numeral)), keyName(shown.key), symbolOf(inKey));
+                    .arg(qs(numeralText(inKey.numeral, Lettering::Printed)), keyName(shown.key),
+                         symbolOf(inKey));
     } else if (shown.played) {
         words =
             tr("%1 is not a chord of %2").arg(symbolOf(shown.played->chord), keyName(shown.key));
@@ -290,9 +296,10 @@ void KeyWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-// German names a minor key by its tonic in lower case: "Es-Dur", "cis-Moll".
+// As a theory book prints it: "E♭ major", "Mi♭ majeur"; German names a minor key by its
+// tonic in lower case: "Es-Dur", "cis-Moll".
 QString KeyWindow::keyName(const Key& key) const {
-    QString tonic = qs(noteName(key.tonic(), naming_()));
+    QString tonic = qs(noteName(key.tonic(), naming_(), Lettering::Printed));
     if (naming_() == NoteNaming::German && key.mode() == Mode::Minor) {
         tonic = tonic.toLower();
     }
@@ -300,15 +307,15 @@ QString KeyWindow::keyName(const Key& key) const {
         .arg(tonic);
 }
 
-QString KeyWindow::symbolOf(const ChordInKey& chord) const {
-    return qs(chordSymbolInKey(chord, naming_()));
+QString KeyWindow::symbolOf(const ChordInKey& chord, Lettering lettering) const {
+    return qs(chordSymbolInKey(chord, naming_(), lettering));
 }
 
-QString KeyWindow::notesOf(const ChordInKey& chord) const {
+QString KeyWindow::notesOf(const ChordInKey& chord, Lettering lettering) const {
     QStringList names;
     for (const auto& tone : chord.tones) {
         if (tone) {
-            names << qs(noteName(*tone, naming_()));
+            names << qs(noteName(*tone, naming_(), lettering));
         }
     }
     return names.join(QLatin1Char(' '));
@@ -317,10 +324,12 @@ QString KeyWindow::notesOf(const ChordInKey& chord) const {
 // A chord that is none of the key's, spelled as a theory book spells it.
 QString KeyWindow::symbolOf(const Chord& chord) const {
     const SpelledTones tones = spelledTones(chord, Spelling::Theory);
-    const std::string_view bass = chord.inversion == Inversion::Root
-                                      ? std::string_view{}
-                                      : noteName(*tones.at(indexOf(chord.inversion)), naming_());
-    return qs(chordSymbol(noteName(*tones.front(), naming_()), chord.kind, bass));
+    const std::string_view bass =
+        chord.inversion == Inversion::Root
+            ? std::string_view{}
+            : noteName(*tones.at(indexOf(chord.inversion)), naming_(), Lettering::Printed);
+    return qs(
+        chordSymbol(noteName(*tones.front(), naming_(), Lettering::Printed), chord.kind, bass));
 }
 
 } // namespace tonalith

@@ -68,8 +68,10 @@ class KeyWindow : public QWidget {
     void play(const ChordPitches& pitches);
 
     [[nodiscard]] QString keyName(const Key& key) const;
-    [[nodiscard]] QString symbolOf(const ChordInKey& chord) const;
-    [[nodiscard]] QString notesOf(const ChordInKey& chord) const;
+    [[nodiscard]] QString symbolOf(const ChordInKey& chord,
+                                   Lettering lettering = Lettering::Printed) const;
+    [[nodiscard]] QString notesOf(const ChordInKey& chord,
+                                  Lettering lettering = Lettering::Printed) const;
     [[nodiscard]] QString symbolOf(const Chord& chord) const;
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(key_window::KeyRole role) const {

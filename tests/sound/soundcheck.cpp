@@ -22,6 +22,13 @@
 //                                     by a strike of its own, unless the next was asked for
 //                                     before any strike came (a newer chord replaces one
 //                                     not yet begun)
+//   soundcheck FILE progression CHORD...
+//                                     chords struck one after another, each given by its
+//                                     pitch classes from the bass up ("3,10,3,7": E flat, B
+//                                     flat, E flat, G): among the strikes of the recording,
+//                                     a run of as many, one for each chord in order, in each
+//                                     of which the lowest note heard is the bass's and every
+//                                     pitch class given stands clear of all others
 //
 // Every check also fails on a dropout: a run of silence while the sound is loud.
 // It prints what it measured and exits 3 when the sound drops out (a gap also shifts the
@@ -201,13 +208,126 @@ bool checkStrikes(const StereoSound& sound, const std::vector<double>& requests)
     return missed == 0;
 }
 
+// A chord's pitch classes, from the bass up: "3,10,3,7".
+std::vector<int> pitchClassesOf(const std::string& chord) {
+    std::vector<int> classes;
+    std::size_t at = 0;
+    while (at < chord.size()) {
+        const std::size_t comma = std::min(chord.find(',', at), chord.size());
+        classes.push_back(std::atoi(chord.substr(at, comma - at).c_str()) % 12);
+        at = comma + 1;
+    }
+    return classes;
+}
+
+struct ChordHeard {
+    int lowest = 0;
+    double clearance = 0.0; // dB from the weakest pitch class given to the strongest other
+    std::vector<int> loud;  // every note within 20 dB of the loudest
+};
+
+// Which notes sound over the stretch, and how clear of every other pitch class the chord's
+// stand. The piano's partials (the octaves, twelfths, the major third and minor seventh two
+// octaves up) of the notes that sound are not counted as other notes.
+ChordHeard hearChord(const StereoSound& sound, Stretch stretch, const std::vector<int>& classes) {
+    constexpr int kLowest = 28;  // E1, below the bass's range
+    constexpr int kHighest = 84; // C6, above the soprano's
+    constexpr double kWithinDb = 20.0;
+    constexpr std::array kPartials = {12, 19, 24, 28, 31, 34, 36};
+    std::array<double, kHighest + 1> level{};
+    double loudest = -1e9;
+    for (int note = kLowest; note <= kHighest; ++note) {
+        level.at(note) = toneLevelDb(sound, stretch, note);
+        loudest = std::max(loudest, level.at(note));
+    }
+    ChordHeard heard;
+    for (int note = kLowest; note <= kHighest; ++note) {
+        if (level.at(note) >= loudest - kWithinDb) {
+            heard.loud.push_back(note);
+        }
+    }
+    heard.lowest = heard.loud.front();
+    const auto given = [&](int note) { return std::ranges::count(classes, note % 12) > 0; };
+    const auto partial = [&](int note) {
+        return std::ranges::any_of(heard.loud, [note, &kPartials](int loud) {
+            return std::ranges::count(kPartials, note - loud) > 0;
+        });
+    };
+    double weakest = 1e9;
+    for (const int pitchClass : classes) {
+        double best = -1e9;
+        for (int note = heard.lowest; note <= kHighest; ++note) {
+            best = note % 12 == pitchClass ? std::max(best, level.at(note)) : best;
+        }
+        weakest = std::min(weakest, best);
+    }
+    double strongestOther = -1e9;
+    for (int note = std::max(kLowest, heard.lowest - 12); note <= kHighest; ++note) {
+        if (!given(note) && !partial(note)) {
+            strongestOther = std::max(strongestOther, level.at(note));
+        }
+    }
+    heard.clearance = weakest - strongestOther;
+    return heard;
+}
+
+bool checkProgression(const StereoSound& sound, const std::vector<std::vector<int>>& chords) {
+    constexpr double kChordGap = 0.5;
+    constexpr double kAfterStrike = 0.15;
+    constexpr double kBeforeNext = 0.05;
+    constexpr double kLongest = 0.6;
+    const std::vector<double> strikes = noteOnsets(sound, kChordGap);
+    std::printf("%zu strikes\n", strikes.size());
+    const auto heardAt = [&](std::size_t strike, const std::vector<int>& classes) {
+        const double end =
+            strike + 1 < strikes.size() ? strikes[strike + 1] : lastSound(sound) + kBeforeNext;
+        const double from = strikes[strike] + kAfterStrike;
+        return hearChord(sound, {from, std::min(kLongest, end - kBeforeNext - from)}, classes);
+    };
+    // The latest run that holds, as a strike may come after the progression's.
+    for (std::size_t first = strikes.size(); first-- > 0;) {
+        if (first + chords.size() > strikes.size()) {
+            continue;
+        }
+        bool all = true;
+        for (std::size_t chord = 0; chord < chords.size() && all; ++chord) {
+            const ChordHeard heard = heardAt(first + chord, chords[chord]);
+            all = heard.lowest % 12 == chords[chord].front() && heard.clearance > kClearDb;
+        }
+        if (!all) {
+            continue;
+        }
+        for (std::size_t chord = 0; chord < chords.size(); ++chord) {
+            const ChordHeard heard = heardAt(first + chord, chords[chord]);
+            std::printf("chord %zu at %.3f s: bass %d, %.1f dB clear; heard", chord + 1,
+                        strikes[first + chord], heard.lowest, heard.clearance);
+            for (const int note : heard.loud) {
+                std::printf(" %d", note);
+            }
+            std::printf("\n");
+        }
+        return true;
+    }
+    for (std::size_t strike = 0; strike < strikes.size(); ++strike) {
+        const ChordHeard heard = heardAt(strike, chords.front());
+        std::printf("strike at %.3f s: lowest %d, heard", strikes[strike], heard.lowest);
+        for (const int note : heard.loud) {
+            std::printf(" %d", note);
+        }
+        std::printf("\n");
+    }
+    std::printf("no run of %zu strikes holds the chords in order\n", chords.size());
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs("usage: soundcheck FILE chord|arpeggio|starts|notes|keys|letgo|strikes "
-                   "[NOTE...|SECONDS...]\n",
-                   stderr);
+        std::fputs(
+            "usage: soundcheck FILE chord|arpeggio|starts|notes|keys|letgo|strikes|progression "
+            "[NOTE...|SECONDS...]\n",
+            stderr);
         return 2;
     }
     const StereoSound sound = readRecording(argv[1]);
@@ -219,7 +339,7 @@ int main(int argc, char* argv[]) {
         times.push_back(std::atof(argv[i]));
     }
     // Between the chords of a long session the output closes, and the recording is silent.
-    const Dropout dropout = longestDropout(sound, check == "strikes");
+    const Dropout dropout = longestDropout(sound, check == "strikes" || check == "progression");
     std::printf("recorded %.2f s, sound from %.3f s, longest dropout %zu frames at %.3f s\n",
                 sound.seconds(), firstSound(sound), dropout.frames, dropout.at);
     bool right = firstSound(sound) >= 0.0;
@@ -237,6 +357,12 @@ int main(int argc, char* argv[]) {
         right = checkKeys(sound, notes) && right;
     } else if (check == "letgo" && notes.size() == 2) {
         right = checkLetGo(sound, notes.front(), firstSound(sound) + times.back()) && right;
+    } else if (check == "progression" && argc > 3) {
+        std::vector<std::vector<int>> chords;
+        for (int i = 3; i < argc; ++i) {
+            chords.push_back(pitchClassesOf(argv[i]));
+        }
+        right = checkProgression(sound, chords) && right;
     } else if (check == "strikes" && !times.empty()) {
         right = checkStrikes(sound, times) && right;
     } else if (check != "starts") {
