@@ -2,7 +2,7 @@
 // every question, judgement of numerals and cadences, answers played on keys, the returns
 // of misses, tests, and the statistics by numeral and by cadence.
 
-#include "practice/KeyPractice.h"
+#include "practice/KeyPracticeDisplay.h"
 
 #include <QTest>
 #include <set>
@@ -14,6 +14,7 @@ Q_DECLARE_METATYPE(tonalith::practice::KeyExercise)
 Q_DECLARE_METATYPE(tonalith::practice::KeyLevel)
 Q_DECLARE_METATYPE(tonalith::practice::KeyRange)
 Q_DECLARE_METATYPE(tonalith::Key)
+Q_DECLARE_METATYPE(tonalith::practice::KeyPrompt)
 
 namespace {
 
@@ -87,6 +88,9 @@ class TestKeyPractice : public QObject {
     void missesReturnAfterTwoFourAndEight();
     void testOfTenCountsOnceOver();
     void figuresByNumeralAndCadenceKeepLevelsApart();
+    void screenHearsOrShowsTheQuestion_data();
+    void screenHearsOrShowsTheQuestion();
+    void screenMarksTheProgressionsCurrentAnswer();
 };
 
 void TestKeyPractice::poolsAskTheLevelsChordsInTheRangesKeys_data() {
@@ -359,6 +363,84 @@ void TestKeyPractice::figuresByNumeralAndCadenceKeepLevelsApart() {
     QCOMPARE(statistics.of(KeyExercise::NameTheDegree, KeyLevel::DiatonicTriads).total().right, 1);
     QCOMPARE(statistics.of(KeyExercise::NameTheDegree, KeyLevel::PrimaryTriads).total().asked, 2);
     QCOMPARE(statistics.of(KeyExercise::NameTheDegree).total().asked, 3);
+}
+
+void TestKeyPractice::screenHearsOrShowsTheQuestion_data() {
+    QTest::addColumn<KeyExercise>("exercise");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<KeyPrompt>("prompt");
+    QTest::addColumn<int>("chordsHeard"); // the key set first, then those asked
+    const auto degree = KeyExercise::NameTheDegree;
+    QTest::newRow("degree heard") << degree << true << false << KeyPrompt::HearDegree << 4 + 1;
+    QTest::newRow("degree read") << degree << true << true << KeyPrompt::ReadDegree << 0;
+    QTest::newRow("degree, no sound") << degree << false << false << KeyPrompt::ReadDegree << 0;
+    QTest::newRow("cadence heard")
+        << KeyExercise::NameTheCadence << true << false << KeyPrompt::HearCadence << 4 + 2;
+    QTest::newRow("progression heard")
+        << KeyExercise::HearTheProgression << true << false << KeyPrompt::HearProgression << 1 + 4;
+}
+
+void TestKeyPractice::screenHearsOrShowsTheQuestion() {
+    QFETCH(KeyExercise, exercise);
+    QFETCH(bool, sound);
+    QFETCH(bool, reading);
+    QFETCH(KeyPrompt, prompt);
+    QFETCH(int, chordsHeard);
+    const SoundState state =
+        sound ? SoundState{SoundAvailable{}} : SoundState{SoundUnavailable{"no server"}};
+    KeyPracticeScreen screen(21, state);
+    screen.chooseExercise(exercise);
+    screen.chooseReading(reading);
+    screen.setVisible(true);
+    screen.next(); // nothing judged: no new question
+    screen.chooseLevel(KeyLevel::WithSevenths);
+    const KeyPracticeDisplay& shown = screen.display();
+    QCOMPARE(shown.prompt, prompt);
+    QCOMPARE(static_cast<int>(shown.play.chords.size()), chordsHeard);
+    QCOMPARE(shown.playAgainShown, chordsHeard > 0);
+    QCOMPARE(shown.staff.has_value(), chordsHeard == 0);
+    QCOMPARE(shown.choices.readingOffered, sound && exercise == KeyExercise::NameTheDegree);
+    QCOMPARE(shown.key, screen.session().question().key);
+    const int heardBefore = shown.play.serial;
+
+    const KeyQuestion asked = screen.session().question();
+    if (exercise == KeyExercise::NameTheCadence) {
+        screen.answerCadence(*asked.cadence);
+    } else {
+        for (const ChordInKey& chord : asked.chords) {
+            screen.answerNumeral(chord.numeral);
+        }
+    }
+    QCOMPARE(shown.verdict, std::optional(true));
+    QCOMPARE(shown.attention.target, KeyAttention::Next);
+    QVERIFY(shown.nextEnabled);
+    QVERIFY(!shown.answers.enabled);
+    QCOMPARE(shown.staff->size(), asked.chords.size());
+    QCOMPARE(shown.judged->question, asked);
+    // A judgement is heard with the chords asked alone, where there is sound.
+    QCOMPARE(shown.play.serial, heardBefore + (sound ? 1 : 0));
+    QCOMPARE(shown.play.chords.size(), sound ? asked.chords.size() : 0U);
+    QCOMPARE(shown.statistics.figures.total().right, 1);
+}
+
+void TestKeyPractice::screenMarksTheProgressionsCurrentAnswer() {
+    KeyPracticeScreen screen(23, SoundAvailable{});
+    screen.chooseExercise(KeyExercise::HearTheProgression);
+    const KeyQuestion asked = screen.session().question();
+    const KeyPracticeDisplay& shown = screen.display();
+    for (std::size_t place = 0; place < kProgressionLength; ++place) {
+        QCOMPARE(shown.answers.current, std::optional(place));
+        QCOMPARE(shown.answers.named.size(), place);
+        QVERIFY(!shown.staff);
+        screen.answerNumeral(asked.chords.at(place).numeral);
+    }
+    QVERIFY(!shown.answers.current);
+    QCOMPARE(shown.answers.named.size(), kProgressionLength);
+    QCOMPARE(shown.staff->size(), kProgressionLength);
+    screen.startTest();
+    QVERIFY(!shown.choices.enabled);
+    QCOMPARE(shown.testQuestion, std::optional(1));
 }
 
 QTEST_APPLESS_MAIN(TestKeyPractice)
