@@ -2,12 +2,24 @@
 
 #include "harmony/KeyStudy.h"
 
+#include <algorithm>
+
 namespace tonalith::practice {
 
 namespace {
 
 bool soundWorks(const SoundState& sound) {
     return !std::holds_alternative<SoundUnavailable>(sound);
+}
+
+GrandStaffDisplay engraved(const Key& key, const std::vector<FourPartChord>& parts) {
+    std::vector<FourVoiceChord> voiced;
+    for (const FourPartChord& chord : parts) {
+        FourVoiceChord pitches;
+        std::ranges::transform(chord.notes, pitches.begin(), writtenPitchOf);
+        voiced.push_back(pitches);
+    }
+    return engraveGrandStaff(key.signatureCount(), voiced);
 }
 
 void addPitches(std::vector<ChordPitches>& chords, const std::vector<FourPartChord>& parts) {
@@ -129,7 +141,8 @@ void KeyPracticeScreen::showQuestion() {
     display_.key = practice_.question().key;
     const bool judged = phase == Phase::Answered;
     const bool staffShown = phase != Phase::TestOver && (judged || !hearing());
-    display_.staff = staffShown && parts_ ? std::optional(parts_->asked) : std::nullopt;
+    display_.staff =
+        staffShown && parts_ ? std::optional(engraved(display_.key, parts_->asked)) : std::nullopt;
     display_.playAgainShown = hearing() && phase != Phase::TestOver;
     display_.testQuestion =
         practice_.testing() ? std::optional(practice_.testQuestionNumber()) : std::nullopt;

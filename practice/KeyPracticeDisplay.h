@@ -4,6 +4,7 @@
 // action, and the screen that computes it, as PracticeDisplay does for the chord exercises:
 // every rule of what is shown, heard and focused when is here.
 
+#include "notation/GrandStaff.h"
 #include "notation/Voicing.h"
 #include "practice/KeyPractice.h"
 #include "practice/PracticeDisplay.h"
@@ -79,10 +80,10 @@ struct KeyPracticeDisplay {
     KeyChoicesShown choices;
     KeyPrompt prompt = KeyPrompt::HearDegree;
     std::optional<int> testQuestion; // its number, while a test is under way
-    // The key of the question, and its chords in four parts on the grand staff where they
-    // are read or once they are judged.
+    // The key of the question, and its chords in four parts engraved on the grand staff
+    // where they are read or once they are judged.
     Key key;
-    std::optional<std::vector<FourPartChord>> staff;
+    std::optional<GrandStaffDisplay> staff;
     KeyAnswersShown answers;
     bool playAgainShown = false;
     bool startTestShown = true;

@@ -416,7 +416,7 @@ void TestKeyPractice::screenHearsOrShowsTheQuestion() {
     QCOMPARE(shown.attention.target, KeyAttention::Next);
     QVERIFY(shown.nextEnabled);
     QVERIFY(!shown.answers.enabled);
-    QCOMPARE(shown.staff->size(), asked.chords.size());
+    QCOMPARE(shown.staff->chords.size(), asked.chords.size());
     QCOMPARE(shown.judged->question, asked);
     // A judgement is heard with the chords asked alone, where there is sound.
     QCOMPARE(shown.play.serial, heardBefore + (sound ? 1 : 0));
@@ -437,7 +437,7 @@ void TestKeyPractice::screenMarksTheProgressionsCurrentAnswer() {
     }
     QVERIFY(!shown.answers.current);
     QCOMPARE(shown.answers.named.size(), kProgressionLength);
-    QCOMPARE(shown.staff->size(), kProgressionLength);
+    QCOMPARE(shown.staff->chords.size(), kProgressionLength);
     screen.startTest();
     QVERIFY(!shown.choices.enabled);
     QCOMPARE(shown.testQuestion, std::optional(1));
