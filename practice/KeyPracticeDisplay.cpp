@@ -181,6 +181,7 @@ void KeyPracticeScreen::showStatistics() {
     shown.figures = practice_.statistics().of(shown.exercise, shown.level);
     shown.exerciseTotal = practice_.statistics().of(shown.exercise).total();
     shown.numerals = shown.figures.numeralsAsked();
+    shown.answerColumns = shown.figures.numeralsAskedOrNamed();
     shown.cadenceTable = shown.exercise == KeyExercise::NameTheCadence;
 }
 

@@ -73,6 +73,8 @@ struct KeyStatisticsShown {
     Tally exerciseTotal; // of the exercise at every level
     // The rows and columns of the table of numerals: those asked so far at the level.
     std::vector<RomanNumeral> numerals;
+    // The columns of what each numeral was taken for: those asked or named.
+    std::vector<RomanNumeral> answerColumns;
     bool cadenceTable = false;
 };
 

@@ -1,6 +1,7 @@
 #include "practice/KeyStatistics.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 namespace tonalith::practice {
@@ -74,6 +75,15 @@ std::vector<RomanNumeral> KeyFigures::numeralsAsked() const {
         asked.push_back(numeral);
     }
     return asked;
+}
+
+std::vector<RomanNumeral> KeyFigures::numeralsAskedOrNamed() const {
+    std::set<RomanNumeral, NumeralOrder> seen;
+    for (const auto& [pair, times] : numeralsNamed_) {
+        seen.insert(pair.first);
+        seen.insert(pair.second);
+    }
+    return {seen.begin(), seen.end()};
 }
 
 void KeyStatistics::record(KeyExercise exercise, KeyLevel level, const KeyQuestion& question,

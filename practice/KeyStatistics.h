@@ -55,6 +55,8 @@ class KeyFigures {
     }
     // The numerals asked so far, in the table's order.
     [[nodiscard]] std::vector<RomanNumeral> numeralsAsked() const;
+    // The numerals asked or named so far, in the table's order: the confusions' columns.
+    [[nodiscard]] std::vector<RomanNumeral> numeralsAskedOrNamed() const;
     [[nodiscard]] int streak() const { return streak_; }
     [[nodiscard]] int bestStreak() const { return bestStreak_; }
 

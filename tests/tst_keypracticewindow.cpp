@@ -253,7 +253,18 @@ void KeyPracticeWindowTest::statisticsByNumeral() {
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0"));
     auto* confusions = window->findChild<QTableWidget*>("NumeralConfusionTable");
-    QCOMPARE(confusions->item(0, 0)->text(), QStringLiteral("0"));
+    const auto column = [confusions](const ChordInKey& chord) {
+        for (int place = 0; place < confusions->columnCount(); ++place) {
+            if (confusions->horizontalHeaderItem(place)->text() ==
+                QString::fromStdString(numeralText(chord.numeral))) {
+                return place;
+            }
+        }
+        return -1;
+    };
+    QCOMPARE(confusions->columnCount(), 2);
+    QCOMPARE(confusions->item(0, column(asked))->text(), QStringLiteral("0"));
+    QCOMPARE(confusions->item(0, column(other))->text(), QStringLiteral("1"));
     QVERIFY(window->findChild<QLabel*>("KeyScore")->text().contains(QStringLiteral("0 of 1")));
 }
 

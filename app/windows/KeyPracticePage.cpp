@@ -31,6 +31,8 @@ namespace {
 // A chord of a progression sounds this long before the next.
 constexpr int kChordMilliseconds = 1000;
 constexpr int kNumeralsInRow = 8;
+// The statistics' tables show this many lines before they scroll.
+constexpr int kTableLines = 10;
 
 QString practiceText(std::string_view text) {
     return translated(text, text_context::kPractice);
@@ -99,6 +101,9 @@ void KeyPracticePage::buildControls() {
         auto* table = control<QTableWidget>(role);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->setMinimumHeight(kTableLines * fontMetrics().lineSpacing());
+        table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
     }
 }
 
@@ -521,10 +526,14 @@ void KeyPracticePage::showStatistics(const KeyStatisticsShown& statistics) {
         });
         return;
     }
-    QStringList numerals;
-    for (const RomanNumeral& numeral : statistics.numerals) {
-        numerals << qs(numeralText(numeral));
-    }
+    const auto texts = [](const std::vector<RomanNumeral>& numerals) {
+        QStringList written;
+        for (const RomanNumeral& numeral : numerals) {
+            written << qs(numeralText(numeral));
+        }
+        return written;
+    };
+    const QStringList numerals = texts(statistics.numerals);
     say(control<QLabel>(KeyPracticeRole::NumeralAxes),
         practiceText(key_practice_page::kNumeralAxes));
     say(control<QLabel>(KeyPracticeRole::ConfusionAxes),
@@ -536,8 +545,9 @@ void KeyPracticePage::showStatistics(const KeyStatisticsShown& statistics) {
         const Tally tally = figures.ofNumeral(numeralAt(row));
         return column == 0 ? tally.asked : tally.right;
     });
-    fillTable(confusions, numerals, numerals, [&](int row, int column) {
-        return figures.confusions(numeralAt(row), numeralAt(column));
+    fillTable(confusions, numerals, texts(statistics.answerColumns), [&](int row, int column) {
+        return figures.confusions(numeralAt(row),
+                                  statistics.answerColumns.at(static_cast<std::size_t>(column)));
     });
 }
 

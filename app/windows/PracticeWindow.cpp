@@ -296,7 +296,9 @@ void PracticeWindow::arrangeParts() {
     pages_->setObjectName(QStringLiteral("PracticePages"));
     pages_->addWidget(practice);
     pages_->addWidget(statisticsPart_);
-    pages_->addWidget(keyPage_);
+    // Its page scrolls rather than set the window's least size, which the chord exercises
+    // keep as they had it.
+    pages_->addWidget(scrolling(keyPage_, "KeyPracticeScroller", keyPage_->accessibleName()));
     auto* window = new QVBoxLayout(this);
     window->addLayout(choices);
     window->addLayout(pageButtons);
