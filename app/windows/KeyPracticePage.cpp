@@ -80,7 +80,7 @@ KeyPracticePage::KeyPracticePage(QWidget* parent, std::function<NoteNaming()> na
                                  std::uint32_t seed, const SoundState& sound)
     : QWidget(parent), screen_(seed, sound), naming_(std::move(naming)) {
     setObjectName(QStringLiteral("KeyPracticePage"));
-    setAccessibleName(practiceText("Practice in a key"));
+    setAccessibleName(practiceText(QT_TRANSLATE_NOOP("Practice", "Practice in a key")));
     pace_ = new QTimer(this);
     pace_->setInterval(kChordMilliseconds);
     buildControls();
@@ -112,7 +112,7 @@ void KeyPracticePage::buildControls() {
 void KeyPracticePage::buildAnswerButtons() {
     numeralPad_ = new QWidget(this);
     numeralPad_->setObjectName(QStringLiteral("NumeralAnswers"));
-    numeralPad_->setAccessibleName(practiceText("Numerals"));
+    numeralPad_->setAccessibleName(practiceText(QT_TRANSLATE_NOOP("Practice", "Numerals")));
     auto* numerals = new QGridLayout(numeralPad_);
     constexpr std::size_t kMostNumerals = 2 * ChordsOfKey::kMost;
     for (std::size_t index = 0; index < kMostNumerals; ++index) {
@@ -125,7 +125,7 @@ void KeyPracticePage::buildAnswerButtons() {
     }
     figurePad_ = new QWidget(this);
     figurePad_->setObjectName(QStringLiteral("FigureAnswers"));
-    figurePad_->setAccessibleName(practiceText("Inversions"));
+    figurePad_->setAccessibleName(practiceText(QT_TRANSLATE_NOOP("Practice", "Inversions")));
     auto* figures = new QHBoxLayout(figurePad_);
     for (const Inversion inversion : kAllInversions) {
         auto* button = new QPushButton(
@@ -143,7 +143,7 @@ void KeyPracticePage::buildAnswerButtons() {
     figures->addStretch();
     cadencePad_ = new QWidget(this);
     cadencePad_->setObjectName(QStringLiteral("CadenceAnswers"));
-    cadencePad_->setAccessibleName(practiceText("Cadences"));
+    cadencePad_->setAccessibleName(practiceText(QT_TRANSLATE_NOOP("Practice", "Cadences")));
     auto* cadences = new QHBoxLayout(cadencePad_);
     for (const ProgressionKind cadence : kAllCadences) {
         auto* button = new QPushButton(cadenceName(cadence), cadencePad_);
