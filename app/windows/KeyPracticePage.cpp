@@ -7,6 +7,7 @@
 #include "app/windows/KeyWindowLayout.h"
 #include "notation/Texts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -580,12 +581,19 @@ void KeyPracticePage::attend(const KeyAttentionRequest& request) {
     QWidget* target = nullptr;
     switch (request.target) {
     case KeyAttention::FirstNumeral:
+        control(KeyPracticeRole::Next)->setAccessibleDescription(QString());
         target = numeralButtons_.front();
         break;
     case KeyAttention::FirstCadence:
+        control(KeyPracticeRole::Next)->setAccessibleDescription(QString());
         target = cadenceButtons_.front();
         break;
     case KeyAttention::Next:
+        // The verdict is said with the button that asks the next question.
+        control(KeyPracticeRole::Next)
+            ->setAccessibleDescription(control<QLabel>(KeyPracticeRole::Verdict)->text() +
+                                       QLatin1Char(' ') +
+                                       control<QLabel>(KeyPracticeRole::Result)->text());
         target = control(KeyPracticeRole::Next);
         break;
     case KeyAttention::PlayAgain:
@@ -595,8 +603,13 @@ void KeyPracticePage::attend(const KeyAttentionRequest& request) {
     case KeyAttention::None:
         break;
     }
-    if (target != nullptr && target->focusPolicy() != Qt::NoFocus) {
-        target->setFocus();
+    // A learner who has just chosen what to practise stays on that choice.
+    const bool choosing = qobject_cast<QComboBox*>(QApplication::focusWidget()) != nullptr;
+    const bool startsQuestion = request.target == KeyAttention::FirstNumeral ||
+                                request.target == KeyAttention::FirstCadence;
+    if (target != nullptr && target->focusPolicy() != Qt::NoFocus &&
+        !(choosing && startsQuestion)) {
+        target->setFocus(Qt::OtherFocusReason);
     }
 }
 
