@@ -72,9 +72,11 @@ ChordInKey inverted(ChordInKey chord, Inversion inversion) {
 
 namespace {
 
+// The tonic, the subdominant and the dominant.
+constexpr std::array<int, 3> kPrimaryDegrees = {1, 4, 5};
+
 bool isPrimary(const ChordInKey& chord) {
-    const int degree = chord.numeral.degree;
-    return degree == 1 || degree == 4 || degree == 5;
+    return std::ranges::find(kPrimaryDegrees, chord.numeral.degree) != kPrimaryDegrees.end();
 }
 
 void addEachInversion(std::vector<ChordInKey>& asked, const ChordInKey& chord) {

@@ -75,6 +75,14 @@ void fillTable(QTableWidget* table, const QStringList& rows, const QStringList& 
     }
 }
 
+QString numeralsText(const std::vector<RomanNumeral>& numerals) {
+    QStringList texts;
+    for (const RomanNumeral& numeral : numerals) {
+        texts << qs(numeralText(numeral));
+    }
+    return texts.join(QStringLiteral(" – "));
+}
+
 } // namespace
 
 KeyPracticePage::KeyPracticePage(QWidget* parent, std::function<NoteNaming()> naming,
@@ -462,14 +470,6 @@ QString KeyPracticePage::chordWords(const std::vector<ChordInKey>& chords, const
     return practiceText(key_practice_page::kChordInKey)
         .arg(numerals.join(QStringLiteral(" – ")), keyName(key),
              symbols.join(QStringLiteral(" – ")));
-}
-
-QString KeyPracticePage::numeralsText(const std::vector<RomanNumeral>& numerals) const {
-    QStringList texts;
-    for (const RomanNumeral& numeral : numerals) {
-        texts << qs(numeralText(numeral));
-    }
-    return texts.join(QStringLiteral(" – "));
 }
 
 // "Right. V6/5 in E♭ major: B♭7/D", and what was answered where it was wrong.

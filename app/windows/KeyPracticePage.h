@@ -66,7 +66,6 @@ class KeyPracticePage : public QWidget {
     [[nodiscard]] Inversion chosenFigure() const;
     [[nodiscard]] QString keyName(const Key& key) const;
     [[nodiscard]] QString chordWords(const std::vector<ChordInKey>& chords, const Key& key) const;
-    [[nodiscard]] QString numeralsText(const std::vector<RomanNumeral>& numerals) const;
 
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(key_practice_page::KeyPracticeRole role) const {
