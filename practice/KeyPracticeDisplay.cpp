@@ -132,9 +132,9 @@ void KeyPracticeScreen::showQuestion() {
     if (phase == Phase::TestOver) {
         display_.prompt = KeyPrompt::TestOver;
     } else if (practice_.exercise() == KeyExercise::NameTheCadence) {
-        display_.prompt = KeyPrompt::HearCadence;
+        display_.prompt = hearing() ? KeyPrompt::HearCadence : KeyPrompt::ReadCadence;
     } else if (practice_.exercise() == KeyExercise::HearTheProgression) {
-        display_.prompt = KeyPrompt::HearProgression;
+        display_.prompt = hearing() ? KeyPrompt::HearProgression : KeyPrompt::ReadProgression;
     } else {
         display_.prompt = hearing() ? KeyPrompt::HearDegree : KeyPrompt::ReadDegree;
     }

@@ -16,12 +16,15 @@
 
 namespace tonalith::practice {
 
+// Without sound a cadence and a progression are read on the staff too.
 enum class KeyPrompt : std::uint8_t {
     HearDegree,
     ReadDegree,
     HearCadence,
+    ReadCadence,
     HearProgression,
-    TestOver
+    ReadProgression,
+    TestOver,
 };
 
 struct KeyChoicesShown {

@@ -379,6 +379,10 @@ void TestKeyPractice::screenHearsOrShowsTheQuestion_data() {
         << KeyExercise::NameTheCadence << true << false << KeyPrompt::HearCadence << 4 + 2;
     QTest::newRow("progression heard")
         << KeyExercise::HearTheProgression << true << false << KeyPrompt::HearProgression << 1 + 4;
+    QTest::newRow("cadence, no sound")
+        << KeyExercise::NameTheCadence << false << false << KeyPrompt::ReadCadence << 0;
+    QTest::newRow("progression, no sound")
+        << KeyExercise::HearTheProgression << false << false << KeyPrompt::ReadProgression << 0;
 }
 
 void TestKeyPractice::screenHearsOrShowsTheQuestion() {

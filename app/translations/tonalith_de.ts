@@ -636,6 +636,14 @@
         <source>All keys</source>
         <translation>Alle Tonarten</translation>
     </message>
+    <message>
+        <source>Which cadence in %1 is written on the staff?</source>
+        <translation>Welche Kadenz in %1 steht im Notensystem?</translation>
+    </message>
+    <message>
+        <source>Name each chord in %1 written on the staff</source>
+        <translation>Benenne jeden Akkord in %1 im Notensystem</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

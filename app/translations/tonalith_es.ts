@@ -636,6 +636,14 @@
         <source>All keys</source>
         <translation>Todas las tonalidades</translation>
     </message>
+    <message>
+        <source>Which cadence in %1 is written on the staff?</source>
+        <translation>¿Qué cadencia en %1 está escrita en el pentagrama?</translation>
+    </message>
+    <message>
+        <source>Name each chord in %1 written on the staff</source>
+        <translation>Nombra cada acorde en %1 escrito en el pentagrama</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

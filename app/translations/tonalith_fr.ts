@@ -636,6 +636,14 @@
         <source>All keys</source>
         <translation>Toutes les tonalités</translation>
     </message>
+    <message>
+        <source>Which cadence in %1 is written on the staff?</source>
+        <translation>Quelle cadence en %1 est écrite sur la portée ?</translation>
+    </message>
+    <message>
+        <source>Name each chord in %1 written on the staff</source>
+        <translation>Nommez chaque accord en %1 écrit sur la portée</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

@@ -400,6 +400,12 @@ void KeyPracticePage::showQuestion(const KeyPracticeDisplay& shown) {
     case KeyPrompt::HearProgression:
         prompt = practiceText(key_practice_page::kHearProgression).arg(keyName(shown.key));
         break;
+    case KeyPrompt::ReadCadence:
+        prompt = practiceText(key_practice_page::kReadCadence).arg(keyName(shown.key));
+        break;
+    case KeyPrompt::ReadProgression:
+        prompt = practiceText(key_practice_page::kReadProgression).arg(keyName(shown.key));
+        break;
     case KeyPrompt::TestOver:
         prompt = practiceText(key_practice_page::kTestOver)
                      .arg(shown.summary ? shown.summary->right : 0)

@@ -79,6 +79,10 @@ inline constexpr std::string_view kReadDegree =
     QT_TRANSLATE_NOOP("Practice", "Which degree of %1 is written on the staff?");
 inline constexpr std::string_view kHearCadence =
     QT_TRANSLATE_NOOP("Practice", "Which cadence in %1 do you hear?");
+inline constexpr std::string_view kReadCadence =
+    QT_TRANSLATE_NOOP("Practice", "Which cadence in %1 is written on the staff?");
+inline constexpr std::string_view kReadProgression =
+    QT_TRANSLATE_NOOP("Practice", "Name each chord in %1 written on the staff");
 inline constexpr std::string_view kHearProgression =
     QT_TRANSLATE_NOOP("Practice", "Name each chord in %1 after the tonic");
 inline constexpr std::string_view kTestOver =
