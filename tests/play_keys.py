@@ -3,13 +3,12 @@ what it shows through AT-SPI as a screen reader does: chords of every kind, in r
 position and inverted, each recognised and named with its bass in the main window; then,
 with the practice window open, a chord built and a written chord named from the keys, each
 judged and scored, with the main window left as it was."""
-import os
 import subprocess
 import time
 
 import pyatspi
-import rtmidi
 
+from jack_keyboard import Keyboard
 from screen_reader import check, find, find_app, finish, keys, open_practice, until
 
 NAMES = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "G#", "A", "Bb", "B"]
@@ -46,36 +45,6 @@ def chords_to_play():
             played, bass = chord_keys(root, intervals, inversion)
             chords.append((played, f"{NAMES[root]}{suffix}/{NAMES[bass]}"))
     return chords
-
-
-class Keyboard:
-    """An output port of a JACK client named for this run, connected to the program's."""
-
-    def __init__(self):
-        self.out = rtmidi.MidiOut(rtapi=rtmidi.API_UNIX_JACK, name=f"play-keys-{os.getpid()}")
-        end = time.time() + 10
-        while time.time() < end and "Tonalith:Tonalith" not in self.out.get_ports():
-            time.sleep(0.1)
-        ports = self.out.get_ports()
-        self.connected = "Tonalith:Tonalith" in ports
-        if self.connected:
-            self.out.open_port(ports.index("Tonalith:Tonalith"), "keys")
-            time.sleep(0.05)  # RtMidi's JACK output drops what is sent sooner
-
-    def press(self, played):
-        for key in played:
-            self.out.send_message([0x90, key, 90])
-
-    def release(self, played):
-        for key in played:
-            self.out.send_message([0x80, key, 0])
-
-    def close(self):
-        # RtMidi's JACK output may crash if it goes while notes are on their way.
-        time.sleep(0.05)
-        self.out.close_port()
-        time.sleep(0.02)
-        self.out.delete()
 
 
 def caption(name):
@@ -177,7 +146,8 @@ def answered(played, score):
     keys("alt+r")
 
 
-keys("alt+e", "End", "Up")  # Build the Chord, whether the window opened on Hear and Name or not
+# Build the Chord, up from the last exercise, whether the window opened on Hear and Name or not
+keys("alt+e", "End", "Up", "Up", "Up", "Up")
 prompt = until(lambda: label_starting("Build "))
 if check("Build the Chord asks for a chord by name", prompt is not None):
     root, intervals = parse_name(prompt.name.split(" ", 1)[1])

@@ -1,6 +1,6 @@
 // Pictures of the practice window in each exercise, a verdict right and wrong, a test under
-// way and its summary, and the statistics, and of the "Chords in a Key" window, for looking
-// at and for the README.
+// way and its summary, and the statistics, a degree of a key read and answered, and of the
+// "Chords in a Key" window, for looking at and for the README.
 //
 //   practice_shots DIR [LANGUAGE]
 //
@@ -12,6 +12,7 @@
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/KeyWindow.h"
 #include "app/windows/PracticeWindow.h"
+#include "practice/KeyQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,6 +147,24 @@ void takeChordsInKey(const Shots& shots) {
     shots.take(window, QStringLiteral("14-chords-in-key"));
 }
 
+// A degree of E flat major read on the grand staff, with sevenths, answered wrongly.
+void takeDegree(const Shots& shots) {
+    ChordPlayer player;
+    PracticeWindow window(
+        &player, [] { return NoteNaming::English; }, 1);
+    window.show();
+    choose(window, "Exercise", static_cast<int>(kAllExercises.size()));
+    const auto keys = allKeys();
+    const auto eFlat = std::ranges::find(keys, *Key::of(flat(Letter::E), Mode::Major));
+    choose(window, "PracticeKey", static_cast<int>(eFlat - keys.begin()));
+    choose(window, "KeyLevel",
+           static_cast<int>(KeyLevel::WithSevenths) - static_cast<int>(KeyLevel::PrimaryTriads));
+    control<QAbstractButton>(window, QStringLiteral("Reading"))->click();
+    shots.take(window, QStringLiteral("15-degree-reading"));
+    control<QAbstractButton>(window, QStringLiteral("Numeral0"))->click();
+    shots.take(window, QStringLiteral("16-degree-answered"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -161,5 +180,6 @@ int main(int argc, char** argv) {
     }
     takeAll(Shots(args.at(1)));
     takeChordsInKey(Shots(args.at(1)));
+    takeDegree(Shots(args.at(1)));
     return EXIT_SUCCESS;
 }

@@ -480,6 +480,170 @@
         <source>Shows the figures of the exercise and the level chosen</source>
         <translation>Zeigt die Ergebnisse der gewählten Übung und Akkordarten</translation>
     </message>
+    <message>
+        <source>Practice in a key</source>
+        <translation>Üben in einer Tonart</translation>
+    </message>
+    <message>
+        <source>Numerals</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Kadenzen</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ys:</source>
+        <translation>Tona&amp;rten:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tonarten</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>T&amp;onart:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonart</translation>
+    </message>
+    <message>
+        <source>Rea&amp;d on the staff</source>
+        <translation>Im Notensystem &amp;lesen</translation>
+    </message>
+    <message>
+        <source>Shows the degree asked on the grand staff instead of playing it</source>
+        <translation>Zeigt die gefragte Stufe im Klaviersystem, statt sie zu spielen</translation>
+    </message>
+    <message>
+        <source>Read on the staff</source>
+        <translation>Im Notensystem lesen</translation>
+    </message>
+    <message>
+        <source>Plays the key and the chords asked again</source>
+        <translation>Spielt die Tonart und die gefragten Akkorde noch einmal</translation>
+    </message>
+    <message>
+        <source>Results by numeral</source>
+        <translation>Ergebnisse nach Stufe</translation>
+    </message>
+    <message>
+        <source>What each numeral was taken for</source>
+        <translation>Wofür jede Stufe gehalten wurde</translation>
+    </message>
+    <message>
+        <source>Which degree of %1 do you hear?</source>
+        <translation>Welche Stufe von %1 hörst du?</translation>
+    </message>
+    <message>
+        <source>Which degree of %1 is written on the staff?</source>
+        <translation>Welche Stufe von %1 steht im Notensystem?</translation>
+    </message>
+    <message>
+        <source>Which cadence in %1 do you hear?</source>
+        <translation>Welche Kadenz in %1 hörst du?</translation>
+    </message>
+    <message>
+        <source>Name each chord in %1 after the tonic</source>
+        <translation>Benenne jeden Akkord in %1 nach der Tonika</translation>
+    </message>
+    <message>
+        <source>Test over: %1 of %2 right</source>
+        <translation>Test beendet: %1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Falsch.</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>You answered %1.</source>
+        <translation>Deine Antwort: %1.</translation>
+    </message>
+    <message>
+        <source>At this level: %1 of %2 right. In this exercise: %3 of %4.</source>
+        <translation>Auf diesem Niveau: %1 von %2 richtig. In dieser Übung: %3 von %4.</translation>
+    </message>
+    <message>
+        <source>Results by numeral: the numeral asked down; how often it was asked and answered right across</source>
+        <translation>Ergebnisse nach Stufe: die gefragte Stufe nach unten; wie oft sie gefragt und richtig beantwortet wurde nach rechts</translation>
+    </message>
+    <message>
+        <source>Results by cadence: the cadence asked down; how often it was asked and answered right across</source>
+        <translation>Ergebnisse nach Kadenz: die gefragte Kadenz nach unten; wie oft sie gefragt und richtig beantwortet wurde nach rechts</translation>
+    </message>
+    <message>
+        <source>What each numeral was taken for: the numeral asked down, the answer across</source>
+        <translation>Wofür jede Stufe gehalten wurde: die gefragte Stufe nach unten, die Antwort nach rechts</translation>
+    </message>
+    <message>
+        <source>What each cadence was taken for: the cadence asked down, the answer across</source>
+        <translation>Wofür jede Kadenz gehalten wurde: die gefragte Kadenz nach unten, die Antwort nach rechts</translation>
+    </message>
+    <message>
+        <source>Name the Degree</source>
+        <translation>Stufe benennen</translation>
+    </message>
+    <message>
+        <source>Name the Cadence</source>
+        <translation>Kadenz benennen</translation>
+    </message>
+    <message>
+        <source>Hear the Progression</source>
+        <translation>Folge hören</translation>
+    </message>
+    <message>
+        <source>Primary triads</source>
+        <translation>Hauptdreiklänge</translation>
+    </message>
+    <message>
+        <source>All diatonic triads</source>
+        <translation>Alle leitereigenen Dreiklänge</translation>
+    </message>
+    <message>
+        <source>With sevenths</source>
+        <translation>Mit Septakkorden</translation>
+    </message>
+    <message>
+        <source>Minor keys</source>
+        <translation>Molltonarten</translation>
+    </message>
+    <message>
+        <source>With inversions</source>
+        <translation>Mit Umkehrungen</translation>
+    </message>
+    <message>
+        <source>One key</source>
+        <translation>Eine Tonart</translation>
+    </message>
+    <message>
+        <source>Up to two sharps or flats</source>
+        <translation>Bis zu zwei Kreuzen oder Bs</translation>
+    </message>
+    <message>
+        <source>All keys</source>
+        <translation>Alle Tonarten</translation>
+    </message>
+    <message>
+        <source>Which cadence in %1 is written on the staff?</source>
+        <translation>Welche Kadenz in %1 steht im Notensystem?</translation>
+    </message>
+    <message>
+        <source>Name each chord in %1 written on the staff</source>
+        <translation>Benenne jeden Akkord in %1 im Notensystem</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

@@ -480,6 +480,170 @@
         <source>Shows the figures of the exercise and the level chosen</source>
         <translation>Muestra las cifras del ejercicio y del nivel elegidos</translation>
     </message>
+    <message>
+        <source>Practice in a key</source>
+        <translation>Práctica en una tonalidad</translation>
+    </message>
+    <message>
+        <source>Numerals</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Cadencias</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ys:</source>
+        <translation>Tona&amp;lidades:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tonalidades</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>T&amp;onalidad:</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalidad</translation>
+    </message>
+    <message>
+        <source>Rea&amp;d on the staff</source>
+        <translation>Leer en el penta&amp;grama</translation>
+    </message>
+    <message>
+        <source>Shows the degree asked on the grand staff instead of playing it</source>
+        <translation>Muestra el grado preguntado en el gran pentagrama en lugar de tocarlo</translation>
+    </message>
+    <message>
+        <source>Read on the staff</source>
+        <translation>Leer en el pentagrama</translation>
+    </message>
+    <message>
+        <source>Plays the key and the chords asked again</source>
+        <translation>Vuelve a tocar la tonalidad y los acordes preguntados</translation>
+    </message>
+    <message>
+        <source>Results by numeral</source>
+        <translation>Resultados por grado</translation>
+    </message>
+    <message>
+        <source>What each numeral was taken for</source>
+        <translation>Por qué se tomó cada grado</translation>
+    </message>
+    <message>
+        <source>Which degree of %1 do you hear?</source>
+        <translation>¿Qué grado de %1 oyes?</translation>
+    </message>
+    <message>
+        <source>Which degree of %1 is written on the staff?</source>
+        <translation>¿Qué grado de %1 está escrito en el pentagrama?</translation>
+    </message>
+    <message>
+        <source>Which cadence in %1 do you hear?</source>
+        <translation>¿Qué cadencia en %1 oyes?</translation>
+    </message>
+    <message>
+        <source>Name each chord in %1 after the tonic</source>
+        <translation>Nombra cada acorde en %1 después de la tónica</translation>
+    </message>
+    <message>
+        <source>Test over: %1 of %2 right</source>
+        <translation>Prueba terminada: %1 de %2 correctas</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Incorrecto.</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>You answered %1.</source>
+        <translation>Respondiste %1.</translation>
+    </message>
+    <message>
+        <source>At this level: %1 of %2 right. In this exercise: %3 of %4.</source>
+        <translation>En este nivel: %1 de %2 correctas. En este ejercicio: %3 de %4.</translation>
+    </message>
+    <message>
+        <source>Results by numeral: the numeral asked down; how often it was asked and answered right across</source>
+        <translation>Resultados por grado: el grado preguntado en filas; cuántas veces se preguntó y se acertó en columnas</translation>
+    </message>
+    <message>
+        <source>Results by cadence: the cadence asked down; how often it was asked and answered right across</source>
+        <translation>Resultados por cadencia: la cadencia preguntada en filas; cuántas veces se preguntó y se acertó en columnas</translation>
+    </message>
+    <message>
+        <source>What each numeral was taken for: the numeral asked down, the answer across</source>
+        <translation>Por qué se tomó cada grado: el grado preguntado en filas, la respuesta en columnas</translation>
+    </message>
+    <message>
+        <source>What each cadence was taken for: the cadence asked down, the answer across</source>
+        <translation>Por qué se tomó cada cadencia: la cadencia preguntada en filas, la respuesta en columnas</translation>
+    </message>
+    <message>
+        <source>Name the Degree</source>
+        <translation>Nombrar el grado</translation>
+    </message>
+    <message>
+        <source>Name the Cadence</source>
+        <translation>Nombrar la cadencia</translation>
+    </message>
+    <message>
+        <source>Hear the Progression</source>
+        <translation>Escuchar la progresión</translation>
+    </message>
+    <message>
+        <source>Primary triads</source>
+        <translation>Tríadas principales</translation>
+    </message>
+    <message>
+        <source>All diatonic triads</source>
+        <translation>Todas las tríadas diatónicas</translation>
+    </message>
+    <message>
+        <source>With sevenths</source>
+        <translation>Con séptimas</translation>
+    </message>
+    <message>
+        <source>Minor keys</source>
+        <translation>Tonalidades menores</translation>
+    </message>
+    <message>
+        <source>With inversions</source>
+        <translation>Con inversiones</translation>
+    </message>
+    <message>
+        <source>One key</source>
+        <translation>Una tonalidad</translation>
+    </message>
+    <message>
+        <source>Up to two sharps or flats</source>
+        <translation>Hasta dos sostenidos o bemoles</translation>
+    </message>
+    <message>
+        <source>All keys</source>
+        <translation>Todas las tonalidades</translation>
+    </message>
+    <message>
+        <source>Which cadence in %1 is written on the staff?</source>
+        <translation>¿Qué cadencia en %1 está escrita en el pentagrama?</translation>
+    </message>
+    <message>
+        <source>Name each chord in %1 written on the staff</source>
+        <translation>Nombra cada acorde en %1 escrito en el pentagrama</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

@@ -480,6 +480,170 @@
         <source>Shows the figures of the exercise and the level chosen</source>
         <translation>Affiche les chiffres de l’exercice et du niveau choisis</translation>
     </message>
+    <message>
+        <source>Practice in a key</source>
+        <translation>Exercices dans une tonalité</translation>
+    </message>
+    <message>
+        <source>Numerals</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>Cadences</source>
+        <translation>Cadences</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ys:</source>
+        <translation>Tona&amp;lités :</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tonalités</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>T&amp;onalité :</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Rea&amp;d on the staff</source>
+        <translation>Lire sur la &amp;portée</translation>
+    </message>
+    <message>
+        <source>Shows the degree asked on the grand staff instead of playing it</source>
+        <translation>Montre le degré demandé sur la double portée au lieu de le jouer</translation>
+    </message>
+    <message>
+        <source>Read on the staff</source>
+        <translation>Lire sur la portée</translation>
+    </message>
+    <message>
+        <source>Plays the key and the chords asked again</source>
+        <translation>Rejoue la tonalité et les accords demandés</translation>
+    </message>
+    <message>
+        <source>Results by numeral</source>
+        <translation>Résultats par degré</translation>
+    </message>
+    <message>
+        <source>What each numeral was taken for</source>
+        <translation>Ce pour quoi chaque degré a été pris</translation>
+    </message>
+    <message>
+        <source>Which degree of %1 do you hear?</source>
+        <translation>Quel degré de %1 entendez-vous ?</translation>
+    </message>
+    <message>
+        <source>Which degree of %1 is written on the staff?</source>
+        <translation>Quel degré de %1 est écrit sur la portée ?</translation>
+    </message>
+    <message>
+        <source>Which cadence in %1 do you hear?</source>
+        <translation>Quelle cadence en %1 entendez-vous ?</translation>
+    </message>
+    <message>
+        <source>Name each chord in %1 after the tonic</source>
+        <translation>Nommez chaque accord en %1 après la tonique</translation>
+    </message>
+    <message>
+        <source>Test over: %1 of %2 right</source>
+        <translation>Test terminé : %1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Faux.</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 en %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>You answered %1.</source>
+        <translation>Vous avez répondu %1.</translation>
+    </message>
+    <message>
+        <source>At this level: %1 of %2 right. In this exercise: %3 of %4.</source>
+        <translation>À ce niveau : %1 sur %2 justes. Dans cet exercice : %3 sur %4.</translation>
+    </message>
+    <message>
+        <source>Results by numeral: the numeral asked down; how often it was asked and answered right across</source>
+        <translation>Résultats par degré : le degré demandé en lignes ; combien de fois il a été demandé et trouvé en colonnes</translation>
+    </message>
+    <message>
+        <source>Results by cadence: the cadence asked down; how often it was asked and answered right across</source>
+        <translation>Résultats par cadence : la cadence demandée en lignes ; combien de fois elle a été demandée et trouvée en colonnes</translation>
+    </message>
+    <message>
+        <source>What each numeral was taken for: the numeral asked down, the answer across</source>
+        <translation>Ce pour quoi chaque degré a été pris : le degré demandé en lignes, la réponse en colonnes</translation>
+    </message>
+    <message>
+        <source>What each cadence was taken for: the cadence asked down, the answer across</source>
+        <translation>Ce pour quoi chaque cadence a été prise : la cadence demandée en lignes, la réponse en colonnes</translation>
+    </message>
+    <message>
+        <source>Name the Degree</source>
+        <translation>Nommer le degré</translation>
+    </message>
+    <message>
+        <source>Name the Cadence</source>
+        <translation>Nommer la cadence</translation>
+    </message>
+    <message>
+        <source>Hear the Progression</source>
+        <translation>Écouter l’enchaînement</translation>
+    </message>
+    <message>
+        <source>Primary triads</source>
+        <translation>Accords principaux</translation>
+    </message>
+    <message>
+        <source>All diatonic triads</source>
+        <translation>Tous les accords de trois sons diatoniques</translation>
+    </message>
+    <message>
+        <source>With sevenths</source>
+        <translation>Avec septièmes</translation>
+    </message>
+    <message>
+        <source>Minor keys</source>
+        <translation>Tonalités mineures</translation>
+    </message>
+    <message>
+        <source>With inversions</source>
+        <translation>Avec renversements</translation>
+    </message>
+    <message>
+        <source>One key</source>
+        <translation>Une tonalité</translation>
+    </message>
+    <message>
+        <source>Up to two sharps or flats</source>
+        <translation>Jusqu’à deux dièses ou bémols</translation>
+    </message>
+    <message>
+        <source>All keys</source>
+        <translation>Toutes les tonalités</translation>
+    </message>
+    <message>
+        <source>Which cadence in %1 is written on the staff?</source>
+        <translation>Quelle cadence en %1 est écrite sur la portée ?</translation>
+    </message>
+    <message>
+        <source>Name each chord in %1 written on the staff</source>
+        <translation>Nommez chaque accord en %1 écrit sur la portée</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

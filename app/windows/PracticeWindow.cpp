@@ -9,6 +9,7 @@
 #include "app/midi/KeyRouter.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AnswerPad.h"
+#include "app/windows/KeyPracticePage.h"
 #include "app/windows/PracticeWords.h"
 #include "app/windows/ShownParts.h"
 #include "app/windows/StatisticsView.h"
@@ -91,6 +92,10 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
                                std::uint32_t seed, KeyRouter* keys)
     : screen_(seed, soundOf(*player)), player_(player), naming_(naming), words_(std::move(naming)) {
     connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
+    // The exercises in a key draw from a series of their own: the chord exercises ask what
+    // they asked before with the same seed.
+    keyPage_ = new KeyPracticePage(this, naming_, seed + 1, soundOf(*player));
+    connect(keyPage_, &KeyPracticePage::playRequested, this, &PracticeWindow::playRequested);
     if (keys != nullptr) {
         keys->takeKeysWhileShown(this);
         connect(keys, &KeyRouter::keysLetGo, this, &PracticeWindow::answerWithKeys);
@@ -291,6 +296,9 @@ void PracticeWindow::arrangeParts() {
     pages_->setObjectName(QStringLiteral("PracticePages"));
     pages_->addWidget(practice);
     pages_->addWidget(statisticsPart_);
+    // Its page scrolls rather than set the window's least size, which the chord exercises
+    // keep as they had it.
+    pages_->addWidget(scrolling(keyPage_, "KeyPracticeScroller", keyPage_->accessibleName()));
     auto* window = new QVBoxLayout(this);
     window->addLayout(choices);
     window->addLayout(pageButtons);
@@ -354,6 +362,10 @@ QScrollArea* PracticeWindow::scrolling(QWidget* part, const char* name, const QS
 
 void PracticeWindow::fillChoices() {
     fillCombo(control<QComboBox>(PracticeRole::Exercise), kAllExercises, exerciseName);
+    for (const KeyExercise exercise : kAllKeyExercises) {
+        control<QComboBox>(PracticeRole::Exercise)
+            ->addItem(translated(keyExerciseName(exercise), text_context::kPractice));
+    }
     fillCombo(control<QComboBox>(PracticeRole::Level), kAllLevels, levelName);
     fillCombo(control<QComboBox>(PracticeRole::Roots), kAllRootRanges, rootRangeName);
     fillCombo(control<QComboBox>(PracticeRole::Positions), kAllPositions, positionsName);
@@ -430,9 +442,8 @@ void PracticeWindow::connectChoices() {
                 [&](PracticeScreen& screen) { choice(screen, static_cast<std::size_t>(index)); });
         });
     };
-    onChoice(PracticeRole::Exercise, [](PracticeScreen& screen, std::size_t index) {
-        screen.chooseExercise(kAllExercises.at(index));
-    });
+    connect(control<QComboBox>(PracticeRole::Exercise), &QComboBox::activated, this,
+            [this](int index) { chooseExerciseAt(static_cast<std::size_t>(index)); });
     onChoice(PracticeRole::Level, [](PracticeScreen& screen, std::size_t index) {
         screen.chooseLevel(kAllLevels.at(index));
     });
@@ -444,12 +455,48 @@ void PracticeWindow::connectChoices() {
     });
 }
 
+// The chord exercises come first in the choice, then those in a key, which have a page of
+// their own.
+void PracticeWindow::chooseExerciseAt(std::size_t index) {
+    if (index < kAllExercises.size()) {
+        showKeyExercises(false);
+        handle([index](PracticeScreen& screen) { screen.chooseExercise(kAllExercises.at(index)); });
+        return;
+    }
+    showKeyExercises(true);
+    keyPage_->chooseExercise(kAllKeyExercises.at(index - kAllExercises.size()));
+}
+
+// The chord exercises' choices, pages and sounds rest while an exercise in a key is shown.
+void PracticeWindow::showKeyExercises(bool inKey) {
+    if (inKey == inKey_) {
+        return;
+    }
+    inKey_ = inKey;
+    for (PracticeRole role : {PracticeRole::Level, PracticeRole::Roots, PracticeRole::Positions,
+                              PracticeRole::PracticePage, PracticeRole::StatisticsPage}) {
+        control(role)->setVisible(!inKey);
+        if (auto* label =
+                findChild<QLabel*>(control(role)->objectName() + QStringLiteral("Label"))) {
+            label->setVisible(!inKey);
+        }
+    }
+    const bool statisticsShown = control<QPushButton>(PracticeRole::StatisticsPage)->isChecked();
+    pages_->setCurrentIndex(inKey ? 2 : (statisticsShown ? 1 : 0));
+    screen_.setVisible(!inKey && isVisible());
+    keyPage_->setShown(inKey && isVisible());
+}
+
 // Enter presses the focused button, as anywhere on the desktop; elsewhere it does what the
 // session says: ask the next question, or check the keys marked.
 void PracticeWindow::pressEnter() {
     if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
         focused != nullptr && isAncestorOf(focused) && focused->isEnabled()) {
         focused->click();
+        return;
+    }
+    if (inKey_) {
+        keyPage_->pressEnter();
         return;
     }
     switch (screen_.display().enter) {
@@ -469,8 +516,9 @@ void PracticeWindow::pressEnter() {
 void PracticeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        screen_.setVisible(true);
+        screen_.setVisible(!inKey_);
         hear(screen_.display().play);
+        keyPage_->setShown(inKey_);
     }
 }
 
@@ -478,10 +526,15 @@ void PracticeWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         screen_.setVisible(false);
+        keyPage_->setShown(false);
     }
 }
 
 void PracticeWindow::answerWithKeys(const KeySet& played) {
+    if (inKey_) {
+        keyPage_->answerWithKeys(played);
+        return;
+    }
     handle([&played](PracticeScreen& screen) { screen.answerWithKeys(played); });
 }
 
@@ -505,7 +558,9 @@ void PracticeWindow::showDisplay() {
 }
 
 void PracticeWindow::showChoices(const ChoicesShown& choices) {
-    choose(control<QComboBox>(PracticeRole::Exercise), choices.exercise);
+    if (!inKey_) {
+        choose(control<QComboBox>(PracticeRole::Exercise), choices.exercise);
+    }
     for (PracticeRole role : {PracticeRole::Exercise, PracticeRole::Level, PracticeRole::Roots}) {
         control(role)->setEnabled(choices.enabled);
     }
@@ -559,6 +614,9 @@ void PracticeWindow::attend(const AttentionRequest& request) {
         return;
     }
     attended_ = request.serial;
+    if (inKey_) {
+        return;
+    }
     switch (request.target) {
     case Attention::PlayAgain:
         startQuestion(control(PracticeRole::PlayAgain));
@@ -664,11 +722,13 @@ void PracticeWindow::nameNotes() {
     answers_->nameNotes(notes);
     staff_->nameNotes(notes);
     keyboard_->nameNotes(notes);
+    keyPage_->nameNotes();
     showDisplay(); // what has been heard and focused is not heard or focused again
 }
 
 void PracticeWindow::takeSound() {
     handle([sound = soundOf(*player_)](PracticeScreen& screen) { screen.setSound(sound); });
+    keyPage_->setSound(soundOf(*player_));
     showSoundStatus();
 }
 
@@ -695,6 +755,9 @@ void PracticeWindow::hear(const PlayRequest& request) {
         return;
     }
     played_ = request.serial;
+    if (inKey_) {
+        return;
+    }
     if (const std::optional<ChordPitches> pitches = pitchesOf(choiceOf(request.chord))) {
         emit playRequested(
             {.pitches = *pitches,

@@ -17,6 +17,7 @@ class QStackedWidget;
 namespace tonalith {
 
 class AnswerPad;
+class KeyPracticePage;
 class ChordPlayer;
 class KeyboardView;
 class KeyRouter;
@@ -45,6 +46,9 @@ class PracticeWindow : public QWidget {
     void answerWithKeys(const KeySet& played);
 
     [[nodiscard]] const practice::Practice& session() const { return screen_.session(); }
+    // The exercises in a key, after the chord exercises in the exercise choice, have a page
+    // of their own.
+    [[nodiscard]] const KeyPracticePage* keyPractice() const { return keyPage_; }
 
   signals:
     // The window asks for a chord to be played; its player is connected to this.
@@ -93,6 +97,8 @@ class PracticeWindow : public QWidget {
     void leadToNext();
     void showSoundStatus();
     void pressEnter();
+    void chooseExerciseAt(std::size_t index);
+    void showKeyExercises(bool inKey);
 
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(practice_window::PracticeRole role) const {
@@ -112,6 +118,8 @@ class PracticeWindow : public QWidget {
     QStackedWidget* pages_ = nullptr;
     StaffView* staff_ = nullptr;
     KeyboardView* keyboard_ = nullptr;
+    KeyPracticePage* keyPage_ = nullptr;
+    bool inKey_ = false;
     // The serial numbers of the last chord heard and of the last call on the attention.
     int played_ = 0;
     int attended_ = 0;
