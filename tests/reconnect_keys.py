@@ -48,8 +48,9 @@ class Server:
 
     def start(self):
         log = open(os.path.join(os.environ.get("TMPDIR", "/tmp"), f"jack-{SERVER}.log"), "ab")
+        # SIGPIPE stays ignored, as Python has it, for the reason tests/jack.sh gives.
         self.process = subprocess.Popen(os.environ["TONALITH_TEST_JACKD"].split(),
-                                        stdout=log, stderr=log)
+                                        stdout=log, stderr=log, restore_signals=False)
         self.pid = self.process.pid
         end = time.time() + 10
         while time.time() < end:
