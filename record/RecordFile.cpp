@@ -1,0 +1,211 @@
+#include "record/RecordFile.h"
+
+#include "record/Schema.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace tonalith::record {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
+
+// Thrown inside this file only: the file opened but is not a record we can read.
+struct Unreadable {
+    std::string details;
+};
+
+Millis nowMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string systemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+// The folder is made private when we make it; one the user made is left as it is.
+void makeFolder(const fs::path& folder) {
+    if (fs::is_directory(folder)) {
+        return;
+    }
+    std::error_code error;
+    fs::create_directories(folder.parent_path(), error);
+    if (::mkdir(folder.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
+        throw std::runtime_error(systemError(folder.string()));
+    }
+}
+
+// Made before SQLite opens it, so that it is private from its first byte; SQLite gives its
+// -wal and -shm files the same permissions.
+void makeFile(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
+    if (fd < 0) {
+        throw std::runtime_error(systemError(file.string()));
+    }
+    ::close(fd);
+}
+
+bool hasWriteAheadLog(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(fs::path(file.string() + "-wal"), error);
+    return !error && size > 0;
+}
+
+// A file cut short still says in its header how long it was; without a log holding the
+// missing pages, the pages past its end are lost.
+void checkLength(SQLite::Database& db, const fs::path& file) {
+    if (hasWriteAheadLog(file)) {
+        return;
+    }
+    const auto pages = db.execAndGet("PRAGMA page_count").getInt64();
+    const auto pageSize = db.execAndGet("PRAGMA page_size").getInt64();
+    std::error_code error;
+    const auto size = static_cast<std::int64_t>(fs::file_size(file, error));
+    if (!error && pages * pageSize > size) {
+        throw Unreadable{"the file is shorter than its header says: " + std::to_string(size) +
+                         " of " + std::to_string(pages * pageSize) + " bytes"};
+    }
+}
+
+// Reading the schema and the version is what fails on a file that is not a database.
+int readVersion(SQLite::Database& db, const fs::path& file) {
+    try {
+        db.execAndGet("SELECT count(*) FROM sqlite_schema");
+        checkLength(db, file);
+        return versionOf(db);
+    } catch (const SQLite::Exception& e) {
+        if (isUnreadable(e.getErrorCode())) {
+            throw Unreadable{e.what()};
+        }
+        throw;
+    }
+}
+
+std::unique_ptr<SQLite::Database> connect(const fs::path& file, int flags,
+                                          const RecordOptions& options) {
+    auto db = std::make_unique<SQLite::Database>(file, flags, options.busyTimeoutMilliseconds);
+    if (options.sizeLimitPages) {
+        db->exec("PRAGMA max_page_count = " + std::to_string(*options.sizeLimitPages));
+    }
+    return db;
+}
+
+// Every answer is committed before the verdict is shown; the log makes that cheap, and a
+// reader never waits for a writer. NORMAL keeps every commit through a crash of the
+// program, and may lose the last ones only when the machine itself stops.
+void prepareForWriting(SQLite::Database& db) {
+    db.exec("PRAGMA journal_mode = WAL");
+    db.exec("PRAGMA synchronous = NORMAL");
+    db.exec("PRAGMA foreign_keys = ON");
+    migrate(db);
+}
+
+void moveAside(const fs::path& from, const fs::path& to) {
+    // link() refuses to replace anything, where rename() would.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        throw std::runtime_error(systemError("setting aside " + from.string()));
+    }
+    ::unlink(from.c_str());
+}
+
+fs::path setAside(const fs::path& file) {
+    const auto aside = setAsideName(file, nowMillis());
+    moveAside(file, aside);
+    const fs::path log(file.string() + "-wal");
+    if (fs::exists(log)) {
+        moveAside(log, fs::path(aside.string() + "-wal"));
+    }
+    std::error_code error;
+    fs::remove(fs::path(file.string() + "-shm"), error); // rebuilt from the log
+    return aside;
+}
+
+OpenedFile openExisting(const fs::path& file, const RecordOptions& options) {
+    OpenedFile opened;
+    opened.db = connect(file, SQLite::OPEN_READWRITE, options);
+    if (readVersion(*opened.db, file) > schemaVersion()) {
+        opened.db.reset(); // the last writer out removes its empty log
+        opened.db = connect(file, SQLite::OPEN_READONLY, options);
+        opened.report = {OpenProblem::NewerVersion,
+                         "the record was written by a newer version of the program",
+                         {}};
+        return opened;
+    }
+    try {
+        prepareForWriting(*opened.db);
+        opened.writable = true;
+    } catch (const SQLite::Exception& e) {
+        if (isUnreadable(e.getErrorCode())) {
+            throw Unreadable{e.what()};
+        }
+        // Still readable, if a step was not left to be run.
+        if (versionOf(*opened.db) != schemaVersion()) {
+            throw;
+        }
+        opened.report = {OpenProblem::NotWritable, e.what(), {}};
+    }
+    return opened;
+}
+
+OpenedFile openOrSetAside(const fs::path& file, const RecordOptions& options) {
+    try {
+        return openExisting(file, options);
+    } catch (const Unreadable& unreadable) {
+        const auto aside = setAside(file);
+        makeFile(file);
+        OpenedFile fresh = openExisting(file, options);
+        fresh.report = {OpenProblem::SetAside, unreadable.details, aside};
+        return fresh;
+    }
+}
+
+} // namespace
+
+bool isUnreadable(int sqliteErrorCode) {
+    return sqliteErrorCode == SQLITE_NOTADB || sqliteErrorCode == SQLITE_CORRUPT;
+}
+
+fs::path setAsideName(const fs::path& file, Millis now) {
+    const std::time_t seconds = now / 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    std::array<char, sizeof "20261220T031500"> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "%Y%m%dT%H%M%S", &utc);
+    const std::string base = file.string() + ".unreadable-" + stamp.data();
+    fs::path name(base);
+    for (int n = 2; fs::exists(name); ++n) {
+        name = base + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+OpenedFile openRecordFile(const fs::path& file, const RecordOptions& options) {
+    try {
+        makeFolder(file.parent_path());
+        makeFile(file);
+        return openOrSetAside(file, options);
+    } catch (const std::exception& e) {
+        OpenedFile failed;
+        failed.report = {OpenProblem::NotWritable, e.what(), {}};
+        return failed;
+    }
+}
+
+} // namespace tonalith::record
