@@ -429,7 +429,7 @@ std::vector<Day> Record::days(LearnerId learner, Millis from, Millis to, int utc
     try {
         Statement query(*db_, "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
                               "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
-                              "ORDER BY day");
+                              "ORDER BY time"); // the index's order, and the days' too
         query.bind(1, utcOffsetMinutes * kMillisPerMinute);
         query.bind(2, kMillisPerDay);
         query.bind(3, learner);
@@ -441,15 +441,18 @@ std::vector<Day> Record::days(LearnerId learner, Millis from, Millis to, int utc
     }
 }
 
-std::vector<Confusion> Record::confusions(LearnerId learner) {
+std::vector<Confusion> Record::confusions(LearnerId learner, Millis from, Millis to) {
     if (!db_) {
         return {};
     }
     try {
         Statement query(*db_, "SELECT exercise, expected, given, count(*) FROM answers "
-                              "WHERE learner = ? GROUP BY exercise, expected, given "
+                              "WHERE learner = ? AND time >= ? AND time < ? "
+                              "GROUP BY exercise, expected, given "
                               "ORDER BY exercise, expected, given");
         query.bind(1, learner);
+        query.bind(2, from);
+        query.bind(3, to);
         std::vector<Confusion> found;
         while (query.executeStep()) {
             found.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),

@@ -49,12 +49,13 @@ class Record {
     // Writes what is kept, if the file takes it now; true when nothing is kept any more.
     bool writeKept();
 
+    // What the file holds; answers and cards kept in memory are not in it yet.
     // The learner's answers from `from` up to `to`, oldest first.
     std::vector<Answer> answers(LearnerId learner, Millis from, Millis to);
     // The same by day, a day running from midnight in a time `utcOffsetMinutes` from UTC.
     std::vector<Day> days(LearnerId learner, Millis from, Millis to, int utcOffsetMinutes);
-    // What the learner answered to what, across every answer.
-    std::vector<Confusion> confusions(LearnerId learner);
+    // What the learner answered to what, from `from` up to `to`.
+    std::vector<Confusion> confusions(LearnerId learner, Millis from, Millis to);
 
     // A card with the same key is replaced.
     Recorded saveCard(const Card& card);

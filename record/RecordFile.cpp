@@ -42,7 +42,7 @@ std::string systemError(const std::string& what) {
 
 // The folder is made private when we make it; one the user made is left as it is.
 void makeFolder(const fs::path& folder) {
-    if (fs::is_directory(folder)) {
+    if (folder.empty() || fs::is_directory(folder)) {
         return;
     }
     std::error_code error;

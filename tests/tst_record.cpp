@@ -288,16 +288,17 @@ void RecordTest::confusions() {
     for (const char* given : {"minor", "major", "minor", "diminished"}) {
         record.recordAnswer(answerOf(given));
     }
+    record.recordAnswer(answerOf("augmented", 5000)); // past the period
     Answer other = answerOf("G");
     other.exercise = "numeral-in-key";
     other.expected = "D";
     record.recordAnswer(other);
-    QCOMPARE(record.confusions(1),
+    QCOMPARE(record.confusions(1, 0, 5000),
              (std::vector<Confusion>{{"name-by-ear", "major", "diminished", 1},
                                      {"name-by-ear", "major", "major", 1},
                                      {"name-by-ear", "major", "minor", 2},
                                      {"numeral-in-key", "D", "G", 1}}));
-    QVERIFY(record.confusions(2).empty());
+    QVERIFY(record.confusions(2, 0, kEnd).empty());
 }
 
 void RecordTest::cards() {
