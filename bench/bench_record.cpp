@@ -135,11 +135,11 @@ void measureSeeded(const fs::path& folder, int answers) {
     Record record(file);
     std::printf("record of %d answers opened: %.1f ms\n", answers, millisecondsSince(start));
     start = Clock::now();
-    const auto days = record.days(1, kStart, kStart + kYear, 60);
+    const auto days = record.days(1, {kStart, kStart + kYear}, 60);
     std::printf("a year of answers by day: %.0f ms (%zu days)\n", millisecondsSince(start),
                 days.size());
     start = Clock::now();
-    const auto confusions = record.confusions(1, kStart, kStart + kYear);
+    const auto confusions = record.confusions(1, {kStart, kStart + kYear});
     std::printf("a year's confusions: %.0f ms (%zu pairs)\n", millisecondsSince(start),
                 confusions.size());
 }

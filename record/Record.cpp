@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <SQLiteCpp/VariadicBind.h>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -34,9 +35,9 @@ std::string inputId(Input input) {
     return std::ranges::find(kInputIds, input, &std::pair<Input, const char*>::first)->second;
 }
 
-Input inputFrom(const std::string& id) {
+Input inputFrom(const std::string& stored) {
     const auto* found =
-        std::ranges::find_if(kInputIds, [&](const auto& entry) { return id == entry.second; });
+        std::ranges::find_if(kInputIds, [&](const auto& entry) { return stored == entry.second; });
     return found == kInputIds.end() ? Input::Mouse : found->first;
 }
 
@@ -47,94 +48,109 @@ Millis now() {
 
 enum class Write : std::uint8_t { Done, Refused, Failed };
 
-void insertAnswer(SQLite::Database& db, const Answer& answer) {
-    Statement insert(db,
-                     "INSERT INTO answers (learner, time, exercise, level, root, kind, "
-                     "inversion, asked, expected, given, input, right, first_try, "
-                     "milliseconds, in_test) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert.bind(1, answer.learner);
-    insert.bind(2, answer.time);
-    insert.bind(3, answer.exercise);
-    insert.bind(4, answer.level);
-    insert.bind(5, answer.question.root);
-    insert.bind(6, answer.question.kind);
-    insert.bind(7, answer.question.inversion);
-    insert.bind(8, answer.question.asked);
-    insert.bind(9, answer.expected);
-    insert.bind(10, answer.given);
-    insert.bind(11, inputId(answer.input));
-    insert.bind(12, answer.right ? 1 : 0);
-    insert.bind(13, answer.attempt == Attempt::FirstTry ? 1 : 0);
-    insert.bind(14, answer.milliseconds);
-    insert.bind(15, answer.inTest ? 1 : 0);
+// Binds the values to the statement's parameters in order.
+template <typename... Values> void bindAll(Statement& statement, const Values&... values) {
+    SQLite::bind(statement, values...);
+}
+
+int flag(bool value) {
+    return value ? 1 : 0;
+}
+
+void insertAnswer(SQLite::Database& database, const Answer& answer) {
+    Statement insert(database, "INSERT INTO answers (learner, time, exercise, level, root, kind, "
+                               "inversion, asked, expected, given, input, right, first_try, "
+                               "milliseconds, in_test) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const Question& question = answer.question;
+    bindAll(insert, answer.learner, answer.time, answer.exercise, answer.level, question.root,
+            question.kind, question.inversion, question.asked, answer.expected, answer.given,
+            inputId(answer.input), flag(answer.right), flag(answer.attempt == Attempt::FirstTry),
+            answer.milliseconds, flag(answer.inTest));
     insert.exec();
 }
 
-void upsertCard(SQLite::Database& db, const Card& card) {
-    Statement upsert(db, "INSERT INTO cards (learner, exercise, kind, inversion, root, stability, "
-                         "difficulty, last_review, due, reps, lapses) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                         "ON CONFLICT (learner, exercise, kind, inversion, root) DO UPDATE SET "
-                         "stability = excluded.stability, difficulty = excluded.difficulty, "
-                         "last_review = excluded.last_review, due = excluded.due, "
-                         "reps = excluded.reps, lapses = excluded.lapses");
-    upsert.bind(1, card.key.learner);
-    upsert.bind(2, card.key.exercise);
-    upsert.bind(3, card.key.kind);
-    upsert.bind(4, card.key.inversion);
-    upsert.bind(5, card.key.root);
-    upsert.bind(6, card.stability);
-    upsert.bind(7, card.difficulty);
+void upsertCard(SQLite::Database& database, const Card& card) {
+    Statement upsert(database,
+                     "INSERT INTO cards (learner, exercise, kind, inversion, root, stability, "
+                     "difficulty, due, reps, lapses, last_review) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                     "ON CONFLICT (learner, exercise, kind, inversion, root) DO UPDATE SET "
+                     "stability = excluded.stability, difficulty = excluded.difficulty, "
+                     "last_review = excluded.last_review, due = excluded.due, "
+                     "reps = excluded.reps, lapses = excluded.lapses");
+    const CardKey& key = card.key;
+    bindAll(upsert, key.learner, key.exercise, key.kind, key.inversion, key.root, card.stability,
+            card.difficulty, card.due, card.reps, card.lapses);
+    constexpr int kLastReview = 11;
     if (card.lastReview) {
-        upsert.bind(8, *card.lastReview);
+        upsert.bind(kLastReview, *card.lastReview);
     } else {
-        upsert.bind(8);
+        upsert.bind(kLastReview);
     }
-    upsert.bind(9, card.due);
-    upsert.bind(10, card.reps);
-    upsert.bind(11, card.lapses);
     upsert.exec();
 }
+
+// A result row's columns, read in the order they were selected.
+class Columns {
+  public:
+    explicit Columns(const Statement& row) : row_(row) {}
+    SQLite::Column next() { return row_.getColumn(index_++); }
+    std::string text() { return next().getString(); }
+    std::int64_t number() { return next().getInt64(); }
+    int integer() { return next().getInt(); }
+    bool flag() { return next().getInt() != 0; }
+
+  private:
+    const Statement& row_;
+    int index_ = 0;
+};
 
 constexpr const char* kAnswerColumns =
     "SELECT learner, time, exercise, level, root, kind, inversion, asked, expected, given, "
     "input, right, first_try, milliseconds, in_test FROM answers ";
 
 Answer answerFrom(const Statement& row) {
+    Columns columns(row);
     Answer answer;
-    answer.learner = row.getColumn(0).getInt64();
-    answer.time = row.getColumn(1).getInt64();
-    answer.exercise = row.getColumn(2).getString();
-    answer.level = row.getColumn(3).getString();
-    answer.question = {row.getColumn(4).getString(), row.getColumn(5).getString(),
-                       row.getColumn(6).getString(), row.getColumn(7).getString()};
-    answer.expected = row.getColumn(8).getString();
-    answer.given = row.getColumn(9).getString();
-    answer.input = inputFrom(row.getColumn(10).getString());
-    answer.right = row.getColumn(11).getInt() != 0;
-    answer.attempt = row.getColumn(12).getInt() != 0 ? Attempt::FirstTry : Attempt::Return;
-    answer.milliseconds = row.getColumn(13).getInt();
-    answer.inTest = row.getColumn(14).getInt() != 0;
+    answer.learner = columns.number();
+    answer.time = columns.number();
+    answer.exercise = columns.text();
+    answer.level = columns.text();
+    answer.question.root = columns.text();
+    answer.question.kind = columns.text();
+    answer.question.inversion = columns.text();
+    answer.question.asked = columns.text();
+    answer.expected = columns.text();
+    answer.given = columns.text();
+    answer.input = inputFrom(columns.text());
+    answer.right = columns.flag();
+    answer.attempt = columns.flag() ? Attempt::FirstTry : Attempt::Return;
+    answer.milliseconds = columns.integer();
+    answer.inTest = columns.flag();
     return answer;
 }
 
 constexpr const char* kCardColumns =
-    "SELECT learner, exercise, kind, inversion, root, stability, difficulty, last_review, due, "
-    "reps, lapses FROM cards ";
+    "SELECT learner, exercise, kind, inversion, root, stability, difficulty, due, reps, lapses, "
+    "last_review FROM cards ";
 
 Card cardFrom(const Statement& row) {
+    Columns columns(row);
     Card card;
-    card.key = {row.getColumn(0).getInt64(), row.getColumn(1).getString(),
-                row.getColumn(2).getString(), row.getColumn(3).getString(),
-                row.getColumn(4).getString()};
-    card.stability = row.getColumn(5).getDouble();
-    card.difficulty = row.getColumn(6).getDouble();
-    if (!row.getColumn(7).isNull()) {
-        card.lastReview = row.getColumn(7).getInt64();
+    card.key.learner = columns.number();
+    card.key.exercise = columns.text();
+    card.key.kind = columns.text();
+    card.key.inversion = columns.text();
+    card.key.root = columns.text();
+    card.stability = columns.next().getDouble();
+    card.difficulty = columns.next().getDouble();
+    card.due = columns.number();
+    card.reps = columns.integer();
+    card.lapses = columns.integer();
+    if (const SQLite::Column lastReview = columns.next(); !lastReview.isNull()) {
+        card.lastReview = lastReview.getInt64();
     }
-    card.due = row.getColumn(8).getInt64();
-    card.reps = row.getColumn(9).getInt();
-    card.lapses = row.getColumn(10).getInt();
     return card;
 }
 
@@ -163,14 +179,15 @@ std::vector<Day> daysFrom(Statement& rows) {
         }
     };
     while (rows.executeStep()) {
-        const auto day = rows.getColumn(0).getInt64();
+        Columns columns(rows);
+        const auto day = columns.number();
         if (days.empty() || days.back().day != day) {
             close();
             days.push_back({day, 0, 0, 0});
         }
         ++days.back().answers;
-        days.back().rightFirstTry += rows.getColumn(2).getInt();
-        times.push_back(rows.getColumn(1).getInt());
+        times.push_back(columns.integer());
+        days.back().rightFirstTry += columns.integer();
     }
     close();
     return days;
@@ -220,10 +237,10 @@ void Record::writingFailed(int sqliteErrorCode) {
 namespace {
 
 template <typename Row, typename WriteRow>
-Write writeOne(SQLite::Database& db, const Row& row, WriteRow write, int& error) {
+Write writeOne(SQLite::Database& database, const Row& row, WriteRow write, int& error) {
     try {
-        Transaction transaction(db, TransactionBehavior::IMMEDIATE);
-        write(db, row);
+        Transaction transaction(database, TransactionBehavior::IMMEDIATE);
+        write(database, row);
         transaction.commit();
         return Write::Done;
     } catch (const SQLite::Exception& e) {
@@ -234,9 +251,9 @@ Write writeOne(SQLite::Database& db, const Row& row, WriteRow write, int& error)
 
 // Writes rows from the front, in order, until one fails; the rows written or refused leave.
 template <typename Row, typename WriteRow>
-bool writeInOrder(SQLite::Database& db, std::vector<Row>& rows, WriteRow write, int& error) {
+bool writeInOrder(SQLite::Database& database, std::vector<Row>& rows, WriteRow write, int& error) {
     std::size_t done = 0;
-    while (done < rows.size() && writeOne(db, rows[done], write, error) != Write::Failed) {
+    while (done < rows.size() && writeOne(database, rows[done], write, error) != Write::Failed) {
         ++done;
     }
     rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(done));
@@ -299,8 +316,8 @@ std::vector<Learner> Record::learners() {
         std::vector<Learner> found;
         Statement query(*db_, "SELECT id, name, created FROM learners ORDER BY id");
         while (query.executeStep()) {
-            found.push_back({query.getColumn(0).getInt64(), query.getColumn(1).getString(),
-                             query.getColumn(2).getInt64()});
+            Columns columns(query);
+            found.push_back({columns.number(), columns.text(), columns.number()});
         }
         return found;
     } catch (const SQLite::Exception&) {
@@ -355,25 +372,25 @@ NameProblem Record::renameLearner(LearnerId learner, std::string_view name) {
 
 namespace {
 
-int deleteLearner(SQLite::Database& db, LearnerId learner) {
-    Statement count(db, "SELECT count(*) FROM answers WHERE learner = ?");
+int deleteLearner(SQLite::Database& database, LearnerId learner) {
+    Statement count(database, "SELECT count(*) FROM answers WHERE learner = ?");
     count.bind(1, learner);
     count.executeStep();
     const int answers = count.getColumn(0).getInt();
     for (const char* sql :
          {"DELETE FROM cards WHERE learner = ?", "DELETE FROM answers WHERE learner = ?"}) {
-        Statement erase(db, sql);
+        Statement erase(database, sql);
         erase.bind(1, learner);
         erase.exec();
     }
-    Statement erase(db, "DELETE FROM learners WHERE id = ?");
+    Statement erase(database, "DELETE FROM learners WHERE id = ?");
     erase.bind(1, learner);
     return erase.exec() == 0 ? -1 : answers;
 }
 
-void keepSomeoneToRecordFor(SQLite::Database& db) {
-    if (db.execAndGet("SELECT count(*) FROM learners").getInt() == 0) {
-        Statement insert(db, "INSERT INTO learners (name, created) VALUES ('', ?)");
+void keepSomeoneToRecordFor(SQLite::Database& database) {
+    if (database.execAndGet("SELECT count(*) FROM learners").getInt() == 0) {
+        Statement insert(database, "INSERT INTO learners (name, created) VALUES ('', ?)");
         insert.bind(1, now());
         insert.exec();
     }
@@ -393,8 +410,8 @@ std::optional<int> Record::forgetLearner(LearnerId learner) {
         }
         keepSomeoneToRecordFor(*db_);
         transaction.commit();
-        dropLearner(keptAnswers_, learner, [](const Answer& a) { return a.learner; });
-        dropLearner(keptCards_, learner, [](const Card& c) { return c.key.learner; });
+        dropLearner(keptAnswers_, learner, [](const Answer& kept) { return kept.learner; });
+        dropLearner(keptCards_, learner, [](const Card& kept) { return kept.key.learner; });
         return answers;
     } catch (const SQLite::Exception& e) {
         writingFailed(e.getErrorCode());
@@ -402,16 +419,14 @@ std::optional<int> Record::forgetLearner(LearnerId learner) {
     }
 }
 
-std::vector<Answer> Record::answers(LearnerId learner, Millis from, Millis to) {
+std::vector<Answer> Record::answers(LearnerId learner, Period period) {
     if (!db_) {
         return {};
     }
     try {
         Statement query(*db_, std::string(kAnswerColumns) +
                                   "WHERE learner = ? AND time >= ? AND time < ? ORDER BY time, id");
-        query.bind(1, learner);
-        query.bind(2, from);
-        query.bind(3, to);
+        bindAll(query, learner, period.from, period.until);
         std::vector<Answer> found;
         while (query.executeStep()) {
             found.push_back(answerFrom(query));
@@ -422,7 +437,7 @@ std::vector<Answer> Record::answers(LearnerId learner, Millis from, Millis to) {
     }
 }
 
-std::vector<Day> Record::days(LearnerId learner, Millis from, Millis to, int utcOffsetMinutes) {
+std::vector<Day> Record::days(LearnerId learner, Period period, int utcOffsetMinutes) {
     if (!db_) {
         return {};
     }
@@ -430,18 +445,15 @@ std::vector<Day> Record::days(LearnerId learner, Millis from, Millis to, int utc
         Statement query(*db_, "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
                               "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
                               "ORDER BY time"); // the index's order, and the days' too
-        query.bind(1, utcOffsetMinutes * kMillisPerMinute);
-        query.bind(2, kMillisPerDay);
-        query.bind(3, learner);
-        query.bind(4, from);
-        query.bind(5, to);
+        bindAll(query, utcOffsetMinutes * kMillisPerMinute, kMillisPerDay, learner, period.from,
+                period.until);
         return daysFrom(query);
     } catch (const SQLite::Exception&) {
         return {};
     }
 }
 
-std::vector<Confusion> Record::confusions(LearnerId learner, Millis from, Millis to) {
+std::vector<Confusion> Record::confusions(LearnerId learner, Period period) {
     if (!db_) {
         return {};
     }
@@ -450,13 +462,11 @@ std::vector<Confusion> Record::confusions(LearnerId learner, Millis from, Millis
                               "WHERE learner = ? AND time >= ? AND time < ? "
                               "GROUP BY exercise, expected, given "
                               "ORDER BY exercise, expected, given");
-        query.bind(1, learner);
-        query.bind(2, from);
-        query.bind(3, to);
+        bindAll(query, learner, period.from, period.until);
         std::vector<Confusion> found;
         while (query.executeStep()) {
-            found.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
-                             query.getColumn(2).getString(), query.getColumn(3).getInt()});
+            Columns columns(query);
+            found.push_back({columns.text(), columns.text(), columns.text(), columns.integer()});
         }
         return found;
     } catch (const SQLite::Exception&) {
@@ -478,7 +488,7 @@ std::vector<Card> Record::cards(LearnerId learner) {
     }
 }
 
-std::vector<Card> Record::dueCards(LearnerId learner, Millis at) {
+std::vector<Card> Record::dueCards(LearnerId learner, Millis time) {
     if (!db_) {
         return {};
     }
@@ -486,8 +496,7 @@ std::vector<Card> Record::dueCards(LearnerId learner, Millis at) {
         Statement query(*db_, std::string(kCardColumns) +
                                   "WHERE learner = ? AND due <= ? ORDER BY due, exercise, kind, "
                                   "inversion, root");
-        query.bind(1, learner);
-        query.bind(2, at);
+        bindAll(query, learner, time);
         return cardsFrom(query);
     } catch (const SQLite::Exception&) {
         return {};

@@ -50,18 +50,18 @@ class Record {
     bool writeKept();
 
     // What the file holds; answers and cards kept in memory are not in it yet.
-    // The learner's answers from `from` up to `to`, oldest first.
-    std::vector<Answer> answers(LearnerId learner, Millis from, Millis to);
+    // The learner's answers in the period, oldest first.
+    std::vector<Answer> answers(LearnerId learner, Period period);
     // The same by day, a day running from midnight in a time `utcOffsetMinutes` from UTC.
-    std::vector<Day> days(LearnerId learner, Millis from, Millis to, int utcOffsetMinutes);
-    // What the learner answered to what, from `from` up to `to`.
-    std::vector<Confusion> confusions(LearnerId learner, Millis from, Millis to);
+    std::vector<Day> days(LearnerId learner, Period period, int utcOffsetMinutes);
+    // What the learner answered to what in the period.
+    std::vector<Confusion> confusions(LearnerId learner, Period period);
 
     // A card with the same key is replaced.
     Recorded saveCard(const Card& card);
     std::vector<Card> cards(LearnerId learner);
-    // Cards due at or before `at`, the longest due first.
-    std::vector<Card> dueCards(LearnerId learner, Millis at);
+    // Cards due at or before `time`, the longest due first.
+    std::vector<Card> dueCards(LearnerId learner, Millis time);
     std::optional<Millis> nextDue(LearnerId learner);
 
     // The file grows no further than this, as on a full disk.

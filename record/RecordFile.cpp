@@ -55,11 +55,12 @@ void makeFolder(const fs::path& folder) {
 // Made before SQLite opens it, so that it is private from its first byte; SQLite gives its
 // -wal and -shm files the same permissions.
 void makeFile(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
-    if (fd < 0) {
+    const int descriptor =
+        ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
+    if (descriptor < 0) {
         throw std::runtime_error(systemError(file.string()));
     }
-    ::close(fd);
+    ::close(descriptor);
 }
 
 bool hasWriteAheadLog(const fs::path& file) {
@@ -70,12 +71,12 @@ bool hasWriteAheadLog(const fs::path& file) {
 
 // A file cut short still says in its header how long it was; without a log holding the
 // missing pages, the pages past its end are lost.
-void checkLength(SQLite::Database& db, const fs::path& file) {
+void checkLength(SQLite::Database& database, const fs::path& file) {
     if (hasWriteAheadLog(file)) {
         return;
     }
-    const auto pages = db.execAndGet("PRAGMA page_count").getInt64();
-    const auto pageSize = db.execAndGet("PRAGMA page_size").getInt64();
+    const auto pages = database.execAndGet("PRAGMA page_count").getInt64();
+    const auto pageSize = database.execAndGet("PRAGMA page_size").getInt64();
     std::error_code error;
     const auto size = static_cast<std::int64_t>(fs::file_size(file, error));
     if (!error && pages * pageSize > size) {
@@ -85,11 +86,11 @@ void checkLength(SQLite::Database& db, const fs::path& file) {
 }
 
 // Reading the schema and the version is what fails on a file that is not a database.
-int readVersion(SQLite::Database& db, const fs::path& file) {
+int readVersion(SQLite::Database& database, const fs::path& file) {
     try {
-        db.execAndGet("SELECT count(*) FROM sqlite_schema");
-        checkLength(db, file);
-        return versionOf(db);
+        database.execAndGet("SELECT count(*) FROM sqlite_schema");
+        checkLength(database, file);
+        return versionOf(database);
     } catch (const SQLite::Exception& e) {
         if (isUnreadable(e.getErrorCode())) {
             throw Unreadable{e.what()};
@@ -100,33 +101,34 @@ int readVersion(SQLite::Database& db, const fs::path& file) {
 
 std::unique_ptr<SQLite::Database> connect(const fs::path& file, int flags,
                                           const RecordOptions& options) {
-    auto db = std::make_unique<SQLite::Database>(file, flags, options.busyTimeoutMilliseconds);
+    auto database =
+        std::make_unique<SQLite::Database>(file, flags, options.busyTimeoutMilliseconds);
     if (options.sizeLimitPages) {
-        db->exec("PRAGMA max_page_count = " + std::to_string(*options.sizeLimitPages));
+        database->exec("PRAGMA max_page_count = " + std::to_string(*options.sizeLimitPages));
     }
-    return db;
+    return database;
 }
 
 // Every answer is committed before the verdict is shown; the log makes that cheap, and a
 // reader never waits for a writer. NORMAL keeps every commit through a crash of the
 // program, and may lose the last ones only when the machine itself stops.
-void prepareForWriting(SQLite::Database& db) {
-    db.exec("PRAGMA journal_mode = WAL");
-    db.exec("PRAGMA synchronous = NORMAL");
-    db.exec("PRAGMA foreign_keys = ON");
-    migrate(db);
+void prepareForWriting(SQLite::Database& database) {
+    database.exec("PRAGMA journal_mode = WAL");
+    database.exec("PRAGMA synchronous = NORMAL");
+    database.exec("PRAGMA foreign_keys = ON");
+    migrate(database);
 }
 
-void moveAside(const fs::path& from, const fs::path& to) {
+void moveAside(const fs::path& from, const fs::path& aside) {
     // link() refuses to replace anything, where rename() would.
-    if (::link(from.c_str(), to.c_str()) != 0) {
+    if (::link(from.c_str(), aside.c_str()) != 0) {
         throw std::runtime_error(systemError("setting aside " + from.string()));
     }
     ::unlink(from.c_str());
 }
 
 fs::path setAside(const fs::path& file) {
-    const auto aside = setAsideName(file, nowMillis());
+    auto aside = setAsideName(file, nowMillis());
     moveAside(file, aside);
     const fs::path log(file.string() + "-wal");
     if (fs::exists(log)) {
@@ -190,8 +192,8 @@ fs::path setAsideName(const fs::path& file, Millis now) {
     std::strftime(stamp.data(), stamp.size(), "%Y%m%dT%H%M%S", &utc);
     const std::string base = file.string() + ".unreadable-" + stamp.data();
     fs::path name(base);
-    for (int n = 2; fs::exists(name); ++n) {
-        name = base + "-" + std::to_string(n);
+    for (int second = 2; fs::exists(name); ++second) {
+        name = base + "-" + std::to_string(second);
     }
     return name;
 }

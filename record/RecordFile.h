@@ -18,7 +18,8 @@ namespace tonalith::record {
 
 struct RecordOptions {
     // How long a write waits for another program that is writing (two windows answering).
-    int busyTimeoutMilliseconds = 10000;
+    static constexpr int kBusyTimeout = 10'000;
+    int busyTimeoutMilliseconds = kBusyTimeout;
     // The most pages the file may grow to; unset, as large as the disk allows.
     std::optional<std::int64_t> sizeLimitPages;
 };

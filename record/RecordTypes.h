@@ -13,6 +13,12 @@ using LearnerId = std::int64_t;
 // Milliseconds since the epoch, UTC.
 using Millis = std::int64_t;
 
+// From `from` up to, not including, `until`.
+struct Period {
+    Millis from = 0;
+    Millis until = 0;
+};
+
 struct Learner {
     LearnerId id = 0;
     std::string name; // empty for the learner the record starts with, until named

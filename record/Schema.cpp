@@ -65,15 +65,15 @@ CREATE INDEX cards_of_learner_by_due ON cards (learner, due);
 
 constexpr std::array kSteps = {kLearnersAndAnswers, kCardsAndIndexes};
 
-void runStep(SQLite::Database& db, int version) {
-    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+void runStep(SQLite::Database& database, int version) {
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
     // Another program may have run it while this one waited for the lock.
-    if (versionOf(db) >= version) {
+    if (versionOf(database) >= version) {
         return;
     }
-    db.exec(kSteps.at(static_cast<std::size_t>(version - 1)));
+    database.exec(kSteps.at(static_cast<std::size_t>(version - 1)));
     // PRAGMA takes no bound parameter; the version is our own number.
-    db.exec("PRAGMA user_version = " + std::to_string(version));
+    database.exec("PRAGMA user_version = " + std::to_string(version));
     transaction.commit();
 }
 
@@ -83,13 +83,13 @@ int schemaVersion() {
     return static_cast<int>(kSteps.size());
 }
 
-int versionOf(SQLite::Database& db) {
-    return db.execAndGet("PRAGMA user_version").getInt();
+int versionOf(SQLite::Database& database) {
+    return database.execAndGet("PRAGMA user_version").getInt();
 }
 
-void migrate(SQLite::Database& db) {
-    for (int version = versionOf(db) + 1; version <= schemaVersion(); ++version) {
-        runStep(db, version);
+void migrate(SQLite::Database& database) {
+    for (int version = versionOf(database) + 1; version <= schemaVersion(); ++version) {
+        runStep(database, version);
     }
 }
 

@@ -14,10 +14,10 @@ namespace tonalith::record {
 int schemaVersion();
 
 // The version a file says it has; 0 for a file just created.
-int versionOf(SQLite::Database& db);
+int versionOf(SQLite::Database& database);
 
 // Runs every step the file has not had yet, each in its own transaction, so that a file
 // is never left half-way through one. Throws SQLite::Exception when a step fails.
-void migrate(SQLite::Database& db);
+void migrate(SQLite::Database& database);
 
 } // namespace tonalith::record

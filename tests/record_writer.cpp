@@ -36,15 +36,14 @@ int recordAnswers(const char* file, const std::string& tag, long count) {
     return 0;
 }
 
-int check(const char* file, const char* shownList) {
+int check(const char* file, std::istream& shown) {
     std::set<std::string> recorded;
     {
         record::Record record(file);
-        for (const record::Answer& answer : record.answers(1, 0, INT64_MAX)) {
+        for (const record::Answer& answer : record.answers(1, {0, INT64_MAX})) {
             recorded.insert(answer.given);
         }
     }
-    std::ifstream shown(shownList);
     int missing = 0;
     int present = 0;
     for (std::string line; std::getline(shown, line);) {
@@ -68,7 +67,8 @@ int check(const char* file, const char* shownList) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--check") {
-        return check(argv[2], argv[3]);
+        std::ifstream shown(argv[3]);
+        return check(argv[2], shown);
     }
     if (argc == 4) {
         return recordAnswers(argv[1], argv[2], std::stol(argv[3]));

@@ -62,7 +62,7 @@ unsigned permissionsOf(const fs::path& path) {
 
 std::vector<std::string> givenIn(Record& record) {
     std::vector<std::string> given;
-    for (const Answer& answer : record.answers(1, 0, kEnd)) {
+    for (const Answer& answer : record.answers(1, {0, kEnd})) {
         given.push_back(answer.given);
     }
     return given;
@@ -128,7 +128,7 @@ void RecordTest::migratesFromTheFirstVersion() {
     const auto learners = record.learners();
     QCOMPARE(learners.size(), 2U);
     QCOMPARE(learners[1], (Learner{2, "Ana", 6}));
-    const auto answers = record.answers(2, 0, kEnd);
+    const auto answers = record.answers(2, {0, kEnd});
     QCOMPARE(answers.size(), 2U);
     QCOMPARE(answers[0].given, "minor");
     QCOMPARE(answers[0].input, Input::Midi);
@@ -215,9 +215,9 @@ void RecordTest::forgettingALearner() {
 
     QCOMPARE(record.forgetLearner(ana), 2);
     QCOMPARE(record.learners().size(), 1U);
-    QVERIFY(record.answers(ana, 0, kEnd).empty());
+    QVERIFY(record.answers(ana, {0, kEnd}).empty());
     QVERIFY(record.cards(ana).empty());
-    QCOMPARE(record.answers(1, 0, kEnd).size(), 1U);
+    QCOMPARE(record.answers(1, {0, kEnd}).size(), 1U);
     QCOMPARE(record.forgetLearner(ana), std::nullopt);
     QCOMPARE(record.recordAnswer(answerOf("major")), Recorded::Written);
     Answer lost = answerOf("major");
@@ -254,32 +254,33 @@ void RecordTest::answersReadBack() {
         }
     }
     Record reopened(file_);
-    QCOMPARE(reopened.answers(1, 0, kEnd), written);
-    QCOMPARE(reopened.answers(1, 20, 30), std::vector<Answer>{second}); // from, not to
+    QCOMPARE(reopened.answers(1, {0, kEnd}), written);
+    QCOMPARE(reopened.answers(1, {20, 30}), std::vector<Answer>{second}); // from, not to
     QCOMPARE(integrityOf(file_), "ok");
 }
 
 void RecordTest::answersByDay() {
     Record record(file_);
     const Millis day = 20'000 * kDay;
-    const auto answer = [&](Millis time, int milliseconds, bool right, Attempt attempt) {
-        Answer a = answerOf(right ? "major" : "minor", time);
-        a.right = right;
+    enum class Verdict : std::uint8_t { Right, Wrong };
+    const auto answer = [&](Millis time, Verdict verdict, int milliseconds, Attempt attempt) {
+        Answer a = answerOf(verdict == Verdict::Right ? "major" : "minor", time);
+        a.right = verdict == Verdict::Right;
         a.attempt = attempt;
         a.milliseconds = milliseconds;
         record.recordAnswer(a);
     };
-    answer(day + 1000, 900, true, Attempt::FirstTry);
-    answer(day + 2000, 500, true, Attempt::Return);
-    answer(day + 3000, 3000, false, Attempt::FirstTry);
-    answer(day + 23 * kDay / 24, 700, true, Attempt::FirstTry); // 23:00 UTC
-    answer(day + kDay + 5000, 400, true, Attempt::FirstTry);
-    answer(day + 9 * kDay, 100, true, Attempt::FirstTry); // past the period
+    answer(day + 1000, Verdict::Right, 900, Attempt::FirstTry);
+    answer(day + 2000, Verdict::Right, 500, Attempt::Return);
+    answer(day + 3000, Verdict::Wrong, 3000, Attempt::FirstTry);
+    answer(day + 23 * kDay / 24, Verdict::Right, 700, Attempt::FirstTry); // 23:00 UTC
+    answer(day + kDay + 5000, Verdict::Right, 400, Attempt::FirstTry);
+    answer(day + 9 * kDay, Verdict::Right, 100, Attempt::FirstTry); // past the period
 
-    QCOMPARE(record.days(1, day, day + 2 * kDay, 0),
+    QCOMPARE(record.days(1, {day, day + 2 * kDay}, 0),
              (std::vector<Day>{{20'000, 4, 2, 800}, {20'001, 1, 1, 400}}));
     // Two hours east of UTC, 23:00 is the next day.
-    QCOMPARE(record.days(1, day, day + 2 * kDay, 120),
+    QCOMPARE(record.days(1, {day, day + 2 * kDay}, 120),
              (std::vector<Day>{{20'000, 3, 1, 900}, {20'001, 2, 2, 550}}));
 }
 
@@ -293,12 +294,12 @@ void RecordTest::confusions() {
     other.exercise = "numeral-in-key";
     other.expected = "D";
     record.recordAnswer(other);
-    QCOMPARE(record.confusions(1, 0, 5000),
+    QCOMPARE(record.confusions(1, {0, 5000}),
              (std::vector<Confusion>{{"name-by-ear", "major", "diminished", 1},
                                      {"name-by-ear", "major", "major", 1},
                                      {"name-by-ear", "major", "minor", 2},
                                      {"numeral-in-key", "D", "G", 1}}));
-    QVERIFY(record.confusions(2, 0, kEnd).empty());
+    QVERIFY(record.confusions(2, {0, kEnd}).empty());
 }
 
 void RecordTest::cards() {
@@ -347,7 +348,7 @@ void RecordTest::unreadableFileSetAside() {
     } else {
         fillRecord(file_, 2000);
         const std::string whole = test::contentsOf(file_);
-        QVERIFY(whole.size() > 16 * 4096U);
+        QVERIFY(whole.size() > std::size_t{16} * 4096);
         test::writeFile(file_, whole.substr(0, keep == 0 ? whole.size() / 2 : keep));
     }
     const std::string before = test::contentsOf(file_);
@@ -502,7 +503,7 @@ void RecordTest::smallDiskKeepsAnswers() {
     {
         std::ofstream out(filler, std::ios::binary);
         const std::string block(4096, 'f');
-        while (out.write(block.data(), block.size())) {
+        while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
         }
     }
     std::vector<std::string> expected{"before"};
@@ -514,7 +515,7 @@ void RecordTest::smallDiskKeepsAnswers() {
     QCOMPARE(kept, 50);
     fs::remove(filler);
     QCOMPARE(record.recordAnswer(answerOf("after")), Recorded::Written);
-    expected.push_back("after");
+    expected.emplace_back("after");
     QCOMPARE(givenIn(record), expected);
     QCOMPARE(integrityOf(file), "ok");
 }
