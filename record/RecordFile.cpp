@@ -63,33 +63,11 @@ void makeFile(const fs::path& file) {
     ::close(descriptor);
 }
 
-bool hasWriteAheadLog(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(fs::path(file.string() + "-wal"), error);
-    return !error && size > 0;
-}
-
-// A file cut short still says in its header how long it was; without a log holding the
-// missing pages, the pages past its end are lost.
-void checkLength(SQLite::Database& database, const fs::path& file) {
-    if (hasWriteAheadLog(file)) {
-        return;
-    }
-    const auto pages = database.execAndGet("PRAGMA page_count").getInt64();
-    const auto pageSize = database.execAndGet("PRAGMA page_size").getInt64();
-    std::error_code error;
-    const auto size = static_cast<std::int64_t>(fs::file_size(file, error));
-    if (!error && pages * pageSize > size) {
-        throw Unreadable{"the file is shorter than its header says: " + std::to_string(size) +
-                         " of " + std::to_string(pages * pageSize) + " bytes"};
-    }
-}
-
-// Reading the schema and the version is what fails on a file that is not a database.
-int readVersion(SQLite::Database& database, const fs::path& file) {
+// Reading the schema and the version is what fails on a file that is not a database, and
+// on one cut short (SQLite compares its header's length with the file's).
+int readVersion(SQLite::Database& database) {
     try {
         database.execAndGet("SELECT count(*) FROM sqlite_schema");
-        checkLength(database, file);
         return versionOf(database);
     } catch (const SQLite::Exception& e) {
         if (isUnreadable(e.getErrorCode())) {
@@ -142,7 +120,7 @@ fs::path setAside(const fs::path& file) {
 OpenedFile openExisting(const fs::path& file, const RecordOptions& options) {
     OpenedFile opened;
     opened.db = connect(file, SQLite::OPEN_READWRITE, options);
-    if (readVersion(*opened.db, file) > schemaVersion()) {
+    if (readVersion(*opened.db) > schemaVersion()) {
         opened.db.reset(); // the last writer out removes its empty log
         opened.db = connect(file, SQLite::OPEN_READONLY, options);
         opened.report = {OpenProblem::NewerVersion,

@@ -11,13 +11,19 @@ record=$work/tonalith/record.sqlite
 seed=${TONALITH_SEED:-$RANDOM}
 echo "seed $seed, $runs events (replay with TONALITH_SEED=$seed)"
 RANDOM=$seed
+# A line the kill cut short was not shown whole; the kernel may stop a write at a page's
+# end when the process is killed.
+whole_lines() {
+    if [ -n "$(tail -c 1 "$1")" ]; then sed '$d' "$1"; else cat "$1"; fi
+}
 for run in $(seq "$runs"); do
-    "$writer" "$record" "run$run" 0 >>"$work/shown" 2>>"$work/errors" &
+    "$writer" "$record" "run$run" 0 >"$work/run" 2>>"$work/errors" &
     pid=$!
     # From at once (while it opens the file) to 60 ms in.
-    sleep "0.0$((RANDOM % 60))"
+    sleep "$(printf '0.%03d' $((RANDOM % 60)))"
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null || true
+    whole_lines "$work/run" >>"$work/shown"
 done
 if [ -s "$work/errors" ]; then
     echo "the writer complained:"
