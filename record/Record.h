@@ -4,7 +4,8 @@
 // one SQLite file handed over as a path. Nothing here throws: a file that cannot be read,
 // a newer program's file, a read-only folder or a full disk are told once in openReport(),
 // and the program goes on. Answers and cards that cannot be written are kept in memory and
-// written, in order, as soon as the file takes them again.
+// written, in order, as soon as the file takes them again. One thread uses a Record; two
+// programs may each have one on the same file.
 
 #include "record/RecordFile.h"
 #include "record/RecordTypes.h"
