@@ -155,6 +155,9 @@ void RecordTest::beginsPrivateWithOneUnnamedLearner() {
     QCOMPARE(permissionsOf(file_.parent_path()), 0700U);
     QCOMPARE(permissionsOf(file_), 0600U);
     QCOMPARE(permissionsOf(file_.string() + "-wal"), 0600U);
+    // Logged, so that a reader never waits for a writer.
+    SQLite::Database reader(file_, SQLite::OPEN_READONLY);
+    QCOMPARE(reader.execAndGet("PRAGMA journal_mode").getString(), "wal");
 }
 
 void RecordTest::learnerNames_data() {
