@@ -221,6 +221,10 @@ bool Record::readyToWrite() {
         OpenedFile opened = openRecordFile(file_, options_);
         db_ = std::move(opened.db);
         writable_ = opened.writable;
+        if (opened.report.problem == OpenProblem::NewerVersion) {
+            report_ = opened.report; // a newer program took the file over meanwhile
+            return false;
+        }
     }
     return db_ != nullptr;
 }

@@ -8,11 +8,13 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -176,15 +178,68 @@ fs::path setAsideName(const fs::path& file, Millis now) {
     return name;
 }
 
+namespace {
+
+// A file URI of the path, its reserved characters escaped.
+std::string fileUri(const fs::path& file) {
+    std::string uri = "file:";
+    constexpr std::string_view kReserved = "%?#";
+    for (const char character : fs::absolute(file).string()) {
+        if (kReserved.find(character) != std::string_view::npos) {
+            std::array<char, sizeof "%25"> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "%%%02X",
+                          static_cast<unsigned char>(character));
+            uri += escaped.data();
+        } else {
+            uri += character;
+        }
+    }
+    return uri;
+}
+
+// In a folder no one can write, no one can make the log and its index either, so the file
+// cannot change while it is read: SQLite may then read it with neither.
+std::unique_ptr<SQLite::Database> connectUnchanging(const fs::path& file,
+                                                    const RecordOptions& options) {
+    return std::make_unique<SQLite::Database>(fileUri(file) + "?immutable=1",
+                                              SQLite::OPEN_READONLY | SQLite::OPEN_URI,
+                                              options.busyTimeoutMilliseconds);
+}
+
+// Null when the file cannot be read, or is of an older version whose steps are yet to run.
+std::unique_ptr<SQLite::Database> readable(std::unique_ptr<SQLite::Database> database) {
+    return readVersion(*database) >= schemaVersion() ? std::move(database) : nullptr;
+}
+
+// The folder or the disk refuses writing: what can be read is read, as other programs may
+// write it; failing that, as a file that cannot change.
+OpenedFile openForReading(const fs::path& file, const RecordOptions& options,
+                          const std::string& details) {
+    OpenedFile opened;
+    opened.report = {OpenProblem::NotWritable, details, {}};
+    try {
+        opened.db = readable(connect(file, SQLite::OPEN_READONLY, options));
+        return opened;
+    } catch (const std::exception&) {
+        // Tried as unchanging below.
+    }
+    try {
+        opened.db = readable(connectUnchanging(file, options));
+    } catch (const std::exception&) {
+        // Nothing to read either: answers are kept all the same.
+    }
+    return opened;
+}
+
+} // namespace
+
 OpenedFile openRecordFile(const fs::path& file, const RecordOptions& options) {
     try {
         makeFolder(file.parent_path());
         makeFile(file);
         return openOrSetAside(file, options);
     } catch (const std::exception& e) {
-        OpenedFile failed;
-        failed.report = {OpenProblem::NotWritable, e.what(), {}};
-        return failed;
+        return openForReading(file, options, e.what());
     }
 }
 

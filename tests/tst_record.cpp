@@ -110,6 +110,7 @@ class RecordTest : public QObject {
     void unreadableFileSetAside();
     void newerVersionReadOnly();
     void readOnlyFolderKeepsAnswers();
+    void readOnlyFolderUnderARecord();
     void fullDiskKeepsAnswers();
     void smallDiskKeepsAnswers();
     void twoProgramsAtOnce();
@@ -407,15 +408,24 @@ void RecordTest::newerVersionReadOnly() {
 
 namespace {
 
+constexpr uid_t kNobody = 65534;
+
+// The folder and what is in it.
+bool giveToNobody(const fs::path& folder) {
+    bool given = ::chown(folder.c_str(), kNobody, kNobody) == 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        given = given && ::chown(entry.path().c_str(), kNobody, kNobody) == 0;
+    }
+    return given;
+}
+
 // As root, which no file permission stops, the scenario runs in a child that has become
 // nobody; as anyone else, in the test itself. Returns what went wrong, or nothing.
 template <typename Scenario> std::string asUnprivileged(const fs::path& folder, Scenario run) {
     if (::geteuid() != 0) {
         return run();
     }
-    constexpr uid_t kNobody = 65534;
-    if (::chmod(folder.parent_path().c_str(), 0711) != 0 ||
-        ::chown(folder.c_str(), kNobody, kNobody) != 0) {
+    if (::chmod(folder.parent_path().c_str(), 0711) != 0 || !giveToNobody(folder)) {
         return "cannot give the folder to nobody";
     }
     const pid_t child = ::fork();
@@ -461,6 +471,27 @@ void RecordTest::readOnlyFolderKeepsAnswers() {
         EXPECT(record.recordAnswer(answerOf("four")) == Recorded::Written);
         EXPECT(record.answersKept() == 0 && record.isWritable());
         EXPECT(givenIn(record) == (std::vector<std::string>{"one", "two", "three", "four"}));
+        return {};
+    });
+    QVERIFY2(problem.empty(), problem.c_str());
+}
+
+// The folder made read-only under a record that exists: it is read, and its answers are
+// kept until the folder can be written again.
+void RecordTest::readOnlyFolderUnderARecord() {
+    const fs::path folder = file_.parent_path();
+    fillRecord(file_, 2);
+    const fs::path file = file_;
+    const std::string problem = asUnprivileged(folder, [&]() -> std::string {
+        ::chmod(folder.c_str(), 0500);
+        Record record(file);
+        EXPECT(record.openReport().problem == OpenProblem::NotWritable);
+        EXPECT(givenIn(record).size() == 2);
+        EXPECT(record.recordAnswer(answerOf("kept")) == Recorded::KeptInMemory);
+        ::chmod(folder.c_str(), 0700);
+        EXPECT(record.recordAnswer(answerOf("written")) == Recorded::Written);
+        EXPECT(givenIn(record) ==
+               (std::vector<std::string>{"answer 0", "answer 1", "kept", "written"}));
         return {};
     });
     QVERIFY2(problem.empty(), problem.c_str());
