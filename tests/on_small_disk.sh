@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test with a small tmpfs of its own in TONALITH_TEST_SMALL_DISK, in a mount
-# namespace of its own; where the test may not mount, it runs without one and skips that part.
+# namespace of its own; where the test may not mount, it runs without one, and the test skips
+# what needs it.
 # Usage: on_small_disk.sh TEST [ARGUMENTS...]
 set -euo pipefail
 if [ -z "${TONALITH_IN_MOUNT_NAMESPACE:-}" ] &&
