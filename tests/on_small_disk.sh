@@ -6,7 +6,7 @@
 set -euo pipefail
 if [ -z "${TONALITH_IN_MOUNT_NAMESPACE:-}" ] &&
     unshare --mount --propagation private true 2>/dev/null; then
-    TONALITH_IN_MOUNT_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$@"
+    TONALITH_IN_MOUNT_NAMESPACE=1 exec unshare --mount --propagation private bash "$0" "$@"
 fi
 disk=$(mktemp -d)
 trap 'umount "$disk" 2>/dev/null || true; rm -rf "$disk"' EXIT
