@@ -61,6 +61,15 @@ echo "| chords in a key: key change to painted | $change | | | under 5 ms |"
 midi=$("$here/../tests/with_jack.sh" "$build/bench/bench_midi" 300 2>/dev/null)
 midi=$(sed -n 's/.*: \([0-9.]*\) ms, \([0-9.]*\) ms$/\1 ms median, \2 ms 95th percentile/p' <<<"$midi")
 echo "| midi: key event at the port to window painted | $midi | | | under 5 ms |"
+record=$("$build/bench/bench_record" 2000 1000000 2>/dev/null)
+line() { sed -n "s/^$1: //p" <<<"$record"; }
+answer=$(line 'answer recorded' | sed 's/^\([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/')
+echo "| record: an answer recorded and committed | $answer | | | under 2 ms |"
+echo "| record: file size per 1,000,000 answers | $(line 'file size per 1000000 answers') | | | small |"
+echo "| record: 1,000,000 answers seeded in one transaction | $(line 'seeded 1000000 answers in one transaction') | | | fast |"
+echo "| record: a record of 1,000,000 answers opened | $(line 'record of 1000000 answers opened') | | | |"
+echo "| record: a year of 1,000,000 answers by day | $(line 'a year of answers by day') | | | |"
+echo "| record: a year's confusions of 1,000,000 answers | $(line "a year's confusions") | | | |"
 "$here/startup.sh" "$build" "${RUNS:-15}"
 "$here/sound.sh" "$build"
 "$here/keys.sh" "$build"

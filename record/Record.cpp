@@ -1,0 +1,538 @@
+#include "record/Record.h"
+
+#include "record/LearnerName.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <sqlite3.h>
+#include <string>
+#include <utility>
+
+namespace tonalith::record {
+
+namespace {
+
+using SQLite::Statement;
+using SQLite::Transaction;
+using SQLite::TransactionBehavior;
+
+constexpr std::int64_t kMillisPerDay = 86'400'000;
+constexpr std::int64_t kMillisPerMinute = 60'000;
+// A new record's first learner; SQLite numbers the rows of an empty table from 1.
+constexpr LearnerId kFirstLearner = 1;
+
+// Stable ids in the file, whatever the enum's order becomes.
+constexpr std::array<std::pair<Input, const char*>, 3> kInputIds = {
+    {{Input::Mouse, "mouse"}, {Input::Keyboard, "keyboard"}, {Input::Midi, "midi"}}};
+
+std::string inputId(Input input) {
+    return std::ranges::find(kInputIds, input, &std::pair<Input, const char*>::first)->second;
+}
+
+Input inputFrom(const std::string& stored) {
+    const auto* found =
+        std::ranges::find_if(kInputIds, [&](const auto& entry) { return stored == entry.second; });
+    return found == kInputIds.end() ? Input::Mouse : found->first;
+}
+
+Millis now() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+enum class Write : std::uint8_t { Done, Refused, Failed };
+
+// Binds the values to the statement's parameters in order.
+template <typename... Values> void bindAll(Statement& statement, const Values&... values) {
+    SQLite::bind(statement, values...);
+}
+
+int flag(bool value) {
+    return value ? 1 : 0;
+}
+
+void insertAnswer(SQLite::Database& database, const Answer& answer) {
+    Statement insert(database, "INSERT INTO answers (learner, time, exercise, level, root, kind, "
+                               "inversion, asked, expected, given, input, right, first_try, "
+                               "milliseconds, in_test) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const Question& question = answer.question;
+    bindAll(insert, answer.learner, answer.time, answer.exercise, answer.level, question.root,
+            question.kind, question.inversion, question.asked, answer.expected, answer.given,
+            inputId(answer.input), flag(answer.right), flag(answer.attempt == Attempt::FirstTry),
+            answer.milliseconds, flag(answer.inTest));
+    insert.exec();
+}
+
+void upsertCard(SQLite::Database& database, const Card& card) {
+    Statement upsert(database,
+                     "INSERT INTO cards (learner, exercise, kind, inversion, root, stability, "
+                     "difficulty, due, reps, lapses, last_review) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                     "ON CONFLICT (learner, exercise, kind, inversion, root) DO UPDATE SET "
+                     "stability = excluded.stability, difficulty = excluded.difficulty, "
+                     "last_review = excluded.last_review, due = excluded.due, "
+                     "reps = excluded.reps, lapses = excluded.lapses");
+    const CardKey& key = card.key;
+    bindAll(upsert, key.learner, key.exercise, key.kind, key.inversion, key.root, card.stability,
+            card.difficulty, card.due, card.reps, card.lapses);
+    constexpr int kLastReview = 11;
+    if (card.lastReview) {
+        upsert.bind(kLastReview, *card.lastReview);
+    } else {
+        upsert.bind(kLastReview);
+    }
+    upsert.exec();
+}
+
+// A result row's columns, read in the order they were selected.
+class Columns {
+  public:
+    explicit Columns(const Statement& row) : row_(row) {}
+    SQLite::Column next() { return row_.getColumn(index_++); }
+    std::string text() { return next().getString(); }
+    std::int64_t number() { return next().getInt64(); }
+    int integer() { return next().getInt(); }
+    bool flag() { return next().getInt() != 0; }
+
+  private:
+    const Statement& row_;
+    int index_ = 0;
+};
+
+constexpr const char* kAnswerColumns =
+    "SELECT learner, time, exercise, level, root, kind, inversion, asked, expected, given, "
+    "input, right, first_try, milliseconds, in_test FROM answers ";
+
+Answer answerFrom(const Statement& row) {
+    Columns columns(row);
+    Answer answer;
+    answer.learner = columns.number();
+    answer.time = columns.number();
+    answer.exercise = columns.text();
+    answer.level = columns.text();
+    answer.question.root = columns.text();
+    answer.question.kind = columns.text();
+    answer.question.inversion = columns.text();
+    answer.question.asked = columns.text();
+    answer.expected = columns.text();
+    answer.given = columns.text();
+    answer.input = inputFrom(columns.text());
+    answer.right = columns.flag();
+    answer.attempt = columns.flag() ? Attempt::FirstTry : Attempt::Return;
+    answer.milliseconds = columns.integer();
+    answer.inTest = columns.flag();
+    return answer;
+}
+
+constexpr const char* kCardColumns =
+    "SELECT learner, exercise, kind, inversion, root, stability, difficulty, due, reps, lapses, "
+    "last_review FROM cards ";
+
+Card cardFrom(const Statement& row) {
+    Columns columns(row);
+    Card card;
+    card.key.learner = columns.number();
+    card.key.exercise = columns.text();
+    card.key.kind = columns.text();
+    card.key.inversion = columns.text();
+    card.key.root = columns.text();
+    card.stability = columns.next().getDouble();
+    card.difficulty = columns.next().getDouble();
+    card.due = columns.number();
+    card.reps = columns.integer();
+    card.lapses = columns.integer();
+    if (const SQLite::Column lastReview = columns.next(); !lastReview.isNull()) {
+        card.lastReview = lastReview.getInt64();
+    }
+    return card;
+}
+
+std::vector<Card> cardsFrom(Statement& query) {
+    std::vector<Card> found;
+    while (query.executeStep()) {
+        found.push_back(cardFrom(query));
+    }
+    return found;
+}
+
+int median(std::vector<int>& values) {
+    std::ranges::sort(values);
+    const auto middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Rows of (day, milliseconds, right at first try), ordered by day.
+std::vector<Day> daysFrom(Statement& rows) {
+    std::vector<Day> days;
+    std::vector<int> times;
+    const auto close = [&] {
+        if (!times.empty()) {
+            days.back().medianMilliseconds = median(times);
+            times.clear();
+        }
+    };
+    while (rows.executeStep()) {
+        Columns columns(rows);
+        const auto day = columns.number();
+        if (days.empty() || days.back().day != day) {
+            close();
+            days.push_back({day, 0, 0, 0});
+        }
+        ++days.back().answers;
+        times.push_back(columns.integer());
+        days.back().rightFirstTry += columns.integer();
+    }
+    close();
+    return days;
+}
+
+template <typename Row> void dropLearner(std::vector<Row>& rows, LearnerId learner, auto key) {
+    std::erase_if(rows, [&](const Row& row) { return key(row) == learner; });
+}
+
+} // namespace
+
+Record::Record(std::filesystem::path file, RecordOptions options)
+    : file_(std::move(file)), options_(options) {
+    OpenedFile opened = openRecordFile(file_, options_);
+    db_ = std::move(opened.db);
+    report_ = std::move(opened.report);
+    writable_ = opened.writable;
+}
+
+Record::~Record() {
+    if (!keptAnswers_.empty() || !keptCards_.empty()) {
+        writeKept();
+    }
+}
+
+bool Record::readyToWrite() {
+    if (report_.problem == OpenProblem::NewerVersion) {
+        return false; // a newer program's file is never changed
+    }
+    if (!db_) {
+        OpenedFile opened = openRecordFile(file_, options_);
+        db_ = std::move(opened.db);
+        writable_ = opened.writable;
+        if (opened.report.problem == OpenProblem::NewerVersion) {
+            report_ = opened.report; // a newer program took the file over meanwhile
+            return false;
+        }
+    }
+    return db_ != nullptr;
+}
+
+// A connection that found the file read-only stays so: it is opened again next time. A
+// full disk or a busy file may take the next write on the same connection.
+void Record::writingFailed(int sqliteErrorCode) {
+    writable_ = false;
+    if (sqliteErrorCode != SQLITE_FULL && sqliteErrorCode != SQLITE_BUSY) {
+        db_.reset();
+    }
+}
+
+namespace {
+
+template <typename Row, typename WriteRow>
+Write writeOne(SQLite::Database& database, const Row& row, WriteRow write, int& error) {
+    try {
+        Transaction transaction(database, TransactionBehavior::IMMEDIATE);
+        write(database, row);
+        transaction.commit();
+        return Write::Done;
+    } catch (const SQLite::Exception& e) {
+        error = e.getErrorCode();
+        return error == SQLITE_CONSTRAINT ? Write::Refused : Write::Failed;
+    }
+}
+
+// Writes rows from the front, in order, until one fails; the rows written or refused leave.
+template <typename Row, typename WriteRow>
+bool writeInOrder(SQLite::Database& database, std::vector<Row>& rows, WriteRow write, int& error) {
+    std::size_t done = 0;
+    while (done < rows.size() && writeOne(database, rows[done], write, error) != Write::Failed) {
+        ++done;
+    }
+    rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(done));
+    return rows.empty();
+}
+
+} // namespace
+
+bool Record::writeKeptNow() {
+    int error = SQLITE_OK;
+    if (writeInOrder(*db_, keptAnswers_, insertAnswer, error) &&
+        writeInOrder(*db_, keptCards_, upsertCard, error)) {
+        writable_ = true;
+        return true;
+    }
+    writingFailed(error);
+    return false;
+}
+
+bool Record::writeKept() {
+    return (keptAnswers_.empty() && keptCards_.empty()) || (readyToWrite() && writeKeptNow());
+}
+
+Recorded Record::recordAnswer(const Answer& answer) {
+    return writeOrKeep(answer, keptAnswers_, insertAnswer);
+}
+
+Recorded Record::saveCard(const Card& card) {
+    return writeOrKeep(card, keptCards_, upsertCard);
+}
+
+// What is kept goes first, so that the file takes everything in the order it was given.
+template <typename Row, typename WriteRow>
+Recorded Record::writeOrKeep(const Row& row, std::vector<Row>& kept, WriteRow write) {
+    if (!keptAnswers_.empty() || !keptCards_.empty() || !readyToWrite()) {
+        kept.push_back(row);
+        writeKept();
+        return kept.empty() ? Recorded::Written : Recorded::KeptInMemory;
+    }
+    int error = SQLITE_OK;
+    switch (writeOne(*db_, row, write, error)) {
+    case Write::Done:
+        writable_ = true;
+        return Recorded::Written;
+    case Write::Refused:
+        return Recorded::Refused;
+    case Write::Failed:
+        break;
+    }
+    writingFailed(error);
+    kept.push_back(row);
+    return Recorded::KeptInMemory;
+}
+
+std::vector<Learner> Record::learners() {
+    if (!db_ && !readyToWrite()) {
+        return {{kFirstLearner, "", 0}};
+    }
+    try {
+        std::vector<Learner> found;
+        Statement query(*db_, "SELECT id, name, created FROM learners ORDER BY id");
+        while (query.executeStep()) {
+            Columns columns(query);
+            found.push_back({columns.number(), columns.text(), columns.number()});
+        }
+        return found;
+    } catch (const SQLite::Exception&) {
+        return {};
+    }
+}
+
+AddedLearner Record::addLearner(std::string_view name) {
+    const std::string trimmed = trimmedName(name);
+    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
+        return {problem, 0};
+    }
+    if (!readyToWrite()) {
+        return {NameProblem::NotWritable, 0};
+    }
+    try {
+        Statement insert(*db_, "INSERT INTO learners (name, created) VALUES (?, ?)");
+        insert.bind(1, trimmed);
+        insert.bind(2, now());
+        insert.exec();
+        return {NameProblem::None, db_->getLastInsertRowid()};
+    } catch (const SQLite::Exception& e) {
+        if (e.getErrorCode() == SQLITE_CONSTRAINT) {
+            return {NameProblem::Taken, 0};
+        }
+        writingFailed(e.getErrorCode());
+        return {NameProblem::NotWritable, 0};
+    }
+}
+
+NameProblem Record::renameLearner(LearnerId learner, std::string_view name) {
+    const std::string trimmed = trimmedName(name);
+    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
+        return problem;
+    }
+    if (!readyToWrite()) {
+        return NameProblem::NotWritable;
+    }
+    try {
+        Statement update(*db_, "UPDATE learners SET name = ? WHERE id = ?");
+        update.bind(1, trimmed);
+        update.bind(2, learner);
+        return update.exec() == 0 ? NameProblem::UnknownLearner : NameProblem::None;
+    } catch (const SQLite::Exception& e) {
+        if (e.getErrorCode() == SQLITE_CONSTRAINT) {
+            return NameProblem::Taken;
+        }
+        writingFailed(e.getErrorCode());
+        return NameProblem::NotWritable;
+    }
+}
+
+namespace {
+
+int deleteLearner(SQLite::Database& database, LearnerId learner) {
+    Statement count(database, "SELECT count(*) FROM answers WHERE learner = ?");
+    count.bind(1, learner);
+    count.executeStep();
+    const int answers = count.getColumn(0).getInt();
+    for (const char* sql :
+         {"DELETE FROM cards WHERE learner = ?", "DELETE FROM answers WHERE learner = ?"}) {
+        Statement erase(database, sql);
+        erase.bind(1, learner);
+        erase.exec();
+    }
+    Statement erase(database, "DELETE FROM learners WHERE id = ?");
+    erase.bind(1, learner);
+    return erase.exec() == 0 ? -1 : answers;
+}
+
+void keepSomeoneToRecordFor(SQLite::Database& database) {
+    if (database.execAndGet("SELECT count(*) FROM learners").getInt() == 0) {
+        Statement insert(database, "INSERT INTO learners (name, created) VALUES ('', ?)");
+        insert.bind(1, now());
+        insert.exec();
+    }
+}
+
+} // namespace
+
+std::optional<int> Record::forgetLearner(LearnerId learner) {
+    if (!readyToWrite()) {
+        return std::nullopt;
+    }
+    try {
+        Transaction transaction(*db_, TransactionBehavior::IMMEDIATE);
+        const int answers = deleteLearner(*db_, learner);
+        if (answers < 0) {
+            return std::nullopt;
+        }
+        keepSomeoneToRecordFor(*db_);
+        transaction.commit();
+        dropLearner(keptAnswers_, learner, [](const Answer& kept) { return kept.learner; });
+        dropLearner(keptCards_, learner, [](const Card& kept) { return kept.key.learner; });
+        return answers;
+    } catch (const SQLite::Exception& e) {
+        writingFailed(e.getErrorCode());
+        return std::nullopt;
+    }
+}
+
+std::vector<Answer> Record::answers(LearnerId learner, Period period) {
+    if (!db_) {
+        return {};
+    }
+    try {
+        Statement query(*db_, std::string(kAnswerColumns) +
+                                  "WHERE learner = ? AND time >= ? AND time < ? ORDER BY time, id");
+        bindAll(query, learner, period.from, period.until);
+        std::vector<Answer> found;
+        while (query.executeStep()) {
+            found.push_back(answerFrom(query));
+        }
+        return found;
+    } catch (const SQLite::Exception&) {
+        return {};
+    }
+}
+
+std::vector<Day> Record::days(LearnerId learner, Period period, int utcOffsetMinutes) {
+    if (!db_) {
+        return {};
+    }
+    try {
+        Statement query(*db_, "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
+                              "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
+                              "ORDER BY time"); // the index's order, and the days' too
+        bindAll(query, utcOffsetMinutes * kMillisPerMinute, kMillisPerDay, learner, period.from,
+                period.until);
+        return daysFrom(query);
+    } catch (const SQLite::Exception&) {
+        return {};
+    }
+}
+
+std::vector<Confusion> Record::confusions(LearnerId learner, Period period) {
+    if (!db_) {
+        return {};
+    }
+    try {
+        Statement query(*db_, "SELECT exercise, expected, given, count(*) FROM answers "
+                              "WHERE learner = ? AND time >= ? AND time < ? "
+                              "GROUP BY exercise, expected, given "
+                              "ORDER BY exercise, expected, given");
+        bindAll(query, learner, period.from, period.until);
+        std::vector<Confusion> found;
+        while (query.executeStep()) {
+            Columns columns(query);
+            found.push_back({columns.text(), columns.text(), columns.text(), columns.integer()});
+        }
+        return found;
+    } catch (const SQLite::Exception&) {
+        return {};
+    }
+}
+
+std::vector<Card> Record::cards(LearnerId learner) {
+    if (!db_) {
+        return {};
+    }
+    try {
+        Statement query(*db_, std::string(kCardColumns) +
+                                  "WHERE learner = ? ORDER BY exercise, kind, inversion, root");
+        query.bind(1, learner);
+        return cardsFrom(query);
+    } catch (const SQLite::Exception&) {
+        return {};
+    }
+}
+
+std::vector<Card> Record::dueCards(LearnerId learner, Millis time) {
+    if (!db_) {
+        return {};
+    }
+    try {
+        Statement query(*db_, std::string(kCardColumns) +
+                                  "WHERE learner = ? AND due <= ? ORDER BY due, exercise, kind, "
+                                  "inversion, root");
+        bindAll(query, learner, time);
+        return cardsFrom(query);
+    } catch (const SQLite::Exception&) {
+        return {};
+    }
+}
+
+std::optional<Millis> Record::nextDue(LearnerId learner) {
+    if (!db_) {
+        return std::nullopt;
+    }
+    try {
+        Statement query(*db_, "SELECT min(due) FROM cards WHERE learner = ?");
+        query.bind(1, learner);
+        query.executeStep();
+        if (query.getColumn(0).isNull()) {
+            return std::nullopt;
+        }
+        return query.getColumn(0).getInt64();
+    } catch (const SQLite::Exception&) {
+        return std::nullopt;
+    }
+}
+
+void Record::limitSize(std::int64_t pages) {
+    options_.sizeLimitPages = pages;
+    if (db_) {
+        try {
+            db_->exec("PRAGMA max_page_count = " + std::to_string(pages));
+        } catch (const SQLite::Exception&) {
+            db_.reset(); // opened again, with the limit, at the next write
+        }
+    }
+}
+
+} // namespace tonalith::record

@@ -1,0 +1,96 @@
+#include "record/Schema.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <array>
+#include <string>
+
+namespace tonalith::record {
+
+namespace {
+
+// Each step is kept exactly as it was first shipped; a change is a new step at the end.
+// Times are milliseconds since the epoch, UTC. The question's root, kind and inversion are
+// stable text ids (empty where the exercise asks something else, told in `asked`). A
+// forgotten learner's number is never given to another.
+constexpr const char* kLearnersAndAnswers = R"sql(
+CREATE TABLE learners (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL UNIQUE,
+    created INTEGER NOT NULL
+);
+INSERT INTO learners (name, created)
+    VALUES ('', CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER));
+CREATE TABLE answers (
+    id INTEGER PRIMARY KEY,
+    learner INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE,
+    time INTEGER NOT NULL,
+    exercise TEXT NOT NULL,
+    level TEXT NOT NULL,
+    root TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    inversion TEXT NOT NULL,
+    asked TEXT NOT NULL,
+    expected TEXT NOT NULL,
+    given TEXT NOT NULL,
+    input TEXT NOT NULL,
+    right INTEGER NOT NULL,
+    first_try INTEGER NOT NULL,
+    milliseconds INTEGER NOT NULL,
+    in_test INTEGER NOT NULL
+);
+)sql";
+
+// The scheduler's cards, one per learner, exercise, kind, inversion and root (empty: any
+// root), and what the statistics and the scheduler look up most.
+constexpr const char* kCardsAndIndexes = R"sql(
+CREATE TABLE cards (
+    learner INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE,
+    exercise TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    inversion TEXT NOT NULL,
+    root TEXT NOT NULL,
+    stability REAL NOT NULL,
+    difficulty REAL NOT NULL,
+    last_review INTEGER,
+    due INTEGER NOT NULL,
+    reps INTEGER NOT NULL,
+    lapses INTEGER NOT NULL,
+    PRIMARY KEY (learner, exercise, kind, inversion, root)
+) WITHOUT ROWID;
+CREATE INDEX answers_of_learner_by_time ON answers (learner, time);
+CREATE INDEX cards_of_learner_by_due ON cards (learner, due);
+)sql";
+
+constexpr std::array kSteps = {kLearnersAndAnswers, kCardsAndIndexes};
+
+void runStep(SQLite::Database& database, int version) {
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+    // Another program may have run it while this one waited for the lock.
+    if (versionOf(database) >= version) {
+        return;
+    }
+    database.exec(kSteps.at(static_cast<std::size_t>(version - 1)));
+    // PRAGMA takes no bound parameter; the version is our own number.
+    database.exec("PRAGMA user_version = " + std::to_string(version));
+    transaction.commit();
+}
+
+} // namespace
+
+int schemaVersion() {
+    return static_cast<int>(kSteps.size());
+}
+
+int versionOf(SQLite::Database& database) {
+    return database.execAndGet("PRAGMA user_version").getInt();
+}
+
+void migrate(SQLite::Database& database) {
+    for (int version = versionOf(database) + 1; version <= schemaVersion(); ++version) {
+        runStep(database, version);
+    }
+}
+
+} // namespace tonalith::record
