@@ -5,7 +5,8 @@ of its tones is wrong, and the prompt names the key."""
 import pyatspi
 
 from jack_keyboard import Keyboard
-from screen_reader import check, find, find_app, finish, keys, open_practice, until
+from screen_reader import check, find, find_app, finish, hidden_nodes, keys, open_practice, \
+    until
 
 LETTERS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 SIGNS = {"sharp": 1, "flat": -1, "": 0}
@@ -93,6 +94,11 @@ other = next(tone for tone in upper if tone != bass)
 heard = verdict_after([48 + other] + [60 + tone for tone in set(notes)])
 check(f"the same chord over another of its tones is wrong: {heard}",
       heard is not None and heard.startswith("Wrong. "), heard)
+
+app.clear_cache()
+hidden, count = hidden_nodes(practice)
+check(f"none of the window's {count} accessible objects is hidden", not hidden,
+      ", ".join(hidden[:10]))
 
 keyboard.close()
 finish()

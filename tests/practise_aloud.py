@@ -12,7 +12,8 @@ import time
 
 import pyatspi
 
-from screen_reader import check, find, find_app, finish, keys, open_practice, wait_for
+from screen_reader import check, find, find_app, finish, hidden_nodes, keys, open_practice, \
+    wait_for
 
 recording = os.environ["TONALITH_RECORDING"]
 soundcheck = os.environ["TONALITH_SOUNDCHECK"]
@@ -168,25 +169,6 @@ if root is not None:
     cell = f"{kind} asked, answered {wrong}: 1"
     check(f"the statistics say {cell!r}",
           wait_for(lambda: find(practice, "table cell", cell)) is not None)
-
-# A table's cells scrolled out of view and a drop-down's closed list are parts shown;
-# anything else not visible is hidden, and has no place in the tree.
-SHOWN_IN_PART = ("table cell", "column header", "row header")
-
-
-def hidden_nodes(node, parent_role=""):
-    hidden, count = [], 1
-    role = node.getRoleName()
-    if role not in SHOWN_IN_PART and parent_role != "combo box" and \
-            not node.getState().contains(pyatspi.STATE_VISIBLE):
-        hidden.append(f"{role} {node.name!r}")
-    for child in node:
-        if child is not None:
-            more, counted = hidden_nodes(child, role)
-            hidden += more
-            count += counted
-    return hidden, count
-
 
 app.clear_cache()
 hidden, count = hidden_nodes(practice)

@@ -105,3 +105,22 @@ def until(look, timeout=5.0):
         if answer or time.monotonic() > end:
             return answer
         time.sleep(0.02)
+
+
+# A table's cells scrolled out of view and a drop-down's closed list are parts shown;
+# anything else not visible is hidden, and has no place in the tree.
+SHOWN_IN_PART = ("table cell", "column header", "row header")
+
+
+def hidden_nodes(node, parent_role=""):
+    hidden, count = [], 1
+    role = node.getRoleName()
+    if role not in SHOWN_IN_PART and parent_role != "combo box" and \
+            not node.getState().contains(pyatspi.STATE_VISIBLE):
+        hidden.append(f"{role} {node.name!r}")
+    for child in node:
+        if child is not None:
+            more, counted = hidden_nodes(child, role)
+            hidden += more
+            count += counted
+    return hidden, count

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -107,7 +108,7 @@ QPushButton* KeyPracticeWindowTest::numeralButton(const RomanNumeral& numeral) c
     const QString text = QString::fromStdString(numeralText(root));
     for (auto* button :
          window->findChild<QWidget*>("NumeralAnswers")->findChildren<QPushButton*>()) {
-        if (button->isVisible() && button->text() == text) {
+        if (button->isVisible() && button->accessibleName() == text) {
             return button;
         }
     }
@@ -216,7 +217,8 @@ void KeyPracticeWindowTest::progressionAnsweredChordByChord() {
     auto* answers = window->findChild<QLabel*>("ProgressionAnswers");
     QCOMPARE(answers->text(), QStringLiteral("[?] – ? – ? – ?"));
     numeralButton(asked.chords.at(0).numeral)->click();
-    const QString first = QString::fromStdString(numeralText(asked.chords.at(0).numeral));
+    const QString first =
+        QString::fromStdString(numeralText(asked.chords.at(0).numeral, Lettering::Printed));
     QCOMPARE(answers->text(), first + QStringLiteral(" – [?] – ? – ?"));
     QCOMPARE(answers->accessibleName(), answers->text());
     for (std::size_t place = 1; place < kProgressionLength; ++place) {
@@ -249,14 +251,14 @@ void KeyPracticeWindowTest::statisticsByNumeral() {
     auto* table = window->findChild<QTableWidget*>("NumeralTable");
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->verticalHeaderItem(0)->text(),
-             QString::fromStdString(numeralText(asked.numeral)));
+             QString::fromStdString(numeralText(asked.numeral, Lettering::Printed)));
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0"));
     auto* confusions = window->findChild<QTableWidget*>("NumeralConfusionTable");
     const auto column = [confusions](const ChordInKey& chord) {
         for (int place = 0; place < confusions->columnCount(); ++place) {
             if (confusions->horizontalHeaderItem(place)->text() ==
-                QString::fromStdString(numeralText(chord.numeral))) {
+                QString::fromStdString(numeralText(chord.numeral, Lettering::Printed))) {
                 return place;
             }
         }
@@ -265,6 +267,8 @@ void KeyPracticeWindowTest::statisticsByNumeral() {
     QCOMPARE(confusions->columnCount(), 2);
     QCOMPARE(confusions->item(0, column(asked))->text(), QStringLiteral("0"));
     QCOMPARE(confusions->item(0, column(other))->text(), QStringLiteral("1"));
+    // Every column in view: the answer taken is not scrolled away.
+    QTRY_VERIFY(confusions->viewport()->width() >= confusions->horizontalHeader()->length());
     QVERIFY(window->findChild<QLabel*>("KeyScore")->text().contains(QStringLiteral("0 of 1")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/controls/ChordWords.h"
 #include "app/controls/Controls.h"
+#include "app/controls/FiguresTable.h"
 #include "app/controls/QtString.h"
 #include "app/drawings/GrandStaffView.h"
 #include "app/windows/KeyWindowLayout.h"
@@ -12,11 +13,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,7 +32,6 @@ namespace {
 constexpr int kChordMilliseconds = 1000;
 constexpr int kNumeralsInRow = 8;
 // The statistics' tables show this many lines before they scroll.
-constexpr int kTableLines = 10;
 
 QString practiceText(std::string_view text) {
     return translated(text, text_context::kPractice);
@@ -59,7 +57,7 @@ std::size_t keyIndex(const Key& key) {
     return static_cast<std::size_t>(std::ranges::find(keys, key) - keys.begin());
 }
 
-void fillTable(QTableWidget* table, const QStringList& rows, const QStringList& columns,
+void fillTable(FiguresTable* table, const QStringList& rows, const QStringList& columns,
                const std::function<int(int, int)>& cell) {
     table->clear();
     table->setRowCount(static_cast<int>(rows.size()));
@@ -73,12 +71,13 @@ void fillTable(QTableWidget* table, const QStringList& rows, const QStringList& 
             table->setItem(row, column, item);
         }
     }
+    table->fit();
 }
 
 QString numeralsText(const std::vector<RomanNumeral>& numerals) {
     QStringList texts;
     for (const RomanNumeral& numeral : numerals) {
-        texts << qs(numeralText(numeral));
+        texts << qs(numeralText(numeral, Lettering::Printed));
     }
     return texts.join(QStringLiteral(" – "));
 }
@@ -106,14 +105,6 @@ void KeyPracticePage::buildControls() {
     staff_ = new GrandStaffView(this);
     staff_->setObjectName(QStringLiteral("KeyPracticeStaff"));
     staff_->setMinimumSize(staff_->sizeHint());
-    for (const auto role : {KeyPracticeRole::NumeralTable, KeyPracticeRole::ConfusionTable}) {
-        auto* table = control<QTableWidget>(role);
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        table->setMinimumHeight(kTableLines * fontMetrics().lineSpacing());
-        table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-        table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
-    }
 }
 
 // The numerals in root position, the figures that turn them, and the cadences: as many
@@ -350,7 +341,7 @@ void KeyPracticePage::nameNotes() {
 
 // German names a minor key by its tonic in lower case: "Es-Dur", "cis-Moll".
 QString KeyPracticePage::keyName(const Key& key) const {
-    QString tonic = qs(noteName(key.tonic(), naming_()));
+    QString tonic = qs(noteName(key.tonic(), naming_(), Lettering::Printed));
     if (naming_() == NoteNaming::German && key.mode() == Mode::Minor) {
         tonic = tonic.toLower();
     }
@@ -445,8 +436,9 @@ void KeyPracticePage::showAnswers(const KeyAnswersShown& answers) {
             continue;
         }
         const RomanNumeral& numeral = buttonNumerals_.at(index);
-        button->setText(qs(numeralText(numeral)));
-        button->setAccessibleName(button->text());
+        button->setText(qs(numeralText(numeral, Lettering::Printed)));
+        // Typed, the figures read aloud as digits a screen reader says well.
+        button->setAccessibleName(qs(numeralText(numeral)));
         button->setEnabled(answers.enabled && hasInversion(numeral.kind, figure));
     }
     for (QPushButton* button : cadenceButtons_) {
@@ -454,8 +446,9 @@ void KeyPracticePage::showAnswers(const KeyAnswersShown& answers) {
     }
     QStringList places;
     for (std::size_t place = 0; place < kProgressionLength; ++place) {
-        QString text = place < answers.named.size() ? qs(numeralText(answers.named.at(place)))
-                                                    : QStringLiteral("?");
+        QString text = place < answers.named.size()
+                           ? qs(numeralText(answers.named.at(place), Lettering::Printed))
+                           : QStringLiteral("?");
         if (answers.current == place) {
             text = QStringLiteral("[%1]").arg(text);
         }
@@ -470,8 +463,8 @@ QString KeyPracticePage::chordWords(const std::vector<ChordInKey>& chords, const
     QStringList numerals;
     QStringList symbols;
     for (const ChordInKey& chord : chords) {
-        numerals << qs(numeralText(chord.numeral));
-        symbols << qs(chordSymbolInKey(chord, naming_()));
+        numerals << qs(numeralText(chord.numeral, Lettering::Printed));
+        symbols << qs(chordSymbolInKey(chord, naming_(), Lettering::Printed));
     }
     return practiceText(key_practice_page::kChordInKey)
         .arg(numerals.join(QStringLiteral(" – ")), keyName(key),
@@ -495,7 +488,7 @@ void KeyPracticePage::showResult(const KeyPracticeDisplay& shown) {
     if (!judgement.right) {
         const QString answered =
             judgement.cadence ? cadenceName(*judgement.cadence) : numeralsText(judgement.numerals);
-        words += QLatin1Char(' ') + practiceText(key_practice_page::kYouAnswered).arg(answered);
+        words += QStringLiteral(". ") + practiceText(key_practice_page::kYouAnswered).arg(answered);
     }
     say(verdict,
         practiceText(judgement.right ? key_practice_page::kRight : key_practice_page::kWrong));
@@ -512,8 +505,8 @@ void KeyPracticePage::showStatistics(const KeyStatisticsShown& statistics) {
     const QStringList columns = {
         translated(key_practice_page::kAsked, text_context::kStatistics),
         translated(key_practice_page::kRightColumn, text_context::kStatistics)};
-    auto* byAsked = control<QTableWidget>(KeyPracticeRole::NumeralTable);
-    auto* confusions = control<QTableWidget>(KeyPracticeRole::ConfusionTable);
+    auto* byAsked = control<FiguresTable>(KeyPracticeRole::NumeralTable);
+    auto* confusions = control<FiguresTable>(KeyPracticeRole::ConfusionTable);
     if (statistics.cadenceTable) {
         QStringList cadences;
         for (const ProgressionKind cadence : kAllCadences) {
@@ -536,7 +529,7 @@ void KeyPracticePage::showStatistics(const KeyStatisticsShown& statistics) {
     const auto texts = [](const std::vector<RomanNumeral>& numerals) {
         QStringList written;
         for (const RomanNumeral& numeral : numerals) {
-            written << qs(numeralText(numeral));
+            written << qs(numeralText(numeral, Lettering::Printed));
         }
         return written;
     };
