@@ -6,6 +6,7 @@
 #include "app/controls/Translation.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AboutWindow.h"
+#include "app/windows/KeyPracticePage.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/PictureWindow.h"
 #include "app/windows/PracticeWindow.h"
@@ -103,13 +104,21 @@ QStringList shrunk(const QWidget* window) {
 }
 
 // Access keys (the letter after "&") that two controls of the window share, shown or not.
-QStringList sharedAccessKeys(const QWidget* window, const QStringList& moreTexts = {}) {
+// Parts of a window shown one instead of the other (`apart`: its controls are left out) may
+// give a key to two controls each.
+QStringList sharedAccessKeys(const QWidget* window, const QStringList& moreTexts = {},
+                             const QWidget* apart = nullptr) {
     QStringList texts = moreTexts;
+    const auto counted = [apart](const QWidget* control) {
+        return apart == nullptr || !apart->isAncestorOf(control);
+    };
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        texts << button->text();
+        if (counted(button)) {
+            texts << button->text();
+        }
     }
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->buddy() != nullptr) {
+        if (label->buddy() != nullptr && counted(label)) {
             texts << label->text();
         }
     }
@@ -255,7 +264,15 @@ void LanguagesTest::textsTranslatedAndFitted() {
     ChordPlayer silent;
     PracticeWindow practice(
         &silent, [] { return NoteNaming::English; }, 1);
-    QCOMPARE(sharedAccessKeys(&practice), QStringList());
+    // The exercises in a key have a page of their own under the choice of exercise.
+    const QWidget* keyPage = practice.keyPractice();
+    QCOMPARE(sharedAccessKeys(&practice, {}, keyPage), QStringList());
+    const QList<QLabel*> labels = practice.findChildren<QLabel*>();
+    const auto exerciseLabel = std::ranges::find_if(labels, [](const QLabel* label) {
+        return label->buddy() != nullptr && label->buddy()->objectName() == "Exercise";
+    });
+    QVERIFY(exerciseLabel != labels.end());
+    QCOMPARE(sharedAccessKeys(keyPage, {(*exerciseLabel)->text()}), QStringList());
     practiceFitsAtEveryLevel(practice);
     // The statistics at their largest, every kind built, at the window's opening size.
     practice.show();
