@@ -83,7 +83,12 @@ class HardwareKeyboard:
         time.sleep(0.05)  # RtMidi's JACK output drops what is sent sooner
 
     def ports(self):
-        return self.out.get_ports()
+        # A port that goes while the list is read, as the server's do when it dies under a
+        # busy machine's test, ends the reading; the next look reads them afresh.
+        try:
+            return self.out.get_ports()
+        except rtmidi.RtMidiError:
+            return []
 
     def play(self, played):
         for key in played:
