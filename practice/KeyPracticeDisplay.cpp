@@ -175,6 +175,7 @@ void KeyPracticeScreen::showAnswers() {
 }
 
 void KeyPracticeScreen::showStatistics() {
+    constexpr std::size_t kMostFrequent = 5;
     KeyStatisticsShown& shown = display_.statistics;
     shown.exercise = practice_.exercise();
     shown.level = practice_.level();
@@ -183,6 +184,8 @@ void KeyPracticeScreen::showStatistics() {
     shown.numerals = shown.figures.numeralsAsked();
     shown.answerColumns = shown.figures.numeralsAskedOrNamed();
     shown.cadenceTable = shown.exercise == KeyExercise::NameTheCadence;
+    shown.frequent = shown.cadenceTable ? std::vector<NumeralMistake>{}
+                                        : shown.figures.frequentMistakes(kMostFrequent);
 }
 
 void KeyPracticeScreen::takeNotice() {

@@ -78,6 +78,8 @@ struct KeyStatisticsShown {
     std::vector<RomanNumeral> numerals;
     // The columns of what each numeral was taken for: those asked or named.
     std::vector<RomanNumeral> answerColumns;
+    // The level's most frequent mistakes, the most frequent first; none for cadences.
+    std::vector<NumeralMistake> frequent;
     bool cadenceTable = false;
 };
 

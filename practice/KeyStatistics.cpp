@@ -69,6 +69,18 @@ int KeyFigures::confusions(const RomanNumeral& asked, const RomanNumeral& named)
     return found != numeralsNamed_.end() ? found->second : 0;
 }
 
+std::vector<NumeralMistake> KeyFigures::frequentMistakes(std::size_t most) const {
+    std::vector<NumeralMistake> found;
+    for (const auto& [pair, times] : numeralsNamed_) {
+        if (pair.first != pair.second) {
+            found.push_back({.asked = pair.first, .named = pair.second, .times = times});
+        }
+    }
+    std::ranges::stable_sort(found, std::ranges::greater{}, &NumeralMistake::times);
+    found.resize(std::min(found.size(), most));
+    return found;
+}
+
 std::vector<RomanNumeral> KeyFigures::numeralsAsked() const {
     std::vector<RomanNumeral> asked;
     for (const auto& [numeral, tally] : byNumeral_) {

@@ -35,6 +35,15 @@ struct NumeralOrder {
     [[nodiscard]] bool operator()(const RomanNumeral& left, const RomanNumeral& right) const;
 };
 
+// A numeral asked that was named as another, and how often.
+struct NumeralMistake {
+    RomanNumeral asked;
+    RomanNumeral named;
+    int times = 0;
+
+    friend bool operator==(const NumeralMistake&, const NumeralMistake&) = default;
+};
+
 // The figures of one exercise at one level, or of more together. Every figure counts first
 // tries only. A progression is one question, but each of its chords counts by its numeral.
 class KeyFigures {
@@ -53,6 +62,9 @@ class KeyFigures {
     [[nodiscard]] int cadenceConfusions(ProgressionKind asked, ProgressionKind named) const {
         return cadencesNamed_.at(cadenceIndex(asked)).at(cadenceIndex(named));
     }
+    // The numerals named as another one, the most frequent first and, as often, in the
+    // table's order; at most `most` of them.
+    [[nodiscard]] std::vector<NumeralMistake> frequentMistakes(std::size_t most) const;
     // The numerals asked so far, in the table's order.
     [[nodiscard]] std::vector<RomanNumeral> numeralsAsked() const;
     // The numerals asked or named so far, in the table's order: the confusions' columns.

@@ -1,7 +1,8 @@
 """Answers Name the Degree from a MIDI keyboard played into the running program through a
 private JACK server, and hears the verdicts through AT-SPI as a screen reader does: the
 chord written on the grand staff played with its bass is right, the same chord over another
-of its tones is wrong, and the prompt names the key."""
+of its tones is wrong and listed among the most frequent mistakes, and the prompt names the
+key."""
 import pyatspi
 
 from jack_keyboard import Keyboard
@@ -96,6 +97,11 @@ check(f"the same chord over another of its tones is wrong: {heard}",
       heard is not None and heard.startswith("Wrong. "), heard)
 
 app.clear_cache()
+mistakes = find(practice, "list", "Most frequent mistakes")
+lines = [item.name for item in mistakes] if mistakes is not None else []
+check(f"the mistake is listed for a screen reader: {lines}",
+      len(lines) == 1 and " taken for " in lines[0] and lines[0].endswith(": once"), lines)
+
 hidden, count = hidden_nodes(practice)
 check(f"none of the window's {count} accessible objects is hidden", not hidden,
       ", ".join(hidden[:10]))

@@ -1,6 +1,7 @@
 // Pictures of the practice window in each exercise, a verdict right and wrong, a test under
-// way and its summary, and the statistics, a degree of a key read and answered, and of the
-// "Chords in a Key" window, for looking at and for the README.
+// way and its summary, and the statistics, a degree of a key read and answered and a test in
+// the key with its misses, and of the "Chords in a Key" window, for looking at and for the
+// README.
 //
 //   practice_shots DIR [LANGUAGE]
 //
@@ -147,7 +148,8 @@ void takeChordsInKey(const Shots& shots) {
     shots.take(window, QStringLiteral("14-chords-in-key"));
 }
 
-// A degree of E flat major read on the grand staff, with sevenths, answered wrongly.
+// A degree of E flat major read on the grand staff, with sevenths, answered wrongly, then a
+// test answered with the first numeral throughout.
 void takeDegree(const Shots& shots) {
     ChordPlayer player;
     PracticeWindow window(
@@ -163,6 +165,11 @@ void takeDegree(const Shots& shots) {
     shots.take(window, QStringLiteral("15-degree-reading"));
     control<QAbstractButton>(window, QStringLiteral("Numeral0"))->click();
     shots.take(window, QStringLiteral("16-degree-answered"));
+    control<QAbstractButton>(window, QStringLiteral("KeyStartTest"))->click();
+    for (int question = 0; question < kTestLength; ++question) {
+        control<QAbstractButton>(window, QStringLiteral("Numeral0"))->click();
+    }
+    shots.take(window, QStringLiteral("17-degree-test-over"));
 }
 
 } // namespace

@@ -107,20 +107,21 @@ def until(look, timeout=5.0):
         time.sleep(0.02)
 
 
-# A table's cells scrolled out of view and a drop-down's closed list are parts shown;
-# anything else not visible is hidden, and has no place in the tree.
+# A table's cells scrolled out of view and a drop-down's closed list, with its items out of
+# the list's view, are parts shown; anything else not visible is hidden, and has no place in
+# the tree.
 SHOWN_IN_PART = ("table cell", "column header", "row header")
 
 
-def hidden_nodes(node, parent_role=""):
+def hidden_nodes(node, in_drop_down=False):
     hidden, count = [], 1
     role = node.getRoleName()
-    if role not in SHOWN_IN_PART and parent_role != "combo box" and \
+    if role not in SHOWN_IN_PART and not in_drop_down and \
             not node.getState().contains(pyatspi.STATE_VISIBLE):
         hidden.append(f"{role} {node.name!r}")
     for child in node:
         if child is not None:
-            more, counted = hidden_nodes(child, role)
+            more, counted = hidden_nodes(child, in_drop_down or role == "combo box")
             hidden += more
             count += counted
     return hidden, count

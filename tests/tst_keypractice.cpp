@@ -88,6 +88,7 @@ class TestKeyPractice : public QObject {
     void missesReturnAfterTwoFourAndEight();
     void testOfTenCountsOnceOver();
     void figuresByNumeralAndCadenceKeepLevelsApart();
+    void frequentMistakesComeMostFrequentFirst();
     void screenHearsOrShowsTheQuestion_data();
     void screenHearsOrShowsTheQuestion();
     void screenMarksTheProgressionsCurrentAnswer();
@@ -319,15 +320,26 @@ void TestKeyPractice::testOfTenCountsOnceOver() {
     KeyPractice practice(13);
     practice.chooseExercise(KeyExercise::NameTheCadence);
     practice.startTest();
+    std::vector<KeyQuestion> missed;
     for (int number = 1; number <= kTestLength; ++number) {
         QCOMPARE(practice.testQuestionNumber(), number);
         QCOMPARE(practice.statistics().all().total().asked, 0);
+        if (number % 2 != 0) {
+            missed.push_back(practice.question());
+        }
         answer(practice, number % 2 == 0);
         QVERIFY(!practice.judgement());
     }
     QCOMPARE(practice.phase(), Phase::TestOver);
     QCOMPARE(practice.testSummary()->right, kTestLength / 2);
-    QCOMPARE(practice.testSummary()->missed.size(), static_cast<std::size_t>(kTestLength / 2));
+    // Each miss with what was asked and what was answered, in the order asked.
+    const std::vector<KeyTestAnswer>& summed = practice.testSummary()->missed;
+    QCOMPARE(summed.size(), missed.size());
+    for (std::size_t place = 0; place < missed.size(); ++place) {
+        QCOMPARE(summed.at(place).question, missed.at(place));
+        QVERIFY(!summed.at(place).judgement.right);
+        QCOMPARE(summed.at(place).judgement.cadence, otherCadence(*missed.at(place).cadence));
+    }
     QCOMPARE(practice.statistics().all().total().asked, kTestLength);
     practice.next();
     QCOMPARE(practice.phase(), Phase::Asking);
@@ -363,6 +375,45 @@ void TestKeyPractice::figuresByNumeralAndCadenceKeepLevelsApart() {
     QCOMPARE(statistics.of(KeyExercise::NameTheDegree, KeyLevel::DiatonicTriads).total().right, 1);
     QCOMPARE(statistics.of(KeyExercise::NameTheDegree, KeyLevel::PrimaryTriads).total().asked, 2);
     QCOMPARE(statistics.of(KeyExercise::NameTheDegree).total().asked, 3);
+}
+
+void TestKeyPractice::frequentMistakesComeMostFrequentFirst() {
+    const Key cMajor = keyOf(natural(Letter::C), Mode::Major);
+    const std::vector<ChordInKey> chords = chordsAskedIn(KeyLevel::PrimaryTriads, cMajor);
+    const RomanNumeral one = chords.at(0).numeral;
+    const RomanNumeral four = chords.at(1).numeral;
+    const RomanNumeral five = chords.at(2).numeral;
+    KeyFigures figures;
+    const auto name = [&](const ChordInKey& asked, const RomanNumeral& named, int times,
+                          bool firstTry = true) {
+        const KeyQuestion question{cMajor, {asked}, std::nullopt};
+        KeyJudgement judgement = judgeNumerals(question, {named});
+        judgement.firstTry = firstTry;
+        for (int time = 0; time < times; ++time) {
+            figures.record(question, judgement);
+        }
+    };
+    name(chords.at(2), four, 2);
+    name(chords.at(0), five, 1);
+    name(chords.at(1), one, 2);
+    name(chords.at(0), one, 3);
+    name(chords.at(2), one, 1);
+    name(chords.at(0), five, 4, false); // misses come back, counted once
+    const std::vector<NumeralMistake> expected = {
+        {four, one, 2}, {five, four, 2}, {one, five, 1}, {five, one, 1}};
+    QCOMPARE(figures.frequentMistakes(5), expected);
+    QCOMPARE(figures.frequentMistakes(3),
+             std::vector<NumeralMistake>(expected.begin(), expected.begin() + 3));
+
+    KeyPracticeScreen screen(5, SoundState{});
+    const RomanNumeral asked = screen.session().question().chords.front().numeral;
+    const RomanNumeral named = otherNumeral(screen.session(), asked);
+    screen.answerNumeral(named);
+    QCOMPARE(screen.display().statistics.frequent,
+             std::vector<NumeralMistake>({{asked, named, 1}}));
+    screen.chooseExercise(KeyExercise::NameTheCadence);
+    screen.answerCadence(otherCadence(*screen.session().question().cadence));
+    QVERIFY(screen.display().statistics.frequent.empty());
 }
 
 void TestKeyPractice::screenHearsOrShowsTheQuestion_data() {

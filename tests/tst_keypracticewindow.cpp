@@ -1,8 +1,9 @@
 // The practice window's exercises in a key, driven as a learner drives them: chosen after the
 // chord exercises, a degree answered by its button, its digit and keys played, a figure
 // chosen for an inversion, a cadence, a progression answered chord by chord with the current
-// one marked, the key set and the chords heard one after another, the statistics by numeral,
-// and every control shown named for a screen reader. Run with an audio server of its own.
+// one marked, the key set and the chords heard one after another, a test's misses, the
+// statistics by numeral and the most frequent mistakes, and every control shown named for a
+// screen reader. Run with an audio server of its own.
 
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/KeyPracticePage.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -45,6 +47,8 @@ class KeyPracticeWindowTest : public QObject {
     void progressionAnsweredChordByChord();
     void theKeyIsSetThenTheChordIsHeard();
     void statisticsByNumeral();
+    void testSummaryListsTheMisses();
+    void frequentMistakesUnderTheirHeading();
     void everyControlShownIsNamed();
 
   private:
@@ -272,6 +276,71 @@ void KeyPracticeWindowTest::statisticsByNumeral() {
     QVERIFY(window->findChild<QLabel*>("KeyScore")->text().contains(QStringLiteral("0 of 1")));
 }
 
+// Every other cadence of a test is missed: the summary lists each, the cadence asked before
+// the one answered, and a screen reader is taken to the list with the score.
+void KeyPracticeWindowTest::testSummaryListsTheMisses() {
+    chooseExercise(kFirstKeyExercise + 1);
+    auto* missed = window->findChild<QListWidget*>("MissedQuestions");
+    QVERIFY(!missed->isVisible());
+    window->findChild<QPushButton*>("KeyStartTest")->click();
+    QStringList expected;
+    for (int number = 1; number <= kTestLength; ++number) {
+        const ProgressionKind asked = *screen().session().question().cadence;
+        const ProgressionKind answered = number % 2 == 0 || asked == ProgressionKind::PlagalCadence
+                                             ? asked
+                                             : ProgressionKind::PlagalCadence;
+        if (answered != asked) {
+            expected << QStringLiteral("%1 in C major. You answered %2.")
+                            .arg(window
+                                     ->findChild<QPushButton*>(
+                                         QStringLiteral("Cadence%1").arg(cadenceIndex(asked)))
+                                     ->text(),
+                                 window->findChild<QPushButton*>("Cadence1")->text());
+        }
+        window->findChild<QPushButton*>(QStringLiteral("Cadence%1").arg(cadenceIndex(answered)))
+            ->click();
+    }
+    QCOMPARE(screen().display().prompt, KeyPrompt::TestOver);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(missed->isVisible(), true);
+    QStringList listed;
+    for (int row = 0; row < missed->count(); ++row) {
+        listed << missed->item(row)->text();
+    }
+    QCOMPARE(listed, expected);
+    QCOMPARE(missed->accessibleName(), QStringLiteral("Missed questions and your answers"));
+    const QString score = QStringLiteral("Test over: %1 of %2 right")
+                              .arg(kTestLength - expected.size())
+                              .arg(kTestLength);
+    QCOMPARE(missed->accessibleDescription(), score);
+    QTRY_VERIFY(missed->hasFocus());
+    window->findChild<QPushButton*>("KeyNext")->click();
+    QVERIFY(!missed->isVisible());
+}
+
+void KeyPracticeWindowTest::frequentMistakesUnderTheirHeading() {
+    chooseExercise(kFirstKeyExercise);
+    auto* heading = window->findChild<QLabel*>("KeyFrequentHeading");
+    auto* frequent = window->findChild<QListWidget*>("FrequentNumeralMistakes");
+    QVERIFY(heading->isVisible() && frequent->isVisible());
+    QCOMPARE(heading->text(), QStringLiteral("Most frequent mistakes"));
+    QCOMPARE(frequent->accessibleName(), QStringLiteral("Most frequent mistakes"));
+    QCOMPARE(frequent->count(), 1);
+    QCOMPARE(frequent->item(0)->text(), QStringLiteral("No mistakes yet at this level"));
+    const auto printed = [](const ChordInKey& chord) {
+        return QString::fromStdString(numeralText(chord.numeral, Lettering::Printed));
+    };
+    const ChordInKey asked = screen().session().question().chords.front();
+    const auto offered = screen().session().numeralsOffered();
+    const ChordInKey other = offered.front() == asked ? offered.back() : offered.front();
+    numeralButton(other.numeral)->click();
+    QCOMPARE(frequent->count(), 1);
+    QCOMPARE(frequent->item(0)->text(),
+             QStringLiteral("%1 taken for %2: once").arg(printed(asked), printed(other)));
+    chooseExercise(kFirstKeyExercise + 1);
+    QVERIFY(!heading->isVisible() && !frequent->isVisible());
+}
+
 void KeyPracticeWindowTest::everyControlShownIsNamed() {
     for (int exercise = kFirstKeyExercise; exercise < kFirstKeyExercise + 3; ++exercise) {
         chooseExercise(exercise);
@@ -279,7 +348,7 @@ void KeyPracticeWindowTest::everyControlShownIsNamed() {
         for (QWidget* control : page->findChildren<QWidget*>()) {
             const bool answers = qobject_cast<QAbstractButton*>(control) != nullptr ||
                                  qobject_cast<QComboBox*>(control) != nullptr ||
-                                 qobject_cast<QTableWidget*>(control) != nullptr;
+                                 qobject_cast<QAbstractItemView*>(control) != nullptr;
             const bool inTable =
                 qobject_cast<QAbstractItemView*>(control->parentWidget()) != nullptr;
             if (answers && !inTable && control->isVisible()) {

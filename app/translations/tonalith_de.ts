@@ -644,6 +644,22 @@
         <source>Name each chord in %1 written on the staff</source>
         <translation>Benenne jeden Akkord in %1 im Notensystem</translation>
     </message>
+    <message>
+        <source>Missed questions and your answers</source>
+        <translation>Verfehlte Fragen und deine Antworten</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2: once</source>
+        <translation>%1 für %2 gehalten: einmal</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2: %3 times</source>
+        <translation>%1 für %2 gehalten: %3-mal</translation>
+    </message>
+    <message>
+        <source>No mistakes yet at this level</source>
+        <translation>Noch keine Fehler auf diesem Niveau</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

@@ -644,6 +644,22 @@
         <source>Name each chord in %1 written on the staff</source>
         <translation>Nombra cada acorde en %1 escrito en el pentagrama</translation>
     </message>
+    <message>
+        <source>Missed questions and your answers</source>
+        <translation>Preguntas falladas y tus respuestas</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2: once</source>
+        <translation>%1 tomado por %2: una vez</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2: %3 times</source>
+        <translation>%1 tomado por %2: %3 veces</translation>
+    </message>
+    <message>
+        <source>No mistakes yet at this level</source>
+        <translation>Aún no hay errores en este nivel</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

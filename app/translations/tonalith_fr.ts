@@ -644,6 +644,22 @@
         <source>Name each chord in %1 written on the staff</source>
         <translation>Nommez chaque accord en %1 écrit sur la portée</translation>
     </message>
+    <message>
+        <source>Missed questions and your answers</source>
+        <translation>Questions manquées et vos réponses</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2: once</source>
+        <translation>%1 pris pour %2 : une fois</translation>
+    </message>
+    <message>
+        <source>%1 taken for %2: %3 times</source>
+        <translation>%1 pris pour %2 : %3 fois</translation>
+    </message>
+    <message>
+        <source>No mistakes yet at this level</source>
+        <translation>Aucune erreur pour l’instant à ce niveau</translation>
+    </message>
 </context>
 <context>
     <name>Sound</name>

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -72,6 +73,20 @@ void fillTable(FiguresTable* table, const QStringList& rows, const QStringList& 
         }
     }
     table->fit();
+}
+
+// A list as tall as its lines, filled again only when they change, so that a screen reader
+// on it keeps its place.
+void showLines(QListWidget* list, const QStringList& lines) {
+    QStringList listed;
+    for (int row = 0; row < list->count(); ++row) {
+        listed << list->item(row)->text();
+    }
+    if (listed != lines) {
+        list->clear();
+        list->addItems(lines);
+    }
+    list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
 }
 
 QString numeralsText(const std::vector<RomanNumeral>& numerals) {
@@ -355,6 +370,7 @@ void KeyPracticePage::showDisplay() {
     showQuestion(shown);
     showAnswers(shown.answers);
     showResult(shown);
+    showMissed(shown);
     showStatistics(shown.statistics);
     hear(shown.play);
     attend(shown.attention);
@@ -471,17 +487,10 @@ QString KeyPracticePage::chordWords(const std::vector<ChordInKey>& chords, const
              symbols.join(QStringLiteral(" – ")));
 }
 
-// "Right. V6/5 in E♭ major: B♭7/D", and what was answered where it was wrong.
-void KeyPracticePage::showResult(const KeyPracticeDisplay& shown) {
-    auto* verdict = control<QLabel>(KeyPracticeRole::Verdict);
-    auto* result = control<QLabel>(KeyPracticeRole::Result);
-    if (!shown.judged) {
-        say(verdict, {});
-        say(result, {});
-        return;
-    }
-    const KeyQuestion& asked = shown.judged->question;
-    const KeyJudgement& judgement = shown.judged->judgement;
+// "V6/5 in E♭ major: B♭7/D", and what was answered where it was wrong.
+QString KeyPracticePage::answerWords(const KeyTestAnswer& answer) const {
+    const KeyQuestion& asked = answer.question;
+    const KeyJudgement& judgement = answer.judgement;
     QString words = asked.cadence ? practiceText(key_practice_page::kCadenceInKey)
                                         .arg(cadenceName(*asked.cadence), keyName(asked.key))
                                   : chordWords(asked.chords, asked.key);
@@ -490,9 +499,32 @@ void KeyPracticePage::showResult(const KeyPracticeDisplay& shown) {
             judgement.cadence ? cadenceName(*judgement.cadence) : numeralsText(judgement.numerals);
         words += QStringLiteral(". ") + practiceText(key_practice_page::kYouAnswered).arg(answered);
     }
-    say(verdict,
-        practiceText(judgement.right ? key_practice_page::kRight : key_practice_page::kWrong));
-    say(result, words);
+    return words;
+}
+
+void KeyPracticePage::showResult(const KeyPracticeDisplay& shown) {
+    auto* verdict = control<QLabel>(KeyPracticeRole::Verdict);
+    auto* result = control<QLabel>(KeyPracticeRole::Result);
+    if (!shown.judged) {
+        say(verdict, {});
+        say(result, {});
+        return;
+    }
+    say(verdict, practiceText(shown.judged->judgement.right ? key_practice_page::kRight
+                                                            : key_practice_page::kWrong));
+    say(result, answerWords(*shown.judged));
+}
+
+// The test's misses, in the order they were asked, while the test is just over.
+void KeyPracticePage::showMissed(const KeyPracticeDisplay& shown) {
+    QStringList lines;
+    if (shown.prompt == KeyPrompt::TestOver && shown.summary) {
+        for (const KeyTestAnswer& missed : shown.summary->missed) {
+            lines << answerWords(missed);
+        }
+    }
+    showLines(control<QListWidget>(KeyPracticeRole::MissedQuestions), lines);
+    control(KeyPracticeRole::MissedQuestions)->setVisible(!lines.isEmpty());
 }
 
 void KeyPracticePage::showStatistics(const KeyStatisticsShown& statistics) {
@@ -505,6 +537,7 @@ void KeyPracticePage::showStatistics(const KeyStatisticsShown& statistics) {
     const QStringList columns = {
         translated(key_practice_page::kAsked, text_context::kStatistics),
         translated(key_practice_page::kRightColumn, text_context::kStatistics)};
+    showFrequent(statistics);
     auto* byAsked = control<FiguresTable>(KeyPracticeRole::NumeralTable);
     auto* confusions = control<FiguresTable>(KeyPracticeRole::ConfusionTable);
     if (statistics.cadenceTable) {
@@ -551,6 +584,28 @@ void KeyPracticePage::showStatistics(const KeyStatisticsShown& statistics) {
     });
 }
 
+// The level's most frequent mistakes; cadences show theirs in their table alone.
+void KeyPracticePage::showFrequent(const KeyStatisticsShown& statistics) {
+    QStringList lines;
+    for (const NumeralMistake& mistake : statistics.frequent) {
+        const QString asked = qs(numeralText(mistake.asked, Lettering::Printed));
+        const QString named = qs(numeralText(mistake.named, Lettering::Printed));
+        lines << (mistake.times == 1
+                      ? practiceText(key_practice_page::kTakenForOnce).arg(asked, named)
+                      : practiceText(key_practice_page::kTakenForTimes)
+                            .arg(asked, named)
+                            .arg(mistake.times));
+    }
+    if (lines.isEmpty()) {
+        lines << practiceText(key_practice_page::kNoMistakesYet);
+    }
+    showLines(control<QListWidget>(KeyPracticeRole::FrequentMistakes), lines);
+    for (const KeyPracticeRole role :
+         {KeyPracticeRole::FrequentHeading, KeyPracticeRole::FrequentMistakes}) {
+        control(role)->setVisible(!statistics.cadenceTable);
+    }
+}
+
 // The chords asked sound one after another, the key set first.
 void KeyPracticePage::hear(const KeyPlayRequest& request) {
     if (request.serial == played_) {
@@ -595,8 +650,15 @@ void KeyPracticePage::attend(const KeyAttentionRequest& request) {
                                        control<QLabel>(KeyPracticeRole::Result)->text());
         target = control(KeyPracticeRole::Next);
         break;
-    case KeyAttention::PlayAgain:
     case KeyAttention::Summary:
+        // A screen reader says the score with the list of what was missed.
+        control(KeyPracticeRole::MissedQuestions)
+            ->setAccessibleDescription(control<QLabel>(KeyPracticeRole::Prompt)->text());
+        target = control(KeyPracticeRole::MissedQuestions)->isVisible()
+                     ? control(KeyPracticeRole::MissedQuestions)
+                     : control(KeyPracticeRole::Prompt);
+        break;
+    case KeyAttention::PlayAgain:
         target = control(KeyPracticeRole::Prompt);
         break;
     case KeyAttention::None:

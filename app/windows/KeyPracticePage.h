@@ -57,7 +57,9 @@ class KeyPracticePage : public QWidget {
     void showQuestion(const practice::KeyPracticeDisplay& shown);
     void showAnswers(const practice::KeyAnswersShown& answers);
     void showResult(const practice::KeyPracticeDisplay& shown);
+    void showMissed(const practice::KeyPracticeDisplay& shown);
     void showStatistics(const practice::KeyStatisticsShown& statistics);
+    void showFrequent(const practice::KeyStatisticsShown& statistics);
     void hear(const practice::KeyPlayRequest& request);
     void playNextChord();
     void attend(const practice::KeyAttentionRequest& request);
@@ -66,6 +68,8 @@ class KeyPracticePage : public QWidget {
     [[nodiscard]] Inversion chosenFigure() const;
     [[nodiscard]] QString keyName(const Key& key) const;
     [[nodiscard]] QString chordWords(const std::vector<ChordInKey>& chords, const Key& key) const;
+    // What was asked, and after a wrong answer what was answered.
+    [[nodiscard]] QString answerWords(const practice::KeyTestAnswer& answer) const;
 
     template <typename Widget = QWidget>
     [[nodiscard]] Widget* control(key_practice_page::KeyPracticeRole role) const {

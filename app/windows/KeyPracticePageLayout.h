@@ -25,11 +25,14 @@ enum class KeyPracticeRole : Role {
     StopTest,
     Verdict,
     Result,
+    MissedQuestions,
     Score,
     NumeralAxes,
     NumeralTable,
     ConfusionAxes,
     ConfusionTable,
+    FrequentHeading,
+    FrequentMistakes,
 };
 
 enum class Part : std::uint8_t {
@@ -38,7 +41,7 @@ enum class Part : std::uint8_t {
     Sound,       // under the grand staff
     Progression, // the progression's answers, over the answer buttons
     Actions,     // under the answer buttons
-    Result,      // the verdict and its words
+    Result,      // the verdict and its words, or the questions a test missed
     Statistics,  // under them: the figures of the exercise at the level
 };
 
@@ -65,11 +68,14 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::PushButton, .role = R(P::StopTest), .name = "KeyStopTest", .caption = QT_TRANSLATE_NOOP("Practice", "&Stop Test"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Ends the test; none of its answers is counted"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Stop Test"), .part = at(Part::Actions)},
     {.kind = K::SizedLabel, .role = R(P::Verdict), .name = "KeyVerdict", .part = at(Part::Result)},
     {.kind = K::WrappedLabel, .role = R(P::Result), .name = "KeyResult", .part = at(Part::Result)},
+    {.kind = K::List, .role = R(P::MissedQuestions), .name = "MissedQuestions", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Missed questions and your answers"), .part = at(Part::Result)},
     {.kind = K::WrappedLabel, .role = R(P::Score), .name = "KeyScore", .part = at(Part::Statistics)},
     {.kind = K::WrappedLabel, .role = R(P::NumeralAxes), .name = "NumeralAxes", .part = at(Part::Statistics)},
     {.kind = K::Table, .role = R(P::NumeralTable), .name = "NumeralTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Results by numeral"), .part = at(Part::Statistics)},
     {.kind = K::WrappedLabel, .role = R(P::ConfusionAxes), .name = "NumeralConfusionAxes", .part = at(Part::Statistics)},
     {.kind = K::Table, .role = R(P::ConfusionTable), .name = "NumeralConfusionTable", .accessibleName = QT_TRANSLATE_NOOP("Practice", "What each numeral was taken for"), .part = at(Part::Statistics)},
+    {.kind = K::WrappedLabel, .role = R(P::FrequentHeading), .name = "KeyFrequentHeading", .caption = QT_TRANSLATE_NOOP("Practice", "Most frequent mistakes"), .part = at(Part::Statistics)},
+    {.kind = K::List, .role = R(P::FrequentMistakes), .name = "FrequentNumeralMistakes", .accessibleName = QT_TRANSLATE_NOOP("Practice", "Most frequent mistakes"), .part = at(Part::Statistics)},
 });
 // clang-format on
 
@@ -105,6 +111,13 @@ inline constexpr std::string_view kConfusionAxes = QT_TRANSLATE_NOOP(
     "Practice", "What each numeral was taken for: the numeral asked down, the answer across");
 inline constexpr std::string_view kCadenceConfusionAxes = QT_TRANSLATE_NOOP(
     "Practice", "What each cadence was taken for: the cadence asked down, the answer across");
+// "V7 taken for V: 3 times".
+inline constexpr std::string_view kTakenForOnce =
+    QT_TRANSLATE_NOOP("Practice", "%1 taken for %2: once");
+inline constexpr std::string_view kTakenForTimes =
+    QT_TRANSLATE_NOOP("Practice", "%1 taken for %2: %3 times");
+inline constexpr std::string_view kNoMistakesYet =
+    QT_TRANSLATE_NOOP("Practice", "No mistakes yet at this level");
 inline constexpr std::string_view kAsked = QT_TRANSLATE_NOOP("Statistics", "Asked");
 inline constexpr std::string_view kRightColumn = QT_TRANSLATE_NOOP("Statistics", "Right");
 

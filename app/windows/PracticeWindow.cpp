@@ -91,6 +91,9 @@ QFont scaledBold(QFont font, qreal scale) {
 PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming,
                                std::uint32_t seed, KeyRouter* keys)
     : screen_(seed, soundOf(*player)), player_(player), naming_(naming), words_(std::move(naming)) {
+    // Before any part is made: a screen reader that asks for a part gets what Qt gives it
+    // once, and keeps that.
+    installShownPartsAccessibility();
     connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
     // The exercises in a key draw from a series of their own: the chord exercises ask what
     // they asked before with the same seed.
@@ -100,7 +103,6 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
         keys->takeKeysWhileShown(this);
         connect(keys, &KeyRouter::keysLetGo, this, &PracticeWindow::answerWithKeys);
     }
-    installShownPartsAccessibility();
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(translated(practice_window::kTitle, text_context::kPractice));
     setAccessibleName(windowTitle());
