@@ -5,7 +5,9 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
+# The practice records the benchmarks make stay out of the user's.
+XDG_DATA_HOME="$XDG_RUNTIME_DIR/data"
+export XDG_RUNTIME_DIR XDG_DATA_HOME
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 core=$("$build/bench/bench_core" --benchmark_format=csv --benchmark_min_time=0.2 2>/dev/null)

@@ -29,6 +29,9 @@ harness_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 work=$(mktemp -d)
 passed=0
+# The practice record of every program started here: in the work folder, never the user's.
+XDG_DATA_HOME="$work/data"
+export XDG_DATA_HOME
 harness_stack=()
 harness_logs_shown=
 

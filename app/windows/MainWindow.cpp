@@ -23,6 +23,7 @@
 #include "app/windows/NoteCaptions.h"
 #include "app/windows/PictureWindow.h"
 #include "app/windows/PracticeWindow.h"
+#include "app/windows/RecordKeeper.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -460,7 +461,8 @@ void MainWindow::showPracticeWindow() {
     if (practiceWindow_ == nullptr) {
         practiceWindow_ = new PracticeWindow(
             player_, [this] { return chords_.display().naming; },
-            practice::runSeed(std::getenv("TONALITH_SEED")), keys_);
+            practice::runSeed(std::getenv("TONALITH_SEED")), keys_,
+            new RecordKeeper(RecordKeeper::usersRecordFile(), this));
         practiceWindow_->setWindowIcon(windowIcon());
     }
     practiceWindow_->show();

@@ -11,6 +11,7 @@
 #include "app/windows/AnswerPad.h"
 #include "app/windows/KeyPracticePage.h"
 #include "app/windows/PracticeWords.h"
+#include "app/windows/RecordKeeper.h"
 #include "app/windows/ShownParts.h"
 #include "app/windows/StatisticsView.h"
 #include "notation/Texts.h"
@@ -89,11 +90,16 @@ QFont scaledBold(QFont font, qreal scale) {
 } // namespace
 
 PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming,
-                               std::uint32_t seed, KeyRouter* keys)
-    : screen_(seed, soundOf(*player)), player_(player), naming_(naming), words_(std::move(naming)) {
+                               std::uint32_t seed, KeyRouter* keys, RecordKeeper* record)
+    : screen_(seed, soundOf(*player)), player_(player), record_(record), naming_(naming),
+      words_(std::move(naming)) {
     // Before any part is made: a screen reader that asks for a part gets what Qt gives it
     // once, and keeps that.
     installShownPartsAccessibility();
+    if (record_ != nullptr) {
+        record_->setParent(this);
+        record_->open();
+    }
     connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
     // The exercises in a key draw from a series of their own: the chord exercises ask what
     // they asked before with the same seed.

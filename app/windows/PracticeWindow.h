@@ -21,6 +21,7 @@ class KeyPracticePage;
 class ChordPlayer;
 class KeyboardView;
 class KeyRouter;
+class RecordKeeper;
 class StaffView;
 class StatisticsView;
 
@@ -33,9 +34,10 @@ class PracticeWindow : public QWidget {
 
   public:
     // `naming` says in which tradition the main window names notes at the moment. Given
-    // `keys`, the window takes the keys played while it is shown.
+    // `keys`, the window takes the keys played while it is shown; given `record`, it opens
+    // the practice record and keeps every answer judged in it.
     PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming, std::uint32_t seed,
-                   KeyRouter* keys = nullptr);
+                   KeyRouter* keys = nullptr, RecordKeeper* record = nullptr);
 
     // The main window's naming changed: every note and chord shown is named again at once,
     // with nothing judged again or played.
@@ -107,6 +109,7 @@ class PracticeWindow : public QWidget {
 
     practice::PracticeScreen screen_;
     ChordPlayer* player_;
+    RecordKeeper* record_;
     std::function<NoteNaming()> naming_;
     PracticeWords words_;
     std::optional<ControlSet> controls_;
