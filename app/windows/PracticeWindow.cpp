@@ -10,8 +10,10 @@
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AnswerPad.h"
 #include "app/windows/KeyPracticePage.h"
+#include "app/windows/LearnerChoice.h"
 #include "app/windows/PracticeWords.h"
 #include "app/windows/RecordKeeper.h"
+#include "app/windows/RecordNotice.h"
 #include "app/windows/ShownParts.h"
 #include "app/windows/StatisticsView.h"
 #include "notation/Texts.h"
@@ -115,6 +117,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
     buildControls();
     arrangeParts();
     fillChoices();
+    showRecordParts();
     connectControls();
     setShortcutTips();
     showSoundStatus();
@@ -225,17 +228,24 @@ void PracticeWindow::arrangeParts() {
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(verdictIcon_);
     QBoxLayout* inGroup = nullptr;
+    QWidget* recordNotice = nullptr;
     for (const ControlRow& row : practice_window::kControls) {
         QWidget* made = controls_->get(static_cast<PracticeRole>(row.role));
         switch (static_cast<Part>(row.part)) {
         case Part::Choices: {
-            auto* label = new QLabel(translated(row.caption, text_context::kPractice), this);
-            label->setObjectName(made->objectName() + QStringLiteral("Label"));
-            label->setBuddy(made);
-            choices->addWidget(label);
+            if (row.kind == ControlKind::Choice) {
+                auto* label = new QLabel(translated(row.caption, text_context::kPractice), this);
+                label->setObjectName(made->objectName() + QStringLiteral("Label"));
+                label->setBuddy(made);
+                label->setHidden(made->isHidden());
+                choices->addWidget(label);
+            }
             choices->addWidget(made);
             break;
         }
+        case Part::RecordNotice:
+            recordNotice = made;
+            break;
         case Part::Pages:
             pageButtons->addWidget(made);
             break;
@@ -309,6 +319,7 @@ void PracticeWindow::arrangeParts() {
     pages_->addWidget(scrolling(keyPage_, "KeyPracticeScroller", keyPage_->accessibleName()));
     auto* window = new QVBoxLayout(this);
     window->addLayout(choices);
+    window->addWidget(recordNotice);
     window->addLayout(pageButtons);
     window->addWidget(pages_, kLowerStretch);
     orderTabs();
@@ -366,6 +377,18 @@ QScrollArea* PracticeWindow::scrolling(QWidget* part, const char* name, const QS
     scroller->setAccessibleName(spoken);
     scroller->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
     return scroller;
+}
+
+// Who practises, and what became of the record on opening, are shown only where there is
+// a record: without one the window is as it always was.
+void PracticeWindow::showRecordParts() {
+    if (record_ == nullptr || record_->record() == nullptr) {
+        return;
+    }
+    new LearnerChoice(control<QComboBox>(PracticeRole::Learner),
+                      control<QPushButton>(PracticeRole::LearnerMenu), *record_);
+    findChild<QLabel*>(QStringLiteral("LearnerLabel"))->show();
+    showRecordNotice(control<QLabel>(PracticeRole::RecordNotice), *record_);
 }
 
 void PracticeWindow::fillChoices() {
