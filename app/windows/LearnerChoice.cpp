@@ -17,6 +17,7 @@ namespace tonalith {
 
 namespace {
 
+constexpr int kNameWidth = 45; // characters
 constexpr record::Period kAllTime{0, std::numeric_limits<record::Millis>::max()};
 
 // Qt guesses at markup in a label's text; a learner's name is never markup.
@@ -47,6 +48,8 @@ LearnerNameDialog::LearnerNameDialog(QWidget* parent, const QString& title, cons
     if (auto* edit = findChild<QLineEdit*>()) {
         edit->setObjectName(QStringLiteral("LearnerName"));
         edit->setAccessibleName(tr("Learner's name"));
+        // Room for a long name and for the longest reason a name is refused.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kNameWidth);
     }
 }
 
@@ -185,7 +188,7 @@ void LearnerChoice::askToForget() {
     box->setInformativeText(tr("This deletes the judged answers of “%1” (%2 in all) and their "
                                "review schedule from the practice record. This cannot be undone.")
                                 .arg(name, QString::number(answers)));
-    QPushButton* forgetting = box->addButton(tr("Forget"), QMessageBox::DestructiveRole);
+    QPushButton* forgetting = box->addButton(tr("&Forget"), QMessageBox::DestructiveRole);
     forgetting->setObjectName(QStringLiteral("Forget"));
     QPushButton* keeping = box->addButton(QMessageBox::Cancel);
     box->setDefaultButton(keeping);
