@@ -22,13 +22,13 @@ started $!
 # practise RECORD: runs the program with TONALITH_RECORD set to RECORD (empty: unset),
 # answers a question and waits for the program to end by itself.
 practise() {
-    local kept=kept
-    [ -z "$1" ] || kept=off
+    local mode=kept
+    [ -z "$1" ] || mode=off
     env ${1:+TONALITH_RECORD=$1} QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$program" >"$work/program.log" 2>&1 &
     local pid=$!
     started "$pid"
-    /usr/bin/python3 "$here/record_switch.py" "$kept" || fail "the practice with the record $kept"
+    /usr/bin/python3 "$here/record_switch.py" "$mode" || fail "the practice with the record $mode"
     await_exit "$pid"
     [ "${exit_status:-running}" = 0 ] || fail "the program ended with ${exit_status:-none}"
 }
