@@ -369,7 +369,8 @@ void LearnersTest::theOpeningIsToldOnceInTheWindow() {
     QCOMPARE(notice->textFormat(), Qt::PlainText);
     QVERIFY(!notice->accessibleDescription().isEmpty());
     QVERIFY(notice->toolTip().contains(notice->accessibleDescription().toHtmlEscaped()));
-    QCOMPARE(spokenName(notice), QStringLiteral("Practice record"));
+    // A screen reader hears the notice's words, and the system's as its description.
+    QCOMPARE(spokenName(notice), notice->text());
     if (made == "garbage") {
         const auto aside = QString::fromStdString(record().openReport().setAsideAs.string());
         QVERIFY(notice->text().contains(aside));

@@ -680,10 +680,6 @@
         <source>Adds, renames or forgets a learner</source>
         <translation>Fügt Lernende hinzu, benennt sie um oder vergisst sie</translation>
     </message>
-    <message>
-        <source>Practice record</source>
-        <translation>Übungsprotokoll</translation>
-    </message>
 </context>
 <context>
     <name>RecordNotice</name>

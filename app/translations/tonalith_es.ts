@@ -680,10 +680,6 @@
         <source>Adds, renames or forgets a learner</source>
         <translation>Añade, renombra u olvida un alumno</translation>
     </message>
-    <message>
-        <source>Practice record</source>
-        <translation>Registro de práctica</translation>
-    </message>
 </context>
 <context>
     <name>RecordNotice</name>

@@ -680,10 +680,6 @@
         <source>Adds, renames or forgets a learner</source>
         <translation>Ajoute, renomme ou oublie un élève</translation>
     </message>
-    <message>
-        <source>Practice record</source>
-        <translation>Carnet d’exercices</translation>
-    </message>
 </context>
 <context>
     <name>RecordNotice</name>

@@ -33,17 +33,16 @@ QString fromUtf8(const std::string& text) {
 
 } // namespace
 
-LearnerNameDialog::LearnerNameDialog(QWidget* parent, const QString& title, const QString& prompt,
-                                     const QString& name,
+LearnerNameDialog::LearnerNameDialog(QWidget* parent, const Asked& asked,
                                      std::function<record::NameProblem(const std::string&)> tryName)
-    : QInputDialog(parent), prompt_(prompt), tryName_(std::move(tryName)) {
+    : QInputDialog(parent), prompt_(asked.prompt), tryName_(std::move(tryName)) {
     setObjectName(QStringLiteral("LearnerNameDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title);
-    setAccessibleName(title);
+    setWindowTitle(asked.title);
+    setAccessibleName(asked.title);
     setInputMode(QInputDialog::TextInput);
-    setLabelText(prompt);
-    setTextValue(name);
+    setLabelText(asked.prompt);
+    setTextValue(asked.name);
     showPlainText(this);
     if (auto* edit = findChild<QLineEdit*>()) {
         edit->setObjectName(QStringLiteral("LearnerName"));
@@ -147,30 +146,35 @@ void LearnerChoice::buildMenu() {
 }
 
 void LearnerChoice::askNewLearner() {
-    auto* dialog = new LearnerNameDialog(window(), tr("New Learner"), tr("The new learner's name:"),
-                                         {}, [this](const std::string& name) {
-                                             const record::AddedLearner added =
-                                                 keeper_.record()->addLearner(name);
-                                             if (added.problem == record::NameProblem::None) {
-                                                 keeper_.chooseLearner(added.id);
-                                                 fill();
-                                             }
-                                             return added.problem;
-                                         });
+    const auto add = [this](const std::string& name) {
+        const record::AddedLearner added = keeper_.record()->addLearner(name);
+        if (added.problem == record::NameProblem::None) {
+            keeper_.chooseLearner(added.id);
+            fill();
+        }
+        return added.problem;
+    };
+    auto* dialog = new LearnerNameDialog(
+        window(), {.title = tr("New Learner"), .prompt = tr("The new learner's name:"), .name = {}},
+        add);
     dialog->open();
 }
 
 void LearnerChoice::askNewName() {
     const record::Learner learner = chosen();
-    auto* dialog = new LearnerNameDialog(
-        window(), tr("Rename Learner"), tr("The new name of “%1”:").arg(shownName(learner)),
-        fromUtf8(learner.name), [this, id = learner.id](const std::string& name) {
-            const record::NameProblem problem = keeper_.record()->renameLearner(id, name);
-            if (problem == record::NameProblem::None) {
-                fill();
-            }
-            return problem;
-        });
+    const auto rename = [this, renamed = learner.id](const std::string& name) {
+        const record::NameProblem problem = keeper_.record()->renameLearner(renamed, name);
+        if (problem == record::NameProblem::None) {
+            fill();
+        }
+        return problem;
+    };
+    auto* dialog =
+        new LearnerNameDialog(window(),
+                              {.title = tr("Rename Learner"),
+                               .prompt = tr("The new name of “%1”:").arg(shownName(learner)),
+                               .name = fromUtf8(learner.name)},
+                              rename);
     dialog->open();
 }
 

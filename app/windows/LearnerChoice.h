@@ -24,9 +24,13 @@ class LearnerNameDialog : public QInputDialog {
     Q_OBJECT
 
   public:
+    struct Asked {
+        QString title;
+        QString prompt;
+        QString name; // the name the field begins with
+    };
     // `tryName` gives the name typed to the record, which takes it or says why not.
-    LearnerNameDialog(QWidget* parent, const QString& title, const QString& prompt,
-                      const QString& name,
+    LearnerNameDialog(QWidget* parent, const Asked& asked,
                       std::function<record::NameProblem(const std::string&)> tryName);
 
     void done(int result) override;

@@ -95,7 +95,7 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::Choice, .role = R(P::Level), .name = "Level", .caption = QT_TRANSLATE_NOOP("Practice", "&Level:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Level"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Roots), .name = "Roots", .caption = QT_TRANSLATE_NOOP("Practice", "R&oots:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Roots"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Positions), .name = "Positions", .caption = QT_TRANSLATE_NOOP("Practice", "&Inversions:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Inversions"), .part = at(Part::Choices)},
-    {.kind = K::WrappedLabel, .role = R(P::RecordNotice), .name = "RecordNotice", .visibleAtStart = false, .accessibleName = QT_TRANSLATE_NOOP("Practice", "Practice record"), .part = at(Part::RecordNotice)},
+    {.kind = K::WrappedLabel, .role = R(P::RecordNotice), .name = "RecordNotice", .visibleAtStart = false, .part = at(Part::RecordNotice)},
     {.kind = K::PushButton, .role = R(P::PracticePage), .name = "PracticePage", .caption = QT_TRANSLATE_NOOP("Practice", "P&ractice"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Shows the question and your answers"), .part = at(Part::Pages)},
     {.kind = K::PushButton, .role = R(P::StatisticsPage), .name = "StatisticsPage", .caption = QT_TRANSLATE_NOOP("Practice", "St&atistics"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Shows the figures of the exercise and the level chosen"), .part = at(Part::Pages)},
     {.kind = K::WrappedLabel, .role = R(P::SoundOff), .name = "SoundOff", .part = at(Part::Notice)},
