@@ -29,7 +29,8 @@ practise() {
     local pid=$!
     started "$pid"
     /usr/bin/python3 "$here/record_switch.py" "$mode" || fail "the practice with the record $mode"
-    await_exit "$pid"
+    await_exit "$pid" # the farewell shows for three seconds; a busy machine may take longer
+    [ -n "$exit_status" ] || await_exit "$pid"
     [ "${exit_status:-running}" = 0 ] || fail "the program ended with ${exit_status:-none}"
 }
 

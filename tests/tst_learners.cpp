@@ -54,6 +54,7 @@ class LearnersTest : public QObject {
     void namesAreTakenOrRefusedWithTheReason();
     void forgettingSaysWhatGoesAndCancelIsTheDefault();
     void forgettingTheLastLearnerLeavesAnUnnamedOne();
+    void aRecordThatCannotBeChangedSaysSo();
     void theOpeningIsToldOnceInTheWindow_data();
     void theOpeningIsToldOnceInTheWindow();
     void aRecordThatCouldNotBeWrittenSaysWhenItIsWrittenAgain();
@@ -61,6 +62,8 @@ class LearnersTest : public QObject {
   private:
     void open(std::optional<fs::path> file);
     void openOwnRecord() { open(file_); }
+    // A record of a newer program's, which this one reads and never changes.
+    void makeNewerRecord() const;
     [[nodiscard]] record::Record& record() const { return *keeper_->record(); }
     void trigger(const char* action) const;
     // The dialog the last action opened.
@@ -330,6 +333,40 @@ void LearnersTest::forgettingTheLastLearnerLeavesAnUnnamedOne() {
     QCOMPARE(keeper_->learner(), record().learners().front().id);
 }
 
+void LearnersTest::makeNewerRecord() const {
+    {
+        record::Record made(file_);
+        QCOMPARE(made.addLearner("Ana").problem, record::NameProblem::None);
+    }
+    SQLite::Database(file_, SQLite::OPEN_READWRITE)
+        .exec("PRAGMA user_version = " + std::to_string(record::schemaVersion() + 1));
+}
+
+void LearnersTest::aRecordThatCannotBeChangedSaysSo() {
+    makeNewerRecord();
+    openOwnRecord();
+    const auto before = record().learners();
+    trigger("NewLearner");
+    auto* asking = dialog<QInputDialog>("LearnerNameDialog");
+    QVERIFY(asking != nullptr);
+    asking->setTextValue(QStringLiteral("Ben"));
+    asking->accept();
+    QVERIFY(asking->isVisible());
+    QVERIFY(asking->labelText().startsWith("The practice record cannot be changed now.\n"));
+    asking->reject();
+
+    QMessageBox* confirming = askToForget();
+    QVERIFY(confirming != nullptr);
+    QTest::mouseClick(confirming->findChild<QPushButton*>("Forget"), Qt::LeftButton);
+    auto* told = dialog<QMessageBox>("LearnerNotForgotten");
+    QVERIFY(told != nullptr);
+    QCOMPARE(told->text(), QStringLiteral("“Unnamed Learner” is not forgotten: the practice "
+                                          "record cannot be changed now."));
+    QCOMPARE(record().learners(), before);
+    QCOMPARE(shownLearners(), (QStringList{"Unnamed Learner", "Ana"}));
+    told->accept();
+}
+
 void LearnersTest::theOpeningIsToldOnceInTheWindow_data() {
     QTest::addColumn<QString>("made"); // what the file is before the window opens
     QTest::addColumn<QString>("told"); // how the notice begins; empty: none
@@ -352,9 +389,7 @@ void LearnersTest::theOpeningIsToldOnceInTheWindow() {
         fs::create_directories(file_.parent_path());
         test::writeFile(file_, std::string(8192, 'x'));
     } else if (made == "newer") {
-        { record::Record(file_).addLearner("Ana"); }
-        SQLite::Database(file_, SQLite::OPEN_READWRITE)
-            .exec("PRAGMA user_version = " + std::to_string(record::schemaVersion() + 1));
+        makeNewerRecord();
     } else if (made == "folder is a file") {
         test::writeFile(file_.parent_path(), "in the way");
     }
