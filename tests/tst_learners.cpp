@@ -49,6 +49,7 @@ class LearnersTest : public QObject {
     void noRecordLeavesTheWindowAsItWas_data();
     void noRecordLeavesTheWindowAsItWas();
     void theFirstLearnerIsUnnamedAndEveryPartIsNamed();
+    void theLearnersNeverWidenTheWindow();
     void learnersAreAddedRenamedAndChosen();
     void namesAreTakenOrRefusedWithTheReason_data();
     void namesAreTakenOrRefusedWithTheReason();
@@ -195,6 +196,25 @@ void LearnersTest::theFirstLearnerIsUnnamedAndEveryPartIsNamed() {
     QCOMPARE(QApplication::focusWidget(), ui_.find("LearnerMenu"));
     QTest::keyClick(ui_.find("LearnerMenu"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ui_.find("Exercise"));
+}
+
+// They have a row of their own, above the choices, which take the window's width; a long
+// name is shortened in the choice.
+void LearnersTest::theLearnersNeverWidenTheWindow() {
+    int widthWithout = 0;
+    {
+        PracticeWindow without(
+            &player_, [] { return NoteNaming::English; }, kSeed);
+        widthWithout = without.minimumSizeHint().width();
+        QCOMPARE(without.width(), widthWithout);
+    }
+    openOwnRecord();
+    QCOMPARE(window_->minimumSizeHint().width(), widthWithout);
+    QCOMPARE(window_->width(), widthWithout);
+    addThroughTheMenu(QString(60, 'W'));
+    QCOMPARE(choice()->currentText(), QString(60, 'W'));
+    QCOMPARE(window_->minimumSizeHint().width(), widthWithout);
+    QVERIFY(ui_.find("Learner")->geometry().top() < ui_.find("Exercise")->geometry().top());
 }
 
 void LearnersTest::learnersAreAddedRenamedAndChosen() {

@@ -17,7 +17,8 @@ namespace tonalith {
 
 namespace {
 
-constexpr int kNameWidth = 45; // characters
+constexpr int kNameWidth = 45;       // characters
+constexpr int kShownNameLength = 24; // characters
 constexpr record::Period kAllTime{0, std::numeric_limits<record::Millis>::max()};
 
 // Qt guesses at markup in a label's text; a learner's name is never markup.
@@ -80,6 +81,9 @@ void LearnerNameDialog::refuse(record::NameProblem problem) {
 
 LearnerChoice::LearnerChoice(QComboBox* choice, QPushButton* menuButton, RecordKeeper& keeper)
     : QObject(choice), choice_(choice), menuButton_(menuButton), keeper_(keeper) {
+    // A long name is shortened in the choice rather than widen the window.
+    choice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choice_->setMinimumContentsLength(kShownNameLength);
     buildMenu();
     fill();
     connect(choice_, &QComboBox::activated, this, [this](int index) {

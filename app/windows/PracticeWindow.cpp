@@ -83,6 +83,19 @@ practice::SoundState soundOf(const ChordPlayer& player) {
     return practice::SoundUnavailable{player.problem().toStdString()};
 }
 
+// A choice with its caption as the label before it; any other control as it is.
+void addWithCaption(QBoxLayout* row, const ControlRow& control, QWidget* made) {
+    if (control.kind == ControlKind::Choice) {
+        auto* label =
+            new QLabel(translated(control.caption, text_context::kPractice), made->parentWidget());
+        label->setObjectName(made->objectName() + QStringLiteral("Label"));
+        label->setBuddy(made);
+        label->setHidden(made->isHidden());
+        row->addWidget(label);
+    }
+    row->addWidget(made);
+}
+
 QFont scaledBold(QFont font, qreal scale) {
     font.setPointSizeF(font.pointSizeF() * scale);
     font.setBold(true);
@@ -217,6 +230,7 @@ void PracticeWindow::setShortcutTips() {
 }
 
 void PracticeWindow::arrangeParts() {
+    auto* learners = new QHBoxLayout;
     auto* choices = new QHBoxLayout;
     auto* pageButtons = new QHBoxLayout;
     auto* promptRow = new QHBoxLayout;
@@ -232,17 +246,12 @@ void PracticeWindow::arrangeParts() {
     for (const ControlRow& row : practice_window::kControls) {
         QWidget* made = controls_->get(static_cast<PracticeRole>(row.role));
         switch (static_cast<Part>(row.part)) {
-        case Part::Choices: {
-            if (row.kind == ControlKind::Choice) {
-                auto* label = new QLabel(translated(row.caption, text_context::kPractice), this);
-                label->setObjectName(made->objectName() + QStringLiteral("Label"));
-                label->setBuddy(made);
-                label->setHidden(made->isHidden());
-                choices->addWidget(label);
-            }
-            choices->addWidget(made);
+        case Part::Learners:
+            addWithCaption(learners, row, made);
             break;
-        }
+        case Part::Choices:
+            addWithCaption(choices, row, made);
+            break;
         case Part::RecordNotice:
             recordNotice = made;
             break;
@@ -280,6 +289,7 @@ void PracticeWindow::arrangeParts() {
             break;
         }
     }
+    learners->addStretch();
     choices->addStretch();
     pageButtons->addStretch();
     promptRow->setStretch(0, 1);
@@ -318,6 +328,7 @@ void PracticeWindow::arrangeParts() {
     // keep as they had it.
     pages_->addWidget(scrolling(keyPage_, "KeyPracticeScroller", keyPage_->accessibleName()));
     auto* window = new QVBoxLayout(this);
+    window->addLayout(learners);
     window->addLayout(choices);
     window->addWidget(recordNotice);
     window->addLayout(pageButtons);

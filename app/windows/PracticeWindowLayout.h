@@ -57,7 +57,8 @@ enum class PracticeRole : Role {
 
 // Where a control goes; the window arranges the parts.
 enum class Part : std::uint8_t {
-    Choices,      // who practises and what, along the top
+    Learners,     // who practises, along the top
+    Choices,      // under them, what is practised
     RecordNotice, // under them: what became of the practice record on opening
     Pages,        // under them, the buttons that show the practice or its statistics
     Notice,       // at the top of the lower part: why something is not available
@@ -89,8 +90,8 @@ constexpr std::uint8_t at(Part part) {
 // for Check and Next by Enter.
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlRow>({
-    {.kind = K::Choice, .role = R(P::Learner), .name = "Learner", .caption = QT_TRANSLATE_NOOP("Practice", "&Learner:"), .visibleAtStart = false, .toolTip = QT_TRANSLATE_NOOP("Practice", "Whose answers the practice record keeps"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Learner"), .part = at(Part::Choices)},
-    {.kind = K::PushButton, .role = R(P::LearnerMenu), .name = "LearnerMenu", .caption = QT_TRANSLATE_NOOP("Practice", "Learners"), .visibleAtStart = false, .toolTip = QT_TRANSLATE_NOOP("Practice", "Adds, renames or forgets a learner"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Learners"), .part = at(Part::Choices)},
+    {.kind = K::Choice, .role = R(P::Learner), .name = "Learner", .caption = QT_TRANSLATE_NOOP("Practice", "&Learner:"), .visibleAtStart = false, .toolTip = QT_TRANSLATE_NOOP("Practice", "Whose answers the practice record keeps"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Learner"), .part = at(Part::Learners)},
+    {.kind = K::PushButton, .role = R(P::LearnerMenu), .name = "LearnerMenu", .caption = QT_TRANSLATE_NOOP("Practice", "Learners"), .visibleAtStart = false, .toolTip = QT_TRANSLATE_NOOP("Practice", "Adds, renames or forgets a learner"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Learners"), .part = at(Part::Learners)},
     {.kind = K::Choice, .role = R(P::Exercise), .name = "Exercise", .caption = QT_TRANSLATE_NOOP("Practice", "&Exercise:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Exercise"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Level), .name = "Level", .caption = QT_TRANSLATE_NOOP("Practice", "&Level:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Level"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Roots), .name = "Roots", .caption = QT_TRANSLATE_NOOP("Practice", "R&oots:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Roots"), .part = at(Part::Choices)},
