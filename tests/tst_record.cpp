@@ -50,6 +50,19 @@ INSERT INTO answers VALUES (NULL, 2, 2000, 'numeral-in-key', 'diatonic', '', '',
 PRAGMA user_version = 1;
 )sql";
 
+// Version 2's step exactly as it was first written, over version 1.
+constexpr const char* kSecondStep = R"sql(
+CREATE TABLE cards (learner INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE,
+    exercise TEXT NOT NULL, kind TEXT NOT NULL, inversion TEXT NOT NULL, root TEXT NOT NULL,
+    stability REAL NOT NULL, difficulty REAL NOT NULL, last_review INTEGER, due INTEGER NOT NULL,
+    reps INTEGER NOT NULL, lapses INTEGER NOT NULL,
+    PRIMARY KEY (learner, exercise, kind, inversion, root)) WITHOUT ROWID;
+CREATE INDEX answers_of_learner_by_time ON answers (learner, time);
+CREATE INDEX cards_of_learner_by_due ON cards (learner, due);
+INSERT INTO cards VALUES (2, 'name-by-ear', 'major', 'root-position', '', 2.5, 6.25, NULL, 7, 1, 0);
+PRAGMA user_version = 2;
+)sql";
+
 constexpr Millis kDay = 86'400'000;
 constexpr Millis kEnd = std::numeric_limits<Millis>::max();
 
@@ -102,6 +115,7 @@ class RecordTest : public QObject {
     }
 
     void migratesFromTheFirstVersion();
+    void migratesFromTheSecondVersion();
     void beginsPrivateWithOneUnnamedLearner();
     void learnerNames_data();
     void learnerNames();
@@ -148,6 +162,55 @@ void RecordTest::migratesFromTheFirstVersion() {
     QCOMPARE(record.cards(1).size(), 1U);
     SQLite::Database db(file_, SQLite::OPEN_READONLY);
     QCOMPARE(versionOf(db), schemaVersion());
+}
+
+namespace {
+
+std::string planOf(SQLite::Database& db, const std::string& query) {
+    SQLite::Statement explain(db, "EXPLAIN QUERY PLAN " + query);
+    std::string plan;
+    while (explain.executeStep()) {
+        plan += explain.getColumn(3).getString() + "\n";
+    }
+    return plan;
+}
+
+} // namespace
+
+// Step 3: the statistics' queries of a period read an index alone, which serves every
+// lookup by time the index it replaces served.
+void RecordTest::migratesFromTheSecondVersion() {
+    fs::create_directories(file_.parent_path());
+    {
+        SQLite::Database db(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(kFirstVersion);
+        db.exec(kSecondStep);
+    }
+    Record record(file_);
+    QCOMPARE(record.openReport().problem, OpenProblem::None);
+    QCOMPARE(record.answers(2, {0, kEnd}).size(), 2U);
+    QCOMPARE(record.confusions(2, {0, 1500}),
+             (std::vector<Confusion>{{"name-by-ear", "major", "minor", 1}}));
+    QCOMPARE(record.cards(2).size(), 1U);
+    SQLite::Database db(file_, SQLite::OPEN_READONLY);
+    QCOMPARE(versionOf(db), 3);
+    const std::string covering = "USING COVERING INDEX answers_of_learner_by_time_with_verdicts";
+    const std::string period = " FROM answers WHERE learner = 1 AND time >= 0 AND time < 9";
+    for (const char* columns :
+         {"SELECT exercise, expected, given", "SELECT time, milliseconds, right AND first_try"}) {
+        const std::string plan = planOf(db, columns + period);
+        QVERIFY2(plan.find(covering) != std::string::npos, plan.c_str());
+    }
+    const std::string answers = planOf(db, "SELECT *" + period + " ORDER BY time, id");
+    QVERIFY2(answers.find("INDEX answers_of_learner_by_time_with_verdicts (learner=? AND time>? "
+                          "AND time<?)") != std::string::npos &&
+                 // only answers given at the same time are sorted, by their number
+                 answers.find("TEMP B-TREE FOR ORDER BY") == std::string::npos,
+             answers.c_str());
+    QCOMPARE(db.execAndGet("SELECT count(*) FROM sqlite_schema WHERE name = "
+                           "'answers_of_learner_by_time'")
+                 .getInt(),
+             0);
 }
 
 void RecordTest::beginsPrivateWithOneUnnamedLearner() {
