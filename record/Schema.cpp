@@ -65,8 +65,10 @@ CREATE INDEX cards_of_learner_by_due ON cards (learner, due);
 
 // The statistics' queries of a period (its days, its confusions) read everything they need
 // from this index and never the table: over a million answers (bench_record) a year's days
-// took 61 ms through the table and 32 ms so, its confusions 75 and 52 ms. It begins as the
-// index it replaces did, so that it serves every lookup by learner and time that one did.
+// took 50 to 60 ms through the table and about 33 ms so; its confusions gain less, the
+// table's rows lying in the order of time already, unless the table is not in memory. It
+// begins as the index it replaces did, so that it serves every lookup by learner and time
+// that one did.
 constexpr const char* kCoveringIndex = R"sql(
 CREATE INDEX answers_of_learner_by_time_with_verdicts ON answers
     (learner, time, exercise, expected, given, milliseconds, right, first_try);
