@@ -12,6 +12,7 @@
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <array>
 #include <filesystem>
 #include <grp.h>
 #include <set>
@@ -120,6 +121,7 @@ class RecordTest : public QObject {
     void learnerNames_data();
     void learnerNames();
     void renamingInOtherCapitals();
+    void namesFoldAsUnicodeSays();
     void forgettingALearner();
     void answersReadBack();
     void answersByDay();
@@ -333,6 +335,24 @@ void RecordTest::renamingInOtherCapitals() {
     QCOMPARE(record.learners().back().name, "ANA");
     QCOMPARE(record.renameLearner(1, "ana"), NameProblem::Taken);
     QCOMPARE(record.addLearner("aNA").problem, NameProblem::Taken);
+}
+
+// Every character of the scripts the names are told apart in folds as Unicode's simple case
+// folding, which Qt implements on its own, says; and a name's characters each as alone.
+void RecordTest::namesFoldAsUnicodeSays() {
+    const std::array<std::pair<char32_t, char32_t>, 3> scripts = {
+        {{0x0001, 0x058F}, {0x1E00, 0x1EFF}, {0xFF00, 0xFFEF}}};
+    QString everything;
+    for (const auto& [first, last] : scripts) {
+        for (char32_t character = first; character <= last; ++character) {
+            const QString alone = QString::fromUcs4(&character, 1);
+            everything += alone;
+            QCOMPARE(QString::fromStdString(foldedName(alone.toStdString())), alone.toCaseFolded());
+        }
+    }
+    const QString beyond = QString::fromUtf16(u"\U0001F3B9\U0001D11E");
+    QCOMPARE(QString::fromStdString(foldedName((everything + beyond).toStdString())),
+             (everything + beyond).toCaseFolded());
 }
 
 void RecordTest::forgettingALearner() {
