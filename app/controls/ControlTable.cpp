@@ -10,6 +10,7 @@
 #include "app/controls/RootButton.h"
 #include "app/controls/Translation.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,6 +33,14 @@ QLabel* plainText(QLabel* label, ControlKind kind) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(kind == ControlKind::WrappedLabel);
     return label;
+}
+
+// Smooth lines and text, at any device pixel ratio.
+QChartView* chartView(QWidget* parent) {
+    auto* view = new QChartView(new QChart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setRenderHint(QPainter::TextAntialiasing);
+    return view;
 }
 
 QWidget* create(ControlKind kind, QWidget* parent) {
@@ -65,6 +74,8 @@ QWidget* create(ControlKind kind, QWidget* parent) {
         return new FiguresTable(parent);
     case ControlKind::List:
         return new QListWidget(parent);
+    case ControlKind::Chart:
+        return chartView(parent);
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setScaledContents(true);
@@ -81,6 +92,8 @@ QWidget* create(ControlKind kind, QWidget* parent) {
 void setCaption(QWidget* control, ControlKind kind, std::string_view caption, const char* context) {
     if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         frame->setTitle(translated(caption, context));
+    } else if (auto* chart = qobject_cast<QChartView*>(control)) {
+        chart->chart()->setTitle(translated(caption, context));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(translated(caption, context));
     } else if (auto* label = qobject_cast<QLabel*>(control)) {

@@ -36,6 +36,7 @@ enum class ControlKind : std::uint8_t {
     Choice, // a drop-down list; its caption is the label the window sets beside it
     Table,  // a table the window fills
     List,   // a list the window fills
+    Chart,  // a chart the window fills; its caption is the chart's title
 };
 
 enum class TextColour : std::uint8_t { Default, Highlight, DarkRed };

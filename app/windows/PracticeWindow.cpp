@@ -11,6 +11,7 @@
 #include "app/windows/AnswerPad.h"
 #include "app/windows/KeyPracticePage.h"
 #include "app/windows/PracticeWords.h"
+#include "app/windows/ProgressWindow.h"
 #include "app/windows/RecordKeeper.h"
 #include "app/windows/ShownParts.h"
 #include "app/windows/StatisticsView.h"
@@ -382,6 +383,7 @@ void PracticeWindow::fillChoices() {
 void PracticeWindow::connectControls() {
     connectChoices();
     connectPages();
+    connectProgress();
     connect(answers_, &AnswerPad::kindChosen, this, [this](ChordKind kind) {
         handle([kind](PracticeScreen& screen) { screen.answerKind(kind); });
     });
@@ -420,6 +422,24 @@ void PracticeWindow::connectPages() {
         shown->addButton(button, static_cast<int>(page));
     }
     connect(shown, &QButtonGroup::idClicked, pages_, &QStackedWidget::setCurrentIndex);
+}
+
+// The learner's progress over days is there only where the window keeps a record; its
+// window is made when first asked for, so that opening the practice reads nothing more.
+void PracticeWindow::connectProgress() {
+    auto* button = control<QPushButton>(PracticeRole::ShowProgress);
+    button->setVisible(record_ != nullptr && record_->record() != nullptr);
+    connect(button, &QPushButton::clicked, this, &PracticeWindow::openProgress);
+}
+
+void PracticeWindow::openProgress() {
+    if (progress_ == nullptr) {
+        progress_ = new ProgressWindow(record_, this);
+        progress_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    progress_->show();
+    progress_->raise();
+    progress_->activateWindow();
 }
 
 void PracticeWindow::connectActions() {

@@ -1,0 +1,392 @@
+#include "app/windows/ProgressWindow.h"
+
+#include "app/controls/ChordWords.h"
+#include "app/controls/Controls.h"
+#include "app/controls/FiguresTable.h"
+#include "app/controls/Translation.h"
+#include "app/windows/ProgressCharts.h"
+#include "app/windows/RecordKeeper.h"
+#include "learning/RecordIds.h"
+#include "notation/NoteNamer.h"
+#include "practice/KeyQuestion.h"
+#include "practice/Question.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tonalith {
+
+using namespace progress;
+using progress_window::Part;
+using progress_window::ProgressRole;
+
+namespace {
+
+constexpr QSize kLeastChart(300, 240);
+
+QString progressText(std::string_view text) {
+    return translated(text, progress_window::kContext);
+}
+
+void setRowHeadings(QTableWidget* table, const QStringList& rows) {
+    table->setRowCount(static_cast<int>(rows.size()));
+    table->setVerticalHeaderLabels(rows);
+}
+
+void setColumnHeadings(QTableWidget* table, const QStringList& columns) {
+    table->setColumnCount(static_cast<int>(columns.size()));
+    table->setHorizontalHeaderLabels(columns);
+}
+
+// A cell is heard with its row and its column: "20/12/2026, Answered: 5".
+void setCell(QTableWidget* table, int row, int column, const QString& shown) {
+    auto* item = new QTableWidgetItem(shown);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setData(Qt::AccessibleTextRole,
+                  ProgressWindow::tr("%1, %2: %3")
+                      .arg(table->verticalHeaderItem(row)->text(),
+                           table->horizontalHeaderItem(column)->text(), shown));
+    table->setItem(row, column, item);
+}
+
+QString percentText(std::optional<double> share) {
+    return share ? ProgressWindow::tr("%1%").arg(languageLocale().toString(100.0 * *share, 'f', 0))
+                 : QStringLiteral("–");
+}
+
+QString secondsText(int milliseconds) {
+    return ProgressWindow::tr("%1 s").arg(languageLocale().toString(milliseconds / 1000.0, 'f', 1));
+}
+
+QString exerciseText(std::string_view id) {
+    if (const auto exercise = learning::chordExerciseOfId(id)) {
+        return translated(practice::exerciseName(*exercise), text_context::kPractice);
+    }
+    if (const auto exercise = learning::keyExerciseOfId(id)) {
+        return translated(practice::keyExerciseName(*exercise), text_context::kPractice);
+    }
+    return QString::fromStdString(std::string(id));
+}
+
+// An answer in the record's words, named as the learner reads it where the record's word is
+// one of a kind, an inversion or a root with a kind; as the record keeps it otherwise.
+QString answerText(const std::string& id) {
+    if (const auto kind = learning::kindOfId(id)) {
+        return kindText(*kind);
+    }
+    if (const auto inversion = learning::inversionOfId(id)) {
+        return inversionText(*inversion);
+    }
+    const auto colon = id.find(':');
+    if (colon != std::string::npos) {
+        const auto root = learning::rootOfId(std::string_view(id).substr(0, colon));
+        const auto kind = learning::kindOfId(std::string_view(id).substr(colon + 1));
+        if (root && kind) {
+            return QString::fromUtf8(cycleName(*root, namingOfLanguage())) + QLatin1Char(' ') +
+                   kindText(*kind);
+        }
+    }
+    return QString::fromStdString(id);
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(RecordKeeper* keeper, QWidget* parent)
+    : QWidget(parent, Qt::Window), keeper_(keeper) {
+    setObjectName(QStringLiteral("frmProgress"));
+    setWindowTitle(progressText(progress_window::kTitle));
+    setAccessibleName(windowTitle());
+    controls_.emplace(this, progress_window::kControls, progress_window::kContext);
+    arrange();
+    fillStretches();
+    connectControls();
+    dressCharts();
+    showProgress();
+    resize(QSize(900, 760).boundedTo(screen() ? screen()->availableSize() : QSize(900, 760)));
+}
+
+QChart* ProgressWindow::chart(ProgressRole role) const {
+    return control<QChartView>(role)->chart();
+}
+
+// Along the top the learner, the days and Export; under them, scrolling, the totals' words
+// and a group for each figure: its charts, the words that say what its table holds, and the
+// table.
+void ProgressWindow::arrange() {
+    auto* whole = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    whole->addLayout(top);
+    auto* figures = new QWidget;
+    figures->setObjectName(QStringLiteral("Figures"));
+    auto* inFigures = new QVBoxLayout(figures);
+    QVBoxLayout* inGroup = nullptr;
+    QHBoxLayout* charts = nullptr;
+    for (const ControlRow& row : progress_window::kControls) {
+        QWidget* made = control(static_cast<ProgressRole>(row.role));
+        switch (static_cast<Part>(row.part)) {
+        case Part::Top:
+            if (row.kind == ControlKind::Choice) {
+                auto* label = new QLabel(progressText(row.caption), this);
+                label->setObjectName(made->objectName() + QStringLiteral("Label"));
+                label->setBuddy(made);
+                top->addWidget(label);
+            }
+            top->addWidget(made);
+            if (row.kind == ControlKind::SizedLabel) {
+                top->addStretch();
+            }
+            break;
+        case Part::Figures:
+            inFigures->addWidget(made);
+            if (row.kind == ControlKind::Group) {
+                inGroup = new QVBoxLayout(made);
+                charts = nullptr;
+            }
+            break;
+        default:
+            if (row.kind == ControlKind::Chart) {
+                made->setMinimumSize(kLeastChart);
+                if (charts == nullptr) {
+                    charts = new QHBoxLayout;
+                    inGroup->addLayout(charts);
+                    dayCharts_ = dayCharts_ == nullptr ? charts : dayCharts_;
+                }
+                charts->addWidget(made);
+            } else {
+                inGroup->addWidget(made);
+            }
+            break;
+        }
+    }
+    inFigures->addStretch();
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("FiguresScroller"));
+    scroller->setAccessibleName(tr("Figures"));
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(figures);
+    whole->addWidget(scroller);
+    for (ProgressRole role :
+         {ProgressRole::DaysTable, ProgressRole::LearnedTable, ProgressRole::MistakesTable}) {
+        control(role)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+}
+
+void ProgressWindow::fillStretches() {
+    auto* stretches = control<QComboBox>(ProgressRole::Stretch);
+    for (std::string_view words : progress_window::kStretches) {
+        stretches->addItem(progressText(words));
+    }
+    stretches->setCurrentIndex(static_cast<int>(stretch_));
+}
+
+void ProgressWindow::connectControls() {
+    connect(
+        control<QComboBox>(ProgressRole::Stretch), &QComboBox::activated, this,
+        [this](int index) { chooseStretch(kAllStretches.at(static_cast<std::size_t>(index))); });
+    connect(control<QPushButton>(ProgressRole::Export), &QPushButton::clicked, this,
+            &ProgressWindow::chooseExport);
+    connect(keeper_, &RecordKeeper::learnerChanged, this, &ProgressWindow::showProgress);
+}
+
+review::Day ProgressWindow::today() {
+    return review::Day{std::chrono::days{QDate(1970, 1, 1).daysTo(QDate::currentDate())}};
+}
+
+void ProgressWindow::chooseStretch(Stretch stretch) {
+    stretch_ = stretch;
+    control<QComboBox>(ProgressRole::Stretch)->setCurrentIndex(static_cast<int>(stretch));
+    showProgress();
+}
+
+void ProgressWindow::showProgress() {
+    const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60;
+    record::Record* record = keeper_->record();
+    if (record != nullptr) {
+        shown_ = progressOf(*record, {keeper_->learner(), stretch_, today(), offset});
+    } else {
+        shown_ = {};
+        shown_.stretch = stretch_;
+        shown_.first = shown_.last = today();
+        shown_.days = {DayFigures{today()}};
+    }
+    showTotals();
+    showDays();
+    showLearned();
+    showMistakes();
+    dressCharts();
+}
+
+QString ProgressWindow::learnerName() const {
+    record::Record* record = keeper_->record();
+    if (record != nullptr) {
+        for (const record::Learner& learner : record->learners()) {
+            if (learner.id == keeper_->learner() && !learner.name.empty()) {
+                return QString::fromStdString(learner.name);
+            }
+        }
+    }
+    return tr("Learner not named");
+}
+
+QString ProgressWindow::stretchWords() const {
+    const QLocale locale = languageLocale();
+    return tr("%1 (%2 to %3)")
+        .arg(progressText(progress_window::kStretches.at(static_cast<std::size_t>(stretch_))),
+             locale.toString(dateOf(shown_.first), QLocale::ShortFormat),
+             locale.toString(dateOf(shown_.last), QLocale::ShortFormat));
+}
+
+QString ProgressWindow::totalsWords() const {
+    const int answered = shown_.answered();
+    const int right = shown_.rightFirstTry();
+    const QString share =
+        answered > 0 ? percentText(static_cast<double>(right) / answered) : QStringLiteral("–");
+    return tr("%1: %2 questions answered, %3 right at first try (%4).")
+        .arg(stretchWords(), languageLocale().toString(answered), languageLocale().toString(right),
+             share);
+}
+
+void ProgressWindow::showTotals() {
+    // A name kept with a line break still reads on one line.
+    say(control<QLabel>(ProgressRole::Learner), tr("Learner: %1").arg(learnerName().simplified()));
+    say(control<QLabel>(ProgressRole::Totals), totalsWords());
+}
+
+void ProgressWindow::showDays() {
+    showAnswers(chart(ProgressRole::AnswersChart), shown_);
+    showTimes(chart(ProgressRole::TimesChart), shown_);
+    auto* table = control<FiguresTable>(ProgressRole::DaysTable);
+    const QLocale locale = languageLocale();
+    QStringList days;
+    for (const DayFigures& day : shown_.days) {
+        days << locale.toString(dateOf(day.day), QLocale::ShortFormat);
+    }
+    table->clear();
+    setRowHeadings(table, days);
+    QStringList columns;
+    for (std::string_view words : progress_window::kDayColumns) {
+        columns << progressText(words);
+    }
+    setColumnHeadings(table, columns);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const DayFigures& day = shown_.days.at(static_cast<std::size_t>(row));
+        setCell(table, row, 0, locale.toString(day.answered));
+        setCell(table, row, 1, locale.toString(day.rightFirstTry));
+        setCell(table, row, 2, percentText(day.shareRight()));
+        setCell(table, row, 3,
+                day.answered > 0 ? secondsText(day.medianMilliseconds) : QStringLiteral("–"));
+    }
+    table->setAccessibleDescription(control<QLabel>(ProgressRole::DaysAxes)->text());
+    table->fit();
+}
+
+void ProgressWindow::showLearned() {
+    ::tonalith::showLearned(chart(ProgressRole::LearnedChart), shown_);
+    auto* table = control<FiguresTable>(ProgressRole::LearnedTable);
+    QStringList kinds;
+    for (const Learned& kind : shown_.byKind) {
+        kinds << kindText(kind.kind);
+    }
+    table->clear();
+    setRowHeadings(table, kinds);
+    QStringList columns;
+    for (std::string_view words : progress_window::kLearnedColumns) {
+        columns << progressText(words);
+    }
+    for (const Inversion inversion : kAllInversions) {
+        columns << inversionText(inversion);
+    }
+    setColumnHeadings(table, columns);
+    const QLocale locale = languageLocale();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const Learned& kind = shown_.byKind.at(static_cast<std::size_t>(row));
+        setCell(table, row, 0, locale.toString(kind.cards));
+        setCell(table, row, 1, locale.toString(kind.learned));
+        setCell(table, row, 2, percentText(kind.share()));
+        for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
+            const auto found = std::ranges::find_if(shown_.byInversion, [&](const Learned& chord) {
+                return chord.kind == kind.kind && chord.inversion == kAllInversions.at(i);
+            });
+            setCell(table, row, static_cast<int>(3 + i),
+                    percentText(found == shown_.byInversion.end() ? std::nullopt : found->share()));
+        }
+    }
+    table->setAccessibleDescription(control<QLabel>(ProgressRole::LearnedAxes)->text());
+    table->fit();
+}
+
+void ProgressWindow::showMistakes() {
+    auto* table = control<FiguresTable>(ProgressRole::MistakesTable);
+    QStringList mistakes;
+    for (const Mistake& mistake : shown_.mistakes) {
+        mistakes
+            << tr("%1 answered %2").arg(answerText(mistake.expected), answerText(mistake.given));
+    }
+    table->clear();
+    setRowHeadings(table, mistakes);
+    QStringList columns;
+    for (std::string_view words : progress_window::kMistakeColumns) {
+        columns << progressText(words);
+    }
+    setColumnHeadings(table, columns);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const Mistake& mistake = shown_.mistakes.at(static_cast<std::size_t>(row));
+        setCell(table, row, 0, exerciseText(mistake.exercise));
+        setCell(table, row, 1, languageLocale().toString(mistake.count));
+    }
+    table->setAccessibleDescription(control<QLabel>(ProgressRole::MistakesAxes)->text());
+    table->fit();
+}
+
+void ProgressWindow::dressCharts() {
+    for (ProgressRole role :
+         {ProgressRole::AnswersChart, ProgressRole::TimesChart, ProgressRole::LearnedChart}) {
+        dress(chart(role), palette());
+        control<QChartView>(role)->setBackgroundBrush(palette().brush(QPalette::Window));
+    }
+}
+
+// A dark desktop switched on while the window is open darkens its charts too.
+void ProgressWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        dressCharts();
+    }
+    QWidget::changeEvent(event);
+}
+
+// Two charts side by side need room for both; on a narrow screen one goes under the other.
+void ProgressWindow::resizeEvent(QResizeEvent* event) {
+    const int sideBySide = 2 * kLeastChart.width() + 160;
+    dayCharts_->setDirection(width() < sideBySide ? QBoxLayout::TopToBottom
+                                                  : QBoxLayout::LeftToRight);
+    QWidget::resizeEvent(event);
+}
+
+void ProgressWindow::chooseExport() {
+    const QString answers = tr("Answers for a spreadsheet (*.csv)");
+    const QString summary = tr("Summary of one page (*.pdf)");
+    QString filter = answers;
+    const QString file = QFileDialog::getSaveFileName(
+        this, tr("Export"), QString(), answers + QStringLiteral(";;") + summary, &filter);
+    if (file.isEmpty()) {
+        return;
+    }
+    const bool asSummary =
+        filter == summary || file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (!(asSummary ? exportSummary(file) : exportAnswers(file))) {
+        QMessageBox::warning(this, tr("Export"), tr("The file could not be written."));
+    }
+}
+
+} // namespace tonalith

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/windows/ProgressWindowLayout.h"
+#include "progress/Progress.h"
+
+#include <QWidget>
+#include <optional>
+
+class QBoxLayout;
+class QChart;
+
+namespace tonalith {
+
+class RecordKeeper;
+
+// The Progress window: the current learner's practice over the days chosen, as charts and
+// as tables that hold the same figures, and the export of the answers and of a summary.
+// It reads the record each time the days or the learner change, and never writes to it.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `keeper` has an open record and outlives the window.
+    explicit ProgressWindow(RecordKeeper* keeper, QWidget* parent = nullptr);
+
+    void chooseStretch(progress::Stretch stretch);
+    [[nodiscard]] const progress::ProgressDisplay& shown() const { return shown_; }
+
+    // Every answer of the learner, as comma-separated values; false when the file could
+    // not be written.
+    bool exportAnswers(const QString& file);
+    // One page: the learner, the days, the charts and the chords least learned.
+    bool exportSummary(const QString& file);
+
+    // The learner's calendar day now.
+    [[nodiscard]] static review::Day today();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void arrange();
+    void fillStretches();
+    void connectControls();
+    void showProgress();
+    void showTotals();
+    void showDays();
+    void showLearned();
+    void showMistakes();
+    void dressCharts();
+    void chooseExport();
+    [[nodiscard]] QString learnerName() const;
+    [[nodiscard]] QString stretchWords() const;
+    [[nodiscard]] QString totalsWords() const;
+
+    template <typename Widget = QWidget>
+    [[nodiscard]] Widget* control(progress_window::ProgressRole role) const {
+        return controls_->get<Widget>(role);
+    }
+    [[nodiscard]] QChart* chart(progress_window::ProgressRole role) const;
+
+    RecordKeeper* keeper_;
+    std::optional<ControlSet> controls_;
+    QBoxLayout* dayCharts_ = nullptr; // side by side where the window is wide enough
+    progress::Stretch stretch_ = progress::Stretch::LastMonth;
+    progress::ProgressDisplay shown_;
+};
+
+} // namespace tonalith
