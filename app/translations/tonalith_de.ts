@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Right at first try (%)</source>
-        <translation>Beim ersten Versuch richtig (%)</translation>
+        <translation>Auf Anhieb richtig (%)</translation>
     </message>
     <message>
         <source>Median time to answer (s)</source>
