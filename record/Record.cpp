@@ -12,6 +12,7 @@
 #include <chrono>
 #include <sqlite3.h>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace tonalith::record {
@@ -168,8 +169,27 @@ int median(std::vector<int>& values) {
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// One answer as the days count it.
+struct DayRow {
+    std::int64_t day = 0;
+    int milliseconds = 0;
+    bool rightFirstTry = false;
+};
+
 // Rows of (day, milliseconds, right at first try), ordered by day.
-std::vector<Day> daysFrom(Statement& rows) {
+std::vector<DayRow> dayRowsFrom(Statement& rows) {
+    std::vector<DayRow> found;
+    while (rows.executeStep()) {
+        Columns columns(rows);
+        const auto day = columns.number();
+        const int milliseconds = columns.integer();
+        found.push_back({day, milliseconds, columns.flag()});
+    }
+    return found;
+}
+
+// The rows ordered by day.
+std::vector<Day> daysOf(const std::vector<DayRow>& rows) {
     std::vector<Day> days;
     std::vector<int> times;
     const auto close = [&] {
@@ -178,19 +198,65 @@ std::vector<Day> daysFrom(Statement& rows) {
             times.clear();
         }
     };
-    while (rows.executeStep()) {
-        Columns columns(rows);
-        const auto day = columns.number();
-        if (days.empty() || days.back().day != day) {
+    for (const DayRow& row : rows) {
+        if (days.empty() || days.back().day != row.day) {
             close();
-            days.push_back({day, 0, 0, 0});
+            days.push_back({row.day, 0, 0, 0});
         }
         ++days.back().answers;
-        times.push_back(columns.integer());
-        days.back().rightFirstTry += columns.integer();
+        times.push_back(row.milliseconds);
+        days.back().rightFirstTry += row.rightFirstTry ? 1 : 0;
     }
     close();
     return days;
+}
+
+bool inPeriod(Millis time, Period period) {
+    return time >= period.from && time < period.until;
+}
+
+// The kept answers of the learner in the period, in the order they were given.
+std::vector<const Answer*> keptIn(const std::vector<Answer>& kept, LearnerId learner,
+                                  Period period) {
+    std::vector<const Answer*> found;
+    for (const Answer& answer : kept) {
+        if (answer.learner == learner && inPeriod(answer.time, period)) {
+            found.push_back(&answer);
+        }
+    }
+    return found;
+}
+
+auto confusionOrder(const Confusion& confusion) {
+    return std::tie(confusion.exercise, confusion.expected, confusion.given);
+}
+
+// Counts the answer in the confusions, kept in the order the file gives them.
+void countIn(std::vector<Confusion>& confusions, const Answer& answer) {
+    Confusion counted{answer.exercise, answer.expected, answer.given, 1};
+    const auto place =
+        std::ranges::lower_bound(confusions, confusionOrder(counted), {},
+                                 [](const Confusion& c) { return confusionOrder(c); });
+    if (place != confusions.end() && confusionOrder(*place) == confusionOrder(counted)) {
+        ++place->count;
+    } else {
+        confusions.insert(place, std::move(counted));
+    }
+}
+
+auto cardOrder(const Card& card) {
+    return std::tie(card.key.exercise, card.key.kind, card.key.inversion, card.key.root);
+}
+
+// The card in place of the one with its key, or added where the file's order puts it.
+void replaceIn(std::vector<Card>& cards, const Card& card) {
+    const auto place = std::ranges::lower_bound(cards, cardOrder(card), {},
+                                                [](const Card& c) { return cardOrder(c); });
+    if (place != cards.end() && place->key == card.key) {
+        *place = card;
+    } else {
+        cards.insert(place, card);
+    }
 }
 
 template <typename Row> void dropLearner(std::vector<Row>& rows, LearnerId learner, auto key) {
@@ -423,13 +489,15 @@ std::optional<int> Record::forgetLearner(LearnerId learner) {
     }
 }
 
-std::vector<Answer> Record::answers(LearnerId learner, Period period) {
-    if (!db_) {
+namespace {
+
+std::vector<Answer> answersInFile(SQLite::Database* db, LearnerId learner, Period period) {
+    if (db == nullptr) {
         return {};
     }
     try {
-        Statement query(*db_, std::string(kAnswerColumns) +
-                                  "WHERE learner = ? AND time >= ? AND time < ? ORDER BY time, id");
+        Statement query(*db, std::string(kAnswerColumns) +
+                                 "WHERE learner = ? AND time >= ? AND time < ? ORDER BY time, id");
         bindAll(query, learner, period.from, period.until);
         std::vector<Answer> found;
         while (query.executeStep()) {
@@ -441,31 +509,32 @@ std::vector<Answer> Record::answers(LearnerId learner, Period period) {
     }
 }
 
-std::vector<Day> Record::days(LearnerId learner, Period period, int utcOffsetMinutes) {
-    if (!db_) {
+std::vector<DayRow> dayRowsInFile(SQLite::Database* db, LearnerId learner, Period period,
+                                  int utcOffsetMinutes) {
+    if (db == nullptr) {
         return {};
     }
     try {
-        Statement query(*db_, "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
-                              "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
-                              "ORDER BY time"); // the index's order, and the days' too
+        Statement query(*db, "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
+                             "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
+                             "ORDER BY time"); // the index's order, and the days' too
         bindAll(query, utcOffsetMinutes * kMillisPerMinute, kMillisPerDay, learner, period.from,
                 period.until);
-        return daysFrom(query);
+        return dayRowsFrom(query);
     } catch (const SQLite::Exception&) {
         return {};
     }
 }
 
-std::vector<Confusion> Record::confusions(LearnerId learner, Period period) {
-    if (!db_) {
+std::vector<Confusion> confusionsInFile(SQLite::Database* db, LearnerId learner, Period period) {
+    if (db == nullptr) {
         return {};
     }
     try {
-        Statement query(*db_, "SELECT exercise, expected, given, count(*) FROM answers "
-                              "WHERE learner = ? AND time >= ? AND time < ? "
-                              "GROUP BY exercise, expected, given "
-                              "ORDER BY exercise, expected, given");
+        Statement query(*db, "SELECT exercise, expected, given, count(*) FROM answers "
+                             "WHERE learner = ? AND time >= ? AND time < ? "
+                             "GROUP BY exercise, expected, given "
+                             "ORDER BY exercise, expected, given");
         bindAll(query, learner, period.from, period.until);
         std::vector<Confusion> found;
         while (query.executeStep()) {
@@ -478,13 +547,13 @@ std::vector<Confusion> Record::confusions(LearnerId learner, Period period) {
     }
 }
 
-std::vector<Card> Record::cards(LearnerId learner) {
-    if (!db_) {
+std::vector<Card> cardsInFile(SQLite::Database* db, LearnerId learner) {
+    if (db == nullptr) {
         return {};
     }
     try {
-        Statement query(*db_, std::string(kCardColumns) +
-                                  "WHERE learner = ? ORDER BY exercise, kind, inversion, root");
+        Statement query(*db, std::string(kCardColumns) +
+                                 "WHERE learner = ? ORDER BY exercise, kind, inversion, root");
         query.bind(1, learner);
         return cardsFrom(query);
     } catch (const SQLite::Exception&) {
@@ -492,14 +561,14 @@ std::vector<Card> Record::cards(LearnerId learner) {
     }
 }
 
-std::vector<Card> Record::dueCards(LearnerId learner, Millis time) {
-    if (!db_) {
+std::vector<Card> dueCardsInFile(SQLite::Database* db, LearnerId learner, Millis time) {
+    if (db == nullptr) {
         return {};
     }
     try {
-        Statement query(*db_, std::string(kCardColumns) +
-                                  "WHERE learner = ? AND due <= ? ORDER BY due, exercise, kind, "
-                                  "inversion, root");
+        Statement query(*db, std::string(kCardColumns) +
+                                 "WHERE learner = ? AND due <= ? ORDER BY due, exercise, kind, "
+                                 "inversion, root");
         bindAll(query, learner, time);
         return cardsFrom(query);
     } catch (const SQLite::Exception&) {
@@ -507,12 +576,12 @@ std::vector<Card> Record::dueCards(LearnerId learner, Millis time) {
     }
 }
 
-std::optional<Millis> Record::nextDue(LearnerId learner) {
-    if (!db_) {
+std::optional<Millis> nextDueInFile(SQLite::Database* db, LearnerId learner) {
+    if (db == nullptr) {
         return std::nullopt;
     }
     try {
-        Statement query(*db_, "SELECT min(due) FROM cards WHERE learner = ?");
+        Statement query(*db, "SELECT min(due) FROM cards WHERE learner = ?");
         query.bind(1, learner);
         query.executeStep();
         if (query.getColumn(0).isNull()) {
@@ -522,6 +591,81 @@ std::optional<Millis> Record::nextDue(LearnerId learner) {
     } catch (const SQLite::Exception&) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+// Each query reads the file and then counts in what is kept for it, so that a sitting's
+// figures stay right while nothing can be written.
+
+std::vector<Answer> Record::answers(LearnerId learner, Period period) {
+    std::vector<Answer> found = answersInFile(db_.get(), learner, period);
+    const auto kept = keptIn(keptAnswers_, learner, period);
+    for (const Answer* answer : kept) {
+        found.push_back(*answer);
+    }
+    if (!kept.empty()) {
+        std::ranges::stable_sort(found, {}, &Answer::time); // kept after the file's at a tie
+    }
+    return found;
+}
+
+std::vector<Day> Record::days(LearnerId learner, Period period, int utcOffsetMinutes) {
+    std::vector<DayRow> rows = dayRowsInFile(db_.get(), learner, period, utcOffsetMinutes);
+    const auto kept = keptIn(keptAnswers_, learner, period);
+    for (const Answer* answer : kept) {
+        rows.push_back({(answer->time + utcOffsetMinutes * kMillisPerMinute) / kMillisPerDay,
+                        answer->milliseconds,
+                        answer->right && answer->attempt == Attempt::FirstTry});
+    }
+    if (!kept.empty()) {
+        std::ranges::stable_sort(rows, {}, &DayRow::day);
+    }
+    return daysOf(rows);
+}
+
+std::vector<Confusion> Record::confusions(LearnerId learner, Period period) {
+    std::vector<Confusion> found = confusionsInFile(db_.get(), learner, period);
+    for (const Answer* answer : keptIn(keptAnswers_, learner, period)) {
+        countIn(found, *answer);
+    }
+    return found;
+}
+
+bool Record::keepsCardsOf(LearnerId learner) const {
+    return std::ranges::any_of(keptCards_,
+                               [&](const Card& card) { return card.key.learner == learner; });
+}
+
+std::vector<Card> Record::cards(LearnerId learner) {
+    std::vector<Card> found = cardsInFile(db_.get(), learner);
+    for (const Card& card : keptCards_) {
+        if (card.key.learner == learner) {
+            replaceIn(found, card);
+        }
+    }
+    return found;
+}
+
+std::vector<Card> Record::dueCards(LearnerId learner, Millis time) {
+    if (!keepsCardsOf(learner)) {
+        return dueCardsInFile(db_.get(), learner, time);
+    }
+    std::vector<Card> due = cards(learner);
+    std::erase_if(due, [&](const Card& card) { return card.due > time; });
+    std::ranges::stable_sort(due, {}, &Card::due); // then by key, as cards() gives them
+    return due;
+}
+
+std::optional<Millis> Record::nextDue(LearnerId learner) {
+    if (!keepsCardsOf(learner)) {
+        return nextDueInFile(db_.get(), learner);
+    }
+    const auto all = cards(learner);
+    if (all.empty()) {
+        return std::nullopt;
+    }
+    return std::ranges::min(all, {}, &Card::due).due;
 }
 
 void Record::limitSize(std::int64_t pages) {

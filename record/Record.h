@@ -50,7 +50,7 @@ class Record {
     // Writes what is kept, if the file takes it now; true when nothing is kept any more.
     bool writeKept();
 
-    // What the file holds; answers and cards kept in memory are not in it yet.
+    // What the file holds, and what is kept in memory until the file takes it.
     // The learner's answers in the period, oldest first.
     std::vector<Answer> answers(LearnerId learner, Period period);
     // The same by day, a day running from midnight in a time `utcOffsetMinutes` from UTC.
@@ -69,6 +69,8 @@ class Record {
     void limitSize(std::int64_t pages);
 
   private:
+    [[nodiscard]] bool keepsCardsOf(LearnerId learner) const;
+
     bool readyToWrite();
     bool writeKeptNow();
     void writingFailed(int sqliteErrorCode);

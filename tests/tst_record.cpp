@@ -26,6 +26,10 @@ namespace fs = std::filesystem;
 
 Q_DECLARE_METATYPE(tonalith::record::NameProblem)
 
+// Why a record cannot be written in a sitting.
+enum class Fault : std::uint8_t { NewerVersion, FullDisk, NoFile };
+Q_DECLARE_METATYPE(Fault)
+
 namespace {
 
 // Version 1 exactly as it was first written; the steps after it must bring it up to date.
@@ -113,6 +117,8 @@ class RecordTest : public QObject {
     void readOnlyFolderUnderARecord();
     void fullDiskKeepsAnswers();
     void smallDiskKeepsAnswers();
+    void queriesCountWhatIsKept_data();
+    void queriesCountWhatIsKept();
     void twoProgramsAtOnce();
 
   private:
@@ -552,6 +558,101 @@ void RecordTest::smallDiskKeepsAnswers() {
     expected.emplace_back("after");
     QCOMPARE(givenIn(record), expected);
     QCOMPARE(integrityOf(file), "ok");
+}
+
+namespace {
+
+constexpr Millis kSittingDay = 20'000 * kDay;
+
+Answer answerAt(const std::string& given, Millis time, int milliseconds, Attempt attempt) {
+    Answer answer = answerOf(given, time);
+    answer.milliseconds = milliseconds;
+    answer.attempt = attempt;
+    return answer;
+}
+
+Card cardOf(const std::string& kind, Millis due, int reps) {
+    Card card = cardOf(kind, due);
+    card.reps = reps;
+    return card;
+}
+
+// What a record held before the sitting.
+void writeEarlierDays(Record& record) {
+    record.recordAnswer(answerAt("major", kSittingDay + 1000, 900, Attempt::FirstTry));
+    record.recordAnswer(answerAt("minor", kSittingDay + 2000, 3000, Attempt::FirstTry));
+    record.recordAnswer(answerAt("major", kSittingDay + kDay + 500, 700, Attempt::FirstTry));
+    record.saveCard(cardOf("major", 300, 1));
+    record.saveCard(cardOf("minor", 500, 1));
+}
+
+// Answers at the same time as one in the file and before another, a confusion new and one
+// known, a card of the file replaced, a new card saved twice.
+void sitAt(Record& record) {
+    record.recordAnswer(answerAt("minor", kSittingDay + 2000, 1500, Attempt::FirstTry));
+    record.recordAnswer(answerAt("diminished", kSittingDay + kDay + 100, 400, Attempt::FirstTry));
+    record.recordAnswer(answerAt("major", kSittingDay + 3 * kDay, 600, Attempt::Return));
+    record.saveCard(cardOf("major", 100, 2));
+    record.saveCard(cardOf("augmented", 400, 1));
+    record.saveCard(cardOf("augmented", 250, 2));
+}
+
+} // namespace
+
+// While nothing can be written, what the sitting answered counts all the same: every query
+// tells what it would tell had the file taken it all.
+void RecordTest::queriesCountWhatIsKept_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("newer version") << Fault::NewerVersion;
+    QTest::newRow("full disk") << Fault::FullDisk;
+    QTest::newRow("no file at all") << Fault::NoFile;
+}
+
+void RecordTest::queriesCountWhatIsKept() {
+    QFETCH(Fault, fault);
+    Record written(fs::path(dir_->path().toStdString()) / "written.sqlite");
+    fs::path file = file_;
+    if (fault == Fault::NoFile) {
+        test::writeFile(file_.parent_path().string() + "-a-file", "");
+        file = fs::path(file_.parent_path().string() + "-a-file") / "record.sqlite";
+    } else {
+        Record earlier(file_);
+        writeEarlierDays(earlier);
+        writeEarlierDays(written);
+    }
+    if (fault == Fault::NewerVersion) {
+        SQLite::Database(file_, SQLite::OPEN_READWRITE)
+            .exec("PRAGMA user_version = " + std::to_string(schemaVersion() + 1));
+    }
+    Record kept(file);
+    if (fault == Fault::FullDisk) {
+        kept.limitSize(SQLite::Database(file_).execAndGet("PRAGMA page_count").getInt64());
+        for (int n = 0; n < 1000 && kept.answersKept() == 0; ++n) {
+            const Answer filler =
+                answerAt("filler", kSittingDay + 5 * kDay + n, 800, Attempt::FirstTry);
+            kept.recordAnswer(filler);
+            written.recordAnswer(filler);
+        }
+    }
+    const std::size_t before = kept.answersKept();
+    sitAt(kept);
+    sitAt(written);
+    QCOMPARE(kept.answersKept(), before + 3);
+    QVERIFY(!kept.writeKept());
+
+    const Period all{0, kEnd};
+    const Period firstDays{kSittingDay + 2000, kSittingDay + kDay + 200};
+    QCOMPARE(kept.answers(1, all), written.answers(1, all));
+    QCOMPARE(kept.answers(1, firstDays), written.answers(1, firstDays));
+    QCOMPARE(kept.days(1, all, 0), written.days(1, all, 0));
+    QCOMPARE(kept.days(1, firstDays, 120), written.days(1, firstDays, 120));
+    QCOMPARE(kept.confusions(1, all), written.confusions(1, all));
+    QCOMPARE(kept.confusions(1, firstDays), written.confusions(1, firstDays));
+    QCOMPARE(kept.cards(1), written.cards(1));
+    QCOMPARE(kept.dueCards(1, 300), written.dueCards(1, 300));
+    QCOMPARE(kept.dueCards(1, kEnd), written.dueCards(1, kEnd));
+    QCOMPARE(kept.nextDue(1), written.nextDue(1));
+    QVERIFY(kept.answers(2, all).empty() && kept.cards(2).empty());
 }
 
 // Two programs answering at once: each waits for the other's transaction, none is lost.
