@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +39,31 @@ constexpr QSize kLeastChart(300, 240);
 QString progressText(std::string_view text) {
     return translated(text, progress_window::kContext);
 }
+
+// A table sized to its contents measures every row at each cell written: while it is being
+// filled it measures nothing, and once filled it measures each row once.
+class Filling {
+  public:
+    explicit Filling(QTableWidget* table) : table_(table) {
+        table_->setUpdatesEnabled(false);
+        for (QHeaderView* header : {table_->horizontalHeader(), table_->verticalHeader()}) {
+            header->setSectionResizeMode(QHeaderView::Fixed);
+        }
+    }
+    ~Filling() {
+        for (QHeaderView* header : {table_->horizontalHeader(), table_->verticalHeader()}) {
+            header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        }
+        table_->setUpdatesEnabled(true);
+    }
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+    Filling(Filling&&) = delete;
+    Filling& operator=(Filling&&) = delete;
+
+  private:
+    QTableWidget* table_;
+};
 
 void setRowHeadings(QTableWidget* table, const QStringList& rows) {
     table->setRowCount(static_cast<int>(rows.size()));
@@ -267,25 +293,28 @@ void ProgressWindow::showDays() {
     showAnswers(chart(ProgressRole::AnswersChart), shown_);
     showTimes(chart(ProgressRole::TimesChart), shown_);
     auto* table = control<FiguresTable>(ProgressRole::DaysTable);
-    const QLocale locale = languageLocale();
-    QStringList days;
-    for (const DayFigures& day : shown_.days) {
-        days << locale.toString(dateOf(day.day), QLocale::ShortFormat);
-    }
-    table->clear();
-    setRowHeadings(table, days);
-    QStringList columns;
-    for (std::string_view words : progress_window::kDayColumns) {
-        columns << progressText(words);
-    }
-    setColumnHeadings(table, columns);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const DayFigures& day = shown_.days.at(static_cast<std::size_t>(row));
-        setCell(table, row, 0, locale.toString(day.answered));
-        setCell(table, row, 1, locale.toString(day.rightFirstTry));
-        setCell(table, row, 2, percentText(day.shareRight()));
-        setCell(table, row, 3,
-                day.answered > 0 ? secondsText(day.medianMilliseconds) : QStringLiteral("–"));
+    {
+        const Filling filling(table);
+        const QLocale locale = languageLocale();
+        QStringList days;
+        for (const DayFigures& day : shown_.days) {
+            days << locale.toString(dateOf(day.day), QLocale::ShortFormat);
+        }
+        table->clear();
+        setRowHeadings(table, days);
+        QStringList columns;
+        for (std::string_view words : progress_window::kDayColumns) {
+            columns << progressText(words);
+        }
+        setColumnHeadings(table, columns);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const DayFigures& day = shown_.days.at(static_cast<std::size_t>(row));
+            setCell(table, row, 0, locale.toString(day.answered));
+            setCell(table, row, 1, locale.toString(day.rightFirstTry));
+            setCell(table, row, 2, percentText(day.shareRight()));
+            setCell(table, row, 3,
+                    day.answered > 0 ? secondsText(day.medianMilliseconds) : QStringLiteral("–"));
+        }
     }
     table->setAccessibleDescription(control<QLabel>(ProgressRole::DaysAxes)->text());
     table->fit();
@@ -294,32 +323,37 @@ void ProgressWindow::showDays() {
 void ProgressWindow::showLearned() {
     ::tonalith::showLearned(chart(ProgressRole::LearnedChart), shown_);
     auto* table = control<FiguresTable>(ProgressRole::LearnedTable);
-    QStringList kinds;
-    for (const Learned& kind : shown_.byKind) {
-        kinds << kindText(kind.kind);
-    }
-    table->clear();
-    setRowHeadings(table, kinds);
-    QStringList columns;
-    for (std::string_view words : progress_window::kLearnedColumns) {
-        columns << progressText(words);
-    }
-    for (const Inversion inversion : kAllInversions) {
-        columns << inversionText(inversion);
-    }
-    setColumnHeadings(table, columns);
-    const QLocale locale = languageLocale();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const Learned& kind = shown_.byKind.at(static_cast<std::size_t>(row));
-        setCell(table, row, 0, locale.toString(kind.cards));
-        setCell(table, row, 1, locale.toString(kind.learned));
-        setCell(table, row, 2, percentText(kind.share()));
-        for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
-            const auto found = std::ranges::find_if(shown_.byInversion, [&](const Learned& chord) {
-                return chord.kind == kind.kind && chord.inversion == kAllInversions.at(i);
-            });
-            setCell(table, row, static_cast<int>(3 + i),
+    {
+        const Filling filling(table);
+        QStringList kinds;
+        for (const Learned& kind : shown_.byKind) {
+            kinds << kindText(kind.kind);
+        }
+        table->clear();
+        setRowHeadings(table, kinds);
+        QStringList columns;
+        for (std::string_view words : progress_window::kLearnedColumns) {
+            columns << progressText(words);
+        }
+        for (const Inversion inversion : kAllInversions) {
+            columns << inversionText(inversion);
+        }
+        setColumnHeadings(table, columns);
+        const QLocale locale = languageLocale();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const Learned& kind = shown_.byKind.at(static_cast<std::size_t>(row));
+            setCell(table, row, 0, locale.toString(kind.cards));
+            setCell(table, row, 1, locale.toString(kind.learned));
+            setCell(table, row, 2, percentText(kind.share()));
+            for (std::size_t i = 0; i < kAllInversions.size(); ++i) {
+                const auto found =
+                    std::ranges::find_if(shown_.byInversion, [&](const Learned& chord) {
+                        return chord.kind == kind.kind && chord.inversion == kAllInversions.at(i);
+                    });
+                setCell(
+                    table, row, static_cast<int>(3 + i),
                     percentText(found == shown_.byInversion.end() ? std::nullopt : found->share()));
+            }
         }
     }
     table->setAccessibleDescription(control<QLabel>(ProgressRole::LearnedAxes)->text());
@@ -328,22 +362,25 @@ void ProgressWindow::showLearned() {
 
 void ProgressWindow::showMistakes() {
     auto* table = control<FiguresTable>(ProgressRole::MistakesTable);
-    QStringList mistakes;
-    for (const Mistake& mistake : shown_.mistakes) {
-        mistakes
-            << tr("%1 answered %2").arg(answerText(mistake.expected), answerText(mistake.given));
-    }
-    table->clear();
-    setRowHeadings(table, mistakes);
-    QStringList columns;
-    for (std::string_view words : progress_window::kMistakeColumns) {
-        columns << progressText(words);
-    }
-    setColumnHeadings(table, columns);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const Mistake& mistake = shown_.mistakes.at(static_cast<std::size_t>(row));
-        setCell(table, row, 0, exerciseText(mistake.exercise));
-        setCell(table, row, 1, languageLocale().toString(mistake.count));
+    {
+        const Filling filling(table);
+        QStringList mistakes;
+        for (const Mistake& mistake : shown_.mistakes) {
+            mistakes << tr("%1 answered %2")
+                            .arg(answerText(mistake.expected), answerText(mistake.given));
+        }
+        table->clear();
+        setRowHeadings(table, mistakes);
+        QStringList columns;
+        for (std::string_view words : progress_window::kMistakeColumns) {
+            columns << progressText(words);
+        }
+        setColumnHeadings(table, columns);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const Mistake& mistake = shown_.mistakes.at(static_cast<std::size_t>(row));
+            setCell(table, row, 0, exerciseText(mistake.exercise));
+            setCell(table, row, 1, languageLocale().toString(mistake.count));
+        }
     }
     table->setAccessibleDescription(control<QLabel>(ProgressRole::MistakesAxes)->text());
     table->fit();
