@@ -85,7 +85,7 @@ void countLearned(ProgressDisplay& shown, const std::vector<record::Card>& cards
     }
 }
 
-std::vector<Mistake> mistakesOf(std::vector<record::Confusion> confusions) {
+std::vector<Mistake> mistakesAmong(std::vector<record::Confusion> confusions) {
     std::vector<Mistake> mistakes;
     for (record::Confusion& confusion : confusions) {
         if (confusion.expected != confusion.given) {
@@ -180,8 +180,14 @@ ProgressDisplay progressOf(record::Record& record, const ProgressQuery& query) {
     }
     shown.days = everyDay(shown.first, shown.last, answered);
     countLearned(shown, record.cards(query.learner), query.today);
-    shown.mistakes = mistakesOf(record.confusions(query.learner, kAllTime));
+    if (query.withMistakes) {
+        shown.mistakes = mistakesOf(record, query.learner);
+    }
     return shown;
+}
+
+std::vector<Mistake> mistakesOf(record::Record& record, record::LearnerId learner) {
+    return mistakesAmong(record.confusions(learner, kAllTime));
 }
 
 std::vector<Learned> weakest(const ProgressDisplay& shown, std::size_t most) {

@@ -80,9 +80,13 @@ struct ProgressQuery {
     Stretch stretch = Stretch::LastWeek;
     review::Day today;
     int utcOffsetMinutes = 0;
+    // The confusions of all time read the learner's every answer: a caller that has them
+    // for the learner already can leave them out.
+    bool withMistakes = true;
 };
 
 [[nodiscard]] ProgressDisplay progressOf(record::Record& record, const ProgressQuery& query);
+[[nodiscard]] std::vector<Mistake> mistakesOf(record::Record& record, record::LearnerId learner);
 
 // The chords, kind by inversion, least learned first: the ones to practise next.
 [[nodiscard]] std::vector<Learned> weakest(const ProgressDisplay& shown, std::size_t most);

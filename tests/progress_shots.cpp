@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     keeper.open();
     test::seedPractice(*keeper.record(), ProgressWindow::today(),
                        QDateTime::currentDateTime().offsetFromUtc() / 60);
+    // The tests' name is made to be hard on the export; a picture shows a plain one.
+    keeper.record()->renameLearner(1, "Anna");
     ProgressWindow window(&keeper);
     window.resize(900, 760);
     window.show();

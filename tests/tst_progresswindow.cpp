@@ -161,7 +161,7 @@ void TestProgressWindow::figuresOfEachStretch() {
     QCOMPARE(share->count(), withAnswers);
     QCOMPARE(median->count(), withAnswers);
     const QString heading = QCoreApplication::translate("Progress", "Answered");
-    QCOMPARE(table->horizontalHeaderItem(0)->text(), heading);
+    QCOMPARE(table->horizontalHeaderItem(0)->data(Qt::AccessibleTextRole).toString(), heading);
     QCOMPARE(heading == QLatin1String("Answered"), language == QLatin1String("en"));
     QVERIFY(table->item(0, 0)->data(Qt::AccessibleTextRole).toString().contains(heading));
 

@@ -70,19 +70,30 @@ void setRowHeadings(QTableWidget* table, const QStringList& rows) {
     table->setVerticalHeaderLabels(rows);
 }
 
+// Headings break their words at the blanks, to keep the tables narrow enough to be read
+// whole; a screen reader hears them in one line.
 void setColumnHeadings(QTableWidget* table, const QStringList& columns) {
     table->setColumnCount(static_cast<int>(columns.size()));
-    table->setHorizontalHeaderLabels(columns);
+    for (int column = 0; column < columns.size(); ++column) {
+        const QString& words = columns.at(column);
+        auto* heading =
+            new QTableWidgetItem(QString(words).replace(QLatin1Char(' '), QLatin1Char('\n')));
+        heading->setData(Qt::AccessibleTextRole, words);
+        heading->setToolTip(words);
+        table->setHorizontalHeaderItem(column, heading);
+    }
 }
 
 // A cell is heard with its row and its column: "20/12/2026, Answered: 5".
 void setCell(QTableWidget* table, int row, int column, const QString& shown) {
     auto* item = new QTableWidgetItem(shown);
     item->setTextAlignment(Qt::AlignCenter);
-    item->setData(Qt::AccessibleTextRole,
-                  ProgressWindow::tr("%1, %2: %3")
-                      .arg(table->verticalHeaderItem(row)->text(),
-                           table->horizontalHeaderItem(column)->text(), shown));
+    item->setData(
+        Qt::AccessibleTextRole,
+        ProgressWindow::tr("%1, %2: %3")
+            .arg(table->verticalHeaderItem(row)->text(),
+                 table->horizontalHeaderItem(column)->data(Qt::AccessibleTextRole).toString(),
+                 shown));
     table->setItem(row, column, item);
 }
 
@@ -239,7 +250,12 @@ void ProgressWindow::showProgress() {
     const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60;
     record::Record* record = keeper_->record();
     if (record != nullptr) {
-        shown_ = progressOf(*record, {keeper_->learner(), stretch_, today(), offset});
+        const record::LearnerId learner = keeper_->learner();
+        if (!mistakes_ || mistakes_->first != learner) {
+            mistakes_.emplace(learner, mistakesOf(*record, learner));
+        }
+        shown_ = progressOf(*record, {learner, stretch_, today(), offset, false});
+        shown_.mistakes = mistakes_->second;
     } else {
         shown_ = {};
         shown_.stretch = stretch_;

@@ -65,6 +65,8 @@ class ProgressWindow : public QWidget {
     QBoxLayout* dayCharts_ = nullptr; // side by side where the window is wide enough
     progress::Stretch stretch_ = progress::Stretch::LastMonth;
     progress::ProgressDisplay shown_;
+    // Of all time, the same whatever the days chosen: read again only for another learner.
+    std::optional<std::pair<record::LearnerId, std::vector<progress::Mistake>>> mistakes_;
 };
 
 } // namespace tonalith
