@@ -3,7 +3,7 @@
 //
 //   bench_progress REPEATS ANSWERS
 
-#include "app/windows/ProgressWindow.h"
+#include "app/progress/ProgressWindow.h"
 #include "app/windows/RecordKeeper.h"
 #include "bench/Percentile.h"
 #include "bench/SeededRecord.h"
@@ -27,7 +27,7 @@ void measure(const std::filesystem::path& file, int answers, int repeats) {
     keeper.open();
     QElapsedTimer opening;
     opening.start();
-    ProgressWindow window(&keeper);
+    ProgressWindow window(keeper.record(), keeper.learner());
     window.show();
     window.grab();
     std::printf("progress window opened and painted, %d answers: %.1f ms\n", answers,

@@ -6,7 +6,7 @@
 // The record is made in a temporary folder and goes with it. The scale is QT_SCALE_FACTOR's.
 
 #include "app/controls/Translation.h"
-#include "app/windows/ProgressWindow.h"
+#include "app/progress/ProgressWindow.h"
 #include "app/windows/RecordKeeper.h"
 #include "tests/ProgressSeed.h"
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
                        QDateTime::currentDateTime().offsetFromUtc() / 60);
     // The tests' name is made to be hard on the export; a picture shows a plain one.
     keeper.record()->renameLearner(1, "Anna");
-    ProgressWindow window(&keeper);
+    ProgressWindow window(keeper.record(), keeper.learner());
     window.resize(900, 760);
     window.show();
     const QString prefix = args.at(1) + QStringLiteral("/progress-") + language;

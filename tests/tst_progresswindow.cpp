@@ -5,10 +5,10 @@
 
 #include "app/controls/FiguresTable.h"
 #include "app/controls/Translation.h"
+#include "app/progress/ProgressCharts.h"
+#include "app/progress/ProgressWindow.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/PracticeWindow.h"
-#include "app/windows/ProgressCharts.h"
-#include "app/windows/ProgressWindow.h"
 #include "app/windows/RecordKeeper.h"
 #include "tests/CsvSupport.h"
 #include "tests/ProgressSeed.h"
@@ -127,7 +127,7 @@ void TestProgressWindow::figuresOfEachStretch() {
     QFETCH(int, days);
     const Language speaking(language);
     QCOMPARE(speaking.installed(), language != QLatin1String("en"));
-    ProgressWindow window(keeper_.get());
+    ProgressWindow window(keeper_->record(), keeper_->learner());
     window.chooseStretch(stretch);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -177,7 +177,7 @@ void TestProgressWindow::figuresOfEachStretch() {
 }
 
 void TestProgressWindow::learnedShares() {
-    ProgressWindow window(keeper_.get());
+    ProgressWindow window(keeper_->record(), keeper_->learner());
     auto* bars = seriesNamed<QBarSeries>(window, "LearnedChart", {});
     QVERIFY(bars != nullptr);
     // Major, minor and the dominant seventh; as a whole, in root position and in first
@@ -199,7 +199,7 @@ void TestProgressWindow::learnedShares() {
 }
 
 void TestProgressWindow::everyControlNamed() {
-    ProgressWindow window(keeper_.get());
+    ProgressWindow window(keeper_->record(), keeper_->learner());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const ControlRow& row : progress_window::kControls) {
@@ -221,7 +221,7 @@ void TestProgressWindow::everyControlNamed() {
 }
 
 void TestProgressWindow::tabLeavesTheTables() {
-    ProgressWindow window(keeper_.get());
+    ProgressWindow window(keeper_->record(), keeper_->learner());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -237,7 +237,7 @@ void TestProgressWindow::tabLeavesTheTables() {
 }
 
 void TestProgressWindow::exportedAnswersReadBack() {
-    ProgressWindow window(keeper_.get());
+    ProgressWindow window(keeper_->record(), keeper_->learner());
     const QString file = folder_.filePath("answers.csv");
     QVERIFY(window.exportAnswers(file));
     QFile written(file);
@@ -260,7 +260,7 @@ void TestProgressWindow::exportedAnswersReadBack() {
 }
 
 void TestProgressWindow::summaryIsOnePage() {
-    ProgressWindow window(keeper_.get());
+    ProgressWindow window(keeper_->record(), keeper_->learner());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString file = folder_.filePath("summary.pdf");
@@ -290,11 +290,12 @@ void TestProgressWindow::offeredOnlyWithARecord() {
     QVERIFY(button->isVisible());
     QVERIFY(!button->accessibleName().isEmpty());
     button->click();
-    auto* progress = practice.findChild<ProgressWindow*>();
+    // From the library the practice window opens, not the window linked into this test.
+    auto* progress = practice.findChild<QWidget*>("frmProgress");
     QVERIFY(progress != nullptr);
     QVERIFY(progress->isVisible());
     button->click();
-    QCOMPARE(practice.findChildren<ProgressWindow*>().size(), 1);
+    QCOMPARE(practice.findChildren<QWidget*>("frmProgress").size(), 1);
 }
 
 void TestProgressWindow::cleanupTestCase() {

@@ -10,7 +10,6 @@
 #include "app/controls/RootButton.h"
 #include "app/controls/Translation.h"
 
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,13 +34,7 @@ QLabel* plainText(QLabel* label, ControlKind kind) {
     return label;
 }
 
-// Smooth lines and text, at any device pixel ratio.
-QChartView* chartView(QWidget* parent) {
-    auto* view = new QChartView(new QChart, parent);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setRenderHint(QPainter::TextAntialiasing);
-    return view;
-}
+ControlMaker chartMaker = nullptr;
 
 QWidget* create(ControlKind kind, QWidget* parent) {
     switch (kind) {
@@ -75,7 +68,8 @@ QWidget* create(ControlKind kind, QWidget* parent) {
     case ControlKind::List:
         return new QListWidget(parent);
     case ControlKind::Chart:
-        return chartView(parent);
+        Q_ASSERT_X(chartMaker != nullptr, "ControlSet", "no chart maker was handed over");
+        return chartMaker(parent);
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setScaledContents(true);
@@ -92,8 +86,6 @@ QWidget* create(ControlKind kind, QWidget* parent) {
 void setCaption(QWidget* control, ControlKind kind, std::string_view caption, const char* context) {
     if (auto* frame = qobject_cast<QGroupBox*>(control)) {
         frame->setTitle(translated(caption, context));
-    } else if (auto* chart = qobject_cast<QChartView*>(control)) {
-        chart->chart()->setTitle(translated(caption, context));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(translated(caption, context));
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -120,6 +112,10 @@ QColor colourOf(TextColour colour, const QWidget* window) {
 }
 
 } // namespace
+
+void setChartMaker(ControlMaker maker) {
+    chartMaker = maker;
+}
 
 ControlSet::ControlSet(QWidget* window, std::span<const ControlRow> rows, const char* context)
     : context_(context) {

@@ -1368,6 +1368,10 @@
         <source>Statistics part</source>
         <translation>Statistikbereich</translation>
     </message>
+    <message>
+        <source>The progress could not be shown: its library could not be opened (%1).</source>
+        <translation>Der Fortschritt kann nicht gezeigt werden: Seine Bibliothek ließ sich nicht öffnen (%1).</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::PracticeWords</name>

@@ -1368,6 +1368,10 @@
         <source>Statistics part</source>
         <translation>Parte de estadísticas</translation>
     </message>
+    <message>
+        <source>The progress could not be shown: its library could not be opened (%1).</source>
+        <translation>No se puede mostrar la evolución: no se pudo abrir su biblioteca (%1).</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::PracticeWords</name>

@@ -1368,6 +1368,10 @@
         <source>Statistics part</source>
         <translation>Partie des statistiques</translation>
     </message>
+    <message>
+        <source>The progress could not be shown: its library could not be opened (%1).</source>
+        <translation>Les progrès ne peuvent pas être affichés : leur bibliothèque n&apos;a pas pu être ouverte (%1).</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::PracticeWords</name>

@@ -22,7 +22,6 @@ class KeyPracticePage;
 class ChordPlayer;
 class KeyboardView;
 class KeyRouter;
-class ProgressWindow;
 class RecordKeeper;
 class StaffView;
 class StatisticsView;
@@ -126,7 +125,7 @@ class PracticeWindow : public QWidget {
     StaffView* staff_ = nullptr;
     KeyboardView* keyboard_ = nullptr;
     KeyPracticePage* keyPage_ = nullptr;
-    QPointer<ProgressWindow> progress_;
+    QPointer<QWidget> progress_;
     bool inKey_ = false;
     // The serial numbers of the last chord heard and of the last call on the attention.
     int played_ = 0;

@@ -2,9 +2,8 @@
 // summary of one page as PDF, drawn with the window's own charts.
 
 #include "app/controls/ChordWords.h"
-#include "app/windows/ProgressCharts.h"
-#include "app/windows/ProgressWindow.h"
-#include "app/windows/RecordKeeper.h"
+#include "app/progress/ProgressCharts.h"
+#include "app/progress/ProgressWindow.h"
 #include "progress/AnswersCsv.h"
 
 #include <QChart>
@@ -62,12 +61,12 @@ int drawChart(QPainter& painter, int top, QChart* chart, QSizeF size) {
 } // namespace
 
 bool ProgressWindow::exportAnswers(const QString& file) {
-    record::Record* record = keeper_->record();
+    record::Record* record = record_;
     if (record == nullptr) {
         return false;
     }
-    const std::string text = progress::answersCsv(
-        learnerName().toStdString(), record->answers(keeper_->learner(), kAllTime), utcOffsetAt);
+    const std::string text = progress::answersCsv(learnerName().toStdString(),
+                                                  record->answers(learner_, kAllTime), utcOffsetAt);
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) {
         return false;

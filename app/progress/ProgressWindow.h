@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/ProgressWindowLayout.h"
+#include "app/progress/ProgressWindowLayout.h"
 #include "progress/Progress.h"
 
 #include <QWidget>
@@ -11,8 +11,6 @@ class QChart;
 
 namespace tonalith {
 
-class RecordKeeper;
-
 // The Progress window: the current learner's practice over the days chosen, as charts and
 // as tables that hold the same figures, and the export of the answers and of a summary.
 // It reads the record each time the days or the learner change, and never writes to it.
@@ -20,8 +18,11 @@ class ProgressWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // `keeper` has an open record and outlives the window.
-    explicit ProgressWindow(RecordKeeper* keeper, QWidget* parent = nullptr);
+    // The record outlives the window.
+    ProgressWindow(record::Record* record, record::LearnerId learner, QWidget* parent = nullptr);
+
+    // Called by name: the window may come from a library opened at run time.
+    Q_INVOKABLE void showLearner(qint64 learner);
 
     void chooseStretch(progress::Stretch stretch);
     [[nodiscard]] const progress::ProgressDisplay& shown() const { return shown_; }
@@ -40,6 +41,7 @@ class ProgressWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void titleCharts();
     void arrange();
     void fillStretches();
     void connectControls();
@@ -60,7 +62,8 @@ class ProgressWindow : public QWidget {
     }
     [[nodiscard]] QChart* chart(progress_window::ProgressRole role) const;
 
-    RecordKeeper* keeper_;
+    record::Record* record_;
+    record::LearnerId learner_;
     std::optional<ControlSet> controls_;
     QBoxLayout* dayCharts_ = nullptr; // side by side where the window is wide enough
     progress::Stretch stretch_ = progress::Stretch::LastMonth;

@@ -1,8 +1,8 @@
-#include "app/windows/ProgressCharts.h"
+#include "app/progress/ProgressCharts.h"
 
 #include "app/controls/ChordWords.h"
 #include "app/controls/Translation.h"
-#include "app/windows/ProgressWindowLayout.h"
+#include "app/progress/ProgressWindowLayout.h"
 
 #include <QAbstractBarSeries>
 #include <QBarCategoryAxis>

@@ -1,11 +1,10 @@
-#include "app/windows/ProgressWindow.h"
+#include "app/progress/ProgressWindow.h"
 
 #include "app/controls/ChordWords.h"
 #include "app/controls/Controls.h"
 #include "app/controls/FiguresTable.h"
 #include "app/controls/Translation.h"
-#include "app/windows/ProgressCharts.h"
-#include "app/windows/RecordKeeper.h"
+#include "app/progress/ProgressCharts.h"
 #include "learning/RecordIds.h"
 #include "notation/NoteNamer.h"
 #include "practice/KeyQuestion.h"
@@ -35,6 +34,14 @@ using progress_window::ProgressRole;
 namespace {
 
 constexpr QSize kLeastChart(300, 240);
+
+// Smooth lines and text, at any device pixel ratio.
+QWidget* chartView(QWidget* parent) {
+    auto* view = new QChartView(new QChart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setRenderHint(QPainter::TextAntialiasing);
+    return view;
+}
 
 QString progressText(std::string_view text) {
     return translated(text, progress_window::kContext);
@@ -139,18 +146,28 @@ QString answerText(const std::string& id) {
 
 } // namespace
 
-ProgressWindow::ProgressWindow(RecordKeeper* keeper, QWidget* parent)
-    : QWidget(parent, Qt::Window), keeper_(keeper) {
+ProgressWindow::ProgressWindow(record::Record* record, record::LearnerId learner, QWidget* parent)
+    : QWidget(parent, Qt::Window), record_(record), learner_(learner) {
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(progressText(progress_window::kTitle));
     setAccessibleName(windowTitle());
+    setChartMaker(chartView);
     controls_.emplace(this, progress_window::kControls, progress_window::kContext);
+    titleCharts();
     arrange();
     fillStretches();
     connectControls();
     dressCharts();
     showProgress();
     resize(QSize(900, 760).boundedTo(screen() ? screen()->availableSize() : QSize(900, 760)));
+}
+
+void ProgressWindow::titleCharts() {
+    for (const ControlRow& row : progress_window::kControls) {
+        if (row.kind == ControlKind::Chart) {
+            chart(static_cast<ProgressRole>(row.role))->setTitle(progressText(row.caption));
+        }
+    }
 }
 
 QChart* ProgressWindow::chart(ProgressRole role) const {
@@ -233,11 +250,15 @@ void ProgressWindow::connectControls() {
         [this](int index) { chooseStretch(kAllStretches.at(static_cast<std::size_t>(index))); });
     connect(control<QPushButton>(ProgressRole::Export), &QPushButton::clicked, this,
             &ProgressWindow::chooseExport);
-    connect(keeper_, &RecordKeeper::learnerChanged, this, &ProgressWindow::showProgress);
 }
 
 review::Day ProgressWindow::today() {
     return review::Day{std::chrono::days{QDate(1970, 1, 1).daysTo(QDate::currentDate())}};
+}
+
+void ProgressWindow::showLearner(qint64 learner) {
+    learner_ = learner;
+    showProgress();
 }
 
 void ProgressWindow::chooseStretch(Stretch stretch) {
@@ -248,9 +269,9 @@ void ProgressWindow::chooseStretch(Stretch stretch) {
 
 void ProgressWindow::showProgress() {
     const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60;
-    record::Record* record = keeper_->record();
+    record::Record* record = record_;
     if (record != nullptr) {
-        const record::LearnerId learner = keeper_->learner();
+        const record::LearnerId learner = learner_;
         if (!mistakes_ || mistakes_->first != learner) {
             mistakes_.emplace(learner, mistakesOf(*record, learner));
         }
@@ -270,10 +291,10 @@ void ProgressWindow::showProgress() {
 }
 
 QString ProgressWindow::learnerName() const {
-    record::Record* record = keeper_->record();
+    record::Record* record = record_;
     if (record != nullptr) {
         for (const record::Learner& learner : record->learners()) {
-            if (learner.id == keeper_->learner() && !learner.name.empty()) {
+            if (learner.id == learner_ && !learner.name.empty()) {
                 return QString::fromStdString(learner.name);
             }
         }
