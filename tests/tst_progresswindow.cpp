@@ -81,6 +81,8 @@ class TestProgressWindow : public QObject {
     void figuresOfEachStretch_data();
     void figuresOfEachStretch();
     void learnedShares();
+    void chartsInThePalette_data();
+    void chartsInThePalette();
     void everyControlNamed();
     void tabLeavesTheTables();
     void exportedAnswersReadBack();
@@ -196,6 +198,42 @@ void TestProgressWindow::learnedShares() {
     const auto* mistakes = window.findChild<FiguresTable*>("MistakesTable");
     QCOMPARE(static_cast<std::size_t>(mistakes->rowCount()), window.shown().mistakes.size());
     QVERIFY(mistakes->rowCount() > 0);
+}
+
+void TestProgressWindow::chartsInThePalette_data() {
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("highlight");
+    QTest::newRow("light") << QColor(0xfa, 0xfa, 0xf5) << QColor(0x20, 0x20, 0x20)
+                           << QColor(0x30, 0x60, 0xc0);
+    QTest::newRow("dark") << QColor(0x1e, 0x1e, 0x22) << QColor(0xee, 0xee, 0xee)
+                          << QColor(0xe0, 0x90, 0x30);
+}
+
+// A desktop's palette, dark or light, colours the charts' background, words and series, also
+// when it changes while the window is open.
+void TestProgressWindow::chartsInThePalette() {
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, highlight);
+    ProgressWindow window(keeper_->record(), keeper_->learner());
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    window.setPalette(palette);
+    for (const char* name : {"AnswersChart", "TimesChart", "LearnedChart"}) {
+        const QChart* chart = window.findChild<QChartView*>(name)->chart();
+        QCOMPARE(chart->backgroundBrush().color(), base);
+        QCOMPARE(chart->titleBrush().color(), text);
+        for (const QAbstractAxis* axis : chart->axes()) {
+            QCOMPARE(axis->labelsBrush().color(), text);
+        }
+    }
+    QCOMPARE(seriesNamed<QLineSeries>(window, "AnswersChart", answeredSeriesName())->color(),
+             highlight);
+    QCOMPARE(seriesNamed<QBarSeries>(window, "LearnedChart", {})->barSets().at(0)->color(),
+             highlight);
 }
 
 void TestProgressWindow::everyControlNamed() {
