@@ -1,5 +1,6 @@
 // Pictures of the Progress window over a seeded record of ninety days, for looking at and
-// for the README: the last 30 days, and the window scrolled to what is learned.
+// for the README: the last 30 days, the window scrolled to what is learned, and the summary
+// it exports.
 //
 //   progress_shots DIR [LANGUAGE]
 //
@@ -59,5 +60,8 @@ int main(int argc, char** argv) {
     auto* scroller = window.findChild<QScrollArea*>(QStringLiteral("FiguresScroller"));
     scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
     take(window, prefix + QStringLiteral("-learned.png"));
+    if (!window.exportSummary(prefix + QStringLiteral("-summary.pdf"))) {
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }

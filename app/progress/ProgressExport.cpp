@@ -48,12 +48,15 @@ int drawWords(QPainter& painter, int top, const QString& text, qreal pointSize, 
     return taken.height() + 6;
 }
 
-// The chart at the size given, drawn as lines and text rather than pixels.
+// The chart drawn as lines and text rather than pixels, laid out larger than the room it
+// takes on the page so that its words keep the size they have on screen beside its plot.
+constexpr qreal kChartScale = 1.6;
+
 int drawChart(QPainter& painter, int top, QChart* chart, QSizeF size) {
     const QSizeF was = chart->size();
-    chart->resize(size);
+    chart->resize(size * kChartScale);
     chart->scene()->render(&painter, QRectF(QPointF(kMargin, top), size),
-                           QRectF(chart->pos(), size));
+                           QRectF(chart->pos(), size * kChartScale));
     chart->resize(was);
     return static_cast<int>(size.height()) + 8;
 }
@@ -91,13 +94,11 @@ bool ProgressWindow::exportSummary(const QString& file) {
     top += drawWords(painter, top, windowTitle(), 16, true);
     top += drawWords(painter, top, tr("Learner: %1").arg(learnerName().simplified()), 11, false);
     top += drawWords(painter, top, totalsWords(), 10, false);
-    const QSizeF half((kLineWidth - 8) / 2.0, 190);
-    drawChart(painter, top, chart(ProgressRole::AnswersChart), half);
-    painter.save();
-    painter.translate(half.width() + 8, 0);
-    top += drawChart(painter, top, chart(ProgressRole::TimesChart), half);
-    painter.restore();
-    top += drawChart(painter, top, chart(ProgressRole::LearnedChart), QSizeF(kLineWidth, 230));
+    const QSizeF room(kLineWidth, 175);
+    for (const ProgressRole role :
+         {ProgressRole::AnswersChart, ProgressRole::TimesChart, ProgressRole::LearnedChart}) {
+        top += drawChart(painter, top, chart(role), room);
+    }
     QStringList weakest;
     for (const progress::Learned& chord : progress::weakest(shown_, kWeakestShown)) {
         weakest << tr("%1, %2: %3 of %4 learned")
