@@ -22,7 +22,14 @@ namespace {
 constexpr std::array<const char*, 4> kStretchNames = {"last 7 days", "last 30 days", "last 90 days",
                                                       "all time"};
 
-void measure(const std::filesystem::path& file, int answers, int repeats) {
+struct Run {
+    int answers = 0; // in the record
+    int repeats = 1; // of each choice of days
+};
+
+void measure(const std::filesystem::path& file, Run run) {
+    const int answers = run.answers;
+    const int repeats = run.repeats;
     RecordKeeper keeper(file);
     keeper.open();
     QElapsedTimer opening;
@@ -57,11 +64,11 @@ int main(int argc, char* argv[]) {
     const int answers = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1'000'000;
     const QTemporaryDir folder;
     const std::filesystem::path empty = folder.filePath("empty.sqlite").toStdString();
-    measure(empty, 0, repeats);
+    measure(empty, {0, repeats});
     const std::filesystem::path full = folder.filePath("seeded.sqlite").toStdString();
     bench::SeededPractice practice;
     practice.answers = answers;
     bench::seedRecord(full, practice);
-    measure(full, answers, repeats);
+    measure(full, {answers, repeats});
     return EXIT_SUCCESS;
 }

@@ -10,6 +10,9 @@ namespace tonalith::progress {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kMinutesPerHour = 60;
+// "2026-03-29T01:59:59.250+01:00" and room to spare.
+constexpr std::size_t kLongestTime = 40;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::array<std::string_view, 15> kColumns = {
@@ -57,14 +60,14 @@ std::string isoTime(record::Millis time, int utcOffsetMinutes) {
     const year_month_day date{day};
     const hh_mm_ss clock{local - day};
     const int offset = std::abs(utcOffsetMinutes);
-    std::array<char, 40> text{};
+    std::array<char, kLongestTime> text{};
     std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02d.%03d%c%02d:%02d",
                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                   static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
                   static_cast<int>(clock.minutes().count()),
                   static_cast<int>(clock.seconds().count()),
                   static_cast<int>(clock.subseconds().count()), utcOffsetMinutes < 0 ? '-' : '+',
-                  offset / 60, offset % 60);
+                  offset / kMinutesPerHour, offset % kMinutesPerHour);
     return text.data();
 }
 
@@ -73,9 +76,9 @@ std::string csvField(std::string_view text) {
         return std::string(text);
     }
     std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
+    for (const char letter : text) {
+        quoted += letter;
+        if (letter == '"') {
             quoted += '"';
         }
     }

@@ -13,6 +13,9 @@ namespace {
 
 constexpr record::Millis kMillisPerDay = 86'400'000;
 constexpr record::Millis kMillisPerMinute = 60'000;
+constexpr int kWeek = 7;
+constexpr int kMonth = 30;
+constexpr int kQuarter = 90;
 
 review::Day dayOf(std::int64_t dayNumber) {
     return review::Day{std::chrono::days{dayNumber}};
@@ -106,11 +109,11 @@ constexpr record::Period kAllTime{std::numeric_limits<record::Millis>::min() / 2
 std::optional<int> daysIn(Stretch stretch) {
     switch (stretch) {
     case Stretch::LastWeek:
-        return 7;
+        return kWeek;
     case Stretch::LastMonth:
-        return 30;
+        return kMonth;
     case Stretch::LastQuarter:
-        return 90;
+        return kQuarter;
     case Stretch::AllTime:
         break;
     }

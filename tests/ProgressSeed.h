@@ -57,10 +57,10 @@ inline record::Answer seededAnswer(review::Day today, int daysAgo, int index,
     return answer;
 }
 
-// A card last reviewed `daysAgo` days before today with the stability given.
+// A card with the stability given, last reviewed `daysAgo` days before today.
 inline record::Card seededCard(std::string_view exercise, std::string_view kind,
-                               std::string_view inversion, review::Day today, int daysAgo,
-                               double stability) {
+                               std::string_view inversion, double stability, review::Day today,
+                               int daysAgo) {
     record::Card card;
     card.key = {1, std::string(exercise), std::string(kind), std::string(inversion), ""};
     card.stability = stability;
@@ -75,16 +75,16 @@ inline record::Card seededCard(std::string_view exercise, std::string_view kind,
 // in another exercise. Not learned: minor in first inversion (forgotten since), the
 // dominant seventh (a card never reviewed). Not counted: a card of no chord exercise.
 inline void seedCards(record::Record& record, review::Day today) {
-    record.saveCard(seededCard("name-by-ear", "major", "root-position", today, 0, 10));
-    record.saveCard(seededCard("name-by-ear", "minor", "root-position", today, 0, 10));
-    record.saveCard(seededCard("build-on-keys", "major", "first-inversion", today, 2, 30));
-    record.saveCard(seededCard("name-by-ear", "minor", "first-inversion", today, 60, 1));
+    record.saveCard(seededCard("name-by-ear", "major", "root-position", 10, today, 0));
+    record.saveCard(seededCard("name-by-ear", "minor", "root-position", 10, today, 0));
+    record.saveCard(seededCard("build-on-keys", "major", "first-inversion", 30, today, 2));
+    record.saveCard(seededCard("name-by-ear", "minor", "first-inversion", 1, today, 60));
     record::Card never =
-        seededCard("name-by-ear", "dominant-seventh", "root-position", today, 0, 0);
+        seededCard("name-by-ear", "dominant-seventh", "root-position", 0, today, 0);
     never.lastReview.reset();
     never.reps = 0;
     record.saveCard(never);
-    record.saveCard(seededCard("name-degree", "major", "root-position", today, 0, 10));
+    record.saveCard(seededCard("name-degree", "major", "root-position", 10, today, 0));
 }
 
 inline void seedPractice(record::Record& record, review::Day today, int utcOffsetMinutes) {

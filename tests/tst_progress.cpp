@@ -188,9 +188,9 @@ void TestProgress::fieldsEscaped_data() {
     QTest::newRow("plain") << "major"
                            << "major";
     QTest::newRow("comma") << "48,52,55"
-                           << "\"48,52,55\"";
-    QTest::newRow("quote") << "say \"hi\""
-                           << "\"say \"\"hi\"\"\"";
+                           << R"("48,52,55")";
+    QTest::newRow("quote") << R"(say "hi")"
+                           << R"("say ""hi""")";
     QTest::newRow("line break") << "two\nlines"
                                 << "\"two\nlines\"";
     QTest::newRow("umlaut") << "Jürgen"

@@ -152,7 +152,8 @@ void TestProgressWindow::figuresOfEachStretch() {
                  locale.toString(dateOf(ProgressWindow::today() - std::chrono::days{daysAgo}),
                                  QLocale::ShortFormat));
         if (answers > 0) {
-            QCOMPARE(share->at(withAnswers).y(), 100.0 * (answers - answers / 3) / answers);
+            const int right = answers - answers / 3; // every third answer wrong
+            QCOMPARE(share->at(withAnswers).y(), 100.0 * right / answers);
             const int middle = (test::millisecondsOf(daysAgo, (answers - 1) / 2) +
                                 test::millisecondsOf(daysAgo, answers / 2)) /
                                2;

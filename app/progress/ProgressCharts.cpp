@@ -49,17 +49,28 @@ QString dayAndMonthFormat() {
     return format;
 }
 
+constexpr qreal kPerCent = 100;
+constexpr qreal kMillisPerSecond = 1000;
+// Points are marked on a line of a month at most; on longer ones they would hide the line.
+constexpr std::size_t kMostDaysMarked = 31;
+constexpr int kMostDayTicks = 6;
+// Room over the highest point, so that it does not touch the chart's top.
+constexpr qreal kHeadroom = 1.1;
+const QTime kMidday(12, 0);
+const QTime kMidnight(0, 0);
+const QTime kDayEnd(23, 59);
+
 // Midday of each day, so that a point sits in the middle of its day.
 qreal timeOf(review::Day day) {
-    return static_cast<qreal>(QDateTime(dateOf(day), QTime(12, 0)).toMSecsSinceEpoch());
+    return static_cast<qreal>(QDateTime(dateOf(day), kMidday).toMSecsSinceEpoch());
 }
 
 QDateTimeAxis* daysAxis(QChart* chart, const progress::ProgressDisplay& shown) {
     auto* axis = new QDateTimeAxis;
     axis->setFormat(dayAndMonthFormat());
-    axis->setRange(QDateTime(dateOf(shown.first), QTime(0, 0)),
-                   QDateTime(dateOf(shown.last), QTime(23, 59)));
-    axis->setTickCount(std::min<int>(static_cast<int>(shown.days.size()) + 1, 6));
+    axis->setRange(QDateTime(dateOf(shown.first), kMidnight),
+                   QDateTime(dateOf(shown.last), kDayEnd));
+    axis->setTickCount(std::min<int>(static_cast<int>(shown.days.size()) + 1, kMostDayTicks));
     chart->addAxis(axis, Qt::AlignBottom);
     return axis;
 }
@@ -73,10 +84,10 @@ QValueAxis* valueAxis(QChart* chart, Qt::Alignment side, qreal most, const QStri
     return axis;
 }
 
-void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* across, QAbstractAxis* up) {
+void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* across, QAbstractAxis* upward) {
     chart->addSeries(series);
     series->attachAxis(across);
-    series->attachAxis(up);
+    series->attachAxis(upward);
 }
 
 // The colours a desktop's palette gives series, one after the other.
@@ -99,8 +110,12 @@ QLocale languageLocale() {
     return QLocale(language);
 }
 
+QDate epochDay() {
+    return QDate::fromJulianDay(kEpochJulianDay);
+}
+
 QDate dateOf(review::Day day) {
-    return QDate(1970, 1, 1).addDays(day.time_since_epoch().count());
+    return epochDay().addDays(day.time_since_epoch().count());
 }
 
 QString answeredSeriesName() {
@@ -130,17 +145,18 @@ void showAnswers(QChart* chart, const progress::ProgressDisplay& shown) {
         answered->append(timeOf(day.day), day.answered);
         most = std::max(most, day.answered);
         if (const auto right = day.shareRight()) {
-            share->append(timeOf(day.day), 100.0 * *right);
+            share->append(timeOf(day.day), kPerCent * *right);
         }
     }
-    share->setPointsVisible(shown.days.size() <= 31);
-    answered->setPointsVisible(shown.days.size() <= 31);
+    share->setPointsVisible(shown.days.size() <= kMostDaysMarked);
+    answered->setPointsVisible(shown.days.size() <= kMostDaysMarked);
     QDateTimeAxis* days = daysAxis(chart, shown);
     attach(chart, answered, days,
            valueAxis(chart, Qt::AlignLeft, most,
                      QCoreApplication::translate("Progress", "Questions")));
-    attach(chart, share, days,
-           valueAxis(chart, Qt::AlignRight, 100, QCoreApplication::translate("Progress", "%")));
+    attach(
+        chart, share, days,
+        valueAxis(chart, Qt::AlignRight, kPerCent, QCoreApplication::translate("Progress", "%")));
 }
 
 void showTimes(QChart* chart, const progress::ProgressDisplay& shown) {
@@ -150,16 +166,16 @@ void showTimes(QChart* chart, const progress::ProgressDisplay& shown) {
     qreal most = 1;
     for (const progress::DayFigures& day : shown.days) {
         if (day.answered > 0) {
-            const qreal seconds = day.medianMilliseconds / 1000.0;
+            const qreal seconds = day.medianMilliseconds / kMillisPerSecond;
             median->append(timeOf(day.day), seconds);
             most = std::max(most, seconds);
         }
     }
-    median->setPointsVisible(shown.days.size() <= 31);
-    QValueAxis* up = valueAxis(chart, Qt::AlignLeft, most * 1.1,
-                               QCoreApplication::translate("Progress", "Seconds"));
-    up->setLabelFormat(QStringLiteral("%.1f"));
-    attach(chart, median, daysAxis(chart, shown), up);
+    median->setPointsVisible(shown.days.size() <= kMostDaysMarked);
+    QValueAxis* secondsAxis = valueAxis(chart, Qt::AlignLeft, most * kHeadroom,
+                                        QCoreApplication::translate("Progress", "Seconds"));
+    secondsAxis->setLabelFormat(QStringLiteral("%.1f"));
+    attach(chart, median, daysAxis(chart, shown), secondsAxis);
 }
 
 void showLearned(QChart* chart, const progress::ProgressDisplay& shown) {
@@ -169,7 +185,7 @@ void showLearned(QChart* chart, const progress::ProgressDisplay& shown) {
     auto* whole = new QBarSet(wholeKindSetName());
     for (const progress::Learned& kind : shown.byKind) {
         kinds << kindText(kind.kind);
-        *whole << 100.0 * kind.share().value_or(0);
+        *whole << kPerCent * kind.share().value_or(0);
     }
     series->append(whole);
     for (const Inversion inversion : kAllInversions) {
@@ -180,7 +196,8 @@ void showLearned(QChart* chart, const progress::ProgressDisplay& shown) {
                 return chord.kind == kind.kind && chord.inversion == inversion;
             });
             practised = practised || found != shown.byInversion.end();
-            *set << (found == shown.byInversion.end() ? 0.0 : 100.0 * found->share().value_or(0));
+            *set << (found == shown.byInversion.end() ? 0.0
+                                                      : kPerCent * found->share().value_or(0));
         }
         if (practised) {
             series->append(set);
@@ -192,7 +209,7 @@ void showLearned(QChart* chart, const progress::ProgressDisplay& shown) {
     across->append(kinds);
     chart->addAxis(across, Qt::AlignBottom);
     attach(chart, series, across,
-           valueAxis(chart, Qt::AlignLeft, 100, QCoreApplication::translate("Progress", "%")));
+           valueAxis(chart, Qt::AlignLeft, kPerCent, QCoreApplication::translate("Progress", "%")));
 }
 
 void dress(QChart* chart, const QPalette& palette) {

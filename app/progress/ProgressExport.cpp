@@ -26,8 +26,10 @@ namespace {
 constexpr record::Period kAllTime{std::numeric_limits<record::Millis>::min() / 2,
                                   std::numeric_limits<record::Millis>::max() / 2};
 
+constexpr int kSecondsPerMinute = 60;
+
 int utcOffsetAt(record::Millis time) {
-    return QDateTime::fromMSecsSinceEpoch(time).offsetFromUtc() / 60;
+    return QDateTime::fromMSecsSinceEpoch(time).offsetFromUtc() / kSecondsPerMinute;
 }
 
 // The page in points, within margins of 15 mm.
@@ -35,17 +37,35 @@ constexpr int kPageWidth = 595;
 constexpr int kMargin = 42;
 constexpr int kLineWidth = kPageWidth - 2 * kMargin;
 constexpr int kWeakestShown = 5;
+// Room below a paragraph, and below a chart.
+constexpr int kAfterWords = 6;
+constexpr int kAfterChart = 8;
+// Taller than any paragraph of the page.
+constexpr int kMostWordsHeight = 1000;
+// A unit a point.
+constexpr int kPointsPerInch = 72;
+constexpr QSizeF kChartRoom(kLineWidth, 175);
+
+// The words' sizes, in points.
+struct Words {
+    qreal pointSize;
+    bool bold;
+};
+constexpr Words kTitle{16, true};
+constexpr Words kHeading{11, true};
+constexpr Words kLead{11, false};
+constexpr Words kText{10, false};
 
 // Draws `text` as it stands, wrapped to the line's width, and gives the height it took.
-int drawWords(QPainter& painter, int top, const QString& text, qreal pointSize, bool bold) {
+int drawWords(QPainter& painter, int top, const QString& text, Words words) {
     QFont font = painter.font();
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
+    font.setPointSizeF(words.pointSize);
+    font.setBold(words.bold);
     painter.setFont(font);
-    const QRect room(kMargin, top, kLineWidth, 1000);
+    const QRect room(kMargin, top, kLineWidth, kMostWordsHeight);
     const QRect taken = painter.boundingRect(room, Qt::TextWordWrap, text);
     painter.drawText(room, Qt::TextWordWrap, text);
-    return taken.height() + 6;
+    return taken.height() + kAfterWords;
 }
 
 // The chart drawn as lines and text rather than pixels, laid out larger than the room it
@@ -58,7 +78,7 @@ int drawChart(QPainter& painter, int top, QChart* chart, QSizeF size) {
     chart->scene()->render(&painter, QRectF(QPointF(kMargin, top), size),
                            QRectF(chart->pos(), size * kChartScale));
     chart->resize(was);
-    return static_cast<int>(size.height()) + 8;
+    return static_cast<int>(size.height()) + kAfterChart;
 }
 
 } // namespace
@@ -82,7 +102,7 @@ bool ProgressWindow::exportSummary(const QString& file) {
     QPdfWriter pdf(file);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(72); // a unit a point
+    pdf.setResolution(kPointsPerInch);
     pdf.setTitle(windowTitle());
     pdf.setCreator(QStringLiteral("Tonalith"));
     QPainter painter;
@@ -91,13 +111,12 @@ bool ProgressWindow::exportSummary(const QString& file) {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     int top = kMargin;
-    top += drawWords(painter, top, windowTitle(), 16, true);
-    top += drawWords(painter, top, tr("Learner: %1").arg(learnerName().simplified()), 11, false);
-    top += drawWords(painter, top, totalsWords(), 10, false);
-    const QSizeF room(kLineWidth, 175);
+    top += drawWords(painter, top, windowTitle(), kTitle);
+    top += drawWords(painter, top, tr("Learner: %1").arg(learnerName().simplified()), kLead);
+    top += drawWords(painter, top, totalsWords(), kText);
     for (const ProgressRole role :
          {ProgressRole::AnswersChart, ProgressRole::TimesChart, ProgressRole::LearnedChart}) {
-        top += drawChart(painter, top, chart(role), room);
+        top += drawChart(painter, top, chart(role), kChartRoom);
     }
     QStringList weakest;
     for (const progress::Learned& chord : progress::weakest(shown_, kWeakestShown)) {
@@ -106,9 +125,9 @@ bool ProgressWindow::exportSummary(const QString& file) {
                        .arg(chord.learned)
                        .arg(chord.cards);
     }
-    top += drawWords(painter, top, tr("Least learned"), 11, true);
+    top += drawWords(painter, top, tr("Least learned"), kHeading);
     drawWords(painter, top, weakest.isEmpty() ? tr("No chords practised yet") : weakest.join('\n'),
-              10, false);
+              kText);
     return painter.end();
 }
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -34,6 +35,10 @@ using progress_window::ProgressRole;
 namespace {
 
 constexpr QSize kLeastChart(300, 240);
+// As large as the figures want where the screen allows.
+constexpr QSize kOpeningSize(900, 760);
+constexpr double kPerCent = 100;
+constexpr double kMillisPerSecond = 1000;
 
 // Smooth lines and text, at any device pixel ratio.
 QWidget* chartView(QWidget* parent) {
@@ -105,43 +110,45 @@ void setCell(QTableWidget* table, int row, int column, const QString& shown) {
 }
 
 QString percentText(std::optional<double> share) {
-    return share ? ProgressWindow::tr("%1%").arg(languageLocale().toString(100.0 * *share, 'f', 0))
-                 : QStringLiteral("–");
+    return share
+               ? ProgressWindow::tr("%1%").arg(languageLocale().toString(kPerCent * *share, 'f', 0))
+               : QStringLiteral("–");
 }
 
 QString secondsText(int milliseconds) {
-    return ProgressWindow::tr("%1 s").arg(languageLocale().toString(milliseconds / 1000.0, 'f', 1));
+    return ProgressWindow::tr("%1 s").arg(
+        languageLocale().toString(milliseconds / kMillisPerSecond, 'f', 1));
 }
 
-QString exerciseText(std::string_view id) {
-    if (const auto exercise = learning::chordExerciseOfId(id)) {
+QString exerciseText(std::string_view exerciseId) {
+    if (const auto exercise = learning::chordExerciseOfId(exerciseId)) {
         return translated(practice::exerciseName(*exercise), text_context::kPractice);
     }
-    if (const auto exercise = learning::keyExerciseOfId(id)) {
+    if (const auto exercise = learning::keyExerciseOfId(exerciseId)) {
         return translated(practice::keyExerciseName(*exercise), text_context::kPractice);
     }
-    return QString::fromStdString(std::string(id));
+    return QString::fromStdString(std::string(exerciseId));
 }
 
 // An answer in the record's words, named as the learner reads it where the record's word is
 // one of a kind, an inversion or a root with a kind; as the record keeps it otherwise.
-QString answerText(const std::string& id) {
-    if (const auto kind = learning::kindOfId(id)) {
+QString answerText(const std::string& answer) {
+    if (const auto kind = learning::kindOfId(answer)) {
         return kindText(*kind);
     }
-    if (const auto inversion = learning::inversionOfId(id)) {
+    if (const auto inversion = learning::inversionOfId(answer)) {
         return inversionText(*inversion);
     }
-    const auto colon = id.find(':');
+    const auto colon = answer.find(':');
     if (colon != std::string::npos) {
-        const auto root = learning::rootOfId(std::string_view(id).substr(0, colon));
-        const auto kind = learning::kindOfId(std::string_view(id).substr(colon + 1));
+        const auto root = learning::rootOfId(std::string_view(answer).substr(0, colon));
+        const auto kind = learning::kindOfId(std::string_view(answer).substr(colon + 1));
         if (root && kind) {
             return QString::fromUtf8(cycleName(*root, namingOfLanguage())) + QLatin1Char(' ') +
                    kindText(*kind);
         }
     }
-    return QString::fromStdString(id);
+    return QString::fromStdString(answer);
 }
 
 } // namespace
@@ -159,7 +166,8 @@ ProgressWindow::ProgressWindow(record::Record* record, record::LearnerId learner
     connectControls();
     dressCharts();
     showProgress();
-    resize(QSize(900, 760).boundedTo(screen() ? screen()->availableSize() : QSize(900, 760)));
+    const QScreen* shownOn = screen();
+    resize(shownOn != nullptr ? kOpeningSize.boundedTo(shownOn->availableSize()) : kOpeningSize);
 }
 
 void ProgressWindow::titleCharts() {
@@ -177,6 +185,36 @@ QChart* ProgressWindow::chart(ProgressRole role) const {
 // Along the top the learner, the days and Export; under them, scrolling, the totals' words
 // and a group for each figure: its charts, the words that say what its table holds, and the
 // table.
+// The learner's words take the room left; the choice of days has its label beside it.
+void ProgressWindow::addAtTop(QHBoxLayout* top, const ControlRow& row, QWidget* made) {
+    if (row.kind == ControlKind::Choice) {
+        auto* label = new QLabel(progressText(row.caption), this);
+        label->setObjectName(made->objectName() + QStringLiteral("Label"));
+        label->setBuddy(made);
+        top->addWidget(label);
+    }
+    top->addWidget(made);
+    if (row.kind == ControlKind::SizedLabel) {
+        top->addStretch();
+    }
+}
+
+// A group's charts go side by side in one row of their own, the rest one under the other.
+void ProgressWindow::addInGroup(QVBoxLayout* inGroup, QHBoxLayout*& charts, const ControlRow& row,
+                                QWidget* made) {
+    if (row.kind != ControlKind::Chart) {
+        inGroup->addWidget(made);
+        return;
+    }
+    made->setMinimumSize(kLeastChart);
+    if (charts == nullptr) {
+        charts = new QHBoxLayout;
+        inGroup->addLayout(charts);
+        dayCharts_ = dayCharts_ == nullptr ? charts : dayCharts_;
+    }
+    charts->addWidget(made);
+}
+
 void ProgressWindow::arrange() {
     auto* whole = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -190,16 +228,7 @@ void ProgressWindow::arrange() {
         QWidget* made = control(static_cast<ProgressRole>(row.role));
         switch (static_cast<Part>(row.part)) {
         case Part::Top:
-            if (row.kind == ControlKind::Choice) {
-                auto* label = new QLabel(progressText(row.caption), this);
-                label->setObjectName(made->objectName() + QStringLiteral("Label"));
-                label->setBuddy(made);
-                top->addWidget(label);
-            }
-            top->addWidget(made);
-            if (row.kind == ControlKind::SizedLabel) {
-                top->addStretch();
-            }
+            addAtTop(top, row, made);
             break;
         case Part::Figures:
             inFigures->addWidget(made);
@@ -209,17 +238,7 @@ void ProgressWindow::arrange() {
             }
             break;
         default:
-            if (row.kind == ControlKind::Chart) {
-                made->setMinimumSize(kLeastChart);
-                if (charts == nullptr) {
-                    charts = new QHBoxLayout;
-                    inGroup->addLayout(charts);
-                    dayCharts_ = dayCharts_ == nullptr ? charts : dayCharts_;
-                }
-                charts->addWidget(made);
-            } else {
-                inGroup->addWidget(made);
-            }
+            addInGroup(inGroup, charts, row, made);
             break;
         }
     }
@@ -253,7 +272,7 @@ void ProgressWindow::connectControls() {
 }
 
 review::Day ProgressWindow::today() {
-    return review::Day{std::chrono::days{QDate(1970, 1, 1).daysTo(QDate::currentDate())}};
+    return review::Day{std::chrono::days{epochDay().daysTo(QDate::currentDate())}};
 }
 
 void ProgressWindow::showLearner(qint64 learner) {

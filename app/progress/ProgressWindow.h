@@ -7,6 +7,8 @@
 #include <optional>
 
 class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QChart;
 
 namespace tonalith {
@@ -43,6 +45,9 @@ class ProgressWindow : public QWidget {
   private:
     void titleCharts();
     void arrange();
+    void addAtTop(QHBoxLayout* top, const ControlRow& row, QWidget* made);
+    void addInGroup(QVBoxLayout* inGroup, QHBoxLayout*& charts, const ControlRow& row,
+                    QWidget* made);
     void fillStretches();
     void connectControls();
     void showProgress();
