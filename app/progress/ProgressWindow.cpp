@@ -29,7 +29,7 @@
 namespace tonalith {
 
 using namespace progress;
-using progress_window::Part;
+using progress_window::Place;
 using progress_window::ProgressRole;
 
 namespace {
@@ -226,11 +226,11 @@ void ProgressWindow::arrange() {
     QHBoxLayout* charts = nullptr;
     for (const ControlRow& row : progress_window::kControls) {
         QWidget* made = control(static_cast<ProgressRole>(row.role));
-        switch (static_cast<Part>(row.part)) {
-        case Part::Top:
+        switch (static_cast<Place>(row.part)) {
+        case Place::Top:
             addAtTop(top, row, made);
             break;
-        case Part::Figures:
+        case Place::Figures:
             inFigures->addWidget(made);
             if (row.kind == ControlKind::Group) {
                 inGroup = new QVBoxLayout(made);
