@@ -335,6 +335,12 @@ void TestProgressWindow::offeredOnlyWithARecord() {
     QVERIFY(progress->isVisible());
     button->click();
     QCOMPARE(practice.findChildren<QWidget*>("frmProgress").size(), 1);
+    // Another learner chosen in the practice window is shown at once.
+    const record::AddedLearner ben = keeper->record()->addLearner("Ben");
+    QCOMPARE(ben.problem, record::NameProblem::None);
+    keeper->chooseLearner(ben.id);
+    QTRY_COMPARE(progress->findChild<QLabel*>("Learner")->text(),
+                 QCoreApplication::translate("tonalith::ProgressWindow", "Learner: %1").arg("Ben"));
 }
 
 void TestProgressWindow::cleanupTestCase() {
