@@ -489,6 +489,9 @@ inline SeededRecord seedRecord(const std::filesystem::path& file,
                         clock, wanted.seed + 2);
     }
     transaction.commit();
+    // Back to the log the record keeps, and on the disk, so that an opening measured next is
+    // the opening alone.
+    db.exec("PRAGMA journal_mode = WAL");
     return seeded;
 }
 

@@ -1,13 +1,17 @@
 // The practice record's cost: one answer recorded and committed, as the window records
 // each verdict, into a new record and into one of years of answers; and that record, seeded
 // in one transaction: its size, how long it takes to open, and the statistics' queries of a
-// year. Prints one line per measure.
+// year, with its index and with the one it had before. Prints one line per measure.
 //   bench_record [ANSWERS_TIMED] [ANSWERS_SEEDED]
 
 #include "bench/Percentile.h"
 #include "bench/SeededRecord.h"
 #include "record/Record.h"
+#include "record/RecordFile.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -59,6 +63,44 @@ struct Counts {
     int seeded = 0; // answers of the seeded record
 };
 
+// The statistics' queries of the last year; `as` tells which index they read.
+void measureQueries(Record& record, Period lastYear, const char* as) {
+    auto start = Clock::now();
+    const auto days = record.days(1, lastYear, kUtcOffsetMinutes);
+    std::printf("a year of answers by day%s: %.0f ms (%zu days)\n", as, millisecondsSince(start),
+                days.size());
+    start = Clock::now();
+    const auto confusions = record.confusions(1, lastYear);
+    std::printf("a year's confusions%s: %.0f ms (%zu pairs)\n", as, millisecondsSince(start),
+                confusions.size());
+}
+
+// The same with the index the record had before step 3 of its schema, and the confusions
+// grouped by SQLite as they were then, for comparison.
+void measureFormerIndex(const fs::path& file, Period lastYear) {
+    {
+        SQLite::Database db(file, SQLite::OPEN_READWRITE);
+        db.exec("DROP INDEX answers_of_learner_by_time_with_verdicts");
+        db.exec("CREATE INDEX answers_of_learner_by_time ON answers (learner, time)");
+    }
+    Record record(file);
+    measureQueries(record, lastYear, " with the former index");
+    SQLite::Database db(file, SQLite::OPEN_READONLY);
+    const auto start = Clock::now();
+    SQLite::Statement grouped(db, "SELECT exercise, expected, given, count(*) FROM answers "
+                                  "WHERE learner = ? AND time >= ? AND time < ? "
+                                  "GROUP BY exercise, expected, given "
+                                  "ORDER BY exercise, expected, given");
+    SQLite::bind(grouped, 1, lastYear.from, lastYear.until);
+    std::size_t pairs = 0;
+    while (grouped.executeStep()) {
+        ++pairs;
+    }
+    std::printf("a year's confusions grouped by SQLite with the former index: %.0f ms (%zu "
+                "pairs)\n",
+                millisecondsSince(start), pairs);
+}
+
 void measureSeeded(const fs::path& file, Counts counts) {
     const int answers = counts.seeded;
     auto start = Clock::now();
@@ -69,22 +111,18 @@ void measureSeeded(const fs::path& file, Counts counts) {
                 millisecondsSince(start) / 1000);
     const double megabytes = static_cast<double>(fs::file_size(file)) / 1e6;
     std::printf("file size per 1000000 answers: %.0f MB\n", megabytes * 1e6 / answers);
+    const Period lastYear = {seeded.first.practised.until - kYear, seeded.first.practised.until};
     start = Clock::now();
     {
-        Record record(file);
+        const Record record(file);
         std::printf("record of %d answers opened: %.1f ms\n", answers, millisecondsSince(start));
-        const Period lastYear = {seeded.first.practised.until - kYear,
-                                 seeded.first.practised.until};
-        start = Clock::now();
-        const auto days = record.days(1, lastYear, kUtcOffsetMinutes);
-        std::printf("a year of answers by day: %.0f ms (%zu days)\n", millisecondsSince(start),
-                    days.size());
-        start = Clock::now();
-        const auto confusions = record.confusions(1, lastYear);
-        std::printf("a year's confusions: %.0f ms (%zu pairs)\n", millisecondsSince(start),
-                    confusions.size());
     }
     timeAnswers(file, counts.timed, "into the seeded record");
+    {
+        Record record(file);
+        measureQueries(record, lastYear, "");
+    }
+    measureFormerIndex(file, lastYear);
 }
 
 } // namespace
@@ -97,6 +135,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const fs::path folder(name.data());
+    std::printf("commits synchronous: %s\n", std::string(kSynchronous).c_str());
     timeAnswers(folder / "timed.sqlite", timed, "into a new record");
     measureSeeded(folder / "seeded.sqlite", {timed, seeded});
     fs::remove_all(folder);

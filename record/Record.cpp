@@ -12,7 +12,9 @@
 #include <chrono>
 #include <sqlite3.h>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace tonalith::record {
@@ -227,23 +229,6 @@ std::vector<const Answer*> keptIn(const std::vector<Answer>& kept, LearnerId lea
     return found;
 }
 
-auto confusionOrder(const Confusion& confusion) {
-    return std::tie(confusion.exercise, confusion.expected, confusion.given);
-}
-
-// Counts the answer in the confusions, kept in the order the file gives them.
-void countIn(std::vector<Confusion>& confusions, const Answer& answer) {
-    Confusion counted{answer.exercise, answer.expected, answer.given, 1};
-    const auto place =
-        std::ranges::lower_bound(confusions, confusionOrder(counted), {},
-                                 [](const Confusion& c) { return confusionOrder(c); });
-    if (place != confusions.end() && confusionOrder(*place) == confusionOrder(counted)) {
-        ++place->count;
-    } else {
-        confusions.insert(place, std::move(counted));
-    }
-}
-
 auto cardOrder(const Card& card) {
     return std::tie(card.key.exercise, card.key.kind, card.key.inversion, card.key.root);
 }
@@ -251,7 +236,7 @@ auto cardOrder(const Card& card) {
 // The card in place of the one with its key, or added where the file's order puts it.
 void replaceIn(std::vector<Card>& cards, const Card& card) {
     const auto place = std::ranges::lower_bound(cards, cardOrder(card), {},
-                                                [](const Card& c) { return cardOrder(c); });
+                                                [](const Card& known) { return cardOrder(known); });
     if (place != cards.end() && place->key == card.key) {
         *place = card;
     } else {
@@ -395,42 +380,48 @@ std::vector<Learner> Record::learners() {
     }
 }
 
-AddedLearner Record::addLearner(std::string_view name) {
-    const std::string trimmed = trimmedName(name);
-    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
-        return {problem, 0};
-    }
-    if (!readyToWrite()) {
-        return {NameProblem::NotWritable, 0};
-    }
-    try {
-        Statement insert(*db_, "INSERT INTO learners (name, created) VALUES (?, ?)");
-        insert.bind(1, trimmed);
-        insert.bind(2, now());
-        insert.exec();
-        return {NameProblem::None, db_->getLastInsertRowid()};
-    } catch (const SQLite::Exception& e) {
-        if (e.getErrorCode() == SQLITE_CONSTRAINT) {
-            return {NameProblem::Taken, 0};
+namespace {
+
+// Whether a learner other than `self` has the name, capitals or not.
+bool nameTaken(SQLite::Database& database, const std::string& name, LearnerId self) {
+    const std::string folded = foldedName(name);
+    Statement query(database, "SELECT id, name FROM learners");
+    while (query.executeStep()) {
+        Columns columns(query);
+        const LearnerId other = columns.number();
+        if (other != self && foldedName(columns.text()) == folded) {
+            return true;
         }
-        writingFailed(e.getErrorCode());
-        return {NameProblem::NotWritable, 0};
     }
+    return false;
 }
 
-NameProblem Record::renameLearner(LearnerId learner, std::string_view name) {
-    const std::string trimmed = trimmedName(name);
-    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
-        return problem;
-    }
+LearnerId insertLearner(SQLite::Database& database, const std::string& name) {
+    Statement insert(database, "INSERT INTO learners (name, created) VALUES (?, ?)");
+    bindAll(insert, name, now());
+    insert.exec();
+    return database.getLastInsertRowid();
+}
+
+NameProblem updateLearner(SQLite::Database& database, LearnerId learner, const std::string& name) {
+    Statement update(database, "UPDATE learners SET name = ? WHERE id = ?");
+    bindAll(update, name, learner);
+    return update.exec() == 0 ? NameProblem::UnknownLearner : NameProblem::None;
+}
+
+} // namespace
+
+// The name is looked for and given in one transaction, so that two programs naming two
+// learners alike at once cannot both succeed.
+template <typename Name> NameProblem Record::nameLearner(Name name) {
     if (!readyToWrite()) {
         return NameProblem::NotWritable;
     }
     try {
-        Statement update(*db_, "UPDATE learners SET name = ? WHERE id = ?");
-        update.bind(1, trimmed);
-        update.bind(2, learner);
-        return update.exec() == 0 ? NameProblem::UnknownLearner : NameProblem::None;
+        Transaction transaction(*db_, TransactionBehavior::IMMEDIATE);
+        const NameProblem problem = name(*db_);
+        transaction.commit();
+        return problem;
     } catch (const SQLite::Exception& e) {
         if (e.getErrorCode() == SQLITE_CONSTRAINT) {
             return NameProblem::Taken;
@@ -438,6 +429,33 @@ NameProblem Record::renameLearner(LearnerId learner, std::string_view name) {
         writingFailed(e.getErrorCode());
         return NameProblem::NotWritable;
     }
+}
+
+AddedLearner Record::addLearner(std::string_view name) {
+    const std::string trimmed = trimmedName(name);
+    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
+        return {problem, 0};
+    }
+    LearnerId added = 0;
+    const NameProblem problem = nameLearner([&](SQLite::Database& database) {
+        if (nameTaken(database, trimmed, 0)) {
+            return NameProblem::Taken;
+        }
+        added = insertLearner(database, trimmed);
+        return NameProblem::None;
+    });
+    return {problem, problem == NameProblem::None ? added : 0};
+}
+
+NameProblem Record::renameLearner(LearnerId learner, std::string_view name) {
+    const std::string trimmed = trimmedName(name);
+    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
+        return problem;
+    }
+    return nameLearner([&](SQLite::Database& database) {
+        return nameTaken(database, trimmed, learner) ? NameProblem::Taken
+                                                     : updateLearner(database, learner, trimmed);
+    });
 }
 
 namespace {
@@ -491,13 +509,14 @@ std::optional<int> Record::forgetLearner(LearnerId learner) {
 
 namespace {
 
-std::vector<Answer> answersInFile(SQLite::Database* db, LearnerId learner, Period period) {
-    if (db == nullptr) {
+std::vector<Answer> answersInFile(SQLite::Database* database, LearnerId learner, Period period) {
+    if (database == nullptr) {
         return {};
     }
     try {
-        Statement query(*db, std::string(kAnswerColumns) +
-                                 "WHERE learner = ? AND time >= ? AND time < ? ORDER BY time, id");
+        Statement query(*database,
+                        std::string(kAnswerColumns) +
+                            "WHERE learner = ? AND time >= ? AND time < ? ORDER BY time, id");
         bindAll(query, learner, period.from, period.until);
         std::vector<Answer> found;
         while (query.executeStep()) {
@@ -509,15 +528,16 @@ std::vector<Answer> answersInFile(SQLite::Database* db, LearnerId learner, Perio
     }
 }
 
-std::vector<DayRow> dayRowsInFile(SQLite::Database* db, LearnerId learner, Period period,
+std::vector<DayRow> dayRowsInFile(SQLite::Database* database, LearnerId learner, Period period,
                                   int utcOffsetMinutes) {
-    if (db == nullptr) {
+    if (database == nullptr) {
         return {};
     }
     try {
-        Statement query(*db, "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
-                             "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
-                             "ORDER BY time"); // the index's order, and the days' too
+        Statement query(*database,
+                        "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
+                        "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
+                        "ORDER BY time"); // the index's order, and the days' too
         bindAll(query, utcOffsetMinutes * kMillisPerMinute, kMillisPerDay, learner, period.from,
                 period.until);
         return dayRowsFrom(query);
@@ -526,34 +546,67 @@ std::vector<DayRow> dayRowsInFile(SQLite::Database* db, LearnerId learner, Perio
     }
 }
 
-std::vector<Confusion> confusionsInFile(SQLite::Database* db, LearnerId learner, Period period) {
-    if (db == nullptr) {
-        return {};
+// Counts what each answer of the period confused, without a copy of its texts once known.
+// Counted here rather than by SQLite's GROUP BY, which sorts every answer first: a year
+// of a million answers took it 166 ms, and this 52 (bench_record).
+class ConfusionCount {
+  public:
+    void count(std::string_view exercise, std::string_view expected, std::string_view given) {
+        key_.assign(exercise).append(1, '\0').append(expected).append(1, '\0').append(given);
+        auto [place, added] = counts_.try_emplace(key_);
+        if (added) {
+            place->second = {std::string(exercise), std::string(expected), std::string(given), 0};
+        }
+        ++place->second.count;
+    }
+
+    [[nodiscard]] std::vector<Confusion> byExerciseAndAnswers() const {
+        std::vector<Confusion> found;
+        found.reserve(counts_.size());
+        for (const auto& [key, confusion] : counts_) {
+            found.push_back(confusion);
+        }
+        std::ranges::sort(found, {}, [](const Confusion& confusion) {
+            return std::tie(confusion.exercise, confusion.expected, confusion.given);
+        });
+        return found;
+    }
+
+  private:
+    std::string key_;
+    std::unordered_map<std::string, Confusion> counts_;
+};
+
+std::string_view textOf(const SQLite::Column& column) {
+    return {column.getText(), static_cast<std::size_t>(column.getBytes())};
+}
+
+void countConfusionsInFile(SQLite::Database* database, LearnerId learner, Period period,
+                           ConfusionCount& counted) {
+    if (database == nullptr) {
+        return;
     }
     try {
-        Statement query(*db, "SELECT exercise, expected, given, count(*) FROM answers "
-                             "WHERE learner = ? AND time >= ? AND time < ? "
-                             "GROUP BY exercise, expected, given "
-                             "ORDER BY exercise, expected, given");
+        Statement query(*database, "SELECT exercise, expected, given FROM answers "
+                                   "WHERE learner = ? AND time >= ? AND time < ?");
         bindAll(query, learner, period.from, period.until);
-        std::vector<Confusion> found;
         while (query.executeStep()) {
-            Columns columns(query);
-            found.push_back({columns.text(), columns.text(), columns.text(), columns.integer()});
+            counted.count(textOf(query.getColumn(0)), textOf(query.getColumn(1)),
+                          textOf(query.getColumn(2)));
         }
-        return found;
     } catch (const SQLite::Exception&) {
-        return {};
+        counted = {};
     }
 }
 
-std::vector<Card> cardsInFile(SQLite::Database* db, LearnerId learner) {
-    if (db == nullptr) {
+std::vector<Card> cardsInFile(SQLite::Database* database, LearnerId learner) {
+    if (database == nullptr) {
         return {};
     }
     try {
-        Statement query(*db, std::string(kCardColumns) +
-                                 "WHERE learner = ? ORDER BY exercise, kind, inversion, root");
+        Statement query(*database,
+                        std::string(kCardColumns) +
+                            "WHERE learner = ? ORDER BY exercise, kind, inversion, root");
         query.bind(1, learner);
         return cardsFrom(query);
     } catch (const SQLite::Exception&) {
@@ -561,14 +614,15 @@ std::vector<Card> cardsInFile(SQLite::Database* db, LearnerId learner) {
     }
 }
 
-std::vector<Card> dueCardsInFile(SQLite::Database* db, LearnerId learner, Millis time) {
-    if (db == nullptr) {
+std::vector<Card> dueCardsInFile(SQLite::Database* database, LearnerId learner, Millis time) {
+    if (database == nullptr) {
         return {};
     }
     try {
-        Statement query(*db, std::string(kCardColumns) +
-                                 "WHERE learner = ? AND due <= ? ORDER BY due, exercise, kind, "
-                                 "inversion, root");
+        Statement query(*database,
+                        std::string(kCardColumns) +
+                            "WHERE learner = ? AND due <= ? ORDER BY due, exercise, kind, "
+                            "inversion, root");
         bindAll(query, learner, time);
         return cardsFrom(query);
     } catch (const SQLite::Exception&) {
@@ -576,12 +630,12 @@ std::vector<Card> dueCardsInFile(SQLite::Database* db, LearnerId learner, Millis
     }
 }
 
-std::optional<Millis> nextDueInFile(SQLite::Database* db, LearnerId learner) {
-    if (db == nullptr) {
+std::optional<Millis> nextDueInFile(SQLite::Database* database, LearnerId learner) {
+    if (database == nullptr) {
         return std::nullopt;
     }
     try {
-        Statement query(*db, "SELECT min(due) FROM cards WHERE learner = ?");
+        Statement query(*database, "SELECT min(due) FROM cards WHERE learner = ?");
         query.bind(1, learner);
         query.executeStep();
         if (query.getColumn(0).isNull()) {
@@ -625,11 +679,12 @@ std::vector<Day> Record::days(LearnerId learner, Period period, int utcOffsetMin
 }
 
 std::vector<Confusion> Record::confusions(LearnerId learner, Period period) {
-    std::vector<Confusion> found = confusionsInFile(db_.get(), learner, period);
+    ConfusionCount counted;
+    countConfusionsInFile(db_.get(), learner, period, counted);
     for (const Answer* answer : keptIn(keptAnswers_, learner, period)) {
-        countIn(found, *answer);
+        counted.count(answer->exercise, answer->expected, answer->given);
     }
-    return found;
+    return counted.byExerciseAndAnswers();
 }
 
 bool Record::keepsCardsOf(LearnerId learner) const {

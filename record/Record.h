@@ -36,7 +36,8 @@ class Record {
     [[nodiscard]] bool isWritable() const { return writable_; }
     [[nodiscard]] std::size_t answersKept() const { return keptAnswers_.size(); }
 
-    // Learners, oldest first. Names are trimmed, 1 to kLongestName characters, unique.
+    // Learners, oldest first. Names are trimmed, 1 to kLongestName characters, unique
+    // whatever their capitals (foldedName), and kept as typed.
     // When no file could be opened at all, the one learner a new record starts with.
     std::vector<Learner> learners();
     AddedLearner addLearner(std::string_view name);
@@ -70,6 +71,7 @@ class Record {
 
   private:
     [[nodiscard]] bool keepsCardsOf(LearnerId learner) const;
+    template <typename Name> NameProblem nameLearner(Name name);
 
     bool readyToWrite();
     bool writeKeptNow();
