@@ -197,7 +197,8 @@ void TestProgressWindow::learnedShares() {
     QCOMPARE(table->item(1, 1)->text(), "1");
     QCOMPARE(table->item(1, 2)->text(), "50%");
     const auto* mistakes = window.findChild<FiguresTable*>("MistakesTable");
-    QCOMPARE(static_cast<std::size_t>(mistakes->rowCount()), window.shown().mistakes.size());
+    QCOMPARE(static_cast<std::size_t>(mistakes->rowCount()),
+             std::min(window.shown().mistakes.size(), progress_window::kMostMistakesShown));
     QVERIFY(mistakes->rowCount() > 0);
 }
 

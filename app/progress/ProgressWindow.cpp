@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <span>
 
 namespace tonalith {
 
@@ -39,6 +40,7 @@ constexpr QSize kLeastChart(300, 240);
 constexpr QSize kOpeningSize(900, 760);
 constexpr double kPerCent = 100;
 constexpr double kMillisPerSecond = 1000;
+constexpr int kSecondsPerMinute = 60;
 
 // Smooth lines and text, at any device pixel ratio.
 QWidget* chartView(QWidget* parent) {
@@ -287,26 +289,33 @@ void ProgressWindow::chooseStretch(Stretch stretch) {
 }
 
 void ProgressWindow::showProgress() {
-    const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60;
-    record::Record* record = record_;
-    if (record != nullptr) {
-        const record::LearnerId learner = learner_;
-        if (!mistakes_ || mistakes_->first != learner) {
-            mistakes_.emplace(learner, mistakesOf(*record, learner));
-        }
-        shown_ = progressOf(*record, {learner, stretch_, today(), offset, false});
-        shown_.mistakes = mistakes_->second;
-    } else {
+    // The confusions of all time are the same whatever the days: their table is filled
+    // again only for another learner.
+    const bool anotherLearner = !mistakes_ || mistakes_->first != learner_;
+    readProgress();
+    showTotals();
+    showDays();
+    showLearned();
+    if (anotherLearner) {
+        showMistakes();
+    }
+    dressCharts();
+}
+
+void ProgressWindow::readProgress() {
+    if (record_ == nullptr) {
         shown_ = {};
         shown_.stretch = stretch_;
         shown_.first = shown_.last = today();
         shown_.days = {DayFigures{today()}};
+        return;
     }
-    showTotals();
-    showDays();
-    showLearned();
-    showMistakes();
-    dressCharts();
+    if (!mistakes_ || mistakes_->first != learner_) {
+        mistakes_.emplace(learner_, mistakesOf(*record_, learner_));
+    }
+    const int offset = QDateTime::currentDateTime().offsetFromUtc() / kSecondsPerMinute;
+    shown_ = progressOf(*record_, {learner_, stretch_, today(), offset, false});
+    shown_.mistakes = mistakes_->second;
 }
 
 QString ProgressWindow::learnerName() const {
@@ -421,7 +430,9 @@ void ProgressWindow::showMistakes() {
     {
         const Filling filling(table);
         QStringList mistakes;
-        for (const Mistake& mistake : shown_.mistakes) {
+        const std::size_t shownRows =
+            std::min(shown_.mistakes.size(), progress_window::kMostMistakesShown);
+        for (const Mistake& mistake : std::span(shown_.mistakes).first(shownRows)) {
             mistakes << tr("%1 answered %2")
                             .arg(answerText(mistake.expected), answerText(mistake.given));
         }

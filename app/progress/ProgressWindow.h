@@ -51,6 +51,7 @@ class ProgressWindow : public QWidget {
     void fillStretches();
     void connectControls();
     void showProgress();
+    void readProgress();
     void showTotals();
     void showDays();
     void showLearned();

@@ -14,6 +14,10 @@ namespace tonalith::progress_window {
 
 inline constexpr const char* kContext = "Progress";
 
+// The confusions' table holds the most frequent only, as its words say: years of practice
+// leave thousands, most of them once.
+inline constexpr std::size_t kMostMistakesShown = 100;
+
 enum class ProgressRole : Role {
     Learner = 1,
     Stretch,
@@ -66,7 +70,7 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::WrappedLabel, .role = R(P::LearnedAxes), .name = "LearnedAxes", .caption = QT_TRANSLATE_NOOP("Progress", "Learned means a chance of recall today above 90%. The kind down; its chords practised, those learned, and the share learned of the kind and of each inversion across"), .part = at(Place::InLearned)},
     {.kind = K::Table, .role = R(P::LearnedTable), .name = "LearnedTable", .accessibleName = QT_TRANSLATE_NOOP("Progress", "Learned by kind"), .part = at(Place::InLearned)},
     {.kind = K::Group, .role = R(P::MistakesGroup), .name = "MistakesGroup", .caption = QT_TRANSLATE_NOOP("Progress", "Confusions of All Time"), .accessibleName = QT_TRANSLATE_NOOP("Progress", "Confusions of All Time"), .part = at(Place::Figures)},
-    {.kind = K::WrappedLabel, .role = R(P::MistakesAxes), .name = "MistakesAxes", .caption = QT_TRANSLATE_NOOP("Progress", "What was given for what, the most frequent first: the right answer and the answer given down; the exercise and how often across"), .part = at(Place::InMistakes)},
+    {.kind = K::WrappedLabel, .role = R(P::MistakesAxes), .name = "MistakesAxes", .caption = QT_TRANSLATE_NOOP("Progress", "What was given for what, the 100 most frequent of all time, the most frequent first: the right answer and the answer given down; the exercise and how often across"), .part = at(Place::InMistakes)},
     {.kind = K::Table, .role = R(P::MistakesTable), .name = "MistakesTable", .accessibleName = QT_TRANSLATE_NOOP("Progress", "Confusions of all time"), .part = at(Place::InMistakes)},
 });
 // clang-format on

@@ -784,10 +784,6 @@
         <translation>Verwechslungen seit Beginn</translation>
     </message>
     <message>
-        <source>What was given for what, the most frequent first: the right answer and the answer given down; the exercise and how often across</source>
-        <translation>Was wofür geantwortet wurde, das Häufigste zuerst: die richtige und die gegebene Antwort nach unten; die Übung und wie oft nach rechts</translation>
-    </message>
-    <message>
         <source>Confusions of all time</source>
         <translation>Verwechslungen seit Beginn</translation>
     </message>
@@ -842,6 +838,10 @@
     <message>
         <source>Times</source>
         <translation>Wie oft</translation>
+    </message>
+    <message>
+        <source>What was given for what, the 100 most frequent of all time, the most frequent first: the right answer and the answer given down; the exercise and how often across</source>
+        <translation>Was wofür geantwortet wurde, die 100 häufigsten seit Beginn, das Häufigste zuerst: die richtige und die gegebene Antwort nach unten; die Übung und wie oft nach rechts</translation>
     </message>
 </context>
 <context>

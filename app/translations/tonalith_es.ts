@@ -784,10 +784,6 @@
         <translation>Confusiones desde el principio</translation>
     </message>
     <message>
-        <source>What was given for what, the most frequent first: the right answer and the answer given down; the exercise and how often across</source>
-        <translation>Qué se respondió por qué, lo más frecuente primero: la respuesta correcta y la respuesta dada en filas; el ejercicio y cuántas veces en columnas</translation>
-    </message>
-    <message>
         <source>Confusions of all time</source>
         <translation>Confusiones desde el principio</translation>
     </message>
@@ -842,6 +838,10 @@
     <message>
         <source>Times</source>
         <translation>Veces</translation>
+    </message>
+    <message>
+        <source>What was given for what, the 100 most frequent of all time, the most frequent first: the right answer and the answer given down; the exercise and how often across</source>
+        <translation>Qué se respondió por qué, las 100 más frecuentes desde el principio, lo más frecuente primero: la respuesta correcta y la respuesta dada en filas; el ejercicio y cuántas veces en columnas</translation>
     </message>
 </context>
 <context>

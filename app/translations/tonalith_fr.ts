@@ -784,10 +784,6 @@
         <translation>Confusions depuis le début</translation>
     </message>
     <message>
-        <source>What was given for what, the most frequent first: the right answer and the answer given down; the exercise and how often across</source>
-        <translation>Ce qui a été répondu pour quoi, le plus fréquent en premier : la bonne réponse et la réponse donnée en lignes ; l’exercice et combien de fois en colonnes</translation>
-    </message>
-    <message>
         <source>Confusions of all time</source>
         <translation>Confusions depuis le début</translation>
     </message>
@@ -842,6 +838,10 @@
     <message>
         <source>Times</source>
         <translation>Fois</translation>
+    </message>
+    <message>
+        <source>What was given for what, the 100 most frequent of all time, the most frequent first: the right answer and the answer given down; the exercise and how often across</source>
+        <translation>Ce qui a été répondu pour quoi, les 100 plus fréquents depuis le début, le plus fréquent en premier : la bonne réponse et la réponse donnée en lignes ; l’exercice et combien de fois en colonnes</translation>
     </message>
 </context>
 <context>
