@@ -84,14 +84,28 @@ void setRowHeadings(QTableWidget* table, const QStringList& rows) {
     table->setVerticalHeaderLabels(rows);
 }
 
-// Headings break their words at the blanks, to keep the tables narrow enough to be read
+// The words broken at the blank nearest their middle, so that neither line is long.
+QString inTwoLines(QString words) {
+    qsizetype best = -1;
+    for (qsizetype at = words.indexOf(QLatin1Char(' ')); at >= 0;
+         at = words.indexOf(QLatin1Char(' '), at + 1)) {
+        if (best < 0 || std::abs(words.size() - 2 * at) < std::abs(words.size() - 2 * best)) {
+            best = at;
+        }
+    }
+    if (best >= 0) {
+        words[best] = QLatin1Char('\n');
+    }
+    return words;
+}
+
+// Headings break their words in two lines, to keep the tables narrow enough to be read
 // whole; a screen reader hears them in one line.
 void setColumnHeadings(QTableWidget* table, const QStringList& columns) {
     table->setColumnCount(static_cast<int>(columns.size()));
     for (int column = 0; column < columns.size(); ++column) {
         const QString& words = columns.at(column);
-        auto* heading =
-            new QTableWidgetItem(QString(words).replace(QLatin1Char(' '), QLatin1Char('\n')));
+        auto* heading = new QTableWidgetItem(inTwoLines(words));
         heading->setData(Qt::AccessibleTextRole, words);
         heading->setToolTip(words);
         table->setHorizontalHeaderItem(column, heading);
