@@ -90,6 +90,16 @@ echo "| record: 1,000,000 answers seeded in one transaction | $(line 'seeded 100
 echo "| record: a record of 1,000,000 answers opened | $(line 'record of 1000000 answers opened') | | | |"
 echo "| record: a year of 1,000,000 answers by day | $(line 'a year of answers by day') (through the table: $(line 'a year of answers by day with the former index')) | | | |"
 echo "| record: a year's confusions of 1,000,000 answers | $(line "a year's confusions") (through the table: $(line "a year's confusions with the former index"); grouped by SQLite: $(line "a year's confusions grouped by SQLite with the former index")) | | | well under 200 ms |"
+# The Progress window over no answers and over ten years of daily practice.
+progress=$("$build/bench/bench_progress" 5 1000000 2>/dev/null)
+for answers in 0 1000000; do
+    first=$(sed -n "s/^progress window opened and painted, $answers answers: //p" <<<"$progress")
+    echo "| progress: window opened and painted, $answers answers | $first | | | under 200 ms |"
+    for days in "last 7 days" "last 30 days" "last 90 days" "all time"; do
+        painted=$(sed -n "s/^progress painted, $answers answers, $days: \([0-9.]*\) ms, \([0-9.]*\) ms$/\1 ms median, \2 ms worst/p" <<<"$progress")
+        echo "| progress: $days chosen to painted, $answers answers | $painted | | | under 200 ms |"
+    done
+done
 "$here/startup.sh" "$build" "${RUNS:-15}"
 "$here/sound.sh" "$build"
 "$here/keys.sh" "$build"

@@ -20,6 +20,7 @@ for file in ./usr/bin/tonalith ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/icons/hicolor/32x32/apps/$id.png ./usr/share/icons/hicolor/256x256/apps/$id.png \
     "$libraries/libtonalith-sound.so" "$libraries/libtonalith-midi.so" \
+    "$libraries/libtonalith-progress.so" \
     ./usr/share/man/man1/tonalith.1.gz ./usr/share/doc/tonalith/copyright; do
     grep -qx "$file" "$work/files" || fail "the package lacks $file"
 done

@@ -34,6 +34,8 @@ QLabel* plainText(QLabel* label, ControlKind kind) {
     return label;
 }
 
+ControlMaker chartMaker = nullptr;
+
 QWidget* create(ControlKind kind, QWidget* parent) {
     switch (kind) {
     case ControlKind::Frame: {
@@ -65,6 +67,9 @@ QWidget* create(ControlKind kind, QWidget* parent) {
         return new FiguresTable(parent);
     case ControlKind::List:
         return new QListWidget(parent);
+    case ControlKind::Chart:
+        Q_ASSERT_X(chartMaker != nullptr, "ControlSet", "no chart maker was handed over");
+        return chartMaker(parent);
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setScaledContents(true);
@@ -107,6 +112,10 @@ QColor colourOf(TextColour colour, const QWidget* window) {
 }
 
 } // namespace
+
+void setChartMaker(ControlMaker maker) {
+    chartMaker = maker;
+}
 
 ControlSet::ControlSet(QWidget* window, std::span<const ControlRow> rows, const char* context)
     : context_(context) {

@@ -36,7 +36,13 @@ enum class ControlKind : std::uint8_t {
     Choice, // a drop-down list; its caption is the label the window sets beside it
     Table,  // a table the window fills
     List,   // a list the window fills
+    Chart,  // a chart the window fills, made by the maker below; its caption is its title
 };
+
+// Charts are drawn by a library that the program opens with the window that shows them, not
+// at its start: that library hands the builder its maker before it makes a chart.
+using ControlMaker = QWidget* (*)(QWidget* parent);
+void setChartMaker(ControlMaker maker);
 
 enum class TextColour : std::uint8_t { Default, Highlight, DarkRed };
 

@@ -680,6 +680,189 @@
         <source>Adds, renames or forgets a learner</source>
         <translation>Fügt Lernende hinzu, benennt sie um oder vergisst sie</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress…</source>
+        <translation>Fortsc&amp;hritt…</translation>
+    </message>
+    <message>
+        <source>Shows the learner&apos;s practice day by day and how much of each chord is learned</source>
+        <translation>Zeigt das Üben Tag für Tag und wie viel von jedem Akkord gelernt ist</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Questions answered</source>
+        <translation>Beantwortete Fragen</translation>
+    </message>
+    <message>
+        <source>Right at first try (%)</source>
+        <translation>Auf Anhieb richtig (%)</translation>
+    </message>
+    <message>
+        <source>Median time to answer (s)</source>
+        <translation>Median der Antwortzeit (s)</translation>
+    </message>
+    <message>
+        <source>All inversions</source>
+        <translation>Alle Umkehrungen</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Tage:</translation>
+    </message>
+    <message>
+        <source>Days shown</source>
+        <translation>Gezeigte Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Saves the answers as a spreadsheet&apos;s table, or a summary of one page as PDF</source>
+        <translation>Speichert die Antworten als Tabelle für eine Tabellenkalkulation oder eine Zusammenfassung auf einer Seite als PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Day by Day</source>
+        <translation>Tag für Tag</translation>
+    </message>
+    <message>
+        <source>Questions answered and right at first try</source>
+        <translation>Beantwortete Fragen und beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Chart of questions answered and right at first try</source>
+        <translation>Diagramm der beantworteten Fragen und der beim ersten Versuch richtigen</translation>
+    </message>
+    <message>
+        <source>The table of the days under the charts holds the same figures</source>
+        <translation>Die Tabelle der Tage unter den Diagrammen enthält dieselben Zahlen</translation>
+    </message>
+    <message>
+        <source>Median time to answer</source>
+        <translation>Median der Antwortzeit</translation>
+    </message>
+    <message>
+        <source>Chart of the median time to answer</source>
+        <translation>Diagramm des Medians der Antwortzeit</translation>
+    </message>
+    <message>
+        <source>Day by day: the day down; the questions answered, the share right at first try and the median time to answer across</source>
+        <translation>Tag für Tag: der Tag nach unten; die beantworteten Fragen, der Anteil beim ersten Versuch richtig und der Median der Antwortzeit nach rechts</translation>
+    </message>
+    <message>
+        <source>Day by day</source>
+        <translation>Tag für Tag</translation>
+    </message>
+    <message>
+        <source>Learned</source>
+        <translation>Gelernt</translation>
+    </message>
+    <message>
+        <source>Share learned by kind and inversion</source>
+        <translation>Gelernter Anteil nach Akkordart und Umkehrung</translation>
+    </message>
+    <message>
+        <source>Chart of the share learned by kind and inversion</source>
+        <translation>Diagramm des gelernten Anteils nach Akkordart und Umkehrung</translation>
+    </message>
+    <message>
+        <source>The table under the chart holds the same figures</source>
+        <translation>Die Tabelle unter dem Diagramm enthält dieselben Zahlen</translation>
+    </message>
+    <message>
+        <source>Learned means a chance of recall today above 90%. The kind down; its chords practised, those learned, and the share learned of the kind and of each inversion across</source>
+        <translation>Gelernt heißt: Die Chance, sich heute zu erinnern, liegt über 90 %. Die Akkordart nach unten; ihre geübten Akkorde, die gelernten und der gelernte Anteil der Akkordart und jeder Umkehrung nach rechts</translation>
+    </message>
+    <message>
+        <source>Learned by kind</source>
+        <translation>Gelernt nach Akkordart</translation>
+    </message>
+    <message>
+        <source>Confusions of All Time</source>
+        <translation>Verwechslungen seit Beginn</translation>
+    </message>
+    <message>
+        <source>Confusions of all time</source>
+        <translation>Verwechslungen seit Beginn</translation>
+    </message>
+    <message>
+        <source>Tonalith Progress</source>
+        <translation>Tonalith Fortschritt</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Seit Beginn</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Beantwortet</translation>
+    </message>
+    <message>
+        <source>Right at First Try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Share Right</source>
+        <translation>Anteil richtig</translation>
+    </message>
+    <message>
+        <source>Median Time</source>
+        <translation>Median der Zeit</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Akkorde</translation>
+    </message>
+    <message>
+        <source>Share Learned</source>
+        <translation>Anteil gelernt</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Wie oft</translation>
+    </message>
+    <message>
+        <source>What was given for what, the 100 most frequent of all time, the most frequent first: the right answer and the answer given down; the exercise and how often across</source>
+        <translation>Was wofür geantwortet wurde, die 100 häufigsten seit Beginn, das Häufigste zuerst: die richtige und die gegebene Antwort nach unten; die Übung und wie oft nach rechts</translation>
+    </message>
 </context>
 <context>
     <name>RecordNotice</name>
@@ -1306,6 +1489,10 @@
         <source>Statistics part</source>
         <translation>Statistikbereich</translation>
     </message>
+    <message>
+        <source>The progress could not be shown: its library could not be opened (%1).</source>
+        <translation>Der Fortschritt kann nicht gezeigt werden: Seine Bibliothek ließ sich nicht öffnen (%1).</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::PracticeWords</name>
@@ -1366,6 +1553,73 @@
 your answer: %3</source>
         <translation>%1 (%2),
 deine Antwort: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::ProgressWindow</name>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Lernende Person: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 learned</source>
+        <translation>%1, %2: %3 von %4 gelernt</translation>
+    </message>
+    <message>
+        <source>Least learned</source>
+        <translation>Am wenigsten gelernt</translation>
+    </message>
+    <message>
+        <source>No chords practised yet</source>
+        <translation>Noch keine Akkorde geübt</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Learner not named</source>
+        <translation>Noch ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 questions answered, %3 right at first try (%4).</source>
+        <translation>%1: %2 Fragen beantwortet, %3 beim ersten Versuch richtig (%4).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 als %2 beantwortet</translation>
+    </message>
+    <message>
+        <source>Answers for a spreadsheet (*.csv)</source>
+        <translation>Antworten für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>Summary of one page (*.pdf)</source>
+        <translation>Zusammenfassung auf einer Seite (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

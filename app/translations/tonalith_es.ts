@@ -680,6 +680,189 @@
         <source>Adds, renames or forgets a learner</source>
         <translation>Añade, renombra u olvida un alumno</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress…</source>
+        <translation>E&amp;volución…</translation>
+    </message>
+    <message>
+        <source>Shows the learner&apos;s practice day by day and how much of each chord is learned</source>
+        <translation>Muestra la práctica día a día y cuánto se ha aprendido de cada acorde</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Evolución</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Questions answered</source>
+        <translation>Preguntas respondidas</translation>
+    </message>
+    <message>
+        <source>Right at first try (%)</source>
+        <translation>Correctas al primer intento (%)</translation>
+    </message>
+    <message>
+        <source>Median time to answer (s)</source>
+        <translation>Tiempo mediano de respuesta (s)</translation>
+    </message>
+    <message>
+        <source>All inversions</source>
+        <translation>Todas las inversiones</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Días:</translation>
+    </message>
+    <message>
+        <source>Days shown</source>
+        <translation>Días mostrados</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>Saves the answers as a spreadsheet&apos;s table, or a summary of one page as PDF</source>
+        <translation>Guarda las respuestas como tabla para una hoja de cálculo, o un resumen de una página en PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Day by Day</source>
+        <translation>Día a día</translation>
+    </message>
+    <message>
+        <source>Questions answered and right at first try</source>
+        <translation>Preguntas respondidas y correctas al primer intento</translation>
+    </message>
+    <message>
+        <source>Chart of questions answered and right at first try</source>
+        <translation>Gráfico de preguntas respondidas y correctas al primer intento</translation>
+    </message>
+    <message>
+        <source>The table of the days under the charts holds the same figures</source>
+        <translation>La tabla de los días bajo los gráficos contiene las mismas cifras</translation>
+    </message>
+    <message>
+        <source>Median time to answer</source>
+        <translation>Tiempo mediano de respuesta</translation>
+    </message>
+    <message>
+        <source>Chart of the median time to answer</source>
+        <translation>Gráfico del tiempo mediano de respuesta</translation>
+    </message>
+    <message>
+        <source>Day by day: the day down; the questions answered, the share right at first try and the median time to answer across</source>
+        <translation>Día a día: el día en filas; las preguntas respondidas, la parte correcta al primer intento y el tiempo mediano de respuesta en columnas</translation>
+    </message>
+    <message>
+        <source>Day by day</source>
+        <translation>Día a día</translation>
+    </message>
+    <message>
+        <source>Learned</source>
+        <translation>Aprendido</translation>
+    </message>
+    <message>
+        <source>Share learned by kind and inversion</source>
+        <translation>Parte aprendida por tipo de acorde e inversión</translation>
+    </message>
+    <message>
+        <source>Chart of the share learned by kind and inversion</source>
+        <translation>Gráfico de la parte aprendida por tipo de acorde e inversión</translation>
+    </message>
+    <message>
+        <source>The table under the chart holds the same figures</source>
+        <translation>La tabla bajo el gráfico contiene las mismas cifras</translation>
+    </message>
+    <message>
+        <source>Learned means a chance of recall today above 90%. The kind down; its chords practised, those learned, and the share learned of the kind and of each inversion across</source>
+        <translation>Aprendido significa una probabilidad de recordarlo hoy superior al 90 %. El tipo de acorde en filas; sus acordes practicados, los aprendidos y la parte aprendida del tipo y de cada inversión en columnas</translation>
+    </message>
+    <message>
+        <source>Learned by kind</source>
+        <translation>Aprendido por tipo de acorde</translation>
+    </message>
+    <message>
+        <source>Confusions of All Time</source>
+        <translation>Confusiones desde el principio</translation>
+    </message>
+    <message>
+        <source>Confusions of all time</source>
+        <translation>Confusiones desde el principio</translation>
+    </message>
+    <message>
+        <source>Tonalith Progress</source>
+        <translation>Tonalith Evolución</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>Últimos 7 días</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>Últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>Últimos 90 días</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Desde el principio</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Respondidas</translation>
+    </message>
+    <message>
+        <source>Right at First Try</source>
+        <translation>Correctas al primer intento</translation>
+    </message>
+    <message>
+        <source>Share Right</source>
+        <translation>Parte correcta</translation>
+    </message>
+    <message>
+        <source>Median Time</source>
+        <translation>Tiempo mediano</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Share Learned</source>
+        <translation>Parte aprendida</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>What was given for what, the 100 most frequent of all time, the most frequent first: the right answer and the answer given down; the exercise and how often across</source>
+        <translation>Qué se respondió por qué, las 100 más frecuentes desde el principio, lo más frecuente primero: la respuesta correcta y la respuesta dada en filas; el ejercicio y cuántas veces en columnas</translation>
+    </message>
 </context>
 <context>
     <name>RecordNotice</name>
@@ -1306,6 +1489,10 @@
         <source>Statistics part</source>
         <translation>Parte de estadísticas</translation>
     </message>
+    <message>
+        <source>The progress could not be shown: its library could not be opened (%1).</source>
+        <translation>No se puede mostrar la evolución: no se pudo abrir su biblioteca (%1).</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::PracticeWords</name>
@@ -1366,6 +1553,73 @@
 your answer: %3</source>
         <translation>%1 (%2),
 tu respuesta: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::ProgressWindow</name>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Estudiante: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 learned</source>
+        <translation>%1, %2: %3 de %4 aprendidos</translation>
+    </message>
+    <message>
+        <source>Least learned</source>
+        <translation>Lo menos aprendido</translation>
+    </message>
+    <message>
+        <source>No chords practised yet</source>
+        <translation>Todavía no se ha practicado ningún acorde</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Cifras</translation>
+    </message>
+    <message>
+        <source>Learner not named</source>
+        <translation>Estudiante sin nombre</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (del %2 al %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 questions answered, %3 right at first try (%4).</source>
+        <translation>%1: %2 preguntas respondidas, %3 correctas al primer intento (%4).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 respondido %2</translation>
+    </message>
+    <message>
+        <source>Answers for a spreadsheet (*.csv)</source>
+        <translation>Respuestas para una hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Summary of one page (*.pdf)</source>
+        <translation>Resumen de una página (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
     </message>
 </context>
 <context>

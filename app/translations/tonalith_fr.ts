@@ -680,6 +680,189 @@
         <source>Adds, renames or forgets a learner</source>
         <translation>Ajoute, renomme ou oublie un élève</translation>
     </message>
+    <message>
+        <source>Pro&amp;gress…</source>
+        <translation>Pro&amp;grès…</translation>
+    </message>
+    <message>
+        <source>Shows the learner&apos;s practice day by day and how much of each chord is learned</source>
+        <translation>Montre l&apos;entraînement jour après jour et ce qui est appris de chaque accord</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Questions answered</source>
+        <translation>Questions répondues</translation>
+    </message>
+    <message>
+        <source>Right at first try (%)</source>
+        <translation>Juste du premier coup (%)</translation>
+    </message>
+    <message>
+        <source>Median time to answer (s)</source>
+        <translation>Temps de réponse médian (s)</translation>
+    </message>
+    <message>
+        <source>All inversions</source>
+        <translation>Tous les renversements</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Jours :</translation>
+    </message>
+    <message>
+        <source>Days shown</source>
+        <translation>Jours affichés</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporter…</translation>
+    </message>
+    <message>
+        <source>Saves the answers as a spreadsheet&apos;s table, or a summary of one page as PDF</source>
+        <translation>Enregistre les réponses en tableau pour un tableur, ou un résumé d’une page en PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Day by Day</source>
+        <translation>Jour après jour</translation>
+    </message>
+    <message>
+        <source>Questions answered and right at first try</source>
+        <translation>Questions répondues et justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Chart of questions answered and right at first try</source>
+        <translation>Graphique des questions répondues et justes du premier coup</translation>
+    </message>
+    <message>
+        <source>The table of the days under the charts holds the same figures</source>
+        <translation>Le tableau des jours sous les graphiques contient les mêmes chiffres</translation>
+    </message>
+    <message>
+        <source>Median time to answer</source>
+        <translation>Temps de réponse médian</translation>
+    </message>
+    <message>
+        <source>Chart of the median time to answer</source>
+        <translation>Graphique du temps de réponse médian</translation>
+    </message>
+    <message>
+        <source>Day by day: the day down; the questions answered, the share right at first try and the median time to answer across</source>
+        <translation>Jour après jour : le jour en lignes ; les questions répondues, la part juste du premier coup et le temps de réponse médian en colonnes</translation>
+    </message>
+    <message>
+        <source>Day by day</source>
+        <translation>Jour après jour</translation>
+    </message>
+    <message>
+        <source>Learned</source>
+        <translation>Appris</translation>
+    </message>
+    <message>
+        <source>Share learned by kind and inversion</source>
+        <translation>Part apprise par type d&apos;accord et renversement</translation>
+    </message>
+    <message>
+        <source>Chart of the share learned by kind and inversion</source>
+        <translation>Graphique de la part apprise par type d&apos;accord et renversement</translation>
+    </message>
+    <message>
+        <source>The table under the chart holds the same figures</source>
+        <translation>Le tableau sous le graphique contient les mêmes chiffres</translation>
+    </message>
+    <message>
+        <source>Learned means a chance of recall today above 90%. The kind down; its chords practised, those learned, and the share learned of the kind and of each inversion across</source>
+        <translation>Appris veut dire : une chance de s&apos;en souvenir aujourd&apos;hui au-dessus de 90 %. Le type d&apos;accord en lignes ; ses accords travaillés, ceux appris et la part apprise du type et de chaque renversement en colonnes</translation>
+    </message>
+    <message>
+        <source>Learned by kind</source>
+        <translation>Appris par type d&apos;accord</translation>
+    </message>
+    <message>
+        <source>Confusions of All Time</source>
+        <translation>Confusions depuis le début</translation>
+    </message>
+    <message>
+        <source>Confusions of all time</source>
+        <translation>Confusions depuis le début</translation>
+    </message>
+    <message>
+        <source>Tonalith Progress</source>
+        <translation>Tonalith Progrès</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 90 Days</source>
+        <translation>90 derniers jours</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Répondues</translation>
+    </message>
+    <message>
+        <source>Right at First Try</source>
+        <translation>Justes du premier coup</translation>
+    </message>
+    <message>
+        <source>Share Right</source>
+        <translation>Part juste</translation>
+    </message>
+    <message>
+        <source>Median Time</source>
+        <translation>Temps médian</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Accords</translation>
+    </message>
+    <message>
+        <source>Share Learned</source>
+        <translation>Part apprise</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>What was given for what, the 100 most frequent of all time, the most frequent first: the right answer and the answer given down; the exercise and how often across</source>
+        <translation>Ce qui a été répondu pour quoi, les 100 plus fréquents depuis le début, le plus fréquent en premier : la bonne réponse et la réponse donnée en lignes ; l’exercice et combien de fois en colonnes</translation>
+    </message>
 </context>
 <context>
     <name>RecordNotice</name>
@@ -1306,6 +1489,10 @@
         <source>Statistics part</source>
         <translation>Partie des statistiques</translation>
     </message>
+    <message>
+        <source>The progress could not be shown: its library could not be opened (%1).</source>
+        <translation>Les progrès ne peuvent pas être affichés : leur bibliothèque n&apos;a pas pu être ouverte (%1).</translation>
+    </message>
 </context>
 <context>
     <name>tonalith::PracticeWords</name>
@@ -1366,6 +1553,73 @@
 your answer: %3</source>
         <translation>%1 (%2),
 votre réponse : %3</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::ProgressWindow</name>
+    <message>
+        <source>Learner: %1</source>
+        <translation>Élève : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 of %4 learned</source>
+        <translation>%1, %2 : %3 sur %4 appris</translation>
+    </message>
+    <message>
+        <source>Least learned</source>
+        <translation>Les moins appris</translation>
+    </message>
+    <message>
+        <source>No chords practised yet</source>
+        <translation>Aucun accord travaillé pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Learner not named</source>
+        <translation>Élève sans nom</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <translation>%1 (du %2 au %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 questions answered, %3 right at first try (%4).</source>
+        <translation>%1 : %2 questions répondues, %3 justes du premier coup (%4).</translation>
+    </message>
+    <message>
+        <source>%1 answered %2</source>
+        <translation>%1 répondu %2</translation>
+    </message>
+    <message>
+        <source>Answers for a spreadsheet (*.csv)</source>
+        <translation>Réponses pour un tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Summary of one page (*.pdf)</source>
+        <translation>Résumé d&apos;une page (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,12 @@
 #include "app/controls/ChordWords.h"
 #include "app/controls/Controls.h"
 #include "app/controls/QtString.h"
+#include "app/controls/RunTimeLibrary.h"
 #include "app/drawings/KeyboardView.h"
 #include "app/drawings/StaffView.h"
 #include "app/drawings/VerdictMark.h"
 #include "app/midi/KeyRouter.h"
+#include "app/progress/ProgressLibrary.h"
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AnswerPad.h"
 #include "app/windows/KeyPracticePage.h"
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -416,6 +419,7 @@ void PracticeWindow::fillChoices() {
 void PracticeWindow::connectControls() {
     connectChoices();
     connectPages();
+    connectProgress();
     connect(answers_, &AnswerPad::kindChosen, this, [this](ChordKind kind) {
         handle([kind](PracticeScreen& screen) { screen.answerKind(kind); });
     });
@@ -454,6 +458,48 @@ void PracticeWindow::connectPages() {
         shown->addButton(button, static_cast<int>(page));
     }
     connect(shown, &QButtonGroup::idClicked, pages_, &QStackedWidget::setCurrentIndex);
+}
+
+// The learner's progress over days is there only where the window keeps a record; its
+// window is made when first asked for, so that opening the practice reads nothing more.
+void PracticeWindow::connectProgress() {
+    auto* button = control<QPushButton>(PracticeRole::ShowProgress);
+    button->setVisible(record_ != nullptr && record_->record() != nullptr);
+    connect(button, &QPushButton::clicked, this, &PracticeWindow::openProgress);
+    if (record_ != nullptr) {
+        connect(record_, &RecordKeeper::learnerChanged, this, [this] {
+            if (progress_ != nullptr) {
+                QMetaObject::invokeMethod(progress_, "showLearner",
+                                          Q_ARG(qint64, record_->learner()));
+            }
+        });
+    }
+}
+
+// The Progress window comes from a library of its own, opened when first asked for.
+void PracticeWindow::openProgress() {
+    if (progress_ == nullptr) {
+        static progress_library::OpenProgress open = nullptr;
+        if (open == nullptr) {
+            const EntryPoint entry =
+                resolveEntryPoint(QStringLiteral(TONALITH_PROGRESS_LIBRARY_INSTALLED),
+                                  QStringLiteral(TONALITH_PROGRESS_LIBRARY_IN_BUILD_TREE),
+                                  progress_library::kOpenProgressSymbol);
+            open = reinterpret_cast<progress_library::OpenProgress>(entry.function);
+            if (open == nullptr) {
+                QMessageBox::warning(this, windowTitle(),
+                                     tr("The progress could not be shown: its library could "
+                                        "not be opened (%1).")
+                                         .arg(entry.errors.join(QStringLiteral("; "))));
+                return;
+            }
+        }
+        progress_ = open(record_->record(), record_->learner(), this);
+        progress_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    progress_->show();
+    progress_->raise();
+    progress_->activateWindow();
 }
 
 void PracticeWindow::connectActions() {

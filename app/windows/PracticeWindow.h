@@ -6,6 +6,7 @@
 #include "notation/NoteNamer.h"
 #include "practice/PracticeDisplay.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -73,6 +74,8 @@ class PracticeWindow : public QWidget {
     void connectChoices();
     void connectPages();
     void connectActions();
+    void connectProgress();
+    void openProgress();
     void setShortcutTips();
     void sizeAtFirst();
 
@@ -123,6 +126,7 @@ class PracticeWindow : public QWidget {
     StaffView* staff_ = nullptr;
     KeyboardView* keyboard_ = nullptr;
     KeyPracticePage* keyPage_ = nullptr;
+    QPointer<QWidget> progress_;
     bool inKey_ = false;
     // The serial numbers of the last chord heard and of the last call on the attention.
     int played_ = 0;

@@ -53,6 +53,7 @@ enum class PracticeRole : Role {
     FrequentConfusions,
     ConfusionAxes,
     ConfusionTable,
+    ShowProgress,
 };
 
 // Where a control goes; the window arranges the parts.
@@ -99,6 +100,7 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {.kind = K::WrappedLabel, .role = R(P::RecordNotice), .name = "RecordNotice", .visibleAtStart = false, .part = at(Part::RecordNotice)},
     {.kind = K::PushButton, .role = R(P::PracticePage), .name = "PracticePage", .caption = QT_TRANSLATE_NOOP("Practice", "P&ractice"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Shows the question and your answers"), .part = at(Part::Pages)},
     {.kind = K::PushButton, .role = R(P::StatisticsPage), .name = "StatisticsPage", .caption = QT_TRANSLATE_NOOP("Practice", "St&atistics"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Shows the figures of the exercise and the level chosen"), .part = at(Part::Pages)},
+    {.kind = K::PushButton, .role = R(P::ShowProgress), .name = "ShowProgress", .caption = QT_TRANSLATE_NOOP("Practice", "Pro&gress…"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Shows the learner's practice day by day and how much of each chord is learned"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Progress"), .part = at(Part::Pages)},
     {.kind = K::WrappedLabel, .role = R(P::SoundOff), .name = "SoundOff", .part = at(Part::Notice)},
     {.kind = K::SizedLabel, .role = R(P::Prompt), .name = "Prompt", .part = at(Part::Question)},
     {.kind = K::SizedLabel, .role = R(P::TestProgress), .name = "TestProgress", .part = at(Part::Question)},
