@@ -11,6 +11,8 @@
 #include "practice/Practice.h"
 
 #include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,7 +36,7 @@ struct SoundUnavailable {
 using SoundState = std::variant<SoundUnknown, SoundAvailable, SoundUnavailable>;
 
 // What the prompt over the drawings asks.
-enum class PromptKind : std::uint8_t { Hear, Read, Build, NameTheInversion, TestOver };
+enum class PromptKind : std::uint8_t { Hear, Read, Build, NameTheInversion, TestOver, ReviewOver };
 
 struct Prompt {
     PromptKind kind = PromptKind::Hear;
@@ -53,6 +55,26 @@ struct ChoicesShown {
     bool enabled = true;          // all but a test's
     bool positionsEnabled = true; // "Name the Inversion" asks every inversion
     bool hearingOffered = true;   // "Hear and Name" needs sound
+    bool reviewing = false;       // today's review, whatever exercise its question is in
+};
+
+// What today's review has in store, for the learner to plan a sitting by.
+struct ReviewShown {
+    // The questions still to ask today, the one asked now among them.
+    std::size_t left = 0;
+    // Whether the review has asked anything yet: an empty review had nothing to ask.
+    bool asked = false;
+    bool over = false;
+    // The next day a chord falls due, after today.
+    std::optional<std::chrono::local_days> nextDue;
+    bool operator==(const ReviewShown&) const = default;
+};
+
+// What the record says today's review is to ask: the due chords, the weak spots and the
+// new chords in that order, how many are due, and when the next falls due after today.
+struct ReviewPlan {
+    std::vector<ReviewQuestion> questions;
+    std::optional<std::chrono::local_days> nextDue;
 };
 
 // The staff's chord (none: its placeholder), the keys marked and the keys compared with
@@ -170,6 +192,8 @@ struct PracticeDisplay {
     // The last test's summary, kept until the next test or another exercise.
     std::optional<TestSummary> summary;
     StatisticsShown statistics;
+    // While today's review is chosen.
+    std::optional<ReviewShown> review;
     PlayRequest play;
     AttentionRequest attention;
 };
@@ -206,6 +230,9 @@ class PracticeScreen {
     void next();
     void startTest();
     void stopTest();
+    // Today's review starts afresh with these questions, or goes on with a new plan after
+    // another level, range or learner is chosen.
+    void review(ReviewPlan plan);
     // Keys that form no chord, where a chord is asked, are said to.
     KeysAnswer answerWithKeys(const KeySet& played);
 
@@ -235,6 +262,7 @@ class PracticeScreen {
     void showSoundButtons();
     void showResult();
     void showStatistics();
+    void showReview();
     void takeNotice();
     void startQuestion();
     void request(const Chord& chord, bool noteByNote = false);
@@ -253,6 +281,8 @@ class PracticeScreen {
     int questionShown_ = 0;
     bool judgementShown_ = false;
     bool summaryShown_ = false;
+    std::optional<std::chrono::local_days> nextDue_;
+    int reviewStartedAt_ = 0; // questionsAsked() when the review's plan came
 };
 
 } // namespace tonalith::practice
