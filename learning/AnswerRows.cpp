@@ -120,7 +120,8 @@ record::Answer rowWith(const AnswerCircumstances& circumstances, record::Learner
 record::Answer answerRow(const practice::JudgedAnswer& answer,
                          const AnswerCircumstances& circumstances, record::LearnerId learner) {
     const practice::Judgement& judged = answer.judgement;
-    record::Answer row = rowWith(circumstances, learner, judged.right, judged.firstTry, answer.inTest);
+    record::Answer row =
+        rowWith(circumstances, learner, judged.right, judged.firstTry, answer.inTest);
     row.exercise = exerciseId(answer.exercise);
     row.level = levelId(answer.level);
     row.question = questionOf(answer.question);
@@ -132,7 +133,8 @@ record::Answer answerRow(const practice::JudgedAnswer& answer,
 record::Answer answerRow(const practice::KeyJudgedAnswer& answer,
                          const AnswerCircumstances& circumstances, record::LearnerId learner) {
     const practice::KeyJudgement& judged = answer.judgement;
-    record::Answer row = rowWith(circumstances, learner, judged.right, judged.firstTry, answer.inTest);
+    record::Answer row =
+        rowWith(circumstances, learner, judged.right, judged.firstTry, answer.inTest);
     row.exercise = exerciseId(answer.exercise);
     row.level = levelId(answer.level);
     if (answer.exercise == KeyExercise::NameTheDegree && answer.question.chords.size() == 1) {

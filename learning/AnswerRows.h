@@ -31,8 +31,8 @@ struct AnswerCircumstances {
                                        record::LearnerId learner);
 
 // One card per exercise, kind and inversion; the root too where the exercise asks it.
-[[nodiscard]] record::CardKey cardKeyOf(practice::Exercise exercise, const practice::Question& asked,
-                                        record::LearnerId learner);
+[[nodiscard]] record::CardKey cardKeyOf(practice::Exercise exercise,
+                                        const practice::Question& asked, record::LearnerId learner);
 [[nodiscard]] bool cardHasRoot(practice::Exercise exercise);
 
 [[nodiscard]] review::Task taskOf(practice::Exercise exercise);

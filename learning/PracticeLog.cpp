@@ -14,7 +14,8 @@ PracticeLog::PracticeLog(record::Record& record, record::LearnerId learner)
 
 record::Recorded PracticeLog::record(const practice::JudgedAnswer& answer,
                                      const AnswerCircumstances& circumstances, review::Day today) {
-    const record::Recorded recorded = record_.recordAnswer(answerRow(answer, circumstances, learner_));
+    const record::Recorded recorded =
+        record_.recordAnswer(answerRow(answer, circumstances, learner_));
     if (recorded != record::Recorded::Refused) {
         reviewCard(answer, circumstances.taken, today);
     }

@@ -25,8 +25,8 @@ std::optional<ReviewedChord> chordAnswered(std::string_view exercise, std::strin
     } else if (asked == Exercise::ReadAndName) {
         const auto colon = answer.find(':');
         const auto root = rootOfId(answer.substr(0, colon));
-        const auto kind = colon == std::string_view::npos ? std::nullopt
-                                                          : kindOfId(answer.substr(colon + 1));
+        const auto kind =
+            colon == std::string_view::npos ? std::nullopt : kindOfId(answer.substr(colon + 1));
         if (root && kind) {
             return ReviewedChord{
                 .exercise = *asked, .kind = *kind, .inversion = Inversion::Root, .root = root};
@@ -69,8 +69,8 @@ practice::ReviewQuestion questionOf(review::ChordId id, const std::vector<PitchC
 } // namespace
 
 review::ChordId chordIdOf(const ReviewedChord& chord) {
-    const auto root = chord.root ? static_cast<review::ChordId>(chord.root->semitonesAboveC())
-                                 : kNoRoot;
+    const auto root =
+        chord.root ? static_cast<review::ChordId>(chord.root->semitonesAboveC()) : kNoRoot;
     return static_cast<review::ChordId>(chord.exercise) |
            static_cast<review::ChordId>(indexOf(chord.inversion)) << 2U | root << 4U |
            static_cast<review::ChordId>(indexOf(chord.kind)) << 8U;
@@ -81,8 +81,8 @@ ReviewedChord chordOfId(review::ChordId id) {
     return {.exercise = practice::kAllExercises.at(id & 3U),
             .kind = kAllKinds.at(std::min<std::size_t>(id >> 8U, kKindCount - 1)),
             .inversion = kAllInversions.at((id >> 2U) & 3U),
-            .root = root == kNoRoot ? std::nullopt
-                                    : std::optional{PitchClass(static_cast<int>(root))}};
+            .root =
+                root == kNoRoot ? std::nullopt : std::optional{PitchClass(static_cast<int>(root))}};
 }
 
 std::optional<review::ChordId> chordIdOf(const record::CardKey& key) {

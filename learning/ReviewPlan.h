@@ -30,9 +30,8 @@ struct ReviewedChord {
 // Every card the level's chords make, in the order new chords are brought in: the chords
 // on the range's first root in every exercise, kind by kind, then those on the other roots
 // in the exercise that asks roots.
-[[nodiscard]] std::vector<review::ChordId> levelChords(practice::Level level,
-                                                       practice::RootRange roots,
-                                                       practice::Positions positions);
+[[nodiscard]] std::vector<review::ChordId>
+levelChords(practice::Level level, practice::RootRange roots, practice::Positions positions);
 
 struct ReviewChoices {
     practice::Level level = practice::Level::MajorAndMinor;
@@ -46,8 +45,7 @@ inline constexpr int kWeakSpotDays = 28;
 // The review as the record has it today; each weak spot is asked beside what it was taken
 // for, and a chord whose card has no root is asked on one of the range's, drawn with the
 // seed.
-[[nodiscard]] review::TodaysReview todaysReviewOf(record::Record& record,
-                                                  record::LearnerId learner,
+[[nodiscard]] review::TodaysReview todaysReviewOf(record::Record& record, record::LearnerId learner,
                                                   const ReviewChoices& choices, review::Day today);
 [[nodiscard]] practice::ReviewPlan reviewPlan(const review::TodaysReview& review,
                                               practice::RootRange roots, std::uint32_t seed);

@@ -32,9 +32,9 @@ struct TestSummary {
 
 // Where the session stands.
 enum class Phase : std::uint8_t {
-    Asking,   // a question waits for its answer
-    Answered, // the judgement is out; next() asks the next question
-    TestOver, // a test's summary is out; next() goes back to practising
+    Asking,     // a question waits for its answer
+    Answered,   // the judgement is out; next() asks the next question
+    TestOver,   // a test's summary is out; next() goes back to practising
     ReviewOver, // today's review has nothing more to ask
 };
 

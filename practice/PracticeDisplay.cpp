@@ -385,11 +385,11 @@ void PracticeScreen::showReview() {
         return;
     }
     const Phase phase = practice_.phase();
-    display_.review = ReviewShown{
-        .left = practice_.reviewLeft() + (phase == Phase::Asking ? 1 : 0),
-        .asked = practice_.questionsAsked() > reviewStartedAt_ || phase != Phase::ReviewOver,
-        .over = phase == Phase::ReviewOver,
-        .nextDue = nextDue_};
+    display_.review = ReviewShown{.left = practice_.reviewLeft() + (phase == Phase::Asking ? 1 : 0),
+                                  .asked = practice_.questionsAsked() > reviewStartedAt_ ||
+                                           phase != Phase::ReviewOver,
+                                  .over = phase == Phase::ReviewOver,
+                                  .nextDue = nextDue_};
 }
 
 // What has just happened is heard and takes the attention once: a new question, a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sound/ChordPlayer.h"
+#include "app/windows/AnswerRecorder.h"
 #include "app/windows/PracticeWindowLayout.h"
 #include "app/windows/PracticeWords.h"
 #include "notation/NoteNamer.h"
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <random>
 
 class QLabel;
 class QScrollArea;
@@ -17,6 +19,7 @@ class QStackedWidget;
 namespace tonalith {
 
 class AnswerPad;
+class AnswerRecorder;
 class KeyPracticePage;
 class ChordPlayer;
 class KeyboardView;
@@ -77,8 +80,16 @@ class PracticeWindow : public QWidget {
 
     template <typename Action> void handle(Action action) {
         action(screen_);
+        recordJudged();
         showDisplay();
     }
+    // An answer just judged is kept before anything of its verdict is shown.
+    void recordJudged();
+    [[nodiscard]] bool reviewOffered() const;
+    // Today's review, planned afresh from the record for the choices and the learner.
+    void planReview();
+    void replanWhileReviewing();
+    void connectRecord();
     // Shows the display as it stands; what it asks to be heard or to take the focus is
     // heard and takes it once.
     void showDisplay();
@@ -110,6 +121,10 @@ class PracticeWindow : public QWidget {
     practice::PracticeScreen screen_;
     ChordPlayer* player_;
     RecordKeeper* record_;
+    AnswerRecorder* recorder_ = nullptr;
+    QuestionClock clock_;
+    int answersRecorded_ = 0;
+    std::mt19937 reviewSeeds_;
     std::function<NoteNaming()> naming_;
     PracticeWords words_;
     std::optional<ControlSet> controls_;

@@ -6,6 +6,9 @@
 #include "app/windows/PracticeWindowLayout.h"
 #include "notation/Texts.h"
 
+#include <QDate>
+#include <QLocale>
+
 namespace tonalith {
 
 using namespace practice;
@@ -22,6 +25,8 @@ QString PracticeWords::prompt(const Prompt& asked) const {
     switch (asked.kind) {
     case PromptKind::TestOver:
         return tr("Test over");
+    case PromptKind::ReviewOver:
+        return tr("Today's review is done.");
     case PromptKind::Hear:
         return practiceText(practice_window::kHearPrompt);
     case PromptKind::Read:
@@ -40,6 +45,25 @@ QString PracticeWords::buildHint(const Prompt& asked) {
 
 QString PracticeWords::testProgress(std::optional<int> question) {
     return question ? tr("Test: question %1 of %2").arg(*question).arg(kTestLength) : QString();
+}
+
+QString PracticeWords::reviewProgress(const ReviewShown& review) {
+    const int left = static_cast<int>(review.left);
+    return left == 1 ? tr("One chord to review today")
+                     : tr("%n chords to review today", nullptr, left);
+}
+
+// The date in the language of the program's texts, as its translators write a date.
+QString PracticeWords::reviewOver(const ReviewShown& review) {
+    const QString over =
+        review.asked ? tr("Today's review is done.") : tr("Nothing to review today.");
+    if (!review.nextDue) {
+        return over;
+    }
+    const QDate next = QDate(1970, 1, 1).addDays(review.nextDue->time_since_epoch().count());
+    //: The format of a day within the year, as QLocale writes it: "Tuesday, 22 December".
+    const QString day = QLocale().toString(next, tr("dddd, d MMMM"));
+    return tr("%1 The next review is on %2.").arg(over, day);
 }
 
 QString PracticeWords::verdict(bool right) {
