@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <limits>
 #include <random>
-#include <set>
 
 namespace tonalith::learning {
 namespace {
@@ -102,25 +101,21 @@ std::optional<review::ChordId> chordIdOf(const record::CardKey& key) {
 std::vector<review::ChordId> levelChords(practice::Level level, practice::RootRange roots,
                                          practice::Positions positions) {
     const std::vector<PitchClass> rootsAsked = practice::rootsOf(roots);
-    std::vector<review::ChordId> chords;
-    std::set<review::ChordId> listed;
-    const auto add = [&](const ReviewedChord& chord) {
-        if (listed.insert(chordIdOf(chord)).second) {
-            chords.push_back(chordIdOf(chord));
-        }
+    const auto every = practice::questionPool(level, roots, practice::Positions::WithInversions);
+    const auto chosen = practice::questionPool(level, roots, positions);
+    const auto asks = [&](Exercise exercise, const practice::Question& question) {
+        const bool inverting = exercise == Exercise::NameTheInversion;
+        return inverting || std::ranges::find(chosen, question) != chosen.end();
     };
+    std::vector<review::ChordId> chords;
     for (const PitchClass root : rootsAsked) {
-        for (const Exercise exercise : practice::kAllExercises) {
-            if (!cardHasRoot(exercise) && root != rootsAsked.front()) {
-                continue;
-            }
-            const auto asked = exercise == Exercise::NameTheInversion
-                                   ? practice::Positions::WithInversions
-                                   : positions;
-            for (const practice::Question& question : practice::questionPool(level, roots, asked)) {
-                if (question.root == root) {
-                    add({exercise, question.kind, question.inversion,
-                         cardHasRoot(exercise) ? std::optional{root} : std::nullopt});
+        for (const practice::Question& question : every) {
+            for (const Exercise exercise : practice::kAllExercises) {
+                const bool rootAsked = cardHasRoot(exercise) || root == rootsAsked.front();
+                if (question.root == root && rootAsked && asks(exercise, question)) {
+                    chords.push_back(
+                        chordIdOf({exercise, question.kind, question.inversion,
+                                   cardHasRoot(exercise) ? std::optional{root} : std::nullopt}));
                 }
             }
         }

@@ -27,9 +27,9 @@ struct ReviewedChord {
 [[nodiscard]] ReviewedChord chordOfId(review::ChordId id);
 [[nodiscard]] std::optional<review::ChordId> chordIdOf(const record::CardKey& key);
 
-// Every card the level's chords make, in the order new chords are brought in: the chords
-// on the range's first root in every exercise, kind by kind, then those on the other roots
-// in the exercise that asks roots.
+// Every card the level's chords make, in the order new chords are brought in: each chord on
+// the range's first root in every exercise in turn, so that a day's new chords are heard,
+// read, built and inverted alike; then the other roots, in the exercise that asks roots.
 [[nodiscard]] std::vector<review::ChordId>
 levelChords(practice::Level level, practice::RootRange roots, practice::Positions positions);
 
