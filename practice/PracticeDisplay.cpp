@@ -130,6 +130,11 @@ void PracticeScreen::review(ReviewPlan plan) {
     });
 }
 
+void PracticeScreen::setNextReview(std::optional<std::chrono::local_days> day) {
+    nextDue_ = day;
+    showReview();
+}
+
 void PracticeScreen::stopTest() {
     bool stopped = false;
     act([&stopped](Practice& session) { stopped = session.stopTest(); });

@@ -233,6 +233,8 @@ class PracticeScreen {
     // Today's review starts afresh with these questions, or goes on with a new plan after
     // another level, range or learner is chosen.
     void review(ReviewPlan plan);
+    // The day the next chord falls due, as the answers of the review have moved it.
+    void setNextReview(std::optional<std::chrono::local_days> day);
     // Keys that form no chord, where a chord is asked, are said to.
     KeysAnswer answerWithKeys(const KeySet& played);
 

@@ -496,18 +496,35 @@ void PracticeWindow::recordJudged() {
     recorder_->record(*session.lastJudged(), clock_.elapsed());
 }
 
-void PracticeWindow::planReview() {
+std::optional<review::TodaysReview> PracticeWindow::todaysReview() const {
     record::Record* record = recorder_->record();
     if (record == nullptr) {
-        return;
+        return std::nullopt;
     }
     const Practice& session = screen_.session();
     const learning::ReviewChoices choices{
         .level = session.level(), .roots = session.roots(), .positions = session.positions()};
-    const review::TodaysReview today =
-        learning::todaysReviewOf(*record, recorder_->learner(), choices, todayHere());
-    auto plan =
-        learning::reviewPlan(today, session.roots(), static_cast<std::uint32_t>(reviewSeeds_()));
+    return learning::todaysReviewOf(*record, recorder_->learner(), choices, todayHere());
+}
+
+void PracticeWindow::tellNextReview() {
+    const Practice& session = screen_.session();
+    if (session.reviewing() && session.phase() == Phase::ReviewOver &&
+        reviewEndTold_ != session.questionsAsked()) {
+        reviewEndTold_ = session.questionsAsked();
+        if (const auto today = todaysReview()) {
+            screen_.setNextReview(today->nextDue);
+        }
+    }
+}
+
+void PracticeWindow::planReview() {
+    const std::optional<review::TodaysReview> today = todaysReview();
+    if (!today) {
+        return;
+    }
+    auto plan = learning::reviewPlan(*today, screen_.session().roots(),
+                                     static_cast<std::uint32_t>(reviewSeeds_()));
     handle([&plan](PracticeScreen& screen) { screen.review(std::move(plan)); });
 }
 

@@ -6,6 +6,7 @@
 #include "app/windows/PracticeWords.h"
 #include "notation/NoteNamer.h"
 #include "practice/PracticeDisplay.h"
+#include "review/TodaysReview.h"
 
 #include <QWidget>
 #include <functional>
@@ -81,6 +82,7 @@ class PracticeWindow : public QWidget {
     template <typename Action> void handle(Action action) {
         action(screen_);
         recordJudged();
+        tellNextReview();
         showDisplay();
     }
     // An answer just judged is kept before anything of its verdict is shown.
@@ -89,6 +91,9 @@ class PracticeWindow : public QWidget {
     // Today's review, planned afresh from the record for the choices and the learner.
     void planReview();
     void replanWhileReviewing();
+    // Once today's review is over, when the next falls due after today's answers.
+    void tellNextReview();
+    [[nodiscard]] std::optional<review::TodaysReview> todaysReview() const;
     void connectRecord();
     // Shows the display as it stands; what it asks to be heard or to take the focus is
     // heard and takes it once.
@@ -124,6 +129,7 @@ class PracticeWindow : public QWidget {
     AnswerRecorder* recorder_ = nullptr;
     QuestionClock clock_;
     int answersRecorded_ = 0;
+    int reviewEndTold_ = -1; // the question number at which the review's end was told
     std::mt19937 reviewSeeds_;
     std::function<NoteNaming()> naming_;
     PracticeWords words_;
