@@ -148,7 +148,10 @@ practice::ReviewPlan reviewPlan(const review::TodaysReview& review, practice::Ro
     const auto ask = [&](review::ChordId id) {
         plan.questions.push_back(questionOf(id, rootsAsked, random));
     };
-    std::ranges::for_each(review.due, ask);
+    for (const review::ChordId id : review.due) {
+        ask(id);
+        plan.questions.back().due = true;
+    }
     for (const review::WeakSpot& spot : review.weakSpots) {
         ask(spot.chord);
         if (spot.takenFor != spot.chord) {

@@ -164,6 +164,14 @@ void Practice::review(std::vector<ReviewQuestion> questions) {
     ask();
 }
 
+std::size_t Practice::reviewDueLeft() const {
+    if (!review_) {
+        return 0;
+    }
+    const bool askingDue = phase_ == Phase::Asking && review_->askedIsDue();
+    return review_->dueLeft() + (askingDue ? 1 : 0);
+}
+
 void Practice::next() {
     if (phase_ == Phase::TestOver || phase_ == Phase::Answered) {
         ask();

@@ -130,7 +130,8 @@ class Practice {
     // asking what is left until new questions are given.
     void review(std::vector<ReviewQuestion> questions);
     [[nodiscard]] bool reviewing() const { return review_.has_value(); }
-    [[nodiscard]] std::size_t reviewLeft() const { return review_ ? review_->left() : 0; }
+    // The chords due today that the review has still to ask, the one asked now among them.
+    [[nodiscard]] std::size_t reviewDueLeft() const;
 
   private:
     struct Test {

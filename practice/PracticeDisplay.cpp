@@ -390,7 +390,7 @@ void PracticeScreen::showReview() {
         return;
     }
     const Phase phase = practice_.phase();
-    display_.review = ReviewShown{.left = practice_.reviewLeft() + (phase == Phase::Asking ? 1 : 0),
+    display_.review = ReviewShown{.dueLeft = practice_.reviewDueLeft(),
                                   .asked = practice_.questionsAsked() > reviewStartedAt_ ||
                                            phase != Phase::ReviewOver,
                                   .over = phase == Phase::ReviewOver,

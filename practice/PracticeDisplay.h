@@ -58,10 +58,11 @@ struct ChoicesShown {
     bool reviewing = false;       // today's review, whatever exercise its question is in
 };
 
-// What today's review has in store, for the learner to plan a sitting by.
+// What today's review has in store, for the learner to plan a sitting by: the chords due,
+// or when the next falls due; the weak spots and new chords asked after them are extras.
 struct ReviewShown {
-    // The questions still to ask today, the one asked now among them.
-    std::size_t left = 0;
+    // The chords due today still to ask, the one asked now among them.
+    std::size_t dueLeft = 0;
     // Whether the review has asked anything yet: an empty review had nothing to ask.
     bool asked = false;
     bool over = false;

@@ -27,6 +27,12 @@ std::optional<ReviewQuestion> ReviewQueue::next() {
     return current_.question;
 }
 
+std::size_t ReviewQueue::dueLeft() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(pending_, &ReviewQuestion::due) +
+        std::ranges::count_if(waiting_, [](const Waiting& miss) { return miss.question.due; }));
+}
+
 void ReviewQueue::answered(bool right) {
     if (right) {
         return;

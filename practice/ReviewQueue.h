@@ -16,6 +16,8 @@ namespace tonalith::practice {
 struct ReviewQuestion {
     Exercise exercise = Exercise::HearAndName;
     Question question{};
+    // A chord due for review today, rather than a weak spot or a new chord.
+    bool due = false;
     friend bool operator==(const ReviewQuestion&, const ReviewQuestion&) = default;
 };
 
@@ -29,6 +31,9 @@ class ReviewQueue {
     [[nodiscard]] bool isReturn() const { return current_.misses > 0; }
     // The questions still to ask: those never asked and the misses waiting.
     [[nodiscard]] std::size_t left() const { return pending_.size() + waiting_.size(); }
+    // Of those, the chords due today; the question asked last is not counted.
+    [[nodiscard]] std::size_t dueLeft() const;
+    [[nodiscard]] bool askedIsDue() const { return current_.question.due; }
 
   private:
     struct Waiting {

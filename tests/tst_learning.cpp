@@ -269,6 +269,8 @@ class TestLearning : public QObject {
                    question.question.inversion == Inversion::Root;
         };
         QVERIFY(isKind(plan.questions.at(0), Exercise::HearAndName, ChordKind::Minor));
+        QVERIFY(plan.questions.at(0).due);
+        QVERIFY(!plan.questions.at(1).due);
         QVERIFY(isKind(plan.questions.at(1), Exercise::HearAndName, ChordKind::Minor));
         QVERIFY(isKind(plan.questions.at(2), Exercise::HearAndName, ChordKind::Major));
         // C major by ear was never asked, only answered: it is new, and the level's first.
@@ -293,22 +295,23 @@ class TestLearning : public QObject {
     // back after two others, and says how many are left and when it is over.
     void sessionAsksTheReview() {
         PracticeScreen screen(3, SoundAvailable{});
-        screen.review({{{Exercise::ReadAndName, chord(2, ChordKind::Minor)},
-                        {Exercise::HearAndName, chord(0, ChordKind::Major)},
+        screen.review({{{Exercise::ReadAndName, chord(2, ChordKind::Minor), true},
+                        {Exercise::HearAndName, chord(0, ChordKind::Major), true},
                         {Exercise::NameTheInversion, chord(7, ChordKind::Major, Inversion::First)},
                         {Exercise::BuildTheChord, chord(5, ChordKind::Major)}},
                        kFirstDay + std::chrono::days{2}});
         const Practice& session = screen.session();
         QCOMPARE(session.exercise(), Exercise::ReadAndName);
-        QCOMPARE(screen.display().review->left, 4U);
+        QCOMPARE(screen.display().review->dueLeft, 2U);
         QVERIFY(!screen.display().startTestShown);
         QVERIFY(screen.display().choices.reviewing);
         screen.answerRoot(PitchClass(2));
-        screen.answerKind(ChordKind::Major); // wrong: back after two others
-        QCOMPARE(screen.display().review->left, 4U);
+        screen.answerKind(ChordKind::Major); // wrong: back after two others, still due
+        QCOMPARE(screen.display().review->dueLeft, 2U);
         screen.next();
         QCOMPARE(session.exercise(), Exercise::HearAndName);
         screen.answerKind(ChordKind::Major);
+        QCOMPARE(screen.display().review->dueLeft, 1U);
         screen.next();
         QCOMPARE(session.exercise(), Exercise::NameTheInversion);
         screen.answerInversion(Inversion::First);
@@ -320,7 +323,7 @@ class TestLearning : public QObject {
         QVERIFY(!session.judgement()->firstTry);
         screen.next();
         QCOMPARE(session.exercise(), Exercise::BuildTheChord);
-        QCOMPARE(screen.display().review->left, 1U);
+        QCOMPARE(screen.display().review->dueLeft, 0U);
         for (const int key : {53, 57, 60}) {
             screen.toggleKey(key);
         }

@@ -130,12 +130,17 @@ class PracticeRecordTest : public QObject {
         chooseExercise(kReviewIndex);
         QVERIFY(window_->session().reviewing());
         QCOMPARE(exercise->currentIndex(), kReviewIndex);
-        // A record never written has only new chords: ten of them.
-        QCOMPARE(ui_.text("TestProgress"), "10 chords to review today");
+        // A record never written has nothing due, only new chords, and no day to name.
+        QCOMPARE(ui_.text("TestProgress"), "Nothing to review today.");
         QVERIFY(ui_.find("TestProgress")->isVisible());
         QVERIFY(!ui_.find("StartTest")->isVisible());
+        const int asked = window_->session().questionsAsked();
         answerAsAsked();
-        QCOMPARE(ui_.text("TestProgress"), "9 chords to review today");
+        // Answered, the chord falls due some day after today, which is named.
+        QVERIFY(
+            ui_.text("TestProgress").startsWith("Nothing to review today. The next review is on "));
+        ui_.click("Next");
+        QCOMPARE(window_->session().questionsAsked(), asked + 1);
         // The key exercises come after it.
         chooseExercise(kReviewIndex + 1);
         QVERIFY(ui_.find("KeyPracticePage")->isVisible());
@@ -147,14 +152,17 @@ class PracticeRecordTest : public QObject {
             answerAsAsked();
             ui_.click("Next");
         }
-        QCOMPARE(ui_.text("TestProgress"), "7 chords to review today");
+        const QString shown = ui_.text("TestProgress");
+        QVERIFY(shown.contains("The next review is on"));
         const record::AddedLearner other = keeper_->record()->addLearner("Ana");
         QCOMPARE(other.problem, record::NameProblem::None);
         keeper_->chooseLearner(other.id);
-        QCOMPARE(ui_.text("TestProgress"), "10 chords to review today");
+        QCOMPARE(ui_.text("TestProgress"), "Nothing to review today.");
+        QCOMPARE(reviewLeft(), 10);
         keeper_->chooseLearner(keeper_->record()->learners().front().id);
+        QCOMPARE(ui_.text("TestProgress"), shown);
         // Three chords were brought in today: seven new ones are left.
-        QCOMPARE(ui_.text("TestProgress"), "7 chords to review today");
+        QCOMPARE(reviewLeft(), 7);
     }
 
     void reviewDoneSaysSo() {
@@ -169,6 +177,16 @@ class PracticeRecordTest : public QObject {
     }
 
   private:
+    // How many questions the review asks before it is done, each answered rightly.
+    int reviewLeft() {
+        int asked = 0;
+        while (window_->session().phase() != Phase::ReviewOver && asked < 50) {
+            answerAsAsked();
+            ui_.click("Next");
+            ++asked;
+        }
+        return asked;
+    }
     static record::Period everything() { return {0, std::numeric_limits<record::Millis>::max()}; }
     static ChordKind otherKind(ChordKind kind) {
         return kind == ChordKind::Major ? ChordKind::Minor : ChordKind::Major;

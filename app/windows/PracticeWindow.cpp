@@ -509,9 +509,10 @@ std::optional<review::TodaysReview> PracticeWindow::todaysReview() const {
 
 void PracticeWindow::tellNextReview() {
     const Practice& session = screen_.session();
-    if (session.reviewing() && session.phase() == Phase::ReviewOver &&
-        reviewEndTold_ != session.questionsAsked()) {
-        reviewEndTold_ = session.questionsAsked();
+    // Told while it shows: once nothing due is left. An answer may bring it nearer.
+    const bool shown = session.phase() == Phase::ReviewOver || session.reviewDueLeft() == 0;
+    if (session.reviewing() && shown && nextReviewTold_ != session.answersJudged()) {
+        nextReviewTold_ = session.answersJudged();
         if (const auto today = todaysReview()) {
             screen_.setNextReview(today->nextDue);
         }

@@ -91,7 +91,7 @@ class PracticeWindow : public QWidget {
     // Today's review, planned afresh from the record for the choices and the learner.
     void planReview();
     void replanWhileReviewing();
-    // Once today's review is over, when the next falls due after today's answers.
+    // Once nothing due is left today, when the next falls due after today's answers.
     void tellNextReview();
     [[nodiscard]] std::optional<review::TodaysReview> todaysReview() const;
     void connectRecord();
@@ -129,7 +129,7 @@ class PracticeWindow : public QWidget {
     AnswerRecorder* recorder_ = nullptr;
     QuestionClock clock_;
     int answersRecorded_ = 0;
-    int reviewEndTold_ = -1; // the question number at which the review's end was told
+    int nextReviewTold_ = -1; // the answers judged when the next review's day was told
     std::mt19937 reviewSeeds_;
     std::function<NoteNaming()> naming_;
     PracticeWords words_;

@@ -48,15 +48,21 @@ QString PracticeWords::testProgress(std::optional<int> question) {
 }
 
 QString PracticeWords::reviewProgress(const ReviewShown& review) {
-    const int left = static_cast<int>(review.left);
-    return left == 1 ? tr("One chord to review today")
-                     : tr("%n chords to review today", nullptr, left);
+    const int due = static_cast<int>(review.dueLeft);
+    if (due == 0) {
+        return nextReview(tr("Nothing to review today."), review);
+    }
+    return due == 1 ? tr("One chord to review today")
+                    : tr("%n chords to review today", nullptr, due);
+}
+
+QString PracticeWords::reviewOver(const ReviewShown& review) {
+    return nextReview(review.asked ? tr("Today's review is done.") : tr("Nothing to review today."),
+                      review);
 }
 
 // The date in the language of the program's texts, as its translators write a date.
-QString PracticeWords::reviewOver(const ReviewShown& review) {
-    const QString over =
-        review.asked ? tr("Today's review is done.") : tr("Nothing to review today.");
+QString PracticeWords::nextReview(const QString& over, const ReviewShown& review) {
     if (!review.nextDue) {
         return over;
     }
