@@ -526,6 +526,12 @@ void PracticeWindow::planReview() {
     }
     auto plan = learning::reviewPlan(*today, screen_.session().roots(),
                                      static_cast<std::uint32_t>(reviewSeeds_()));
+    // Without sound a chord cannot be heard: its card waits for a day with sound.
+    if (screen_.display().soundOff) {
+        std::erase_if(plan.questions, [](const ReviewQuestion& question) {
+            return question.exercise == Exercise::HearAndName;
+        });
+    }
     handle([&plan](PracticeScreen& screen) { screen.review(std::move(plan)); });
 }
 
