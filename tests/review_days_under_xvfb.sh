@@ -28,7 +28,7 @@ libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$')
 practise_on() {
     local pid
     TZ=UTC FAKETIME="@$2" FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$libfaketime" \
-        LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= TONALITH_SEED=20270103 \
+        LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE='' TONALITH_SEED=20270103 \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$program" >"$work/program.log" 2>&1 &
     pid=$!
