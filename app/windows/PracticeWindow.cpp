@@ -515,6 +515,7 @@ void PracticeWindow::tellNextReview() {
         nextReviewTold_ = session.answersJudged();
         if (const auto today = todaysReview()) {
             screen_.setNextReview(today->nextDue);
+            showPrompt(screen_.display());
         }
     }
 }

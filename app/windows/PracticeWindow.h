@@ -82,8 +82,8 @@ class PracticeWindow : public QWidget {
     template <typename Action> void handle(Action action) {
         action(screen_);
         recordJudged();
-        tellNextReview();
         showDisplay();
+        tellNextReview();
     }
     // An answer just judged is kept before anything of its verdict is shown.
     void recordJudged();
@@ -91,7 +91,8 @@ class PracticeWindow : public QWidget {
     // Today's review, planned afresh from the record for the choices and the learner.
     void planReview();
     void replanWhileReviewing();
-    // Once nothing due is left today, when the next falls due after today's answers.
+    // Once nothing due is left today, when the next falls due after today's answers: read
+    // from the record after the verdict is shown, which it does not hold up.
     void tellNextReview();
     [[nodiscard]] std::optional<review::TodaysReview> todaysReview() const;
     void connectRecord();
