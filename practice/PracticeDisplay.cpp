@@ -415,7 +415,7 @@ void PracticeScreen::takeNotice() {
         attend(Attention::Summary);
     } else if (phase == Phase::ReviewOver && !summaryShown_) {
         summaryShown_ = true;
-        attend(Attention::Summary);
+        attend(Attention::ReviewOver);
     }
     keysMadeNoChord_.reset();
 }

@@ -131,6 +131,7 @@ enum class Attention : std::uint8_t {
     Result,         // said: keys that answered nothing
     Next,           // a judgement: said with the button that asks the next question
     Summary,        // said: the test's summary
+    ReviewOver,     // said: today's review has nothing more to ask
 };
 struct AttentionRequest {
     int serial = 0;

@@ -332,6 +332,7 @@ class TestLearning : public QObject {
         screen.next();
         QCOMPARE(session.phase(), Phase::ReviewOver);
         QCOMPARE(screen.display().prompt.kind, PromptKind::ReviewOver);
+        QCOMPARE(screen.display().attention.target, Attention::ReviewOver);
         QVERIFY(screen.display().review->over);
         QVERIFY(screen.display().review->asked);
         QCOMPARE(screen.display().review->nextDue, kFirstDay + std::chrono::days{2});

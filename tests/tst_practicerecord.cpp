@@ -9,8 +9,10 @@
 #include "app/windows/RecordKeeper.h"
 #include "tests/WidgetTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -174,6 +176,23 @@ class PracticeRecordTest : public QObject {
         QCOMPARE(window_->session().phase(), Phase::ReviewOver);
         QVERIFY(ui_.text("Prompt").startsWith("Today's review is done. The next review is on "));
         QVERIFY(!ui_.find("TestProgress")->isVisible());
+        // Said as it is shown: the words take the focus.
+        QCOMPARE(QApplication::focusWidget(), ui_.find("Prompt"));
+    }
+
+    // An answer in a key is kept as well, with no card.
+    void keyAnswerKept() {
+        chooseExercise(kReviewIndex + 1);
+        const auto buttons = ui_.find("NumeralAnswers")->findChildren<QPushButton*>();
+        const auto shown = std::ranges::find_if(buttons, &QPushButton::isVisible);
+        QVERIFY(shown != buttons.end());
+        (*shown)->click();
+        const auto kept = keeper_->record()->answers(keeper_->learner(), everything());
+        QCOMPARE(kept.size(), 1U);
+        QCOMPARE(kept.front().exercise, "name-degree");
+        QVERIFY(kept.front().question.asked.ends_with("@C-major"));
+        QCOMPARE(kept.front().input, record::Input::Mouse);
+        QVERIFY(keeper_->record()->cards(keeper_->learner()).empty());
     }
 
   private:

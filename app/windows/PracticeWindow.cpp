@@ -743,6 +743,9 @@ void PracticeWindow::attend(const AttentionRequest& request) {
     case Attention::Summary:
         announce(control(PracticeRole::SummaryText));
         break;
+    case Attention::ReviewOver:
+        announce(control(PracticeRole::Prompt));
+        break;
     case Attention::None:
         break;
     }
