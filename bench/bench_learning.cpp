@@ -51,7 +51,7 @@ class Answers {
     std::mt19937 random_{20261220};
 };
 
-void print(const char* what, std::vector<double> times, const char* unit) {
+void print(const char* what, const std::vector<double>& times, const char* unit) {
     std::printf("%s: %.0f %s, %.0f %s\n", what, percentile(times, 0.5), unit,
                 percentile(times, 0.95), unit);
 }

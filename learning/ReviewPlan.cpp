@@ -12,11 +12,16 @@ namespace {
 
 using practice::Exercise;
 
-// Bits: 2 for the exercise, 2 for the inversion, 4 for the root (12: none), the kind above.
+// A chord's number: 2 bits for the exercise, 2 for the inversion, 4 for the root (12: none),
+// the kind above them.
+constexpr unsigned kInversionShift = 2;
+constexpr unsigned kRootShift = 4;
+constexpr unsigned kKindShift = 8;
+constexpr review::ChordId kTwoBits = 3;
+constexpr review::ChordId kFourBits = 15;
 constexpr review::ChordId kNoRoot = 12;
 
-std::optional<ReviewedChord> chordAnswered(std::string_view exercise, std::string_view answer) {
-    const std::optional<Exercise> asked = chordExerciseOfId(exercise);
+std::optional<ReviewedChord> chordAnswered(std::optional<Exercise> asked, std::string_view answer) {
     if (asked == Exercise::HearAndName) {
         if (const auto kind = kindOfId(answer)) {
             return ReviewedChord{.exercise = *asked, .kind = *kind, .root = std::nullopt};
@@ -41,8 +46,9 @@ std::vector<review::ConfusionCount> confusionsOf(record::Record& record, record:
                                 .until = std::numeric_limits<record::Millis>::max()};
     std::vector<review::ConfusionCount> counts;
     for (const record::Confusion& confusion : record.confusions(learner, recent)) {
-        const auto asked = chordAnswered(confusion.exercise, confusion.expected);
-        const auto answered = chordAnswered(confusion.exercise, confusion.given);
+        const std::optional<Exercise> exercise = chordExerciseOfId(confusion.exercise);
+        const auto asked = chordAnswered(exercise, confusion.expected);
+        const auto answered = chordAnswered(exercise, confusion.given);
         if (asked && answered) {
             counts.push_back({chordIdOf(*asked), chordIdOf(*answered), confusion.count});
         }
@@ -57,9 +63,9 @@ std::size_t introducedOn(const std::vector<review::ChordCard>& cards, review::Da
     }));
 }
 
-practice::ReviewQuestion questionOf(review::ChordId id, const std::vector<PitchClass>& roots,
+practice::ReviewQuestion questionOf(review::ChordId chordId, const std::vector<PitchClass>& roots,
                                     std::mt19937& random) {
-    const ReviewedChord chord = chordOfId(id);
+    const ReviewedChord chord = chordOfId(chordId);
     std::uniform_int_distribution<std::size_t> anyRoot(0, roots.size() - 1);
     const PitchClass root = chord.root ? *chord.root : roots.at(anyRoot(random));
     return {.exercise = chord.exercise, .question = Chord{root, chord.kind, chord.inversion}};
@@ -71,15 +77,15 @@ review::ChordId chordIdOf(const ReviewedChord& chord) {
     const auto root =
         chord.root ? static_cast<review::ChordId>(chord.root->semitonesAboveC()) : kNoRoot;
     return static_cast<review::ChordId>(chord.exercise) |
-           static_cast<review::ChordId>(indexOf(chord.inversion)) << 2U | root << 4U |
-           static_cast<review::ChordId>(indexOf(chord.kind)) << 8U;
+           static_cast<review::ChordId>(indexOf(chord.inversion)) << kInversionShift |
+           root << kRootShift | static_cast<review::ChordId>(indexOf(chord.kind)) << kKindShift;
 }
 
-ReviewedChord chordOfId(review::ChordId id) {
-    const review::ChordId root = (id >> 4U) & 0xFU;
-    return {.exercise = practice::kAllExercises.at(id & 3U),
-            .kind = kAllKinds.at(std::min<std::size_t>(id >> 8U, kKindCount - 1)),
-            .inversion = kAllInversions.at((id >> 2U) & 3U),
+ReviewedChord chordOfId(review::ChordId chordId) {
+    const review::ChordId root = (chordId >> kRootShift) & kFourBits;
+    return {.exercise = practice::kAllExercises.at(chordId & kTwoBits),
+            .kind = kAllKinds.at(std::min<std::size_t>(chordId >> kKindShift, kKindCount - 1)),
+            .inversion = kAllInversions.at((chordId >> kInversionShift) & kTwoBits),
             .root =
                 root == kNoRoot ? std::nullopt : std::optional{PitchClass(static_cast<int>(root))}};
 }
@@ -127,8 +133,8 @@ review::TodaysReview todaysReviewOf(record::Record& record, record::LearnerId le
                                     const ReviewChoices& choices, review::Day today) {
     std::vector<review::ChordCard> cards;
     for (const record::Card& card : record.cards(learner)) {
-        if (const auto id = chordIdOf(card.key)) {
-            cards.push_back({*id, memoryOf(card)});
+        if (const auto chordId = chordIdOf(card.key)) {
+            cards.push_back({*chordId, memoryOf(card)});
         }
     }
     const std::vector<review::ConfusionCount> confusions = confusionsOf(record, learner, today);
@@ -145,11 +151,11 @@ practice::ReviewPlan reviewPlan(const review::TodaysReview& review, practice::Ro
     std::mt19937 random(seed);
     practice::ReviewPlan plan;
     plan.nextDue = review.nextDue;
-    const auto ask = [&](review::ChordId id) {
-        plan.questions.push_back(questionOf(id, rootsAsked, random));
+    const auto ask = [&](review::ChordId chordId) {
+        plan.questions.push_back(questionOf(chordId, rootsAsked, random));
     };
-    for (const review::ChordId id : review.due) {
-        ask(id);
+    for (const review::ChordId chordId : review.due) {
+        ask(chordId);
         plan.questions.back().due = true;
     }
     for (const review::WeakSpot& spot : review.weakSpots) {

@@ -24,7 +24,7 @@ struct ReviewedChord {
 };
 
 [[nodiscard]] review::ChordId chordIdOf(const ReviewedChord& chord);
-[[nodiscard]] ReviewedChord chordOfId(review::ChordId id);
+[[nodiscard]] ReviewedChord chordOfId(review::ChordId chordId);
 [[nodiscard]] std::optional<review::ChordId> chordIdOf(const record::CardKey& key);
 
 // Every card the level's chords make, in the order new chords are brought in: each chord on

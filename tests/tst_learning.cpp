@@ -55,7 +55,7 @@ JudgedAnswer answerTo(Exercise exercise, const Question& asked, const Chord& ans
 
 // The learner's local noon on the day, as real time: inside the day whatever the zone.
 record::Millis noonOf(review::Day day) {
-    return learning::cardMillisOf(day) + 12 * 3'600'000;
+    return learning::cardMillisOf(day) + std::chrono::milliseconds(12h).count();
 }
 
 learning::AnswerCircumstances quickly(review::Day day) {

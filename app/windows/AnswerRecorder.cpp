@@ -20,8 +20,21 @@ std::chrono::milliseconds QuestionClock::elapsed() const {
     return std::chrono::milliseconds(shownFor_.isValid() ? shownFor_.elapsed() : 0);
 }
 
+namespace {
+// The day the record counts its days from.
+const QDate kDayNought = QDate::fromJulianDay(2'440'588); // 1970-01-01
+} // namespace
+
+QDate dateOf(review::Day day) {
+    return kDayNought.addDays(day.time_since_epoch().count());
+}
+
+review::Day dayOf(const QDate& date) {
+    return review::Day{std::chrono::days{kDayNought.daysTo(date)}};
+}
+
 review::Day todayHere() {
-    return review::Day{std::chrono::days{QDate(1970, 1, 1).daysTo(QDate::currentDate())}};
+    return dayOf(QDate::currentDate());
 }
 
 AnswerRecorder::AnswerRecorder(RecordKeeper* keeper, QObject* parent)

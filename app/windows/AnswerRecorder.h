@@ -8,6 +8,7 @@
 #include "practice/KeyPractice.h"
 #include "practice/Practice.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QObject>
 #include <chrono>
@@ -69,5 +70,8 @@ class AnswerRecorder : public QObject {
 
 // The learner's calendar day now, as the clock and the time zone say.
 [[nodiscard]] review::Day todayHere();
+// A day of the calendar as Qt writes dates, and back.
+[[nodiscard]] QDate dateOf(review::Day day);
+[[nodiscard]] review::Day dayOf(const QDate& date);
 
 } // namespace tonalith

@@ -3,6 +3,7 @@
 #include "app/controls/ChordWords.h"
 #include "app/controls/QtString.h"
 #include "app/controls/Translation.h"
+#include "app/windows/AnswerRecorder.h"
 #include "app/windows/PracticeWindowLayout.h"
 #include "notation/Texts.h"
 
@@ -62,14 +63,14 @@ QString PracticeWords::reviewOver(const ReviewShown& review) {
 }
 
 // The date in the language of the program's texts, as its translators write a date.
-QString PracticeWords::nextReview(const QString& over, const ReviewShown& review) {
+QString PracticeWords::nextReview(const QString& said, const ReviewShown& review) {
     if (!review.nextDue) {
-        return over;
+        return said;
     }
-    const QDate next = QDate(1970, 1, 1).addDays(review.nextDue->time_since_epoch().count());
+    const QDate next = dateOf(*review.nextDue);
     //: The format of a day within the year, as QLocale writes it: "Tuesday, 22 December".
     const QString day = QLocale().toString(next, tr("dddd, d MMMM"));
-    return tr("%1 The next review is on %2.").arg(over, day);
+    return tr("%1 The next review is on %2.").arg(said, day);
 }
 
 QString PracticeWords::verdict(bool right) {
