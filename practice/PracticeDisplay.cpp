@@ -238,7 +238,8 @@ void PracticeScreen::showChoices() {
     choices.positions = practice_.positions();
     choices.enabled = !practice_.testing();
     choices.reviewing = practice_.reviewing();
-    choices.positionsEnabled = choices.enabled && choices.exercise != Exercise::NameTheInversion;
+    choices.positionsEnabled =
+        choices.enabled && (choices.reviewing || choices.exercise != Exercise::NameTheInversion);
 }
 
 void PracticeScreen::showPrompt() {

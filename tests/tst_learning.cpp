@@ -314,6 +314,8 @@ class TestLearning : public QObject {
         QCOMPARE(screen.display().review->dueLeft, 1U);
         screen.next();
         QCOMPARE(session.exercise(), Exercise::NameTheInversion);
+        // The review's choices stay the learner's, whatever the question's exercise.
+        QVERIFY(screen.display().choices.positionsEnabled);
         screen.answerInversion(Inversion::First);
         screen.next();
         QCOMPARE(session.exercise(), Exercise::ReadAndName);
