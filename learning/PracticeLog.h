@@ -19,6 +19,9 @@ class PracticeLog {
 
     [[nodiscard]] record::LearnerId learner() const { return learner_; }
 
+    // A test's answers are kept as they are given, those of a test stopped early too: the
+    // run's statistics count none of a stopped test, but the learner really gave them, and
+    // what to review follows what the learner knows.
     // The answer's row is committed before this returns, in a transaction of its own, and
     // then its card saved. A card is reviewed once a day, by the first answer of the day
     // to it: the misses brought back within a sitting are practice on the same day, and

@@ -180,6 +180,28 @@ class PracticeRecordTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), ui_.find("Prompt"));
     }
 
+    // With the record off, nothing is kept and no review is offered.
+    void noRecordNoReview() {
+        window_.reset();
+        auto* off = new RecordKeeper(std::nullopt);
+        window_ = std::make_unique<PracticeWindow>(
+            player_.get(), [] { return NoteNaming::English; }, kSeed, nullptr, off);
+        ui_.drive(window_.get());
+        window_->show();
+        auto* exercise = ui_.find<QComboBox>("Exercise");
+        QCOMPARE(exercise->count(),
+                 static_cast<int>(kAllExercises.size() + kAllKeyExercises.size()));
+        QCOMPARE(exercise->findText("Today's Review"), -1);
+        chooseExercise(1);
+        const Question asked = window_->session().question();
+        ui_.click(rootButtonObjectName(asked.root).toLatin1());
+        ui_.click(kindObjectName(asked.kind).toLatin1());
+        QCOMPARE(window_->session().answersJudged(), 1);
+        // The file the first window opened holds nothing of this one's.
+        record::Record reader(file_);
+        QVERIFY(reader.answers(reader.learners().front().id, everything()).empty());
+    }
+
     // An answer in a key is kept as well, with no card.
     void keyAnswerKept() {
         chooseExercise(kReviewIndex + 1);
