@@ -1,17 +1,23 @@
 // The practice window's cost: from the menu item to the window painted, the first time it
-// opens in a run (it is made then), and from "Next" to the new question painted. Offscreen;
-// prints one line per measure.
+// opens in a run (it is made then), and from "Next" to the new question painted; or, given a
+// number of answers, the window made, shown and painted with a practice record of that many
+// answers seeded in the data folder, and an answer recorded into it as the window records
+// each verdict. Offscreen; prints one line per measure.
+//   bench_practice [QUESTIONS] [ANSWERS_SEEDED]
 
 #include "app/controls/ChordWords.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/PracticeWindow.h"
+#include "app/windows/RecordKeeper.h"
 #include "bench/Percentile.h"
+#include "bench/SeededRecord.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -37,12 +43,80 @@ void answer(tonalith::PracticeWindow* window) {
     window->findChild<QPushButton*>(tonalith::kindObjectName(asked.kind))->click();
 }
 
+double millisecondsOn(const QElapsedTimer& clock) {
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// A sitting's answers, each recorded and committed as the window records a verdict.
+// How many answers the record holds, and how many are recorded into it one by one.
+struct Answers {
+    int seeded = 0;
+    int sitting = 0;
+};
+
+void timeAnswers(tonalith::record::Record& record, Answers answers) {
+    using namespace tonalith::bench::seeded;
+    Sittings sittings({record.learners().front().id, answers.sitting, 1}, localClock(), 20261220);
+    std::vector<double> microseconds;
+    QElapsedTimer clock;
+    sittings.each([&](const tonalith::record::Answer& answer) {
+        clock.start();
+        record.recordAnswer(answer);
+        microseconds.push_back(static_cast<double>(clock.nsecsElapsed()) / 1000.0);
+    });
+    std::printf("answer recorded with %d answers (median, 95th percentile): %.0f us, %.0f us\n",
+                answers.seeded, percentile(microseconds, 0.5), percentile(microseconds, 0.95));
+}
+
+// The user's record, as the program finds it, seeded first with years of practice.
+int openWithRecord(Answers answers) {
+    const int seeded = answers.seeded;
+    const auto file = tonalith::RecordKeeper::usersRecordFile();
+    if (!file) {
+        return 1;
+    }
+    // With none, the record is made as the window opens, as on a learner's first day.
+    if (seeded > 0) {
+        tonalith::bench::SeededPractice practice;
+        practice.answers = seeded;
+        tonalith::bench::seedRecord(*file, practice);
+    }
+
+    tonalith::ChordPlayer player;
+    QElapsedTimer clock;
+    clock.start();
+    auto* keeper = new tonalith::RecordKeeper(file);
+    tonalith::PracticeWindow window(
+        &player, [] { return tonalith::NoteNaming::English; }, 20261220, nullptr, keeper);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return 1;
+    }
+    QCoreApplication::processEvents(); // its first paint
+    std::printf("practice window with %d answers opened and painted: %.1f ms\n", seeded,
+                millisecondsOn(clock));
+    if (keeper->record() == nullptr || !keeper->record()->isWritable()) {
+        return 1;
+    }
+    timeAnswers(*keeper->record(), answers);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The record seeded stays out of the user's data folder, in one of this run's own.
+    const QTemporaryDir data;
+    const bool withRecord = argc > 2;
+    if (withRecord) {
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     const int questions = argc > 1 ? std::max(2, atoi(argv[1])) : 200;
+    if (withRecord) {
+        return openWithRecord({std::max(0, atoi(argv[2])), questions});
+    }
 
     tonalith::MainWindow window;
     window.show();
@@ -57,8 +131,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QCoreApplication::processEvents(); // its first paint
-    std::printf("practice window opened and painted: %.1f ms\n",
-                static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    std::printf("practice window opened and painted: %.1f ms\n", millisecondsOn(clock));
 
     auto* exercises = practice->findChild<QComboBox*>("Exercise");
     exercises->setCurrentIndex(1);

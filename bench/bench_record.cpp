@@ -1,21 +1,22 @@
 // The practice record's cost: one answer recorded and committed, as the window records
-// each verdict; and a record of a million answers, seeded in one transaction: its size,
-// how long it takes to open, and the statistics' query of a year by day. Prints one line
-// per measure.
+// each verdict, into a new record and into one of years of answers; and that record, seeded
+// in one transaction: its size, how long it takes to open, and the statistics' queries of a
+// year, with its index and with the one it had before. Prints one line per measure.
 //   bench_record [ANSWERS_TIMED] [ANSWERS_SEEDED]
 
 #include "bench/Percentile.h"
+#include "bench/SeededRecord.h"
 #include "record/Record.h"
+#include "record/RecordFile.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
+#include <SQLiteCpp/VariadicBind.h>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -26,54 +27,26 @@ using namespace tonalith::record;
 using tonalith::bench::percentile;
 using Clock = std::chrono::steady_clock;
 
-constexpr Millis kStart = 1'765'000'000'000; // December 2025
 constexpr Millis kYear = 365LL * 86'400'000;
+constexpr int kUtcOffsetMinutes = 60;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Answers as a year of practice gives them: four exercises, twelve roots, fourteen kinds.
-class AnswerMaker {
-  public:
-    // Spread evenly over a year, in the order they were given.
-    explicit AnswerMaker(int answers) : spacing_(kYear / answers) {}
+// A sitting's answers as the window gives them, one after another.
+std::vector<Answer> sittingOf(int answers) {
+    using namespace tonalith::bench::seeded;
+    Sittings sittings({1, answers, 1}, localClock(), 20261220);
+    std::vector<Answer> given;
+    sittings.each([&](const Answer& answer) { given.push_back(answer); });
+    return given;
+}
 
-    Answer next() {
-        static const std::array<const char*, 4> exercises = {"name-by-ear", "read-and-name",
-                                                             "build-on-keys", "name-inversion"};
-        static const std::array<const char*, 12> roots = {
-            "c", "c-sharp", "d", "e-flat", "e", "f", "f-sharp", "g", "a-flat", "a", "b-flat", "b"};
-        Answer answer;
-        answer.learner = 1;
-        answer.time = time_;
-        time_ += spacing_;
-        answer.exercise = exercises.at(random_() % exercises.size());
-        answer.level = "level-" + std::to_string(random_() % 8);
-        answer.question = {roots.at(random_() % roots.size()),
-                           "kind-" + std::to_string(random_() % 14),
-                           "inversion-" + std::to_string(random_() % 4), ""};
-        answer.expected = answer.question.kind;
-        answer.right = random_() % 4 != 0;
-        answer.given = answer.right ? answer.expected : "kind-" + std::to_string(random_() % 14);
-        answer.input = static_cast<Input>(random_() % 3);
-        answer.attempt = random_() % 5 == 0 ? Attempt::Return : Attempt::FirstTry;
-        answer.milliseconds = static_cast<int>(400 + random_() % 6000);
-        return answer;
-    }
-
-  private:
-    std::mt19937_64 random_{20261220};
-    Millis spacing_;
-    Millis time_ = kStart;
-};
-
-void timeAnswers(const fs::path& folder, int answers) {
-    Record record(folder / "timed.sqlite");
-    AnswerMaker maker(answers);
+void timeAnswers(const fs::path& file, int answers, const char* into) {
+    Record record(file);
     std::vector<double> times;
-    for (int n = 0; n < answers; ++n) {
-        const Answer answer = maker.next();
+    for (const Answer& answer : sittingOf(answers)) {
         const auto start = Clock::now();
         if (record.recordAnswer(answer) != Recorded::Written) {
             std::fprintf(stderr, "an answer was not written\n");
@@ -81,67 +54,75 @@ void timeAnswers(const fs::path& folder, int answers) {
         }
         times.push_back(millisecondsSince(start) * 1000);
     }
-    std::printf("answer recorded: %.0f us, %.0f us\n", percentile(times, 0.5),
+    std::printf("answer recorded %s: %.0f us, %.0f us\n", into, percentile(times, 0.5),
                 percentile(times, 0.95));
 }
 
-// The record's own insert, run in one transaction with the statement prepared once.
-void seed(const fs::path& file, int answers) {
-    { Record created(file); }
-    SQLite::Database db(file, SQLite::OPEN_READWRITE);
-    // Written once, straight into the file: no log to copy it from afterwards. Opened as
-    // a record again, it goes back to its log.
-    db.exec("PRAGMA journal_mode = OFF");
-    db.exec("PRAGMA cache_size = -65536");
-    SQLite::Transaction transaction(db);
-    SQLite::Statement insert(db, "INSERT INTO answers (learner, time, exercise, level, root, kind, "
-                                 "inversion, asked, expected, given, input, right, first_try, "
-                                 "milliseconds, in_test) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, ?, ?, ?)");
-    AnswerMaker maker(answers);
-    static const std::array<const char*, 3> inputs = {"mouse", "keyboard", "midi"};
-    for (int n = 0; n < answers; ++n) {
-        const Answer a = maker.next();
-        insert.bind(1, a.learner);
-        insert.bind(2, a.time);
-        insert.bind(3, a.exercise);
-        insert.bind(4, a.level);
-        insert.bind(5, a.question.root);
-        insert.bind(6, a.question.kind);
-        insert.bind(7, a.question.inversion);
-        insert.bind(8, a.question.asked);
-        insert.bind(9, a.expected);
-        insert.bind(10, a.given);
-        insert.bind(11, inputs.at(static_cast<std::size_t>(a.input)));
-        insert.bind(12, a.right ? 1 : 0);
-        insert.bind(13, a.attempt == Attempt::FirstTry ? 1 : 0);
-        insert.bind(14, a.milliseconds);
-        insert.bind(15, 0);
-        insert.exec();
-        insert.reset();
-    }
-    transaction.commit();
+struct Counts {
+    int timed = 0;  // answers recorded one by one
+    int seeded = 0; // answers of the seeded record
+};
+
+// The statistics' queries of the last year; `as` tells which index they read.
+void measureQueries(Record& record, Period lastYear, const char* as) {
+    auto start = Clock::now();
+    const auto days = record.days(1, lastYear, kUtcOffsetMinutes);
+    std::printf("a year of answers by day%s: %.0f ms (%zu days)\n", as, millisecondsSince(start),
+                days.size());
+    start = Clock::now();
+    const auto confusions = record.confusions(1, lastYear);
+    std::printf("a year's confusions%s: %.0f ms (%zu pairs)\n", as, millisecondsSince(start),
+                confusions.size());
 }
 
-void measureSeeded(const fs::path& folder, int answers) {
-    const fs::path file = folder / "seeded.sqlite";
+// The same with the index the record had before step 3 of its schema, and the confusions
+// grouped by SQLite as they were then, for comparison.
+void measureFormerIndex(const fs::path& file, Period lastYear) {
+    {
+        SQLite::Database db(file, SQLite::OPEN_READWRITE);
+        db.exec("DROP INDEX answers_of_learner_by_time_with_verdicts");
+        db.exec("CREATE INDEX answers_of_learner_by_time ON answers (learner, time)");
+    }
+    Record record(file);
+    measureQueries(record, lastYear, " with the former index");
+    SQLite::Database db(file, SQLite::OPEN_READONLY);
+    const auto start = Clock::now();
+    SQLite::Statement grouped(db, "SELECT exercise, expected, given, count(*) FROM answers "
+                                  "WHERE learner = ? AND time >= ? AND time < ? "
+                                  "GROUP BY exercise, expected, given "
+                                  "ORDER BY exercise, expected, given");
+    SQLite::bind(grouped, 1, lastYear.from, lastYear.until);
+    std::size_t pairs = 0;
+    while (grouped.executeStep()) {
+        ++pairs;
+    }
+    std::printf("a year's confusions grouped by SQLite with the former index: %.0f ms (%zu "
+                "pairs)\n",
+                millisecondsSince(start), pairs);
+}
+
+void measureSeeded(const fs::path& file, Counts counts) {
+    const int answers = counts.seeded;
     auto start = Clock::now();
-    seed(file, answers);
+    tonalith::bench::SeededPractice wanted;
+    wanted.answers = answers;
+    const auto seeded = tonalith::bench::seedRecord(file, wanted);
     std::printf("seeded %d answers in one transaction: %.1f s\n", answers,
                 millisecondsSince(start) / 1000);
     const double megabytes = static_cast<double>(fs::file_size(file)) / 1e6;
     std::printf("file size per 1000000 answers: %.0f MB\n", megabytes * 1e6 / answers);
+    const Period lastYear = {seeded.first.practised.until - kYear, seeded.first.practised.until};
     start = Clock::now();
-    Record record(file);
-    std::printf("record of %d answers opened: %.1f ms\n", answers, millisecondsSince(start));
-    start = Clock::now();
-    const auto days = record.days(1, {kStart, kStart + kYear}, 60);
-    std::printf("a year of answers by day: %.0f ms (%zu days)\n", millisecondsSince(start),
-                days.size());
-    start = Clock::now();
-    const auto confusions = record.confusions(1, {kStart, kStart + kYear});
-    std::printf("a year's confusions: %.0f ms (%zu pairs)\n", millisecondsSince(start),
-                confusions.size());
+    {
+        const Record record(file);
+        std::printf("record of %d answers opened: %.1f ms\n", answers, millisecondsSince(start));
+    }
+    timeAnswers(file, counts.timed, "into the seeded record");
+    {
+        Record record(file);
+        measureQueries(record, lastYear, "");
+    }
+    measureFormerIndex(file, lastYear);
 }
 
 } // namespace
@@ -154,7 +135,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const fs::path folder(name.data());
-    timeAnswers(folder, timed);
-    measureSeeded(folder, seeded);
+    std::printf("commits synchronous: %s\n", std::string(kSynchronous).c_str());
+    timeAnswers(folder / "timed.sqlite", timed, "into a new record");
+    measureSeeded(folder / "seeded.sqlite", {timed, seeded});
     fs::remove_all(folder);
 }

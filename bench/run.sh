@@ -49,6 +49,22 @@ worst=$(printf '%s\n' "${opened[@]}" | sort -n | tail -1)
 next=$(sed -n 's/.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$practice")
 echo "| practice: menu item to window painted, first opening | $median ms median, $worst ms worst | | | under 100 ms |"
 echo "| practice: Next to question painted | $next | | | under 5 ms |"
+# The practice window made, shown and painted with a record of years of answers in the data
+# folder, and with none yet (a learner's first opening), once a run each; then a sitting's
+# answers recorded into that record, as the window records each verdict.
+for seeded in 1000000 0; do
+    opened=()
+    for _ in $(seq "${RUNS:-15}"); do
+        practice=$("$build/bench/bench_practice" 200 "$seeded" 2>/dev/null)
+        opened+=("$(sed -n 's/^practice window with [0-9]* answers opened and painted: \([0-9.]*\) ms$/\1/p' <<<"$practice")")
+    done
+    median=$(printf '%s\n' "${opened[@]}" | sort -n | sed -n "$(((${#opened[@]} + 1) / 2))p")
+    worst=$(printf '%s\n' "${opened[@]}" | sort -n | tail -1)
+    recorded=$(sed -n 's/^answer recorded with.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$practice")
+    answers=$(sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' <<<"$seeded") # 1,000,000
+    echo "| practice: window with its record of $answers answers made, shown and painted | $median ms median, $worst ms worst | | | under 100 ms |"
+    echo "| practice: an answer recorded into its record of $answers answers | $recorded | | | median under 2 ms |"
+done
 # The key window is made when first opened too.
 opened=()
 for _ in $(seq "${RUNS:-15}"); do
@@ -65,13 +81,15 @@ midi=$(sed -n 's/.*: \([0-9.]*\) ms, \([0-9.]*\) ms$/\1 ms median, \2 ms 95th pe
 echo "| midi: key event at the port to window painted | $midi | | | under 5 ms |"
 record=$("$build/bench/bench_record" 2000 1000000 2>/dev/null)
 line() { sed -n "s/^$1: //p" <<<"$record"; }
-answer=$(line 'answer recorded' | sed 's/^\([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/')
-echo "| record: an answer recorded and committed | $answer | | | under 2 ms |"
+percentiles() { sed 's/^\([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/'; }
+synchronous=$(line 'commits synchronous')
+echo "| record: an answer recorded and committed, synchronous=$synchronous, into a new record | $(line 'answer recorded into a new record' | percentiles) | | | median under 2 ms |"
+echo "| record: the same into a record of 1,000,000 answers | $(line 'answer recorded into the seeded record' | percentiles) | | | median under 2 ms |"
 echo "| record: file size per 1,000,000 answers | $(line 'file size per 1000000 answers') | | | small |"
 echo "| record: 1,000,000 answers seeded in one transaction | $(line 'seeded 1000000 answers in one transaction') | | | fast |"
 echo "| record: a record of 1,000,000 answers opened | $(line 'record of 1000000 answers opened') | | | |"
-echo "| record: a year of 1,000,000 answers by day | $(line 'a year of answers by day') | | | |"
-echo "| record: a year's confusions of 1,000,000 answers | $(line "a year's confusions") | | | |"
+echo "| record: a year of 1,000,000 answers by day | $(line 'a year of answers by day') (through the table: $(line 'a year of answers by day with the former index')) | | | |"
+echo "| record: a year's confusions of 1,000,000 answers | $(line "a year's confusions") (through the table: $(line "a year's confusions with the former index"); grouped by SQLite: $(line "a year's confusions grouped by SQLite with the former index")) | | | well under 200 ms |"
 learning=$("$build/bench/bench_learning" 5000 2>/dev/null)
 kept=$(sed -n 's/^answer kept, its card reviewed: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$learning")
 planned=$(sed -n 's/^today.s review planned: \([0-9.]*\) ms, \([0-9.]*\) ms$/\1 ms median, \2 ms 95th percentile/p' <<<"$learning")

@@ -12,6 +12,9 @@
 #include <chrono>
 #include <sqlite3.h>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace tonalith::record {
@@ -168,8 +171,27 @@ int median(std::vector<int>& values) {
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// One answer as the days count it.
+struct DayRow {
+    std::int64_t day = 0;
+    int milliseconds = 0;
+    bool rightFirstTry = false;
+};
+
 // Rows of (day, milliseconds, right at first try), ordered by day.
-std::vector<Day> daysFrom(Statement& rows) {
+std::vector<DayRow> dayRowsFrom(Statement& rows) {
+    std::vector<DayRow> found;
+    while (rows.executeStep()) {
+        Columns columns(rows);
+        const auto day = columns.number();
+        const int milliseconds = columns.integer();
+        found.push_back({day, milliseconds, columns.flag()});
+    }
+    return found;
+}
+
+// The rows ordered by day.
+std::vector<Day> daysOf(const std::vector<DayRow>& rows) {
     std::vector<Day> days;
     std::vector<int> times;
     const auto close = [&] {
@@ -178,19 +200,48 @@ std::vector<Day> daysFrom(Statement& rows) {
             times.clear();
         }
     };
-    while (rows.executeStep()) {
-        Columns columns(rows);
-        const auto day = columns.number();
-        if (days.empty() || days.back().day != day) {
+    for (const DayRow& row : rows) {
+        if (days.empty() || days.back().day != row.day) {
             close();
-            days.push_back({day, 0, 0, 0});
+            days.push_back({row.day, 0, 0, 0});
         }
         ++days.back().answers;
-        times.push_back(columns.integer());
-        days.back().rightFirstTry += columns.integer();
+        times.push_back(row.milliseconds);
+        days.back().rightFirstTry += row.rightFirstTry ? 1 : 0;
     }
     close();
     return days;
+}
+
+bool inPeriod(Millis time, Period period) {
+    return time >= period.from && time < period.until;
+}
+
+// The kept answers of the learner in the period, in the order they were given.
+std::vector<const Answer*> keptIn(const std::vector<Answer>& kept, LearnerId learner,
+                                  Period period) {
+    std::vector<const Answer*> found;
+    for (const Answer& answer : kept) {
+        if (answer.learner == learner && inPeriod(answer.time, period)) {
+            found.push_back(&answer);
+        }
+    }
+    return found;
+}
+
+auto cardOrder(const Card& card) {
+    return std::tie(card.key.exercise, card.key.kind, card.key.inversion, card.key.root);
+}
+
+// The card in place of the one with its key, or added where the file's order puts it.
+void replaceIn(std::vector<Card>& cards, const Card& card) {
+    const auto place = std::ranges::lower_bound(cards, cardOrder(card), {},
+                                                [](const Card& known) { return cardOrder(known); });
+    if (place != cards.end() && place->key == card.key) {
+        *place = card;
+    } else {
+        cards.insert(place, card);
+    }
 }
 
 template <typename Row> void dropLearner(std::vector<Row>& rows, LearnerId learner, auto key) {
@@ -329,42 +380,48 @@ std::vector<Learner> Record::learners() {
     }
 }
 
-AddedLearner Record::addLearner(std::string_view name) {
-    const std::string trimmed = trimmedName(name);
-    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
-        return {problem, 0};
-    }
-    if (!readyToWrite()) {
-        return {NameProblem::NotWritable, 0};
-    }
-    try {
-        Statement insert(*db_, "INSERT INTO learners (name, created) VALUES (?, ?)");
-        insert.bind(1, trimmed);
-        insert.bind(2, now());
-        insert.exec();
-        return {NameProblem::None, db_->getLastInsertRowid()};
-    } catch (const SQLite::Exception& e) {
-        if (e.getErrorCode() == SQLITE_CONSTRAINT) {
-            return {NameProblem::Taken, 0};
+namespace {
+
+// Whether a learner other than `self` has the name, capitals or not.
+bool nameTaken(SQLite::Database& database, const std::string& name, LearnerId self) {
+    const std::string folded = foldedName(name);
+    Statement query(database, "SELECT id, name FROM learners");
+    while (query.executeStep()) {
+        Columns columns(query);
+        const LearnerId other = columns.number();
+        if (other != self && foldedName(columns.text()) == folded) {
+            return true;
         }
-        writingFailed(e.getErrorCode());
-        return {NameProblem::NotWritable, 0};
     }
+    return false;
 }
 
-NameProblem Record::renameLearner(LearnerId learner, std::string_view name) {
-    const std::string trimmed = trimmedName(name);
-    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
-        return problem;
-    }
+LearnerId insertLearner(SQLite::Database& database, const std::string& name) {
+    Statement insert(database, "INSERT INTO learners (name, created) VALUES (?, ?)");
+    bindAll(insert, name, now());
+    insert.exec();
+    return database.getLastInsertRowid();
+}
+
+NameProblem updateLearner(SQLite::Database& database, LearnerId learner, const std::string& name) {
+    Statement update(database, "UPDATE learners SET name = ? WHERE id = ?");
+    bindAll(update, name, learner);
+    return update.exec() == 0 ? NameProblem::UnknownLearner : NameProblem::None;
+}
+
+} // namespace
+
+// The name is looked for and given in one transaction, so that two programs naming two
+// learners alike at once cannot both succeed.
+template <typename Name> NameProblem Record::nameLearner(Name name) {
     if (!readyToWrite()) {
         return NameProblem::NotWritable;
     }
     try {
-        Statement update(*db_, "UPDATE learners SET name = ? WHERE id = ?");
-        update.bind(1, trimmed);
-        update.bind(2, learner);
-        return update.exec() == 0 ? NameProblem::UnknownLearner : NameProblem::None;
+        Transaction transaction(*db_, TransactionBehavior::IMMEDIATE);
+        const NameProblem problem = name(*db_);
+        transaction.commit();
+        return problem;
     } catch (const SQLite::Exception& e) {
         if (e.getErrorCode() == SQLITE_CONSTRAINT) {
             return NameProblem::Taken;
@@ -372,6 +429,33 @@ NameProblem Record::renameLearner(LearnerId learner, std::string_view name) {
         writingFailed(e.getErrorCode());
         return NameProblem::NotWritable;
     }
+}
+
+AddedLearner Record::addLearner(std::string_view name) {
+    const std::string trimmed = trimmedName(name);
+    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
+        return {problem, 0};
+    }
+    LearnerId added = 0;
+    const NameProblem problem = nameLearner([&](SQLite::Database& database) {
+        if (nameTaken(database, trimmed, 0)) {
+            return NameProblem::Taken;
+        }
+        added = insertLearner(database, trimmed);
+        return NameProblem::None;
+    });
+    return {problem, problem == NameProblem::None ? added : 0};
+}
+
+NameProblem Record::renameLearner(LearnerId learner, std::string_view name) {
+    const std::string trimmed = trimmedName(name);
+    if (const auto problem = nameProblem(trimmed); problem != NameProblem::None) {
+        return problem;
+    }
+    return nameLearner([&](SQLite::Database& database) {
+        return nameTaken(database, trimmed, learner) ? NameProblem::Taken
+                                                     : updateLearner(database, learner, trimmed);
+    });
 }
 
 namespace {
@@ -423,13 +507,16 @@ std::optional<int> Record::forgetLearner(LearnerId learner) {
     }
 }
 
-std::vector<Answer> Record::answers(LearnerId learner, Period period) {
-    if (!db_) {
+namespace {
+
+std::vector<Answer> answersInFile(SQLite::Database* database, LearnerId learner, Period period) {
+    if (database == nullptr) {
         return {};
     }
     try {
-        Statement query(*db_, std::string(kAnswerColumns) +
-                                  "WHERE learner = ? AND time >= ? AND time < ? ORDER BY time, id");
+        Statement query(*database,
+                        std::string(kAnswerColumns) +
+                            "WHERE learner = ? AND time >= ? AND time < ? ORDER BY time, id");
         bindAll(query, learner, period.from, period.until);
         std::vector<Answer> found;
         while (query.executeStep()) {
@@ -441,50 +528,85 @@ std::vector<Answer> Record::answers(LearnerId learner, Period period) {
     }
 }
 
-std::vector<Day> Record::days(LearnerId learner, Period period, int utcOffsetMinutes) {
-    if (!db_) {
+std::vector<DayRow> dayRowsInFile(SQLite::Database* database, LearnerId learner, Period period,
+                                  int utcOffsetMinutes) {
+    if (database == nullptr) {
         return {};
     }
     try {
-        Statement query(*db_, "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
-                              "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
-                              "ORDER BY time"); // the index's order, and the days' too
+        Statement query(*database,
+                        "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
+                        "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
+                        "ORDER BY time"); // the index's order, and the days' too
         bindAll(query, utcOffsetMinutes * kMillisPerMinute, kMillisPerDay, learner, period.from,
                 period.until);
-        return daysFrom(query);
+        return dayRowsFrom(query);
     } catch (const SQLite::Exception&) {
         return {};
     }
 }
 
-std::vector<Confusion> Record::confusions(LearnerId learner, Period period) {
-    if (!db_) {
-        return {};
-    }
-    try {
-        Statement query(*db_, "SELECT exercise, expected, given, count(*) FROM answers "
-                              "WHERE learner = ? AND time >= ? AND time < ? "
-                              "GROUP BY exercise, expected, given "
-                              "ORDER BY exercise, expected, given");
-        bindAll(query, learner, period.from, period.until);
-        std::vector<Confusion> found;
-        while (query.executeStep()) {
-            Columns columns(query);
-            found.push_back({columns.text(), columns.text(), columns.text(), columns.integer()});
+// Counts what each answer of the period confused, without a copy of its texts once known.
+// Counted here rather than by SQLite's GROUP BY, which sorts every answer first: a year
+// of a million answers took it 166 ms, and this 52 (bench_record).
+class ConfusionCount {
+  public:
+    void count(std::string_view exercise, std::string_view expected, std::string_view given) {
+        key_.assign(exercise).append(1, '\0').append(expected).append(1, '\0').append(given);
+        auto [place, added] = counts_.try_emplace(key_);
+        if (added) {
+            place->second = {std::string(exercise), std::string(expected), std::string(given), 0};
         }
+        ++place->second.count;
+    }
+
+    [[nodiscard]] std::vector<Confusion> byExerciseAndAnswers() const {
+        std::vector<Confusion> found;
+        found.reserve(counts_.size());
+        for (const auto& [key, confusion] : counts_) {
+            found.push_back(confusion);
+        }
+        std::ranges::sort(found, {}, [](const Confusion& confusion) {
+            return std::tie(confusion.exercise, confusion.expected, confusion.given);
+        });
         return found;
+    }
+
+  private:
+    std::string key_;
+    std::unordered_map<std::string, Confusion> counts_;
+};
+
+std::string_view textOf(const SQLite::Column& column) {
+    return {column.getText(), static_cast<std::size_t>(column.getBytes())};
+}
+
+void countConfusionsInFile(SQLite::Database* database, LearnerId learner, Period period,
+                           ConfusionCount& counted) {
+    if (database == nullptr) {
+        return;
+    }
+    try {
+        Statement query(*database, "SELECT exercise, expected, given FROM answers "
+                                   "WHERE learner = ? AND time >= ? AND time < ?");
+        bindAll(query, learner, period.from, period.until);
+        while (query.executeStep()) {
+            counted.count(textOf(query.getColumn(0)), textOf(query.getColumn(1)),
+                          textOf(query.getColumn(2)));
+        }
     } catch (const SQLite::Exception&) {
-        return {};
+        counted = {};
     }
 }
 
-std::vector<Card> Record::cards(LearnerId learner) {
-    if (!db_) {
+std::vector<Card> cardsInFile(SQLite::Database* database, LearnerId learner) {
+    if (database == nullptr) {
         return {};
     }
     try {
-        Statement query(*db_, std::string(kCardColumns) +
-                                  "WHERE learner = ? ORDER BY exercise, kind, inversion, root");
+        Statement query(*database,
+                        std::string(kCardColumns) +
+                            "WHERE learner = ? ORDER BY exercise, kind, inversion, root");
         query.bind(1, learner);
         return cardsFrom(query);
     } catch (const SQLite::Exception&) {
@@ -492,14 +614,15 @@ std::vector<Card> Record::cards(LearnerId learner) {
     }
 }
 
-std::vector<Card> Record::dueCards(LearnerId learner, Millis time) {
-    if (!db_) {
+std::vector<Card> dueCardsInFile(SQLite::Database* database, LearnerId learner, Millis time) {
+    if (database == nullptr) {
         return {};
     }
     try {
-        Statement query(*db_, std::string(kCardColumns) +
-                                  "WHERE learner = ? AND due <= ? ORDER BY due, exercise, kind, "
-                                  "inversion, root");
+        Statement query(*database,
+                        std::string(kCardColumns) +
+                            "WHERE learner = ? AND due <= ? ORDER BY due, exercise, kind, "
+                            "inversion, root");
         bindAll(query, learner, time);
         return cardsFrom(query);
     } catch (const SQLite::Exception&) {
@@ -507,12 +630,12 @@ std::vector<Card> Record::dueCards(LearnerId learner, Millis time) {
     }
 }
 
-std::optional<Millis> Record::nextDue(LearnerId learner) {
-    if (!db_) {
+std::optional<Millis> nextDueInFile(SQLite::Database* database, LearnerId learner) {
+    if (database == nullptr) {
         return std::nullopt;
     }
     try {
-        Statement query(*db_, "SELECT min(due) FROM cards WHERE learner = ?");
+        Statement query(*database, "SELECT min(due) FROM cards WHERE learner = ?");
         query.bind(1, learner);
         query.executeStep();
         if (query.getColumn(0).isNull()) {
@@ -522,6 +645,82 @@ std::optional<Millis> Record::nextDue(LearnerId learner) {
     } catch (const SQLite::Exception&) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+// Each query reads the file and then counts in what is kept for it, so that a sitting's
+// figures stay right while nothing can be written.
+
+std::vector<Answer> Record::answers(LearnerId learner, Period period) {
+    std::vector<Answer> found = answersInFile(db_.get(), learner, period);
+    const auto kept = keptIn(keptAnswers_, learner, period);
+    for (const Answer* answer : kept) {
+        found.push_back(*answer);
+    }
+    if (!kept.empty()) {
+        std::ranges::stable_sort(found, {}, &Answer::time); // kept after the file's at a tie
+    }
+    return found;
+}
+
+std::vector<Day> Record::days(LearnerId learner, Period period, int utcOffsetMinutes) {
+    std::vector<DayRow> rows = dayRowsInFile(db_.get(), learner, period, utcOffsetMinutes);
+    const auto kept = keptIn(keptAnswers_, learner, period);
+    for (const Answer* answer : kept) {
+        rows.push_back({(answer->time + utcOffsetMinutes * kMillisPerMinute) / kMillisPerDay,
+                        answer->milliseconds,
+                        answer->right && answer->attempt == Attempt::FirstTry});
+    }
+    if (!kept.empty()) {
+        std::ranges::stable_sort(rows, {}, &DayRow::day);
+    }
+    return daysOf(rows);
+}
+
+std::vector<Confusion> Record::confusions(LearnerId learner, Period period) {
+    ConfusionCount counted;
+    countConfusionsInFile(db_.get(), learner, period, counted);
+    for (const Answer* answer : keptIn(keptAnswers_, learner, period)) {
+        counted.count(answer->exercise, answer->expected, answer->given);
+    }
+    return counted.byExerciseAndAnswers();
+}
+
+bool Record::keepsCardsOf(LearnerId learner) const {
+    return std::ranges::any_of(keptCards_,
+                               [&](const Card& card) { return card.key.learner == learner; });
+}
+
+std::vector<Card> Record::cards(LearnerId learner) {
+    std::vector<Card> found = cardsInFile(db_.get(), learner);
+    for (const Card& card : keptCards_) {
+        if (card.key.learner == learner) {
+            replaceIn(found, card);
+        }
+    }
+    return found;
+}
+
+std::vector<Card> Record::dueCards(LearnerId learner, Millis time) {
+    if (!keepsCardsOf(learner)) {
+        return dueCardsInFile(db_.get(), learner, time);
+    }
+    std::vector<Card> due = cards(learner);
+    std::erase_if(due, [&](const Card& card) { return card.due > time; });
+    std::ranges::stable_sort(due, {}, &Card::due); // then by key, as cards() gives them
+    return due;
+}
+
+std::optional<Millis> Record::nextDue(LearnerId learner) {
+    if (!keepsCardsOf(learner)) {
+        return nextDueInFile(db_.get(), learner);
+    }
+    const auto all = cards(learner);
+    if (all.empty()) {
+        return std::nullopt;
+    }
+    return std::ranges::min(all, {}, &Card::due).due;
 }
 
 void Record::limitSize(std::int64_t pages) {

@@ -36,7 +36,8 @@ class Record {
     [[nodiscard]] bool isWritable() const { return writable_; }
     [[nodiscard]] std::size_t answersKept() const { return keptAnswers_.size(); }
 
-    // Learners, oldest first. Names are trimmed, 1 to kLongestName characters, unique.
+    // Learners, oldest first. Names are trimmed, 1 to kLongestName characters, unique
+    // whatever their capitals (foldedName), and kept as typed.
     // When no file could be opened at all, the one learner a new record starts with.
     std::vector<Learner> learners();
     AddedLearner addLearner(std::string_view name);
@@ -50,7 +51,7 @@ class Record {
     // Writes what is kept, if the file takes it now; true when nothing is kept any more.
     bool writeKept();
 
-    // What the file holds; answers and cards kept in memory are not in it yet.
+    // What the file holds, and what is kept in memory until the file takes it.
     // The learner's answers in the period, oldest first.
     std::vector<Answer> answers(LearnerId learner, Period period);
     // The same by day, a day running from midnight in a time `utcOffsetMinutes` from UTC.
@@ -69,6 +70,9 @@ class Record {
     void limitSize(std::int64_t pages);
 
   private:
+    [[nodiscard]] bool keepsCardsOf(LearnerId learner) const;
+    template <typename Name> NameProblem nameLearner(Name name);
+
     bool readyToWrite();
     bool writeKeptNow();
     void writingFailed(int sqliteErrorCode);

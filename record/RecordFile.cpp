@@ -90,11 +90,13 @@ std::unique_ptr<SQLite::Database> connect(const fs::path& file, int flags,
 }
 
 // Every answer is committed before the verdict is shown; the log makes that cheap, and a
-// reader never waits for a writer. NORMAL keeps every commit through a crash of the
-// program, and may lose the last ones only when the machine itself stops.
+// reader never waits for a writer. Each commit also waits for the log to reach the disk
+// (kSynchronous), so that no answer shown as recorded is lost to a power cut either, not
+// only to a crash of the program: bench_record measures that wait, a fraction of a
+// millisecond on a desktop's disk, against the 2 ms an answer may take.
 void prepareForWriting(SQLite::Database& database) {
     database.exec("PRAGMA journal_mode = WAL");
-    database.exec("PRAGMA synchronous = NORMAL");
+    database.exec("PRAGMA synchronous = " + std::string(kSynchronous));
     database.exec("PRAGMA foreign_keys = ON");
     migrate(database);
 }

@@ -9,12 +9,16 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace SQLite {
 class Database;
 }
 
 namespace tonalith::record {
+
+// How surely a commit is on the disk when it returns: FULL, through a power cut.
+inline constexpr std::string_view kSynchronous = "FULL";
 
 struct RecordOptions {
     // How long a write waits for another program that is writing (two windows answering).

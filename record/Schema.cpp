@@ -63,7 +63,19 @@ CREATE INDEX answers_of_learner_by_time ON answers (learner, time);
 CREATE INDEX cards_of_learner_by_due ON cards (learner, due);
 )sql";
 
-constexpr std::array kSteps = {kLearnersAndAnswers, kCardsAndIndexes};
+// The statistics' queries of a period (its days, its confusions) read everything they need
+// from this index and never the table: over a million answers (bench_record) a year's days
+// took 50 to 60 ms through the table and about 33 ms so; its confusions gain less, the
+// table's rows lying in the order of time already, unless the table is not in memory. It
+// begins as the index it replaces did, so that it serves every lookup by learner and time
+// that one did.
+constexpr const char* kCoveringIndex = R"sql(
+CREATE INDEX answers_of_learner_by_time_with_verdicts ON answers
+    (learner, time, exercise, expected, given, milliseconds, right, first_try);
+DROP INDEX answers_of_learner_by_time;
+)sql";
+
+constexpr std::array kSteps = {kLearnersAndAnswers, kCardsAndIndexes, kCoveringIndex};
 
 void runStep(SQLite::Database& database, int version) {
     SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <array>
 #include <filesystem>
 #include <grp.h>
 #include <set>
@@ -25,6 +26,10 @@ using tonalith::test::answerOf;
 namespace fs = std::filesystem;
 
 Q_DECLARE_METATYPE(tonalith::record::NameProblem)
+
+// Why a record cannot be written in a sitting.
+enum class Fault : std::uint8_t { NewerVersion, FullDisk, NoFile };
+Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
@@ -44,6 +49,19 @@ INSERT INTO answers VALUES (NULL, 2, 1000, 'name-by-ear', 'triads', 'c', 'major'
 INSERT INTO answers VALUES (NULL, 2, 2000, 'numeral-in-key', 'diatonic', '', '', '', 'IV in D',
     'G', 'G', 'mouse', 1, 0, 1500, 1);
 PRAGMA user_version = 1;
+)sql";
+
+// Version 2's step exactly as it was first written, over version 1.
+constexpr const char* kSecondStep = R"sql(
+CREATE TABLE cards (learner INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE,
+    exercise TEXT NOT NULL, kind TEXT NOT NULL, inversion TEXT NOT NULL, root TEXT NOT NULL,
+    stability REAL NOT NULL, difficulty REAL NOT NULL, last_review INTEGER, due INTEGER NOT NULL,
+    reps INTEGER NOT NULL, lapses INTEGER NOT NULL,
+    PRIMARY KEY (learner, exercise, kind, inversion, root)) WITHOUT ROWID;
+CREATE INDEX answers_of_learner_by_time ON answers (learner, time);
+CREATE INDEX cards_of_learner_by_due ON cards (learner, due);
+INSERT INTO cards VALUES (2, 'name-by-ear', 'major', 'root-position', '', 2.5, 6.25, NULL, 7, 1, 0);
+PRAGMA user_version = 2;
 )sql";
 
 constexpr Millis kDay = 86'400'000;
@@ -98,9 +116,12 @@ class RecordTest : public QObject {
     }
 
     void migratesFromTheFirstVersion();
+    void migratesFromTheSecondVersion();
     void beginsPrivateWithOneUnnamedLearner();
     void learnerNames_data();
     void learnerNames();
+    void renamingInOtherCapitals();
+    void namesFoldAsUnicodeSays();
     void forgettingALearner();
     void answersReadBack();
     void answersByDay();
@@ -113,6 +134,8 @@ class RecordTest : public QObject {
     void readOnlyFolderUnderARecord();
     void fullDiskKeepsAnswers();
     void smallDiskKeepsAnswers();
+    void queriesCountWhatIsKept_data();
+    void queriesCountWhatIsKept();
     void twoProgramsAtOnce();
 
   private:
@@ -141,6 +164,55 @@ void RecordTest::migratesFromTheFirstVersion() {
     QCOMPARE(record.cards(1).size(), 1U);
     SQLite::Database db(file_, SQLite::OPEN_READONLY);
     QCOMPARE(versionOf(db), schemaVersion());
+}
+
+namespace {
+
+std::string planOf(SQLite::Database& db, const std::string& query) {
+    SQLite::Statement explain(db, "EXPLAIN QUERY PLAN " + query);
+    std::string plan;
+    while (explain.executeStep()) {
+        plan += explain.getColumn(3).getString() + "\n";
+    }
+    return plan;
+}
+
+} // namespace
+
+// Step 3: the statistics' queries of a period read an index alone, which serves every
+// lookup by time the index it replaces served.
+void RecordTest::migratesFromTheSecondVersion() {
+    fs::create_directories(file_.parent_path());
+    {
+        SQLite::Database db(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(kFirstVersion);
+        db.exec(kSecondStep);
+    }
+    Record record(file_);
+    QCOMPARE(record.openReport().problem, OpenProblem::None);
+    QCOMPARE(record.answers(2, {0, kEnd}).size(), 2U);
+    QCOMPARE(record.confusions(2, {0, 1500}),
+             (std::vector<Confusion>{{"name-by-ear", "major", "minor", 1}}));
+    QCOMPARE(record.cards(2).size(), 1U);
+    SQLite::Database db(file_, SQLite::OPEN_READONLY);
+    QCOMPARE(versionOf(db), 3);
+    const std::string covering = "USING COVERING INDEX answers_of_learner_by_time_with_verdicts";
+    const std::string period = " FROM answers WHERE learner = 1 AND time >= 0 AND time < 9";
+    for (const char* columns :
+         {"SELECT exercise, expected, given", "SELECT time, milliseconds, right AND first_try"}) {
+        const std::string plan = planOf(db, columns + period);
+        QVERIFY2(plan.find(covering) != std::string::npos, plan.c_str());
+    }
+    const std::string answers = planOf(db, "SELECT *" + period + " ORDER BY time, id");
+    QVERIFY2(answers.find("INDEX answers_of_learner_by_time_with_verdicts (learner=? AND time>? "
+                          "AND time<?)") != std::string::npos &&
+                 // only answers given at the same time are sorted, by their number
+                 answers.find("TEMP B-TREE FOR ORDER BY") == std::string::npos,
+             answers.c_str());
+    QCOMPARE(db.execAndGet("SELECT count(*) FROM sqlite_schema WHERE name = "
+                           "'answers_of_learner_by_time'")
+                 .getInt(),
+             0);
 }
 
 void RecordTest::beginsPrivateWithOneUnnamedLearner() {
@@ -176,6 +248,49 @@ void RecordTest::learnerNames_data() {
     QTest::newRow("blanks") << " \t\n " << NameProblem::Empty << "";
     QTest::newRow("taken") << "Ana" << NameProblem::Taken << "";
     QTest::newRow("taken once trimmed") << " Ana " << NameProblem::Taken << "";
+    // Every blank Unicode knows, and only around the name.
+    const QString blanks = QString::fromUtf16(u"\u0085\u00A0\u1680\u2000\u200A\u2028\u2029"
+                                              u"\u202F\u205F\u3000\t\v\f\r\n ");
+    QTest::newRow("no-break spaces") << "\u00A0Ben\u00A0" << NameProblem::None << "Ben";
+    QTest::newRow("ideographic spaces") << QString::fromUtf16(u"\u3000\u30D9\u30F3\u3000")
+                                        << NameProblem::None << QString::fromUtf16(u"\u30D9\u30F3");
+    QTest::newRow("every blank") << blanks + "Ben" + blanks << NameProblem::None << "Ben";
+    QTest::newRow("inner blanks kept")
+        << QString::fromUtf16(u" Ben\u00A0\u3000Ode ") << NameProblem::None
+        << QString::fromUtf16(u"Ben\u00A0\u3000Ode");
+    QTest::newRow("only blanks of every kind") << blanks << NameProblem::Empty << "";
+    QTest::newRow("zero width is no blank") << QString::fromUtf16(u"\u200BBen") << NameProblem::None
+                                            << QString::fromUtf16(u"\u200BBen");
+    // Names told apart whatever their capitals, kept as typed.
+    QTest::newRow("kept as typed") << "bEN" << NameProblem::None << "bEN";
+    QTest::newRow("capitals") << "ANA" << NameProblem::Taken << "";
+    QTest::newRow("small letters") << "ana" << NameProblem::Taken << "";
+    QTest::newRow("mixed, trimmed")
+        << QString::fromUtf16(u"\u00A0aNa ") << NameProblem::Taken << "";
+    QTest::newRow("Latin-1") << QString::fromUtf16(u"\u00C1NNA") << NameProblem::Taken << "";
+    QTest::newRow("Latin-1, small") << QString::fromUtf16(u"\u00E1nna") << NameProblem::Taken << "";
+    QTest::newRow("an accent is another name") << "Anna" << NameProblem::None << "Anna";
+    QTest::newRow("Latin Extended-A")
+        << QString::fromUtf16(u"\u0141UKASZ") << NameProblem::Taken << "";
+    QTest::newRow("Latin Extended-B")
+        << QString::fromUtf16(u"\u0259li") << NameProblem::Taken << "";
+    QTest::newRow("Latin Extended-B titlecase")
+        << QString::fromUtf16(u"\u01C4EMAL") << NameProblem::Taken << "";
+    QTest::newRow("Greek") << QString::fromUtf16(u"\u03A3\u039F\u03A6\u038A\u0391")
+                           << NameProblem::Taken << "";
+    QTest::newRow("Greek final sigma")
+        << QString::fromUtf16(u"\u039D\u038A\u039A\u039F\u03A3") << NameProblem::Taken << "";
+    QTest::newRow("Cyrillic") << QString::fromUtf16(u"\u0416\u0410\u041D\u041D\u0410")
+                              << NameProblem::Taken << "";
+    QTest::newRow("Cyrillic beyond the basic letters")
+        << QString::fromUtf16(u"\u0401\u0436\u0418\u041A") << NameProblem::Taken << "";
+    QTest::newRow("beyond the first plane")
+        << QString::fromUtf16(u"\U0001F3B9MIA") << NameProblem::Taken << "";
+    QTest::newRow("another there") << QString::fromUtf16(u"\U0001F3B8Mia") << NameProblem::None
+                                   << QString::fromUtf16(u"\U0001F3B8Mia");
+    QTest::newRow("another Cyrillic name")
+        << QString::fromUtf16(u"\u0416\u0430\u043D\u0430") << NameProblem::None
+        << QString::fromUtf16(u"\u0416\u0430\u043D\u0430");
 }
 
 // Each name added as a new learner, then given to the first learner: refused both times
@@ -185,7 +300,14 @@ void RecordTest::learnerNames() {
     QFETCH(NameProblem, problem);
     QFETCH(QString, kept);
     Record record(file_);
-    QCOMPARE(record.addLearner("Ana").problem, NameProblem::None);
+    // Ana, Ánna, Łukasz, Əli, ǅemal, Σοφία, Νίκος, Жанна, Ёжик, 🎹Mia
+    for (const char16_t* taken :
+         {u"\U0001F3B9Mia", u"Ana", u"\u00C1nna", u"\u0141ukasz", u"\u018Fli", u"\u01C5emal",
+          u"\u03A3\u03BF\u03C6\u03AF\u03B1", u"\u039D\u03AF\u03BA\u03BF\u03C2",
+          u"\u0416\u0430\u043D\u043D\u0430", u"\u0401\u0436\u0438\u043A"}) {
+        QCOMPARE(record.addLearner(QString::fromUtf16(taken).toStdString()).problem,
+                 NameProblem::None);
+    }
     const auto before = record.learners();
 
     const AddedLearner added = record.addLearner(name.toStdString());
@@ -203,6 +325,34 @@ void RecordTest::learnerNames() {
     QCOMPARE(record.learners().front().name, kept.toStdString());
     QCOMPARE(record.renameLearner(1, name.toStdString()), NameProblem::None); // its own name
     QCOMPARE(record.renameLearner(99, "Cy"), NameProblem::UnknownLearner);
+}
+
+// A learner's own name in other capitals is no other learner's.
+void RecordTest::renamingInOtherCapitals() {
+    Record record(file_);
+    const LearnerId ana = record.addLearner("Ana").id;
+    QCOMPARE(record.renameLearner(ana, " ANA "), NameProblem::None);
+    QCOMPARE(record.learners().back().name, "ANA");
+    QCOMPARE(record.renameLearner(1, "ana"), NameProblem::Taken);
+    QCOMPARE(record.addLearner("aNA").problem, NameProblem::Taken);
+}
+
+// Every character of the scripts the names are told apart in folds as Unicode's simple case
+// folding, which Qt implements on its own, says; and a name's characters each as alone.
+void RecordTest::namesFoldAsUnicodeSays() {
+    const std::array<std::pair<char32_t, char32_t>, 3> scripts = {
+        {{0x0001, 0x058F}, {0x1E00, 0x1EFF}, {0xFF00, 0xFFEF}}};
+    QString everything;
+    for (const auto& [first, last] : scripts) {
+        for (char32_t character = first; character <= last; ++character) {
+            const QString alone = QString::fromUcs4(&character, 1);
+            everything += alone;
+            QCOMPARE(QString::fromStdString(foldedName(alone.toStdString())), alone.toCaseFolded());
+        }
+    }
+    const QString beyond = QString::fromUtf16(u"\U0001F3B9\U0001D11E");
+    QCOMPARE(QString::fromStdString(foldedName((everything + beyond).toStdString())),
+             (everything + beyond).toCaseFolded());
 }
 
 void RecordTest::forgettingALearner() {
@@ -552,6 +702,105 @@ void RecordTest::smallDiskKeepsAnswers() {
     expected.emplace_back("after");
     QCOMPARE(givenIn(record), expected);
     QCOMPARE(integrityOf(file), "ok");
+}
+
+namespace {
+
+constexpr Millis kSittingDay = 20'000 * kDay;
+
+// When an answer was given, and how long it took.
+struct Timed {
+    Millis time = 0;
+    int milliseconds = 0;
+};
+
+Answer answerAt(const std::string& given, Timed timed, Attempt attempt = Attempt::FirstTry) {
+    Answer answer = answerOf(given, timed.time);
+    answer.milliseconds = timed.milliseconds;
+    answer.attempt = attempt;
+    return answer;
+}
+
+Card reviewedAgain(Card card) {
+    ++card.reps;
+    return card;
+}
+
+// What a record held before the sitting.
+void writeEarlierDays(Record& record) {
+    record.recordAnswer(answerAt("major", {kSittingDay + 1000, 900}));
+    record.recordAnswer(answerAt("minor", {kSittingDay + 2000, 3000}));
+    record.recordAnswer(answerAt("major", {kSittingDay + kDay + 500, 700}));
+    record.saveCard(cardOf("major", 300));
+    record.saveCard(cardOf("minor", 500));
+}
+
+// Answers at the same time as one in the file and before another, a confusion new and one
+// known, a card of the file replaced, a new card saved twice.
+void sitAt(Record& record) {
+    record.recordAnswer(answerAt("minor", {kSittingDay + 2000, 1500}));
+    record.recordAnswer(answerAt("diminished", {kSittingDay + kDay + 100, 400}));
+    record.recordAnswer(answerAt("major", {kSittingDay + 3 * kDay, 600}, Attempt::Return));
+    record.saveCard(reviewedAgain(cardOf("major", 100)));
+    record.saveCard(cardOf("augmented", 400));
+    record.saveCard(reviewedAgain(cardOf("augmented", 250)));
+}
+
+} // namespace
+
+// While nothing can be written, what the sitting answered counts all the same: every query
+// tells what it would tell had the file taken it all.
+void RecordTest::queriesCountWhatIsKept_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("newer version") << Fault::NewerVersion;
+    QTest::newRow("full disk") << Fault::FullDisk;
+    QTest::newRow("no file at all") << Fault::NoFile;
+}
+
+void RecordTest::queriesCountWhatIsKept() {
+    QFETCH(Fault, fault);
+    Record written(fs::path(dir_->path().toStdString()) / "written.sqlite");
+    fs::path file = file_;
+    if (fault == Fault::NoFile) {
+        test::writeFile(file_.parent_path().string() + "-a-file", "");
+        file = fs::path(file_.parent_path().string() + "-a-file") / "record.sqlite";
+    } else {
+        Record earlier(file_);
+        writeEarlierDays(earlier);
+        writeEarlierDays(written);
+    }
+    if (fault == Fault::NewerVersion) {
+        SQLite::Database(file_, SQLite::OPEN_READWRITE)
+            .exec("PRAGMA user_version = " + std::to_string(schemaVersion() + 1));
+    }
+    Record kept(file);
+    if (fault == Fault::FullDisk) {
+        kept.limitSize(SQLite::Database(file_).execAndGet("PRAGMA page_count").getInt64());
+        for (int n = 0; n < 1000 && kept.answersKept() == 0; ++n) {
+            const Answer filler = answerAt("filler", {kSittingDay + 5 * kDay + n, 800});
+            kept.recordAnswer(filler);
+            written.recordAnswer(filler);
+        }
+    }
+    const std::size_t before = kept.answersKept();
+    sitAt(kept);
+    sitAt(written);
+    QCOMPARE(kept.answersKept(), before + 3);
+    QVERIFY(!kept.writeKept());
+
+    const Period all{0, kEnd};
+    const Period firstDays{kSittingDay + 2000, kSittingDay + kDay + 200};
+    QCOMPARE(kept.answers(1, all), written.answers(1, all));
+    QCOMPARE(kept.answers(1, firstDays), written.answers(1, firstDays));
+    QCOMPARE(kept.days(1, all, 0), written.days(1, all, 0));
+    QCOMPARE(kept.days(1, firstDays, 120), written.days(1, firstDays, 120));
+    QCOMPARE(kept.confusions(1, all), written.confusions(1, all));
+    QCOMPARE(kept.confusions(1, firstDays), written.confusions(1, firstDays));
+    QCOMPARE(kept.cards(1), written.cards(1));
+    QCOMPARE(kept.dueCards(1, 300), written.dueCards(1, 300));
+    QCOMPARE(kept.dueCards(1, kEnd), written.dueCards(1, kEnd));
+    QCOMPARE(kept.nextDue(1), written.nextDue(1));
+    QVERIFY(kept.answers(2, all).empty() && kept.cards(2).empty());
 }
 
 // Two programs answering at once: each waits for the other's transaction, none is lost.

@@ -661,8 +661,47 @@
         <translation>Noch keine Fehler auf diesem Niveau</translation>
     </message>
     <message>
+        <source>&amp;Learner:</source>
+        <translation>&amp;Lernende:</translation>
+    </message>
+    <message>
+        <source>Whose answers the practice record keeps</source>
+        <translation>Wessen Antworten das Übungsprotokoll aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Lernende verwalten</translation>
+    </message>
+    <message>
+        <source>Adds, renames or forgets a learner</source>
+        <translation>Fügt Lernende hinzu, benennt sie um oder vergisst sie</translation>
+    </message>
+    <message>
         <source>Today&apos;s Review</source>
         <translation>Heutige Wiederholung</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>The practice record could not be read. It was put aside as %1, and a new one was begun.</source>
+        <translation>Das Übungsprotokoll ließ sich nicht lesen. Es wurde als %1 beiseitegelegt, und ein neues wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The practice record was written by a newer version of Tonalith. It is shown as it is, but the answers of this sitting are not kept.</source>
+        <translation>Das Übungsprotokoll stammt von einer neueren Version von Tonalith. Es wird gezeigt, wie es ist, aber die Antworten dieser Sitzung werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The practice record cannot be written now. Your answers are kept in memory and written as soon as it can be.</source>
+        <translation>Das Übungsprotokoll kann gerade nicht geschrieben werden. Deine Antworten werden im Speicher behalten und geschrieben, sobald es wieder geht.</translation>
+    </message>
+    <message>
+        <source>The practice record can be written again: the answers kept in memory have been written.</source>
+        <translation>Das Übungsprotokoll kann wieder geschrieben werden: Die im Speicher behaltenen Antworten sind geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1182,88 @@
     <message>
         <source>Keyboard, at %1 in octave %2%3</source>
         <translation>Tastatur, bei %1 in Oktave %2%3</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::LearnerChoice</name>
+    <message>
+        <source>Unnamed Learner</source>
+        <translation>Ohne Namen</translation>
+    </message>
+    <message>
+        <source>A learner&apos;s name needs at least one letter or sign besides blanks.</source>
+        <translation>Ein Name braucht außer Leerzeichen mindestens ein Zeichen.</translation>
+    </message>
+    <message>
+        <source>A learner&apos;s name has at most %1 characters.</source>
+        <translation>Ein Name hat höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Another learner is called “%1”.</source>
+        <translation>Jemand anderes heißt schon „%1“.</translation>
+    </message>
+    <message>
+        <source>This learner is no longer in the practice record.</source>
+        <translation>Diese Person steht nicht mehr im Übungsprotokoll.</translation>
+    </message>
+    <message>
+        <source>The practice record cannot be changed now.</source>
+        <translation>Das Übungsprotokoll kann gerade nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>&amp;New Learner…</source>
+        <translation>&amp;Neue Person…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Umbenennen…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget This Learner…</source>
+        <translation>Diese Person &amp;vergessen…</translation>
+    </message>
+    <message>
+        <source>New Learner</source>
+        <translation>Neue Person</translation>
+    </message>
+    <message>
+        <source>The new learner&apos;s name:</source>
+        <translation>Name der neuen Person:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Person umbenennen</translation>
+    </message>
+    <message>
+        <source>The new name of “%1”:</source>
+        <translation>Neuer Name für „%1“:</translation>
+    </message>
+    <message>
+        <source>Forget Learner</source>
+        <translation>Person vergessen</translation>
+    </message>
+    <message>
+        <source>Forget the learner “%1”?</source>
+        <translation>„%1“ vergessen?</translation>
+    </message>
+    <message>
+        <source>This deletes the judged answers of “%1” (%2 in all) and their review schedule from the practice record. This cannot be undone.</source>
+        <translation>Damit werden die bewerteten Antworten von „%1“ (insgesamt %2) und der Wiederholungsplan aus dem Übungsprotokoll gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Vergessen</translation>
+    </message>
+    <message>
+        <source>“%1” is not forgotten: the practice record cannot be changed now.</source>
+        <translation>„%1“ wurde nicht vergessen: Das Übungsprotokoll kann gerade nicht geändert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::LearnerNameDialog</name>
+    <message>
+        <source>Learner&apos;s name</source>
+        <translation>Name der Person</translation>
     </message>
 </context>
 <context>

@@ -661,8 +661,47 @@
         <translation>Aún no hay errores en este nivel</translation>
     </message>
     <message>
+        <source>&amp;Learner:</source>
+        <translation>Alu&amp;mno:</translation>
+    </message>
+    <message>
+        <source>Whose answers the practice record keeps</source>
+        <translation>De quién guarda las respuestas el registro de práctica</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Adds, renames or forgets a learner</source>
+        <translation>Añade, renombra u olvida un alumno</translation>
+    </message>
+    <message>
         <source>Today&apos;s Review</source>
         <translation>Repaso de hoy</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>The practice record could not be read. It was put aside as %1, and a new one was begun.</source>
+        <translation>No se pudo leer el registro de práctica. Se apartó como %1 y se empezó uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The practice record was written by a newer version of Tonalith. It is shown as it is, but the answers of this sitting are not kept.</source>
+        <translation>El registro de práctica lo escribió una versión más reciente de Tonalith. Se muestra tal cual, pero las respuestas de esta sesión no se guardan.</translation>
+    </message>
+    <message>
+        <source>The practice record cannot be written now. Your answers are kept in memory and written as soon as it can be.</source>
+        <translation>Ahora no se puede escribir el registro de práctica. Tus respuestas se guardan en memoria y se escriben en cuanto se pueda.</translation>
+    </message>
+    <message>
+        <source>The practice record can be written again: the answers kept in memory have been written.</source>
+        <translation>El registro de práctica se puede volver a escribir: las respuestas guardadas en memoria ya se han escrito.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1182,88 @@
     <message>
         <source>Keyboard, at %1 in octave %2%3</source>
         <translation>Teclado, en %1 en la octava %2%3</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::LearnerChoice</name>
+    <message>
+        <source>Unnamed Learner</source>
+        <translation>Alumno sin nombre</translation>
+    </message>
+    <message>
+        <source>A learner&apos;s name needs at least one letter or sign besides blanks.</source>
+        <translation>El nombre de un alumno necesita al menos un carácter además de los espacios.</translation>
+    </message>
+    <message>
+        <source>A learner&apos;s name has at most %1 characters.</source>
+        <translation>El nombre de un alumno tiene como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Another learner is called “%1”.</source>
+        <translation>Otro alumno ya se llama «%1».</translation>
+    </message>
+    <message>
+        <source>This learner is no longer in the practice record.</source>
+        <translation>Este alumno ya no está en el registro de práctica.</translation>
+    </message>
+    <message>
+        <source>The practice record cannot be changed now.</source>
+        <translation>Ahora no se puede cambiar el registro de práctica.</translation>
+    </message>
+    <message>
+        <source>&amp;New Learner…</source>
+        <translation>&amp;Nuevo alumno…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Renombrar…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget This Learner…</source>
+        <translation>&amp;Olvidar este alumno…</translation>
+    </message>
+    <message>
+        <source>New Learner</source>
+        <translation>Nuevo alumno</translation>
+    </message>
+    <message>
+        <source>The new learner&apos;s name:</source>
+        <translation>Nombre del nuevo alumno:</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Renombrar alumno</translation>
+    </message>
+    <message>
+        <source>The new name of “%1”:</source>
+        <translation>Nuevo nombre de «%1»:</translation>
+    </message>
+    <message>
+        <source>Forget Learner</source>
+        <translation>Olvidar alumno</translation>
+    </message>
+    <message>
+        <source>Forget the learner “%1”?</source>
+        <translation>¿Olvidar al alumno «%1»?</translation>
+    </message>
+    <message>
+        <source>This deletes the judged answers of “%1” (%2 in all) and their review schedule from the practice record. This cannot be undone.</source>
+        <translation>Esto borra del registro de práctica las respuestas evaluadas de «%1» (%2 en total) y su plan de repaso. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Olvidar</translation>
+    </message>
+    <message>
+        <source>“%1” is not forgotten: the practice record cannot be changed now.</source>
+        <translation>«%1» no se ha olvidado: ahora no se puede cambiar el registro de práctica.</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::LearnerNameDialog</name>
+    <message>
+        <source>Learner&apos;s name</source>
+        <translation>Nombre del alumno</translation>
     </message>
 </context>
 <context>

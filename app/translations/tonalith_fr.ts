@@ -661,8 +661,47 @@
         <translation>Aucune erreur pour l’instant à ce niveau</translation>
     </message>
     <message>
+        <source>&amp;Learner:</source>
+        <translation>&amp;Élève :</translation>
+    </message>
+    <message>
+        <source>Whose answers the practice record keeps</source>
+        <translation>L’élève dont le carnet d’exercices garde les réponses</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Adds, renames or forgets a learner</source>
+        <translation>Ajoute, renomme ou oublie un élève</translation>
+    </message>
+    <message>
         <source>Today&apos;s Review</source>
         <translation>Révision du jour</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNotice</name>
+    <message>
+        <source>The practice record could not be read. It was put aside as %1, and a new one was begun.</source>
+        <translation>Le carnet d’exercices n’a pas pu être lu. Il a été mis de côté sous le nom %1, et un nouveau a été commencé.</translation>
+    </message>
+    <message>
+        <source>The practice record was written by a newer version of Tonalith. It is shown as it is, but the answers of this sitting are not kept.</source>
+        <translation>Le carnet d’exercices a été écrit par une version plus récente de Tonalith. Il est montré tel quel, mais les réponses de cette séance ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>The practice record cannot be written now. Your answers are kept in memory and written as soon as it can be.</source>
+        <translation>Le carnet d’exercices ne peut pas être écrit pour l’instant. Vos réponses sont gardées en mémoire et écrites dès que possible.</translation>
+    </message>
+    <message>
+        <source>The practice record can be written again: the answers kept in memory have been written.</source>
+        <translation>Le carnet d’exercices peut de nouveau être écrit : les réponses gardées en mémoire ont été écrites.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1182,88 @@
     <message>
         <source>Keyboard, at %1 in octave %2%3</source>
         <translation>Clavier, sur %1 à l’octave %2%3</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::LearnerChoice</name>
+    <message>
+        <source>Unnamed Learner</source>
+        <translation>Élève sans nom</translation>
+    </message>
+    <message>
+        <source>A learner&apos;s name needs at least one letter or sign besides blanks.</source>
+        <translation>Un nom d’élève doit contenir au moins un caractère autre qu’un espace.</translation>
+    </message>
+    <message>
+        <source>A learner&apos;s name has at most %1 characters.</source>
+        <translation>Un nom d’élève a au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Another learner is called “%1”.</source>
+        <translation>Un autre élève s’appelle déjà « %1 ».</translation>
+    </message>
+    <message>
+        <source>This learner is no longer in the practice record.</source>
+        <translation>Cet élève n’est plus dans le carnet d’exercices.</translation>
+    </message>
+    <message>
+        <source>The practice record cannot be changed now.</source>
+        <translation>Le carnet d’exercices ne peut pas être modifié pour l’instant.</translation>
+    </message>
+    <message>
+        <source>&amp;New Learner…</source>
+        <translation>&amp;Nouvel élève…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <translation>&amp;Renommer…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget This Learner…</source>
+        <translation>&amp;Oublier cet élève…</translation>
+    </message>
+    <message>
+        <source>New Learner</source>
+        <translation>Nouvel élève</translation>
+    </message>
+    <message>
+        <source>The new learner&apos;s name:</source>
+        <translation>Nom du nouvel élève :</translation>
+    </message>
+    <message>
+        <source>Rename Learner</source>
+        <translation>Renommer l’élève</translation>
+    </message>
+    <message>
+        <source>The new name of “%1”:</source>
+        <translation>Nouveau nom de « %1 » :</translation>
+    </message>
+    <message>
+        <source>Forget Learner</source>
+        <translation>Oublier l’élève</translation>
+    </message>
+    <message>
+        <source>Forget the learner “%1”?</source>
+        <translation>Oublier l’élève « %1 » ?</translation>
+    </message>
+    <message>
+        <source>This deletes the judged answers of “%1” (%2 in all) and their review schedule from the practice record. This cannot be undone.</source>
+        <translation>Cela efface du carnet d’exercices les réponses jugées de « %1 » (%2 en tout) et son programme de révision. C’est irréversible.</translation>
+    </message>
+    <message>
+        <source>&amp;Forget</source>
+        <translation>&amp;Oublier</translation>
+    </message>
+    <message>
+        <source>“%1” is not forgotten: the practice record cannot be changed now.</source>
+        <translation>« %1 » n’est pas oublié : le carnet d’exercices ne peut pas être modifié pour l’instant.</translation>
+    </message>
+</context>
+<context>
+    <name>tonalith::LearnerNameDialog</name>
+    <message>
+        <source>Learner&apos;s name</source>
+        <translation>Nom de l’élève</translation>
     </message>
 </context>
 <context>

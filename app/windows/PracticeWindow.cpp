@@ -10,8 +10,10 @@
 #include "app/sound/ChordPlayer.h"
 #include "app/windows/AnswerPad.h"
 #include "app/windows/KeyPracticePage.h"
+#include "app/windows/LearnerChoice.h"
 #include "app/windows/PracticeWords.h"
 #include "app/windows/RecordKeeper.h"
+#include "app/windows/RecordNotice.h"
 #include "app/windows/ShownParts.h"
 #include "app/windows/StatisticsView.h"
 #include "learning/ReviewPlan.h"
@@ -82,6 +84,19 @@ practice::SoundState soundOf(const ChordPlayer& player) {
     return practice::SoundUnavailable{player.problem().toStdString()};
 }
 
+// A choice with its caption as the label before it; any other control as it is.
+void addWithCaption(QBoxLayout* row, const ControlRow& control, QWidget* made) {
+    if (control.kind == ControlKind::Choice) {
+        auto* label =
+            new QLabel(translated(control.caption, text_context::kPractice), made->parentWidget());
+        label->setObjectName(made->objectName() + QStringLiteral("Label"));
+        label->setBuddy(made);
+        label->setHidden(made->isHidden());
+        row->addWidget(label);
+    }
+    row->addWidget(made);
+}
+
 QFont scaledBold(QFont font, qreal scale) {
     font.setPointSizeF(font.pointSizeF() * scale);
     font.setBold(true);
@@ -117,6 +132,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
     buildControls();
     arrangeParts();
     fillChoices();
+    showRecordParts();
     connectControls();
     connectRecord();
     setShortcutTips();
@@ -217,6 +233,7 @@ void PracticeWindow::setShortcutTips() {
 }
 
 void PracticeWindow::arrangeParts() {
+    auto* learners = new QHBoxLayout;
     auto* choices = new QHBoxLayout;
     auto* pageButtons = new QHBoxLayout;
     auto* promptRow = new QHBoxLayout;
@@ -228,17 +245,19 @@ void PracticeWindow::arrangeParts() {
     auto* verdictRow = new QHBoxLayout;
     verdictRow->addWidget(verdictIcon_);
     QBoxLayout* inGroup = nullptr;
+    QWidget* recordNotice = nullptr;
     for (const ControlRow& row : practice_window::kControls) {
         QWidget* made = controls_->get(static_cast<PracticeRole>(row.role));
         switch (static_cast<Part>(row.part)) {
-        case Part::Choices: {
-            auto* label = new QLabel(translated(row.caption, text_context::kPractice), this);
-            label->setObjectName(made->objectName() + QStringLiteral("Label"));
-            label->setBuddy(made);
-            choices->addWidget(label);
-            choices->addWidget(made);
+        case Part::Learners:
+            addWithCaption(learners, row, made);
             break;
-        }
+        case Part::Choices:
+            addWithCaption(choices, row, made);
+            break;
+        case Part::RecordNotice:
+            recordNotice = made;
+            break;
         case Part::Pages:
             pageButtons->addWidget(made);
             break;
@@ -273,6 +292,7 @@ void PracticeWindow::arrangeParts() {
             break;
         }
     }
+    learners->addStretch();
     choices->addStretch();
     pageButtons->addStretch();
     promptRow->setStretch(0, 1);
@@ -311,7 +331,9 @@ void PracticeWindow::arrangeParts() {
     // keep as they had it.
     pages_->addWidget(scrolling(keyPage_, "KeyPracticeScroller", keyPage_->accessibleName()));
     auto* window = new QVBoxLayout(this);
+    window->addLayout(learners);
     window->addLayout(choices);
+    window->addWidget(recordNotice);
     window->addLayout(pageButtons);
     window->addWidget(pages_, kLowerStretch);
     orderTabs();
@@ -369,6 +391,18 @@ QScrollArea* PracticeWindow::scrolling(QWidget* part, const char* name, const QS
     scroller->setAccessibleName(spoken);
     scroller->setMinimumHeight(kLowerLines * fontMetrics().lineSpacing());
     return scroller;
+}
+
+// Who practises, and what became of the record on opening, are shown only where there is
+// a record: without one the window is as it always was.
+void PracticeWindow::showRecordParts() {
+    if (record_ == nullptr || record_->record() == nullptr) {
+        return;
+    }
+    new LearnerChoice(control<QComboBox>(PracticeRole::Learner),
+                      control<QPushButton>(PracticeRole::LearnerMenu), *record_);
+    findChild<QLabel*>(QStringLiteral("LearnerLabel"))->show();
+    showRecordNotice(control<QLabel>(PracticeRole::RecordNotice), *record_);
 }
 
 void PracticeWindow::fillChoices() {

@@ -72,6 +72,7 @@ class PracticeWindow : public QWidget {
     void orderTabs();
     [[nodiscard]] QScrollArea* scrolling(QWidget* part, const char* name, const QString& spoken);
     void fillChoices();
+    void showRecordParts();
     void connectControls();
     void connectChoices();
     void connectPages();

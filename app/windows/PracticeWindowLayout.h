@@ -21,6 +21,9 @@ enum class PracticeRole : Role {
     Level,
     Roots,
     Positions,
+    Learner,
+    LearnerMenu,
+    RecordNotice,
     PracticePage,
     StatisticsPage,
     SoundOff,
@@ -54,14 +57,16 @@ enum class PracticeRole : Role {
 
 // Where a control goes; the window arranges the parts.
 enum class Part : std::uint8_t {
-    Choices,  // what is practised, along the top
-    Pages,    // under them, the buttons that show the practice or its statistics
-    Notice,   // at the top of the lower part: why something is not available
-    Question, // the prompt, over the drawings, and the test's progress at its right
-    Sound,    // under the drawings
-    Actions,  // under the answer buttons
-    Result,   // the verdict and its words, at the top of the scrolling part
-    Summary,  // the test's summary, under the result once a test is over
+    Learners,     // who practises, along the top
+    Choices,      // under them, what is practised
+    RecordNotice, // under them: what became of the practice record on opening
+    Pages,        // under them, the buttons that show the practice or its statistics
+    Notice,       // at the top of the lower part: why something is not available
+    Question,     // the prompt, over the drawings, and the test's progress at its right
+    Sound,        // under the drawings
+    Actions,      // under the answer buttons
+    Result,       // the verdict and its words, at the top of the scrolling part
+    Summary,      // the test's summary, under the result once a test is over
     InSummary,
     Statistics,   // a page of its own
     InStatistics, // the figures' words, along the top of the page
@@ -85,10 +90,13 @@ constexpr std::uint8_t at(Part part) {
 // for Check and Next by Enter.
 // clang-format off
 inline constexpr auto kControls = std::to_array<ControlRow>({
+    {.kind = K::Choice, .role = R(P::Learner), .name = "Learner", .caption = QT_TRANSLATE_NOOP("Practice", "&Learner:"), .visibleAtStart = false, .toolTip = QT_TRANSLATE_NOOP("Practice", "Whose answers the practice record keeps"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Learner"), .part = at(Part::Learners)},
+    {.kind = K::PushButton, .role = R(P::LearnerMenu), .name = "LearnerMenu", .caption = QT_TRANSLATE_NOOP("Practice", "Learners"), .visibleAtStart = false, .toolTip = QT_TRANSLATE_NOOP("Practice", "Adds, renames or forgets a learner"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Learners"), .part = at(Part::Learners)},
     {.kind = K::Choice, .role = R(P::Exercise), .name = "Exercise", .caption = QT_TRANSLATE_NOOP("Practice", "&Exercise:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Exercise"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Level), .name = "Level", .caption = QT_TRANSLATE_NOOP("Practice", "&Level:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Level"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Roots), .name = "Roots", .caption = QT_TRANSLATE_NOOP("Practice", "R&oots:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Roots"), .part = at(Part::Choices)},
     {.kind = K::Choice, .role = R(P::Positions), .name = "Positions", .caption = QT_TRANSLATE_NOOP("Practice", "&Inversions:"), .accessibleName = QT_TRANSLATE_NOOP("Practice", "Inversions"), .part = at(Part::Choices)},
+    {.kind = K::WrappedLabel, .role = R(P::RecordNotice), .name = "RecordNotice", .visibleAtStart = false, .part = at(Part::RecordNotice)},
     {.kind = K::PushButton, .role = R(P::PracticePage), .name = "PracticePage", .caption = QT_TRANSLATE_NOOP("Practice", "P&ractice"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Shows the question and your answers"), .part = at(Part::Pages)},
     {.kind = K::PushButton, .role = R(P::StatisticsPage), .name = "StatisticsPage", .caption = QT_TRANSLATE_NOOP("Practice", "St&atistics"), .toolTip = QT_TRANSLATE_NOOP("Practice", "Shows the figures of the exercise and the level chosen"), .part = at(Part::Pages)},
     {.kind = K::WrappedLabel, .role = R(P::SoundOff), .name = "SoundOff", .part = at(Part::Notice)},

@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 #include <chrono>
+#include <utility>
 
 namespace tonalith {
 
@@ -35,6 +36,7 @@ void RecordKeeper::open() {
     record_ = std::make_unique<record::Record>(*file_);
     const auto learners = record_->learners();
     learner_ = learners.empty() ? 0 : learners.front().id;
+    writable_ = record_->isWritable();
     writeAgain_.start();
 }
 
@@ -47,8 +49,13 @@ void RecordKeeper::chooseLearner(record::LearnerId learner) {
 }
 
 void RecordKeeper::tryWritingKept() {
-    if (record_) {
-        record_->writeKept();
+    if (!record_) {
+        return;
+    }
+    record_->writeKept();
+    const bool wasWritable = std::exchange(writable_, record_->isWritable());
+    if (writable_ && !wasWritable) {
+        emit writingWorksAgain();
     }
 }
 

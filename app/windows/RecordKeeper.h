@@ -35,15 +35,19 @@ class RecordKeeper : public QObject {
     [[nodiscard]] record::LearnerId learner() const { return learner_; }
     void chooseLearner(record::LearnerId learner);
 
-  signals:
-    void learnerChanged();
-
-  private:
+    // Writes what the record keeps in memory, if the file takes it now; the timer calls it.
     void tryWritingKept();
 
+  signals:
+    void learnerChanged();
+    // A record that could not be written when opened, or since, has just written.
+    void writingWorksAgain();
+
+  private:
     std::optional<std::filesystem::path> file_;
     std::unique_ptr<record::Record> record_;
     record::LearnerId learner_ = 0;
+    bool writable_ = false;
     QTimer writeAgain_;
 };
 
