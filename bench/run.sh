@@ -100,6 +100,11 @@ for answers in 0 1000000; do
         echo "| progress: $days chosen to painted, $answers answers | $painted | | | under 200 ms |"
     done
 done
+learning=$("$build/bench/bench_learning" 5000 2>/dev/null)
+kept=$(sed -n 's/^answer kept, its card reviewed: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$learning")
+planned=$(sed -n 's/^today.s review planned: \([0-9.]*\) ms, \([0-9.]*\) ms$/\1 ms median, \2 ms 95th percentile/p' <<<"$learning")
+echo "| practice record: an answer kept before its verdict, its card reviewed | $kept | | | under 2 ms |"
+echo "| practice record: Today's Review planned from 5,000 answers | $planned | | | |"
 "$here/startup.sh" "$build" "${RUNS:-15}"
 "$here/sound.sh" "$build"
 "$here/keys.sh" "$build"

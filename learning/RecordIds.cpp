@@ -20,8 +20,8 @@ std::string_view idOf(const std::array<Named<Value>, Count>& table, Value value)
 }
 
 template <typename Value, std::size_t Count>
-std::optional<Value> valueOf(const std::array<Named<Value>, Count>& table, std::string_view id) {
-    const auto* row = std::ranges::find(table, id, &Named<Value>::id);
+std::optional<Value> valueOf(const std::array<Named<Value>, Count>& table, std::string_view kept) {
+    const auto* row = std::ranges::find(table, kept, &Named<Value>::id);
     return row == table.end() ? std::nullopt : std::optional(row->value);
 }
 
@@ -96,11 +96,11 @@ std::string_view exerciseId(Exercise exercise) {
 std::string_view exerciseId(KeyExercise exercise) {
     return idOf(kKeyExercises, exercise);
 }
-std::optional<Exercise> chordExerciseOfId(std::string_view id) {
-    return valueOf(kChordExercises, id);
+std::optional<Exercise> chordExerciseOfId(std::string_view kept) {
+    return valueOf(kChordExercises, kept);
 }
-std::optional<KeyExercise> keyExerciseOfId(std::string_view id) {
-    return valueOf(kKeyExercises, id);
+std::optional<KeyExercise> keyExerciseOfId(std::string_view kept) {
+    return valueOf(kKeyExercises, kept);
 }
 
 std::string_view levelId(Level level) {
@@ -109,35 +109,35 @@ std::string_view levelId(Level level) {
 std::string_view levelId(KeyLevel level) {
     return idOf(kKeyLevels, level);
 }
-std::optional<Level> chordLevelOfId(std::string_view id) {
-    return valueOf(kChordLevels, id);
+std::optional<Level> chordLevelOfId(std::string_view kept) {
+    return valueOf(kChordLevels, kept);
 }
-std::optional<KeyLevel> keyLevelOfId(std::string_view id) {
-    return valueOf(kKeyLevels, id);
+std::optional<KeyLevel> keyLevelOfId(std::string_view kept) {
+    return valueOf(kKeyLevels, kept);
 }
 
 std::string_view kindId(ChordKind kind) {
     return idOf(kKinds, kind);
 }
-std::optional<ChordKind> kindOfId(std::string_view id) {
-    return valueOf(kKinds, id);
+std::optional<ChordKind> kindOfId(std::string_view kept) {
+    return valueOf(kKinds, kept);
 }
 
 std::string_view inversionId(Inversion inversion) {
     return idOf(kInversions, inversion);
 }
-std::optional<Inversion> inversionOfId(std::string_view id) {
-    return valueOf(kInversions, id);
+std::optional<Inversion> inversionOfId(std::string_view kept) {
+    return valueOf(kInversions, kept);
 }
 
 std::string rootId(PitchClass root) {
     return std::to_string(root.semitonesAboveC());
 }
 
-std::optional<PitchClass> rootOfId(std::string_view id) {
+std::optional<PitchClass> rootOfId(std::string_view kept) {
     int semitones = -1;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), semitones);
-    if (error != std::errc{} || end != id.data() + id.size() || semitones < 0 ||
+    const auto [end, error] = std::from_chars(kept.data(), kept.data() + kept.size(), semitones);
+    if (error != std::errc{} || end != kept.data() + kept.size() || semitones < 0 ||
         semitones >= kSemitonesPerOctave) {
         return std::nullopt;
     }

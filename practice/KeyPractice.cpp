@@ -106,6 +106,12 @@ void KeyPractice::ask() {
 void KeyPractice::judge(KeyJudgement judgement) {
     judgement.firstTry = !schedule().isReturn();
     schedule().answered(judgement.right);
+    ++answersJudged_;
+    lastJudged_ = KeyJudgedAnswer{.exercise = exercise_,
+                                  .level = level_,
+                                  .question = question_,
+                                  .judgement = judgement,
+                                  .inTest = test_.has_value()};
     if (!test_) {
         statistics_.record(exercise_, level_, question_, judgement);
         judgement_ = std::move(judgement);

@@ -27,6 +27,15 @@ struct KeyTestSummary {
     std::vector<KeyTestAnswer> missed; // in the order they were asked
 };
 
+// An answer in a key as it was judged, with what was practised when it was.
+struct KeyJudgedAnswer {
+    KeyExercise exercise = KeyExercise::NameTheDegree;
+    KeyLevel level = KeyLevel::PrimaryTriads;
+    KeyQuestion question;
+    KeyJudgement judgement;
+    bool inTest = false;
+};
+
 class KeyPractice {
   public:
     explicit KeyPractice(std::uint32_t seed);
@@ -76,6 +85,10 @@ class KeyPractice {
 
     [[nodiscard]] const KeyStatistics& statistics() const { return statistics_; }
 
+    // Every answer judged so far, in a test too; a new number is a new answer.
+    [[nodiscard]] int answersJudged() const { return answersJudged_; }
+    [[nodiscard]] const std::optional<KeyJudgedAnswer>& lastJudged() const { return lastJudged_; }
+
   private:
     using KeySchedule = BasicSchedule<KeyQuestion>;
     struct Test {
@@ -105,6 +118,8 @@ class KeyPractice {
     std::vector<RomanNumeral> named_;
     std::optional<KeyJudgement> judgement_;
     KeyStatistics statistics_;
+    int answersJudged_ = 0;
+    std::optional<KeyJudgedAnswer> lastJudged_;
 };
 
 } // namespace tonalith::practice

@@ -56,6 +56,7 @@ Practice::Practice(std::uint32_t seed) : seeds_(seed), schedule_(newSchedule(tru
 
 void Practice::chooseExercise(Exercise exercise) {
     exercise_ = exercise;
+    review_.reset();
     summary_.reset();
     restart();
 }
@@ -156,6 +157,21 @@ KeysAnswer Practice::answerWithKeys(const KeySet& played) {
     return KeysAnswer::Taken;
 }
 
+void Practice::review(std::vector<ReviewQuestion> questions) {
+    test_.reset();
+    summary_.reset();
+    review_ = ReviewQueue(std::move(questions));
+    ask();
+}
+
+std::size_t Practice::reviewDueLeft() const {
+    if (!review_) {
+        return 0;
+    }
+    const bool askingDue = phase_ == Phase::Asking && review_->askedIsDue();
+    return review_->dueLeft() + (askingDue ? 1 : 0);
+}
+
 void Practice::next() {
     if (phase_ == Phase::TestOver || phase_ == Phase::Answered) {
         ask();
@@ -163,6 +179,9 @@ void Practice::next() {
 }
 
 void Practice::startTest() {
+    if (review_) {
+        return;
+    }
     summary_.reset();
     test_ = Test{newSchedule(false), {}};
     ask();
@@ -192,9 +211,13 @@ void Practice::restart() {
 }
 
 void Practice::ask() {
-    question_ = schedule().next();
+    if (review_) {
+        askReviewed();
+    } else {
+        question_ = schedule().next();
+        phase_ = Phase::Asking;
+    }
     ++questionsAsked_;
-    phase_ = Phase::Asking;
     chosenKind_.reset();
     chosenRoot_.reset();
     chosenInversion_.reset();
@@ -202,9 +225,26 @@ void Practice::ask() {
     judgement_.reset();
 }
 
+void Practice::askReviewed() {
+    const std::optional<ReviewQuestion> asked = review_->next();
+    if (!asked) {
+        phase_ = Phase::ReviewOver;
+        return;
+    }
+    exercise_ = asked->exercise;
+    question_ = asked->question;
+    phase_ = Phase::Asking;
+}
+
 void Practice::judge(Judgement judgement) {
-    judgement.firstTry = !schedule().isReturn();
-    schedule().answered(judgement.right);
+    if (review_) {
+        judgement.firstTry = !review_->isReturn();
+        review_->answered(judgement.right);
+    } else {
+        judgement.firstTry = !schedule().isReturn();
+        schedule().answered(judgement.right);
+    }
+    noteJudged(judgement);
     if (!test_) {
         statistics_.record(exercise_, level_, question_, judgement);
         judgement_ = judgement;
@@ -217,6 +257,15 @@ void Practice::judge(Judgement judgement) {
         return;
     }
     endTest();
+}
+
+void Practice::noteJudged(const Judgement& judgement) {
+    ++answersJudged_;
+    lastJudged_ = JudgedAnswer{.exercise = exercise_,
+                               .level = level_,
+                               .question = question_,
+                               .judgement = judgement,
+                               .inTest = test_.has_value()};
 }
 
 void Practice::endTest() {

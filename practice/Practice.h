@@ -5,6 +5,7 @@
 // questions, and the statistics of the run.
 
 #include "notation/HeldKeys.h"
+#include "practice/ReviewQueue.h"
 #include "practice/Schedule.h"
 #include "practice/Statistics.h"
 
@@ -31,9 +32,20 @@ struct TestSummary {
 
 // Where the session stands.
 enum class Phase : std::uint8_t {
-    Asking,   // a question waits for its answer
-    Answered, // the judgement is out; next() asks the next question
-    TestOver, // a test's summary is out; next() goes back to practising
+    Asking,     // a question waits for its answer
+    Answered,   // the judgement is out; next() asks the next question
+    TestOver,   // a test's summary is out; next() goes back to practising
+    ReviewOver, // today's review has nothing more to ask
+};
+
+// An answer as it was judged, with what was practised when it was: what a record of the
+// learner's answers keeps. In a test it is judged as it is given, though not yet shown.
+struct JudgedAnswer {
+    Exercise exercise = Exercise::HearAndName;
+    Level level = Level::MajorAndMinor;
+    Question question{};
+    Judgement judgement;
+    bool inTest = false;
 };
 
 // What keys played on an instrument did: answered the question, formed no chord that
@@ -108,6 +120,19 @@ class Practice {
 
     [[nodiscard]] const Statistics& statistics() const { return statistics_; }
 
+    // Every answer judged so far is counted, in a test too; a new number is a new answer.
+    [[nodiscard]] int answersJudged() const { return answersJudged_; }
+    [[nodiscard]] const std::optional<JudgedAnswer>& lastJudged() const { return lastJudged_; }
+
+    // Today's review asks these questions in order, each in its own exercise, which
+    // exercise() then follows, at the level and roots chosen; misses return as in practice,
+    // and no test is taken. Another exercise chosen ends it; another level or range keeps
+    // asking what is left until new questions are given.
+    void review(std::vector<ReviewQuestion> questions);
+    [[nodiscard]] bool reviewing() const { return review_.has_value(); }
+    // The chords due today that the review has still to ask, the one asked now among them.
+    [[nodiscard]] std::size_t reviewDueLeft() const;
+
   private:
     struct Test {
         Schedule schedule;
@@ -115,7 +140,9 @@ class Practice {
     };
     void restart();
     void ask();
+    void askReviewed();
     void judge(Judgement judgement);
+    void noteJudged(const Judgement& judgement);
     void judgeKeysBuilt();
     void endTest();
     [[nodiscard]] Schedule& schedule() { return test_ ? test_->schedule : schedule_; }
@@ -138,6 +165,9 @@ class Practice {
     KeySet builtKeys_;
     std::optional<Judgement> judgement_;
     Statistics statistics_;
+    int answersJudged_ = 0;
+    std::optional<JudgedAnswer> lastJudged_;
+    std::optional<ReviewQueue> review_;
 };
 
 } // namespace tonalith::practice

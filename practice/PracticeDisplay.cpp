@@ -29,6 +29,11 @@ PromptKind promptOf(Exercise exercise) {
     return PromptKind::Hear;
 }
 
+// Nothing is asked any more: a test's summary or the end of today's review.
+bool over(Phase phase) {
+    return phase == Phase::TestOver || phase == Phase::ReviewOver;
+}
+
 // Where the answer to a new question starts.
 Attention startOf(Exercise exercise) {
     switch (exercise) {
@@ -116,6 +121,20 @@ void PracticeScreen::startTest() {
     act([](Practice& session) { session.startTest(); });
 }
 
+void PracticeScreen::review(ReviewPlan plan) {
+    nextDue_ = plan.nextDue;
+    summaryShown_ = false;
+    act([&plan, this](Practice& session) {
+        session.review(std::move(plan.questions));
+        reviewStartedAt_ = session.questionsAsked();
+    });
+}
+
+void PracticeScreen::setNextReview(std::optional<std::chrono::local_days> day) {
+    nextDue_ = day;
+    showReview();
+}
+
 void PracticeScreen::stopTest() {
     bool stopped = false;
     act([&stopped](Practice& session) { stopped = session.stopTest(); });
@@ -138,7 +157,7 @@ KeysAnswer PracticeScreen::answerWithKeys(const KeySet& played) {
 }
 
 void PracticeScreen::playQuestion(bool noteByNote) {
-    if (practice_.phase() != Phase::TestOver) {
+    if (!over(practice_.phase())) {
         request(practice_.question(), noteByNote);
     }
 }
@@ -188,9 +207,9 @@ void PracticeScreen::setVisible(bool visible) {
 void PracticeScreen::show() {
     const Phase phase = practice_.phase();
     const bool testing = practice_.testing();
-    display_.startTestShown = !testing;
+    display_.startTestShown = !testing && !practice_.reviewing();
     display_.stopTestShown = testing;
-    display_.nextEnabled = phase != Phase::Asking;
+    display_.nextEnabled = phase != Phase::Asking && phase != Phase::ReviewOver;
     display_.testQuestion = testing ? std::optional{practice_.testQuestionNumber()} : std::nullopt;
     display_.summary = practice_.testSummary();
     display_.verdict = phase == Phase::Answered && !testing
@@ -203,7 +222,8 @@ void PracticeScreen::show() {
     showSoundButtons();
     showResult();
     showStatistics();
-    display_.enter = phase != Phase::Asking ? EnterPresses::Next
+    showReview();
+    display_.enter = display_.nextEnabled ? EnterPresses::Next
                      : display_.answers.checkShown && display_.answers.checkEnabled
                          ? EnterPresses::Check
                          : EnterPresses::Nothing;
@@ -217,15 +237,19 @@ void PracticeScreen::showChoices() {
     choices.roots = practice_.roots();
     choices.positions = practice_.positions();
     choices.enabled = !practice_.testing();
-    choices.positionsEnabled = choices.enabled && choices.exercise != Exercise::NameTheInversion;
+    choices.reviewing = practice_.reviewing();
+    choices.positionsEnabled =
+        choices.enabled && (choices.reviewing || choices.exercise != Exercise::NameTheInversion);
 }
 
 void PracticeScreen::showPrompt() {
     const Exercise exercise = practice_.exercise();
     const Question& asked = practice_.question();
-    const bool over = practice_.phase() == Phase::TestOver;
+    const Phase phase = practice_.phase();
     display_.prompt = {
-        .kind = over ? PromptKind::TestOver : promptOf(exercise),
+        .kind = phase == Phase::TestOver     ? PromptKind::TestOver
+                : phase == Phase::ReviewOver ? PromptKind::ReviewOver
+                                             : promptOf(exercise),
         .chord = exercise == Exercise::NameTheInversion ? Chord{asked.root, asked.kind} : asked,
         .buildHint = exercise == Exercise::BuildTheChord};
 }
@@ -234,6 +258,9 @@ void PracticeScreen::showDrawings() {
     const Question& asked = practice_.question();
     const Exercise exercise = practice_.exercise();
     switch (practice_.phase()) {
+    case Phase::ReviewOver:
+        display_.drawings = {};
+        break;
     case Phase::TestOver:
         if (missedShown_) {
             const TestAnswer& missed =
@@ -260,7 +287,7 @@ void PracticeScreen::showDrawings() {
 void PracticeScreen::showAnswers() {
     const Exercise exercise = practice_.exercise();
     const Phase phase = practice_.phase();
-    const bool over = phase == Phase::TestOver;
+    const bool nothingAsked = over(phase);
     AnswersShown& answers = display_.answers;
     answers.kindsShown = names(exercise);
     answers.rootsShown = exercise == Exercise::ReadAndName;
@@ -271,9 +298,9 @@ void PracticeScreen::showAnswers() {
             hasInversion(practice_.question().kind, kAllInversions.at(i));
     }
     answers.enabled = phase == Phase::Asking;
-    answers.chosenKind = over ? std::nullopt : practice_.chosenKind();
-    answers.chosenRoot = over ? std::nullopt : practice_.chosenRoot();
-    answers.chosenInversion = over ? std::nullopt : practice_.chosenInversion();
+    answers.chosenKind = nothingAsked ? std::nullopt : practice_.chosenKind();
+    answers.chosenRoot = nothingAsked ? std::nullopt : practice_.chosenRoot();
+    answers.chosenInversion = nothingAsked ? std::nullopt : practice_.chosenInversion();
     answers.checkShown = exercise == Exercise::BuildTheChord;
     answers.checkEnabled = answers.enabled && !practice_.builtKeys().empty();
 }
@@ -284,12 +311,12 @@ void PracticeScreen::showAnswers() {
 void PracticeScreen::showSoundButtons() {
     const Exercise exercise = practice_.exercise();
     const Phase phase = practice_.phase();
-    const bool hearing = exercise == Exercise::HearAndName && phase != Phase::TestOver;
+    const bool hearing = exercise == Exercise::HearAndName && !over(phase);
     const bool answered = phase == Phase::Answered;
     const bool wrong = answered && !practice_.judgement()->right &&
                        practice_.judgement()->answered.has_value() &&
                        exercise != Exercise::BuildTheChord;
-    const bool namingInversion = exercise == Exercise::NameTheInversion && phase != Phase::TestOver;
+    const bool namingInversion = exercise == Exercise::NameTheInversion && !over(phase);
     display_.soundButtons = {.playAgain =
                                  hearing || namingInversion || (answered && reads(exercise)),
                              .playNotes = hearing,
@@ -358,6 +385,19 @@ void PracticeScreen::showStatistics() {
     shown.confusions = !naming;
 }
 
+void PracticeScreen::showReview() {
+    if (!practice_.reviewing()) {
+        display_.review.reset();
+        return;
+    }
+    const Phase phase = practice_.phase();
+    display_.review = ReviewShown{.dueLeft = practice_.reviewDueLeft(),
+                                  .asked = practice_.questionsAsked() > reviewStartedAt_ ||
+                                           phase != Phase::ReviewOver,
+                                  .over = phase == Phase::ReviewOver,
+                                  .nextDue = nextDue_};
+}
+
 // What has just happened is heard and takes the attention once: a new question, a
 // judgement, a test's end.
 void PracticeScreen::takeNotice() {
@@ -374,6 +414,9 @@ void PracticeScreen::takeNotice() {
     } else if (phase == Phase::TestOver && !summaryShown_) {
         summaryShown_ = true;
         attend(Attention::Summary);
+    } else if (phase == Phase::ReviewOver && !summaryShown_) {
+        summaryShown_ = true;
+        attend(Attention::ReviewOver);
     }
     keysMadeNoChord_.reset();
 }

@@ -11,6 +11,8 @@
 #include "practice/Practice.h"
 
 #include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,7 +36,7 @@ struct SoundUnavailable {
 using SoundState = std::variant<SoundUnknown, SoundAvailable, SoundUnavailable>;
 
 // What the prompt over the drawings asks.
-enum class PromptKind : std::uint8_t { Hear, Read, Build, NameTheInversion, TestOver };
+enum class PromptKind : std::uint8_t { Hear, Read, Build, NameTheInversion, TestOver, ReviewOver };
 
 struct Prompt {
     PromptKind kind = PromptKind::Hear;
@@ -53,6 +55,27 @@ struct ChoicesShown {
     bool enabled = true;          // all but a test's
     bool positionsEnabled = true; // "Name the Inversion" asks every inversion
     bool hearingOffered = true;   // "Hear and Name" needs sound
+    bool reviewing = false;       // today's review, whatever exercise its question is in
+};
+
+// What today's review has in store, for the learner to plan a sitting by: the chords due,
+// or when the next falls due; the weak spots and new chords asked after them are extras.
+struct ReviewShown {
+    // The chords due today still to ask, the one asked now among them.
+    std::size_t dueLeft = 0;
+    // Whether the review has asked anything yet: an empty review had nothing to ask.
+    bool asked = false;
+    bool over = false;
+    // The next day a chord falls due, after today.
+    std::optional<std::chrono::local_days> nextDue;
+    bool operator==(const ReviewShown&) const = default;
+};
+
+// What the record says today's review is to ask: the due chords, the weak spots and the
+// new chords in that order, how many are due, and when the next falls due after today.
+struct ReviewPlan {
+    std::vector<ReviewQuestion> questions;
+    std::optional<std::chrono::local_days> nextDue;
 };
 
 // The staff's chord (none: its placeholder), the keys marked and the keys compared with
@@ -108,6 +131,7 @@ enum class Attention : std::uint8_t {
     Result,         // said: keys that answered nothing
     Next,           // a judgement: said with the button that asks the next question
     Summary,        // said: the test's summary
+    ReviewOver,     // said: today's review has nothing more to ask
 };
 struct AttentionRequest {
     int serial = 0;
@@ -170,6 +194,8 @@ struct PracticeDisplay {
     // The last test's summary, kept until the next test or another exercise.
     std::optional<TestSummary> summary;
     StatisticsShown statistics;
+    // While today's review is chosen.
+    std::optional<ReviewShown> review;
     PlayRequest play;
     AttentionRequest attention;
 };
@@ -206,6 +232,11 @@ class PracticeScreen {
     void next();
     void startTest();
     void stopTest();
+    // Today's review starts afresh with these questions, or goes on with a new plan after
+    // another level, range or learner is chosen.
+    void review(ReviewPlan plan);
+    // The day the next chord falls due, as the answers of the review have moved it.
+    void setNextReview(std::optional<std::chrono::local_days> day);
     // Keys that form no chord, where a chord is asked, are said to.
     KeysAnswer answerWithKeys(const KeySet& played);
 
@@ -235,6 +266,7 @@ class PracticeScreen {
     void showSoundButtons();
     void showResult();
     void showStatistics();
+    void showReview();
     void takeNotice();
     void startQuestion();
     void request(const Chord& chord, bool noteByNote = false);
@@ -253,6 +285,8 @@ class PracticeScreen {
     int questionShown_ = 0;
     bool judgementShown_ = false;
     bool summaryShown_ = false;
+    std::optional<std::chrono::local_days> nextDue_;
+    int reviewStartedAt_ = 0; // questionsAsked() when the review's plan came
 };
 
 } // namespace tonalith::practice

@@ -146,8 +146,10 @@ def answered(played, score):
     keys("alt+r")
 
 
-# Build the Chord, up from the last exercise, whether the window opened on Hear and Name or not
-keys("alt+e", "End", "Up", "Up", "Up", "Up")
+# Build the Chord, up from the last exercise, whether the window opened on Hear and Name or not:
+# past the three in a key, Today's Review (the program keeps its record in the test's folder)
+# and Name the Inversion.
+keys("alt+e", "End", "Up", "Up", "Up", "Up", "Up")
 prompt = until(lambda: label_starting("Build "))
 if check("Build the Chord asks for a chord by name", prompt is not None):
     root, intervals = parse_name(prompt.name.split(" ", 1)[1])

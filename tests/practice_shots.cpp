@@ -1,7 +1,7 @@
 // Pictures of the practice window in each exercise, a verdict right and wrong, a test under
 // way and its summary, and the statistics, a degree of a key read and answered and a test in
-// the key with its misses, and of the "Chords in a Key" window, for looking at and for the
-// README.
+// the key with its misses, Today's Review of a learner who practised three days ago, and of
+// the "Chords in a Key" window, for looking at and for the README.
 //
 //   practice_shots DIR [LANGUAGE]
 //
@@ -11,16 +11,21 @@
 #include "app/controls/ChordWords.h"
 #include "app/controls/Translation.h"
 #include "app/sound/ChordPlayer.h"
+#include "app/windows/AnswerRecorder.h"
 #include "app/windows/KeyWindow.h"
 #include "app/windows/PracticeWindow.h"
+#include "app/windows/RecordKeeper.h"
+#include "learning/PracticeLog.h"
 #include "practice/KeyQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QLocale>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
 #include <cstdlib>
@@ -172,6 +177,45 @@ void takeDegree(const Shots& shots) {
     shots.take(window, QStringLiteral("17-degree-test-over"));
 }
 
+// Three days ago, in a record of its own: eight chords read on the staff, C minor taken
+// twice for C major, at a steady pace.
+void practiseThreeDaysAgo(const std::filesystem::path& file) {
+    record::Record kept(file);
+    learning::PracticeLog log(kept, kept.learners().front().id);
+    const review::Day then = todayHere() - std::chrono::days{3};
+    const learning::AnswerCircumstances steadily{.input = record::Input::Mouse,
+                                                 .taken = std::chrono::seconds{3},
+                                                 .time = QDateTime::currentMSecsSinceEpoch() -
+                                                         3 * learning::kMillisADay};
+    const auto read = [&](const Chord& asked, ChordKind answered) {
+        const JudgedAnswer answer{.exercise = Exercise::ReadAndName,
+                                  .level = Level::MajorAndMinor,
+                                  .question = asked,
+                                  .judgement = judgeRootAndKind(asked, asked.root, answered),
+                                  .inTest = false};
+        log.record(answer, steadily, then);
+    };
+    for (const PitchClass root : rootsOf(RootRange::Natural)) {
+        read({root, ChordKind::Major, Inversion::Root}, ChordKind::Major);
+    }
+    for (int time = 0; time < 2; ++time) {
+        read({PitchClass(0), ChordKind::Minor, Inversion::Root}, ChordKind::Major);
+    }
+}
+
+void takeReview(const Shots& shots) {
+    const QTemporaryDir folder;
+    const std::filesystem::path file =
+        std::filesystem::path(folder.filePath(QStringLiteral("record.sqlite")).toStdString());
+    practiseThreeDaysAgo(file);
+    ChordPlayer player;
+    PracticeWindow window(
+        &player, [] { return NoteNaming::English; }, 1, nullptr, new RecordKeeper(file));
+    window.show();
+    choose(window, "Exercise", static_cast<int>(kAllExercises.size()));
+    shots.take(window, QStringLiteral("18-todays-review"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -188,5 +232,6 @@ int main(int argc, char** argv) {
     takeAll(Shots(args.at(1)));
     takeChordsInKey(Shots(args.at(1)));
     takeDegree(Shots(args.at(1)));
+    takeReview(Shots(args.at(1)));
     return EXIT_SUCCESS;
 }

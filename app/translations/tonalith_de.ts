@@ -692,6 +692,10 @@
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
+    <message>
+        <source>Today&apos;s Review</source>
+        <translation>Heutige Wiederholung</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -1553,6 +1557,34 @@
 your answer: %3</source>
         <translation>%1 (%2),
 deine Antwort: %3</translation>
+    </message>
+    <message>
+        <source>Today&apos;s review is done.</source>
+        <translation>Die heutige Wiederholung ist fertig.</translation>
+    </message>
+    <message>
+        <source>One chord to review today</source>
+        <translation>Heute ein Akkord zu wiederholen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chords to review today</source>
+        <translation>
+            <numerusform>Heute %n Akkord zu wiederholen</numerusform>
+            <numerusform>Heute %n Akkorde zu wiederholen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to review today.</source>
+        <translation>Heute gibt es nichts zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>dddd, d MMMM</source>
+        <extracomment>The format of a day within the year, as QLocale writes it: &quot;Tuesday, 22 December&quot;.</extracomment>
+        <translation>dddd, d. MMMM</translation>
+    </message>
+    <message>
+        <source>%1 The next review is on %2.</source>
+        <translation>%1 Die nächste Wiederholung ist am %2.</translation>
     </message>
 </context>
 <context>

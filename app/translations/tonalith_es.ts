@@ -692,6 +692,10 @@
         <source>Progress</source>
         <translation>Evolución</translation>
     </message>
+    <message>
+        <source>Today&apos;s Review</source>
+        <translation>Repaso de hoy</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -1553,6 +1557,34 @@
 your answer: %3</source>
         <translation>%1 (%2),
 tu respuesta: %3</translation>
+    </message>
+    <message>
+        <source>Today&apos;s review is done.</source>
+        <translation>El repaso de hoy está terminado.</translation>
+    </message>
+    <message>
+        <source>One chord to review today</source>
+        <translation>Un acorde que repasar hoy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chords to review today</source>
+        <translation>
+            <numerusform>%n acorde que repasar hoy</numerusform>
+            <numerusform>%n acordes que repasar hoy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to review today.</source>
+        <translation>Hoy no hay nada que repasar.</translation>
+    </message>
+    <message>
+        <source>dddd, d MMMM</source>
+        <extracomment>The format of a day within the year, as QLocale writes it: &quot;Tuesday, 22 December&quot;.</extracomment>
+        <translation>dddd, d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>%1 The next review is on %2.</source>
+        <translation>%1 El próximo repaso es el %2.</translation>
     </message>
 </context>
 <context>

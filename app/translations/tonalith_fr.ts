@@ -692,6 +692,10 @@
         <source>Progress</source>
         <translation>Progrès</translation>
     </message>
+    <message>
+        <source>Today&apos;s Review</source>
+        <translation>Révision du jour</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -1553,6 +1557,34 @@
 your answer: %3</source>
         <translation>%1 (%2),
 votre réponse : %3</translation>
+    </message>
+    <message>
+        <source>Today&apos;s review is done.</source>
+        <translation>La révision du jour est terminée.</translation>
+    </message>
+    <message>
+        <source>One chord to review today</source>
+        <translation>Un accord à réviser aujourd’hui</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chords to review today</source>
+        <translation>
+            <numerusform>%n accord à réviser aujourd’hui</numerusform>
+            <numerusform>%n accords à réviser aujourd’hui</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to review today.</source>
+        <translation>Rien à réviser aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>dddd, d MMMM</source>
+        <extracomment>The format of a day within the year, as QLocale writes it: &quot;Tuesday, 22 December&quot;.</extracomment>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message>
+        <source>%1 The next review is on %2.</source>
+        <translation>%1 La prochaine révision aura lieu le %2.</translation>
     </message>
 </context>
 <context>

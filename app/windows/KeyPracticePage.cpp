@@ -100,8 +100,9 @@ QString numeralsText(const std::vector<RomanNumeral>& numerals) {
 } // namespace
 
 KeyPracticePage::KeyPracticePage(QWidget* parent, std::function<NoteNaming()> naming,
-                                 std::uint32_t seed, const SoundState& sound)
-    : QWidget(parent), screen_(seed, sound), naming_(std::move(naming)) {
+                                 std::uint32_t seed, const SoundState& sound,
+                                 AnswerRecorder* recorder)
+    : QWidget(parent), screen_(seed, sound), naming_(std::move(naming)), recorder_(recorder) {
     setObjectName(QStringLiteral("KeyPracticePage"));
     setAccessibleName(practiceText(QT_TRANSLATE_NOOP("Practice", "Practice in a key")));
     pace_ = new QTimer(this);
@@ -321,7 +322,21 @@ void KeyPracticePage::chooseExercise(KeyExercise exercise) {
     handle([exercise](KeyPracticeScreen& screen) { screen.chooseExercise(exercise); });
 }
 
+void KeyPracticePage::recordJudged() {
+    const KeyPractice& session = screen_.session();
+    if (session.answersJudged() == answersRecorded_) {
+        return;
+    }
+    answersRecorded_ = session.answersJudged();
+    if (recorder_ != nullptr) {
+        recorder_->record(*session.lastJudged(), clock_.elapsed());
+    }
+}
+
 void KeyPracticePage::answerWithKeys(const KeySet& played) {
+    if (recorder_ != nullptr) {
+        recorder_->keysPlayed();
+    }
     handle([&played](KeyPracticeScreen& screen) { screen.answerWithKeys(played); });
 }
 
@@ -374,6 +389,7 @@ void KeyPracticePage::showDisplay() {
     showStatistics(shown.statistics);
     hear(shown.play);
     attend(shown.attention);
+    clock_.shown(screen_.session().questionsAsked());
 }
 
 void KeyPracticePage::showChoices(const KeyChoicesShown& choices) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sound/ChordPlayer.h"
+#include "app/windows/AnswerRecorder.h"
 #include "app/windows/KeyPracticePageLayout.h"
 #include "notation/NoteNamer.h"
 #include "practice/KeyPracticeDisplay.h"
@@ -24,8 +25,9 @@ class KeyPracticePage : public QWidget {
     Q_OBJECT
 
   public:
+    // Given a recorder, every answer judged is kept in the practice record.
     KeyPracticePage(QWidget* parent, std::function<NoteNaming()> naming, std::uint32_t seed,
-                    const practice::SoundState& sound);
+                    const practice::SoundState& sound, AnswerRecorder* recorder = nullptr);
 
     void chooseExercise(practice::KeyExercise exercise);
     void answerWithKeys(const KeySet& played);
@@ -50,8 +52,11 @@ class KeyPracticePage : public QWidget {
     void connectShortcuts();
     template <typename Action> void handle(Action action) {
         action(screen_);
+        recordJudged();
         showDisplay();
     }
+    // An answer just judged is kept before anything of its verdict is shown.
+    void recordJudged();
     void showDisplay();
     void showChoices(const practice::KeyChoicesShown& choices);
     void showQuestion(const practice::KeyPracticeDisplay& shown);
@@ -89,6 +94,9 @@ class KeyPracticePage : public QWidget {
     QWidget* cadencePad_ = nullptr;
     QTimer* pace_ = nullptr;
     std::vector<ChordPitches> toPlay_;
+    AnswerRecorder* recorder_;
+    QuestionClock clock_;
+    int answersRecorded_ = 0;
     int played_ = 0;
     int attended_ = 0;
 };

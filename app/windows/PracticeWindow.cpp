@@ -18,6 +18,7 @@
 #include "app/windows/RecordNotice.h"
 #include "app/windows/ShownParts.h"
 #include "app/windows/StatisticsView.h"
+#include "learning/ReviewPlan.h"
 #include "notation/Texts.h"
 
 #include <QApplication>
@@ -109,8 +110,8 @@ QFont scaledBold(QFont font, qreal scale) {
 
 PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> naming,
                                std::uint32_t seed, KeyRouter* keys, RecordKeeper* record)
-    : screen_(seed, soundOf(*player)), player_(player), record_(record), naming_(naming),
-      words_(std::move(naming)) {
+    : screen_(seed, soundOf(*player)), player_(player), record_(record), reviewSeeds_(seed),
+      naming_(naming), words_(std::move(naming)) {
     // Before any part is made: a screen reader that asks for a part gets what Qt gives it
     // once, and keeps that.
     installShownPartsAccessibility();
@@ -118,10 +119,11 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
         record_->setParent(this);
         record_->open();
     }
+    recorder_ = new AnswerRecorder(record_, this);
     connect(this, &PracticeWindow::playRequested, player_, &ChordPlayer::play);
     // The exercises in a key draw from a series of their own: the chord exercises ask what
     // they asked before with the same seed.
-    keyPage_ = new KeyPracticePage(this, naming_, seed + 1, soundOf(*player));
+    keyPage_ = new KeyPracticePage(this, naming_, seed + 1, soundOf(*player), recorder_);
     connect(keyPage_, &KeyPracticePage::playRequested, this, &PracticeWindow::playRequested);
     if (keys != nullptr) {
         keys->takeKeysWhileShown(this);
@@ -135,6 +137,7 @@ PracticeWindow::PracticeWindow(ChordPlayer* player, std::function<NoteNaming()> 
     fillChoices();
     showRecordParts();
     connectControls();
+    connectRecord();
     setShortcutTips();
     showSoundStatus();
     nameNotes();
@@ -407,6 +410,10 @@ void PracticeWindow::showRecordParts() {
 
 void PracticeWindow::fillChoices() {
     fillCombo(control<QComboBox>(PracticeRole::Exercise), kAllExercises, exerciseName);
+    if (reviewOffered()) {
+        control<QComboBox>(PracticeRole::Exercise)
+            ->addItem(translated(practice_window::kTodaysReview, text_context::kPractice));
+    }
     for (const KeyExercise exercise : kAllKeyExercises) {
         control<QComboBox>(PracticeRole::Exercise)
             ->addItem(translated(keyExerciseName(exercise), text_context::kPractice));
@@ -541,6 +548,78 @@ void PracticeWindow::connectChoices() {
     onChoice(PracticeRole::Positions, [](PracticeScreen& screen, std::size_t index) {
         screen.choosePositions(kAllPositions.at(index));
     });
+    // Connected after the choices themselves: the review is planned for the new choice.
+    for (const PracticeRole role :
+         {PracticeRole::Level, PracticeRole::Roots, PracticeRole::Positions}) {
+        connect(control<QComboBox>(role), &QComboBox::activated, this,
+                &PracticeWindow::replanWhileReviewing);
+    }
+}
+
+void PracticeWindow::connectRecord() {
+    if (record_ != nullptr) {
+        connect(record_, &RecordKeeper::learnerChanged, this,
+                &PracticeWindow::replanWhileReviewing);
+    }
+}
+
+bool PracticeWindow::reviewOffered() const {
+    return recorder_->keepsRecord();
+}
+
+void PracticeWindow::recordJudged() {
+    const Practice& session = screen_.session();
+    if (session.answersJudged() == answersRecorded_) {
+        return;
+    }
+    answersRecorded_ = session.answersJudged();
+    recorder_->record(*session.lastJudged(), clock_.elapsed());
+}
+
+std::optional<review::TodaysReview> PracticeWindow::todaysReview() const {
+    record::Record* record = recorder_->record();
+    if (record == nullptr) {
+        return std::nullopt;
+    }
+    const Practice& session = screen_.session();
+    const learning::ReviewChoices choices{
+        .level = session.level(), .roots = session.roots(), .positions = session.positions()};
+    return learning::todaysReviewOf(*record, recorder_->learner(), choices, todayHere());
+}
+
+void PracticeWindow::tellNextReview() {
+    const Practice& session = screen_.session();
+    // Told while it shows: once nothing due is left. An answer may bring it nearer.
+    const bool shown = session.phase() == Phase::ReviewOver || session.reviewDueLeft() == 0;
+    if (session.reviewing() && shown && nextReviewTold_ != session.answersJudged()) {
+        nextReviewTold_ = session.answersJudged();
+        if (const auto today = todaysReview()) {
+            screen_.setNextReview(today->nextDue);
+            showPrompt(screen_.display());
+        }
+    }
+}
+
+void PracticeWindow::planReview() {
+    const std::optional<review::TodaysReview> today = todaysReview();
+    if (!today) {
+        return;
+    }
+    auto plan = learning::reviewPlan(*today, screen_.session().roots(),
+                                     static_cast<std::uint32_t>(reviewSeeds_()));
+    // Without sound a chord cannot be heard: its card waits for a day with sound.
+    if (screen_.display().soundOff) {
+        std::erase_if(plan.questions, [](const ReviewQuestion& question) {
+            return question.exercise == Exercise::HearAndName;
+        });
+    }
+    handle([&plan](PracticeScreen& screen) { screen.review(std::move(plan)); });
+}
+
+void PracticeWindow::replanWhileReviewing() {
+    if (!inKey_ && screen_.session().reviewing()) {
+        planReview();
+    }
 }
 
 // The chord exercises come first in the choice, then those in a key, which have a page of
@@ -551,8 +630,14 @@ void PracticeWindow::chooseExerciseAt(std::size_t index) {
         handle([index](PracticeScreen& screen) { screen.chooseExercise(kAllExercises.at(index)); });
         return;
     }
+    const std::size_t reviews = reviewOffered() ? 1 : 0;
+    if (index < kAllExercises.size() + reviews) {
+        showKeyExercises(false);
+        planReview();
+        return;
+    }
     showKeyExercises(true);
-    keyPage_->chooseExercise(kAllKeyExercises.at(index - kAllExercises.size()));
+    keyPage_->chooseExercise(kAllKeyExercises.at(index - kAllExercises.size() - reviews));
 }
 
 // The chord exercises' choices, pages and sounds rest while an exercise in a key is shown.
@@ -623,6 +708,7 @@ void PracticeWindow::answerWithKeys(const KeySet& played) {
         keyPage_->answerWithKeys(played);
         return;
     }
+    recorder_->keysPlayed();
     handle([&played](PracticeScreen& screen) { screen.answerWithKeys(played); });
 }
 
@@ -643,11 +729,17 @@ void PracticeWindow::showDisplay() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     hear(shown.play);
     attend(shown.attention);
+    clock_.shown(screen_.session().questionsAsked());
 }
 
 void PracticeWindow::showChoices(const ChoicesShown& choices) {
     if (!inKey_) {
-        choose(control<QComboBox>(PracticeRole::Exercise), choices.exercise);
+        auto* exercise = control<QComboBox>(PracticeRole::Exercise);
+        if (choices.reviewing) {
+            exercise->setCurrentIndex(static_cast<int>(kAllExercises.size()));
+        } else {
+            choose(exercise, choices.exercise);
+        }
     }
     for (PracticeRole role : {PracticeRole::Exercise, PracticeRole::Level, PracticeRole::Roots}) {
         control(role)->setEnabled(choices.enabled);
@@ -667,11 +759,15 @@ void PracticeWindow::showActions(const PracticeDisplay& shown) {
 
 void PracticeWindow::showPrompt(const PracticeDisplay& shown) {
     auto* prompt = control<QLabel>(PracticeRole::Prompt);
-    say(prompt, words_.prompt(shown.prompt));
+    say(prompt, shown.prompt.kind == PromptKind::ReviewOver && shown.review
+                    ? PracticeWords::reviewOver(*shown.review)
+                    : words_.prompt(shown.prompt));
     prompt->setToolTip(PracticeWords::buildHint(shown.prompt));
     auto* progress = control<QLabel>(PracticeRole::TestProgress);
-    say(progress, PracticeWords::testProgress(shown.testQuestion));
-    progress->setVisible(shown.testQuestion.has_value());
+    const bool reviewing = shown.review && !shown.review->over;
+    say(progress, reviewing ? PracticeWords::reviewProgress(*shown.review)
+                            : PracticeWords::testProgress(shown.testQuestion));
+    progress->setVisible(shown.testQuestion.has_value() || reviewing);
 }
 
 // The staff writes the chord as a theory book does, whatever the main window's spelling.
@@ -726,6 +822,9 @@ void PracticeWindow::attend(const AttentionRequest& request) {
         break;
     case Attention::Summary:
         announce(control(PracticeRole::SummaryText));
+        break;
+    case Attention::ReviewOver:
+        announce(control(PracticeRole::Prompt));
         break;
     case Attention::None:
         break;

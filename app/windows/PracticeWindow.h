@@ -1,15 +1,18 @@
 #pragma once
 
 #include "app/sound/ChordPlayer.h"
+#include "app/windows/AnswerRecorder.h"
 #include "app/windows/PracticeWindowLayout.h"
 #include "app/windows/PracticeWords.h"
 #include "notation/NoteNamer.h"
 #include "practice/PracticeDisplay.h"
+#include "review/TodaysReview.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <random>
 
 class QLabel;
 class QScrollArea;
@@ -18,6 +21,7 @@ class QStackedWidget;
 namespace tonalith {
 
 class AnswerPad;
+class AnswerRecorder;
 class KeyPracticePage;
 class ChordPlayer;
 class KeyboardView;
@@ -81,8 +85,21 @@ class PracticeWindow : public QWidget {
 
     template <typename Action> void handle(Action action) {
         action(screen_);
+        recordJudged();
         showDisplay();
+        tellNextReview();
     }
+    // An answer just judged is kept before anything of its verdict is shown.
+    void recordJudged();
+    [[nodiscard]] bool reviewOffered() const;
+    // Today's review, planned afresh from the record for the choices and the learner.
+    void planReview();
+    void replanWhileReviewing();
+    // Once nothing due is left today, when the next falls due after today's answers: read
+    // from the record after the verdict is shown, which it does not hold up.
+    void tellNextReview();
+    [[nodiscard]] std::optional<review::TodaysReview> todaysReview() const;
+    void connectRecord();
     // Shows the display as it stands; what it asks to be heard or to take the focus is
     // heard and takes it once.
     void showDisplay();
@@ -114,6 +131,11 @@ class PracticeWindow : public QWidget {
     practice::PracticeScreen screen_;
     ChordPlayer* player_;
     RecordKeeper* record_;
+    AnswerRecorder* recorder_ = nullptr;
+    QuestionClock clock_;
+    int answersRecorded_ = 0;
+    int nextReviewTold_ = -1; // the answers judged when the next review's day was told
+    std::mt19937 reviewSeeds_;
     std::function<NoteNaming()> naming_;
     PracticeWords words_;
     std::optional<ControlSet> controls_;

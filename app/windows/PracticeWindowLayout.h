@@ -136,6 +136,8 @@ inline constexpr auto kStatisticsControls = std::to_array<ControlRow>({
 // clang-format on
 
 inline constexpr std::string_view kTitle = QT_TRANSLATE_NOOP("Practice", "Tonalith Practice");
+// Offered after the chord exercises while the practice record is kept.
+inline constexpr std::string_view kTodaysReview = QT_TRANSLATE_NOOP("Practice", "Today's Review");
 inline constexpr std::string_view kHearPrompt =
     QT_TRANSLATE_NOOP("Practice", "Which kind of chord do you hear?");
 inline constexpr std::string_view kReadPrompt =

@@ -3,8 +3,12 @@
 #include "app/controls/ChordWords.h"
 #include "app/controls/QtString.h"
 #include "app/controls/Translation.h"
+#include "app/windows/AnswerRecorder.h"
 #include "app/windows/PracticeWindowLayout.h"
 #include "notation/Texts.h"
+
+#include <QDate>
+#include <QLocale>
 
 namespace tonalith {
 
@@ -22,6 +26,8 @@ QString PracticeWords::prompt(const Prompt& asked) const {
     switch (asked.kind) {
     case PromptKind::TestOver:
         return tr("Test over");
+    case PromptKind::ReviewOver:
+        return tr("Today's review is done.");
     case PromptKind::Hear:
         return practiceText(practice_window::kHearPrompt);
     case PromptKind::Read:
@@ -40,6 +46,31 @@ QString PracticeWords::buildHint(const Prompt& asked) {
 
 QString PracticeWords::testProgress(std::optional<int> question) {
     return question ? tr("Test: question %1 of %2").arg(*question).arg(kTestLength) : QString();
+}
+
+QString PracticeWords::reviewProgress(const ReviewShown& review) {
+    const int due = static_cast<int>(review.dueLeft);
+    if (due == 0) {
+        return nextReview(tr("Nothing to review today."), review);
+    }
+    return due == 1 ? tr("One chord to review today")
+                    : tr("%n chords to review today", nullptr, due);
+}
+
+QString PracticeWords::reviewOver(const ReviewShown& review) {
+    return nextReview(review.asked ? tr("Today's review is done.") : tr("Nothing to review today."),
+                      review);
+}
+
+// The date in the language of the program's texts, as its translators write a date.
+QString PracticeWords::nextReview(const QString& said, const ReviewShown& review) {
+    if (!review.nextDue) {
+        return said;
+    }
+    const QDate next = dateOf(*review.nextDue);
+    //: The format of a day within the year, as QLocale writes it: "Tuesday, 22 December".
+    const QString day = QLocale().toString(next, tr("dddd, d MMMM"));
+    return tr("%1 The next review is on %2.").arg(said, day);
 }
 
 QString PracticeWords::verdict(bool right) {

@@ -21,6 +21,12 @@ class PracticeWords {
     [[nodiscard]] QString prompt(const practice::Prompt& asked) const;
     [[nodiscard]] static QString buildHint(const practice::Prompt& asked);
     [[nodiscard]] static QString testProgress(std::optional<int> question);
+    // Today's review: how many questions are left, and, once none are, when the next is due.
+    [[nodiscard]] static QString reviewProgress(const practice::ReviewShown& review);
+    [[nodiscard]] static QString reviewOver(const practice::ReviewShown& review);
+    // The words said, followed by the day of the next review where one is due.
+    [[nodiscard]] static QString nextReview(const QString& said,
+                                            const practice::ReviewShown& review);
     [[nodiscard]] static QString verdict(bool right);
     // Under the verdict: the judgement, an answer taken in a test, keys that answered
     // nothing, a test stopped, or nothing.
