@@ -8,6 +8,7 @@
 // The scale is QT_SCALE_FACTOR's. The window plays through a player that is never loaded:
 // nothing is heard.
 
+#include "app/controls/CalendarDays.h"
 #include "app/controls/ChordWords.h"
 #include "app/controls/Translation.h"
 #include "app/sound/ChordPlayer.h"

@@ -3,6 +3,7 @@
 // the tables let Tab go on; the export writes answers that read back and a PDF of one page;
 // the practice window offers it only with a record.
 
+#include "app/controls/CalendarDays.h"
 #include "app/controls/FiguresTable.h"
 #include "app/controls/Translation.h"
 #include "app/progress/ProgressCharts.h"

@@ -1,5 +1,6 @@
 #include "app/progress/ProgressCharts.h"
 
+#include "app/controls/CalendarDays.h"
 #include "app/controls/ChordWords.h"
 #include "app/controls/Translation.h"
 #include "app/progress/ProgressWindowLayout.h"
@@ -108,14 +109,6 @@ QLocale languageLocale() {
         return desktop;
     }
     return QLocale(language);
-}
-
-QDate epochDay() {
-    return QDate::fromJulianDay(kEpochJulianDay);
-}
-
-QDate dateOf(review::Day day) {
-    return epochDay().addDays(day.time_since_epoch().count());
 }
 
 QString answeredSeriesName() {

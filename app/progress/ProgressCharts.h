@@ -18,11 +18,6 @@ namespace tonalith {
 // where it speaks that language, else the language's usual one.
 [[nodiscard]] QLocale languageLocale();
 
-// The Julian day of 1970-01-01, the day numbers' first.
-inline constexpr qint64 kEpochJulianDay = 2'440'588;
-[[nodiscard]] QDate epochDay();
-[[nodiscard]] QDate dateOf(review::Day day);
-
 // The series' names, which the tests look for too.
 [[nodiscard]] QString answeredSeriesName();
 [[nodiscard]] QString shareRightSeriesName();

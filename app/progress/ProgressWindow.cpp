@@ -1,5 +1,6 @@
 #include "app/progress/ProgressWindow.h"
 
+#include "app/controls/CalendarDays.h"
 #include "app/controls/ChordWords.h"
 #include "app/controls/Controls.h"
 #include "app/controls/FiguresTable.h"
@@ -288,7 +289,7 @@ void ProgressWindow::connectControls() {
 }
 
 review::Day ProgressWindow::today() {
-    return review::Day{std::chrono::days{epochDay().daysTo(QDate::currentDate())}};
+    return todayHere();
 }
 
 void ProgressWindow::showLearner(qint64 learner) {

@@ -1,5 +1,6 @@
 #include "app/windows/AnswerRecorder.h"
 
+#include "app/controls/CalendarDays.h"
 #include "app/windows/RecordKeeper.h"
 
 #include <QCoreApplication>
@@ -18,23 +19,6 @@ void QuestionClock::shown(int questionsAsked) {
 
 std::chrono::milliseconds QuestionClock::elapsed() const {
     return std::chrono::milliseconds(shownFor_.isValid() ? shownFor_.elapsed() : 0);
-}
-
-namespace {
-// The day the record counts its days from.
-const QDate kDayNought = QDate::fromJulianDay(2'440'588); // 1970-01-01
-} // namespace
-
-QDate dateOf(review::Day day) {
-    return kDayNought.addDays(day.time_since_epoch().count());
-}
-
-review::Day dayOf(const QDate& date) {
-    return review::Day{std::chrono::days{kDayNought.daysTo(date)}};
-}
-
-review::Day todayHere() {
-    return dayOf(QDate::currentDate());
 }
 
 AnswerRecorder::AnswerRecorder(RecordKeeper* keeper, QObject* parent)

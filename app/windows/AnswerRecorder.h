@@ -68,10 +68,4 @@ class AnswerRecorder : public QObject {
     record::Input input_ = record::Input::Mouse;
 };
 
-// The learner's calendar day now, as the clock and the time zone say.
-[[nodiscard]] review::Day todayHere();
-// A day of the calendar as Qt writes dates, and back.
-[[nodiscard]] QDate dateOf(review::Day day);
-[[nodiscard]] review::Day dayOf(const QDate& date);
-
 } // namespace tonalith

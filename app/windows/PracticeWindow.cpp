@@ -1,5 +1,6 @@
 #include "app/windows/PracticeWindow.h"
 
+#include "app/controls/CalendarDays.h"
 #include "app/controls/ChordWords.h"
 #include "app/controls/Controls.h"
 #include "app/controls/QtString.h"

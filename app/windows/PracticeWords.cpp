@@ -1,5 +1,6 @@
 #include "app/windows/PracticeWords.h"
 
+#include "app/controls/CalendarDays.h"
 #include "app/controls/ChordWords.h"
 #include "app/controls/QtString.h"
 #include "app/controls/Translation.h"
