@@ -2,7 +2,7 @@
 // opens in a run (it is made then), and from "Next" to the new question painted; or, given a
 // number of answers, the window made, shown and painted with a practice record of that many
 // answers seeded in the data folder, and an answer recorded into it as the window records
-// each verdict. Offscreen; prints one line per measure.
+// each verdict, and Today's Review's first question. Offscreen; prints one line per measure.
 //   bench_practice [QUESTIONS] [ANSWERS_SEEDED]
 
 #include "app/controls/ChordWords.h"
@@ -68,6 +68,24 @@ void timeAnswers(tonalith::record::Record& record, Answers answers) {
                 answers.seeded, percentile(microseconds, 0.5), percentile(microseconds, 0.95));
 }
 
+// From "Today's Review" chosen to its first question painted: the chords due and the weak
+// spots read from the record, the review planned and its first question asked.
+bool timeTodaysReview(tonalith::PracticeWindow& window, int seeded) {
+    auto* exercises = window.findChild<QComboBox*>("Exercise");
+    const int review = exercises->findText(QStringLiteral("Today's Review"));
+    if (review < 0) {
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    exercises->setCurrentIndex(review);
+    emit exercises->activated(review);
+    QCoreApplication::processEvents(); // runs the paint the question asked for
+    std::printf("today's review's first question with %d answers painted: %.1f ms\n", seeded,
+                millisecondsOn(clock));
+    return true;
+}
+
 // The user's record, as the program finds it, seeded first with years of practice.
 int openWithRecord(Answers answers) {
     const int seeded = answers.seeded;
@@ -95,7 +113,8 @@ int openWithRecord(Answers answers) {
     QCoreApplication::processEvents(); // its first paint
     std::printf("practice window with %d answers opened and painted: %.1f ms\n", seeded,
                 millisecondsOn(clock));
-    if (keeper->record() == nullptr || !keeper->record()->isWritable()) {
+    if (keeper->record() == nullptr || !keeper->record()->isWritable() ||
+        !timeTodaysReview(window, seeded)) {
         return 1;
     }
     timeAnswers(*keeper->record(), answers);

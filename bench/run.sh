@@ -54,16 +54,21 @@ echo "| practice: Next to question painted | $next | | | under 5 ms |"
 # answers recorded into that record, as the window records each verdict.
 for seeded in 1000000 0; do
     opened=()
+    reviewed=()
     for _ in $(seq "${RUNS:-15}"); do
         practice=$("$build/bench/bench_practice" 200 "$seeded" 2>/dev/null)
         opened+=("$(sed -n 's/^practice window with [0-9]* answers opened and painted: \([0-9.]*\) ms$/\1/p' <<<"$practice")")
+        reviewed+=("$(sed -n "s/^today's review's first question with [0-9]* answers painted: \\([0-9.]*\\) ms$/\\1/p" <<<"$practice")")
     done
     median=$(printf '%s\n' "${opened[@]}" | sort -n | sed -n "$(((${#opened[@]} + 1) / 2))p")
     worst=$(printf '%s\n' "${opened[@]}" | sort -n | tail -1)
+    review_median=$(printf '%s\n' "${reviewed[@]}" | sort -n | sed -n "$(((${#reviewed[@]} + 1) / 2))p")
+    review_worst=$(printf '%s\n' "${reviewed[@]}" | sort -n | tail -1)
     recorded=$(sed -n 's/^answer recorded with.*: \([0-9]*\) us, \([0-9]*\) us$/\1 us median, \2 us 95th percentile/p' <<<"$practice")
     answers=$(sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' <<<"$seeded") # 1,000,000
     echo "| practice: window with its record of $answers answers made, shown and painted | $median ms median, $worst ms worst | | | under 100 ms |"
     echo "| practice: an answer recorded into its record of $answers answers | $recorded | | | median under 2 ms |"
+    echo "| practice: Today's Review chosen to its first question painted, $answers answers | $review_median ms median, $review_worst ms worst | | | under 50 ms |"
 done
 # The key window is made when first opened too.
 opened=()
