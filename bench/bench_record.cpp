@@ -1,7 +1,8 @@
 // The practice record's cost: one answer recorded and committed, as the window records
 // each verdict, into a new record and into one of years of answers; and that record, seeded
 // in one transaction: its size, how long it takes to open, and the statistics' queries of a
-// year, with its index and with the one it had before. Prints one line per measure.
+// year and of all time, with its index and with the one it had before. Prints one line per
+// measure.
 //   bench_record [ANSWERS_TIMED] [ANSWERS_SEEDED]
 
 #include "bench/Percentile.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,22 @@ void measureFormerIndex(const fs::path& file, Period lastYear) {
                 millisecondsSince(start), pairs);
 }
 
+// All time: the days' figures counted once for the zone, then read as kept; the confusions
+// from their counts.
+void measureAllTime(Record& record) {
+    constexpr Period kAllTime{0, std::numeric_limits<Millis>::max() / 2};
+    for (const char* as : {"counted and kept for the zone", "kept"}) {
+        const auto start = Clock::now();
+        const auto days = record.days(1, kAllTime, kUtcOffsetMinutes);
+        std::printf("all time by day, %s: %.0f ms (%zu days)\n", as, millisecondsSince(start),
+                    days.size());
+    }
+    const auto start = Clock::now();
+    const auto confusions = record.confusions(1, kAllTime);
+    std::printf("all-time confusions: %.1f ms (%zu pairs)\n", millisecondsSince(start),
+                confusions.size());
+}
+
 void measureSeeded(const fs::path& file, Counts counts) {
     const int answers = counts.seeded;
     auto start = Clock::now();
@@ -121,6 +139,8 @@ void measureSeeded(const fs::path& file, Counts counts) {
     {
         Record record(file);
         measureQueries(record, lastYear, "");
+        measureAllTime(record);
+        measureQueries(record, lastYear, " from the days' figures");
     }
     measureFormerIndex(file, lastYear);
 }
