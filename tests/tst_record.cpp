@@ -339,7 +339,7 @@ namespace {
 std::vector<Day> daysOfAnswers(const std::vector<Answer>& answers, int utcOffsetMinutes) {
     std::map<std::int64_t, std::vector<const Answer*>> byDay;
     for (const Answer& answer : answers) {
-        byDay[(answer.time + utcOffsetMinutes * 60'000) / kDay].push_back(&answer);
+        byDay[(answer.time + Millis{utcOffsetMinutes} * 60'000) / kDay].push_back(&answer);
     }
     std::vector<Day> days;
     for (const auto& [day, ofDay] : byDay) {
