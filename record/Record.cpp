@@ -575,11 +575,24 @@ std::int64_t roundedDown(std::int64_t millis, std::int64_t unit) {
     return millis % unit < 0 ? quotient - 1 : quotient;
 }
 
+// Held at the ends of time, where periods "of all time" begin and end.
+Millis shifted(Millis time, std::int64_t by) {
+    constexpr Millis kLatest = std::numeric_limits<Millis>::max();
+    constexpr Millis kEarliest = std::numeric_limits<Millis>::min();
+    if (by > 0 && time > kLatest - by) {
+        return kLatest;
+    }
+    if (by < 0 && time < kEarliest - by) {
+        return kEarliest;
+    }
+    return time + by;
+}
+
 // The first day wholly in the period, and the day after the last.
 std::pair<std::int64_t, std::int64_t> wholeDaysIn(Period period, Zone zone) {
     const std::int64_t offset = zone.utcOffsetMinutes * kMillisPerMinute;
-    return {roundedDown(period.from + offset + kMillisPerDay - 1, kMillisPerDay),
-            roundedDown(period.until + offset, kMillisPerDay)};
+    return {roundedDown(shifted(shifted(period.from, offset), kMillisPerDay - 1), kMillisPerDay),
+            roundedDown(shifted(period.until, offset), kMillisPerDay)};
 }
 
 std::vector<Day> daysCounted(SQLite::Database& database, Zone zone, Period period) {

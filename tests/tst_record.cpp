@@ -410,6 +410,14 @@ void RecordTest::daysOfLongPeriods() {
     compareAll();
     QCOMPARE(record.days(1, {0, kEnd}, utcOffsetMinutes + 60),
              daysOfAnswers(record.answers(1, {0, kEnd}), utcOffsetMinutes + 60));
+    // A newer program's file keeps no figures for a zone it lacks, and counts the answers.
+    SQLite::Database(file_, SQLite::OPEN_READWRITE)
+        .exec("PRAGMA user_version = " + std::to_string(schemaVersion() + 1));
+    Record newer(file_);
+    QCOMPARE(newer.openReport().problem, OpenProblem::NewerVersion);
+    QCOMPARE(newer.days(1, {0, kEnd}, utcOffsetMinutes + 30),
+             daysOfAnswers(newer.answers(1, {0, kEnd}), utcOffsetMinutes + 30));
+    QCOMPARE(rowsOf(file_, "SELECT count(*) FROM day_zones"), QStringList{"2"});
 }
 
 void RecordTest::beginsPrivateWithOneUnnamedLearner() {
