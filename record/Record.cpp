@@ -576,16 +576,16 @@ std::int64_t roundedDown(std::int64_t millis, std::int64_t unit) {
 }
 
 // Held at the ends of time, where periods "of all time" begin and end.
-Millis shifted(Millis time, std::int64_t by) {
+Millis shifted(Millis time, std::int64_t amount) {
     constexpr Millis kLatest = std::numeric_limits<Millis>::max();
     constexpr Millis kEarliest = std::numeric_limits<Millis>::min();
-    if (by > 0 && time > kLatest - by) {
+    if (amount > 0 && time > kLatest - amount) {
         return kLatest;
     }
-    if (by < 0 && time < kEarliest - by) {
+    if (amount < 0 && time < kEarliest - amount) {
         return kEarliest;
     }
-    return time + by;
+    return time + amount;
 }
 
 // The first day wholly in the period, and the day after the last.
