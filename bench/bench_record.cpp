@@ -1,7 +1,8 @@
 // The practice record's cost: one answer recorded and committed, as the window records
 // each verdict, into a new record and into one of years of answers; and that record, seeded
 // in one transaction: its size, how long it takes to open, and the statistics' queries of a
-// year, with its index and with the one it had before. Prints one line per measure.
+// year and of all time, and a year's confusions with the index it had before. Prints one
+// line per measure.
 //   bench_record [ANSWERS_TIMED] [ANSWERS_SEEDED]
 
 #include "bench/Percentile.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,13 +65,9 @@ struct Counts {
     int seeded = 0; // answers of the seeded record
 };
 
-// The statistics' queries of the last year; `as` tells which index they read.
-void measureQueries(Record& record, Period lastYear, const char* as) {
-    auto start = Clock::now();
-    const auto days = record.days(1, lastYear, kUtcOffsetMinutes);
-    std::printf("a year of answers by day%s: %.0f ms (%zu days)\n", as, millisecondsSince(start),
-                days.size());
-    start = Clock::now();
+// The statistics' heaviest query of the last year; `as` tells which index it reads.
+void measureConfusions(Record& record, Period lastYear, const char* as) {
+    const auto start = Clock::now();
     const auto confusions = record.confusions(1, lastYear);
     std::printf("a year's confusions%s: %.0f ms (%zu pairs)\n", as, millisecondsSince(start),
                 confusions.size());
@@ -84,7 +82,7 @@ void measureFormerIndex(const fs::path& file, Period lastYear) {
         db.exec("CREATE INDEX answers_of_learner_by_time ON answers (learner, time)");
     }
     Record record(file);
-    measureQueries(record, lastYear, " with the former index");
+    measureConfusions(record, lastYear, " with the former index");
     SQLite::Database db(file, SQLite::OPEN_READONLY);
     const auto start = Clock::now();
     SQLite::Statement grouped(db, "SELECT exercise, expected, given, count(*) FROM answers "
@@ -99,6 +97,27 @@ void measureFormerIndex(const fs::path& file, Period lastYear) {
     std::printf("a year's confusions grouped by SQLite with the former index: %.0f ms (%zu "
                 "pairs)\n",
                 millisecondsSince(start), pairs);
+}
+
+// A record's days counted once for a time zone and kept, then read as kept, for all time
+// and a year; the confusions of all time from their counts, and of a year from its answers.
+void measureQueries(Record& record, Period lastYear) {
+    constexpr Period kAllTime{0, std::numeric_limits<Millis>::max() / 2};
+    for (const char* as : {"counted once for the time zone and kept", "read as kept"}) {
+        const auto start = Clock::now();
+        const auto days = record.days(1, kAllTime, kUtcOffsetMinutes);
+        std::printf("all time by day, %s: %.0f ms (%zu days)\n", as, millisecondsSince(start),
+                    days.size());
+    }
+    auto start = Clock::now();
+    const auto days = record.days(1, lastYear, kUtcOffsetMinutes);
+    std::printf("a year by day, read as kept: %.1f ms (%zu days)\n", millisecondsSince(start),
+                days.size());
+    start = Clock::now();
+    const auto confusions = record.confusions(1, kAllTime);
+    std::printf("all-time confusions: %.1f ms (%zu pairs)\n", millisecondsSince(start),
+                confusions.size());
+    measureConfusions(record, lastYear, "");
 }
 
 void measureSeeded(const fs::path& file, Counts counts) {
@@ -120,7 +139,7 @@ void measureSeeded(const fs::path& file, Counts counts) {
     timeAnswers(file, counts.timed, "into the seeded record");
     {
         Record record(file);
-        measureQueries(record, lastYear, "");
+        measureQueries(record, lastYear);
     }
     measureFormerIndex(file, lastYear);
 }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <limits>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <string_view>
@@ -465,8 +467,12 @@ int deleteLearner(SQLite::Database& database, LearnerId learner) {
     count.bind(1, learner);
     count.executeStep();
     const int answers = count.getColumn(0).getInt();
+    // The derived figures first, so that the answers' triggers find nothing left to update.
     for (const char* sql :
-         {"DELETE FROM cards WHERE learner = ?", "DELETE FROM answers WHERE learner = ?"}) {
+         {"DELETE FROM cards WHERE learner = ?", "DELETE FROM day_zones WHERE learner = ?",
+          "DELETE FROM day_figures WHERE learner = ?",
+          "DELETE FROM confusion_counts WHERE learner = ?",
+          "DELETE FROM answers WHERE learner = ?"}) {
         Statement erase(database, sql);
         erase.bind(1, learner);
         erase.exec();
@@ -528,21 +534,193 @@ std::vector<Answer> answersInFile(SQLite::Database* database, LearnerId learner,
     }
 }
 
+std::vector<DayRow> dayRowsIn(SQLite::Database& database, LearnerId learner, Period period,
+                              int utcOffsetMinutes) {
+    Statement query(database, "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
+                              "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
+                              "ORDER BY time"); // the index's order, and the days' too
+    bindAll(query, utcOffsetMinutes * kMillisPerMinute, kMillisPerDay, learner, period.from,
+            period.until);
+    return dayRowsFrom(query);
+}
+
 std::vector<DayRow> dayRowsInFile(SQLite::Database* database, LearnerId learner, Period period,
                                   int utcOffsetMinutes) {
     if (database == nullptr) {
         return {};
     }
     try {
-        Statement query(*database,
-                        "SELECT (time + ?) / ? AS day, milliseconds, right AND first_try "
-                        "FROM answers WHERE learner = ? AND time >= ? AND time < ? "
-                        "ORDER BY time"); // the index's order, and the days' too
-        bindAll(query, utcOffsetMinutes * kMillisPerMinute, kMillisPerDay, learner, period.from,
-                period.until);
-        return dayRowsFrom(query);
+        return dayRowsIn(*database, learner, period, utcOffsetMinutes);
     } catch (const SQLite::Exception&) {
         return {};
+    }
+}
+
+// A period of fewer whole days reads its answers faster than their figures could be kept up
+// to date (90 days of a million answers' record take about 20 ms).
+constexpr std::int64_t kDaysWorthKeeping = 120;
+
+// A learner's days as counted from midnight at one offset from UTC.
+struct Zone {
+    LearnerId learner = 0;
+    int utcOffsetMinutes = 0;
+};
+
+Millis startOfDay(std::int64_t day, Zone zone) {
+    return day * kMillisPerDay - zone.utcOffsetMinutes * kMillisPerMinute;
+}
+
+std::int64_t roundedDown(std::int64_t millis, std::int64_t unit) {
+    const std::int64_t quotient = millis / unit;
+    return millis % unit < 0 ? quotient - 1 : quotient;
+}
+
+// Held at the ends of time, where periods "of all time" begin and end.
+Millis shifted(Millis time, std::int64_t amount) {
+    constexpr Millis kLatest = std::numeric_limits<Millis>::max();
+    constexpr Millis kEarliest = std::numeric_limits<Millis>::min();
+    if (amount > 0 && time > kLatest - amount) {
+        return kLatest;
+    }
+    if (amount < 0 && time < kEarliest - amount) {
+        return kEarliest;
+    }
+    return time + amount;
+}
+
+// The first day wholly in the period, and the day after the last.
+std::pair<std::int64_t, std::int64_t> wholeDaysIn(Period period, Zone zone) {
+    const std::int64_t offset = zone.utcOffsetMinutes * kMillisPerMinute;
+    return {roundedDown(shifted(shifted(period.from, offset), kMillisPerDay - 1), kMillisPerDay),
+            roundedDown(shifted(period.until, offset), kMillisPerDay)};
+}
+
+std::vector<Day> daysCounted(SQLite::Database& database, Zone zone, Period period) {
+    return daysOf(dayRowsIn(database, zone.learner, period, zone.utcOffsetMinutes));
+}
+
+void keepFigures(SQLite::Database& database, Zone zone, const Day& day) {
+    Statement insert(database, "INSERT OR REPLACE INTO day_figures VALUES (?, ?, ?, ?, ?, ?, 0)");
+    bindAll(insert, zone.learner, zone.utcOffsetMinutes, day.day, day.answers, day.rightFirstTry,
+            day.medianMilliseconds);
+    insert.exec();
+}
+
+bool zoneKept(SQLite::Database& database, Zone zone) {
+    Statement query(database, "SELECT EXISTS (SELECT 1 FROM day_zones "
+                              "WHERE learner = ? AND utc_offset_minutes = ?)");
+    bindAll(query, zone.learner, zone.utcOffsetMinutes);
+    query.executeStep();
+    return query.getColumn(0).getInt() != 0;
+}
+
+std::vector<std::int64_t> staleDays(SQLite::Database& database, Zone zone) {
+    Statement query(database, "SELECT day FROM day_figures "
+                              "WHERE learner = ? AND utc_offset_minutes = ? AND stale");
+    bindAll(query, zone.learner, zone.utcOffsetMinutes);
+    std::vector<std::int64_t> days;
+    while (query.executeStep()) {
+        days.push_back(query.getColumn(0).getInt64());
+    }
+    return days;
+}
+
+// Every day the zone has, counted once; from then on the triggers mark what changes.
+void keepZone(SQLite::Database& database, Zone zone) {
+    constexpr Period kEver{std::numeric_limits<Millis>::min(), std::numeric_limits<Millis>::max()};
+    for (const Day& day : daysCounted(database, zone, kEver)) {
+        keepFigures(database, zone, day);
+    }
+    Statement insert(database, "INSERT INTO day_zones VALUES (?, ?)");
+    bindAll(insert, zone.learner, zone.utcOffsetMinutes);
+    insert.exec();
+}
+
+void recountStaleDays(SQLite::Database& database, Zone zone) {
+    for (const std::int64_t day : staleDays(database, zone)) {
+        const auto counted =
+            daysCounted(database, zone, {startOfDay(day, zone), startOfDay(day + 1, zone)});
+        if (counted.empty()) {
+            Statement erase(database, "DELETE FROM day_figures "
+                                      "WHERE learner = ? AND utc_offset_minutes = ? AND day = ?");
+            bindAll(erase, zone.learner, zone.utcOffsetMinutes, day);
+            erase.exec();
+        } else {
+            keepFigures(database, zone, counted.front());
+        }
+    }
+}
+
+// False when the figures are not all up to date and cannot be brought so.
+bool bringUpToDate(SQLite::Database& database, Zone zone, bool writable) {
+    if (zoneKept(database, zone) && staleDays(database, zone).empty()) {
+        return true;
+    }
+    if (!writable) {
+        return false;
+    }
+    Transaction transaction(database, TransactionBehavior::IMMEDIATE);
+    if (!zoneKept(database, zone)) {
+        keepZone(database, zone);
+    }
+    recountStaleDays(database, zone);
+    transaction.commit();
+    return true;
+}
+
+// The kept figures of the days from `first` up to, not including, `end`; none when another
+// program has added to one of them since they were brought up to date.
+std::optional<std::vector<Day>> keptDays(SQLite::Database& database, Zone zone, std::int64_t first,
+                                         std::int64_t end) {
+    Statement query(database, "SELECT day, answers, right_first_try, median_milliseconds, stale "
+                              "FROM day_figures WHERE learner = ? AND utc_offset_minutes = ? "
+                              "AND day >= ? AND day < ? ORDER BY day");
+    bindAll(query, zone.learner, zone.utcOffsetMinutes, first, end);
+    std::vector<Day> days;
+    while (query.executeStep()) {
+        Columns columns(query);
+        Day day;
+        day.day = columns.number();
+        day.answers = columns.integer();
+        day.rightFirstTry = columns.integer();
+        day.medianMilliseconds = columns.integer();
+        if (columns.flag()) {
+            return std::nullopt;
+        }
+        days.push_back(day);
+    }
+    return days;
+}
+
+void append(std::vector<Day>& days, const std::vector<Day>& more) {
+    days.insert(days.end(), more.begin(), more.end());
+}
+
+// The days of a long period from the kept figures, and of its partial days at either end
+// from their answers; none when the figures cannot serve.
+std::optional<std::vector<Day>> daysFromFigures(SQLite::Database* database, bool writable,
+                                                Zone zone, Period period) {
+    const auto [first, end] = wholeDaysIn(period, zone);
+    if (database == nullptr || end - first < kDaysWorthKeeping) {
+        return std::nullopt;
+    }
+    try {
+        if (!bringUpToDate(*database, zone, writable)) {
+            return std::nullopt;
+        }
+        Transaction reading(*database, TransactionBehavior::DEFERRED); // one snapshot
+        std::vector<Day> days =
+            daysCounted(*database, zone, {period.from, startOfDay(first, zone)});
+        const auto kept = keptDays(*database, zone, first, end);
+        if (!kept) {
+            return std::nullopt;
+        }
+        append(days, *kept);
+        append(days, daysCounted(*database, zone, {startOfDay(end, zone), period.until}));
+        reading.commit();
+        return days;
+    } catch (const SQLite::Exception&) {
+        return std::nullopt;
     }
 }
 
@@ -551,13 +729,14 @@ std::vector<DayRow> dayRowsInFile(SQLite::Database* database, LearnerId learner,
 // of a million answers took it 166 ms, and this 52 (bench_record).
 class ConfusionCount {
   public:
-    void count(std::string_view exercise, std::string_view expected, std::string_view given) {
+    void count(std::string_view exercise, std::string_view expected, std::string_view given,
+               int times = 1) {
         key_.assign(exercise).append(1, '\0').append(expected).append(1, '\0').append(given);
         auto [place, added] = counts_.try_emplace(key_);
         if (added) {
             place->second = {std::string(exercise), std::string(expected), std::string(given), 0};
         }
-        ++place->second.count;
+        place->second.count += times;
     }
 
     [[nodiscard]] std::vector<Confusion> byExerciseAndAnswers() const {
@@ -581,12 +760,38 @@ std::string_view textOf(const SQLite::Column& column) {
     return {column.getText(), static_cast<std::size_t>(column.getBytes())};
 }
 
+// Whether the period holds every answer of the learner's in the file.
+bool holdsAllAnswers(SQLite::Database& database, LearnerId learner, Period period) {
+    // Two lookups, each at one end of the index; one min() with a max() reads every row.
+    Statement query(database, "SELECT (SELECT min(time) FROM answers WHERE learner = ?1), "
+                              "(SELECT max(time) FROM answers WHERE learner = ?1)");
+    query.bind(1, learner);
+    query.executeStep();
+    return query.getColumn(0).isNull() || (query.getColumn(0).getInt64() >= period.from &&
+                                           query.getColumn(1).getInt64() < period.until);
+}
+
+void countConfusionsOfAllTime(SQLite::Database& database, LearnerId learner,
+                              ConfusionCount& counted) {
+    Statement query(database, "SELECT exercise, expected, given, count FROM confusion_counts "
+                              "WHERE learner = ?");
+    query.bind(1, learner);
+    while (query.executeStep()) {
+        counted.count(textOf(query.getColumn(0)), textOf(query.getColumn(1)),
+                      textOf(query.getColumn(2)), query.getColumn(3).getInt());
+    }
+}
+
 void countConfusionsInFile(SQLite::Database* database, LearnerId learner, Period period,
                            ConfusionCount& counted) {
     if (database == nullptr) {
         return;
     }
     try {
+        if (holdsAllAnswers(*database, learner, period)) {
+            countConfusionsOfAllTime(*database, learner, counted);
+            return;
+        }
         Statement query(*database, "SELECT exercise, expected, given FROM answers "
                                    "WHERE learner = ? AND time >= ? AND time < ?");
         bindAll(query, learner, period.from, period.until);
@@ -665,8 +870,14 @@ std::vector<Answer> Record::answers(LearnerId learner, Period period) {
 }
 
 std::vector<Day> Record::days(LearnerId learner, Period period, int utcOffsetMinutes) {
-    std::vector<DayRow> rows = dayRowsInFile(db_.get(), learner, period, utcOffsetMinutes);
     const auto kept = keptIn(keptAnswers_, learner, period);
+    if (kept.empty()) {
+        if (auto days =
+                daysFromFigures(db_.get(), writable_, {learner, utcOffsetMinutes}, period)) {
+            return *std::move(days);
+        }
+    }
+    std::vector<DayRow> rows = dayRowsInFile(db_.get(), learner, period, utcOffsetMinutes);
     for (const Answer* answer : kept) {
         rows.push_back({(answer->time + utcOffsetMinutes * kMillisPerMinute) / kMillisPerDay,
                         answer->milliseconds,

@@ -55,8 +55,11 @@ class Record {
     // The learner's answers in the period, oldest first.
     std::vector<Answer> answers(LearnerId learner, Period period);
     // The same by day, a day running from midnight in a time `utcOffsetMinutes` from UTC.
+    // A period of months or more reads figures the file keeps per learner and time zone:
+    // counted from every answer the first time a zone is asked for, and then kept up to date.
     std::vector<Day> days(LearnerId learner, Period period, int utcOffsetMinutes);
-    // What the learner answered to what in the period.
+    // What the learner answered to what in the period; from kept counts when the period
+    // holds all the learner's answers.
     std::vector<Confusion> confusions(LearnerId learner, Period period);
 
     // A card with the same key is replaced.

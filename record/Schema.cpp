@@ -75,7 +75,75 @@ CREATE INDEX answers_of_learner_by_time_with_verdicts ON answers
 DROP INDEX answers_of_learner_by_time;
 )sql";
 
-constexpr std::array kSteps = {kLearnersAndAnswers, kCardsAndIndexes, kCoveringIndex};
+// Figures derived from the answers, which stay the truth: all of it can be rebuilt from them.
+// Every answer's (exercise, expected, given) counted per learner, so that a learner's
+// confusions of all time are read from a few thousand rows rather than counted over every
+// answer (a million took 520 ms). Answers are only ever added and forgotten, never changed.
+//
+// The learner's days as one time zone counts them (their answers, right at first try and
+// the exact median time), kept once asked for that zone, since a median cannot be added up
+// from parts. A day an answer is added to or taken from is marked stale, to be counted again
+// from its answers when next read.
+constexpr const char* kDerivedFigures = R"sql(
+CREATE TABLE confusion_counts (
+    learner INTEGER NOT NULL,
+    exercise TEXT NOT NULL,
+    expected TEXT NOT NULL,
+    given TEXT NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY (learner, exercise, expected, given)
+) WITHOUT ROWID;
+INSERT INTO confusion_counts
+    SELECT learner, exercise, expected, given, count(*) FROM answers
+    GROUP BY learner, exercise, expected, given;
+CREATE TABLE day_zones (
+    learner INTEGER NOT NULL,
+    utc_offset_minutes INTEGER NOT NULL,
+    PRIMARY KEY (learner, utc_offset_minutes)
+) WITHOUT ROWID;
+CREATE TABLE day_figures (
+    learner INTEGER NOT NULL,
+    utc_offset_minutes INTEGER NOT NULL,
+    day INTEGER NOT NULL,
+    answers INTEGER NOT NULL,
+    right_first_try INTEGER NOT NULL,
+    median_milliseconds INTEGER NOT NULL,
+    stale INTEGER NOT NULL,
+    PRIMARY KEY (learner, utc_offset_minutes, day)
+) WITHOUT ROWID;
+CREATE INDEX stale_day_figures ON day_figures (learner, utc_offset_minutes) WHERE stale;
+CREATE TRIGGER answer_added AFTER INSERT ON answers BEGIN
+    INSERT OR IGNORE INTO confusion_counts
+        VALUES (NEW.learner, NEW.exercise, NEW.expected, NEW.given, 0);
+    UPDATE confusion_counts SET count = count + 1
+        WHERE learner = NEW.learner AND exercise = NEW.exercise AND expected = NEW.expected
+            AND given = NEW.given;
+    INSERT OR REPLACE INTO day_figures
+        SELECT NEW.learner, utc_offset_minutes,
+               (NEW.time + utc_offset_minutes * 60000) / 86400000, 0, 0, 0, 1
+        FROM day_zones WHERE learner = NEW.learner;
+END;
+CREATE TRIGGER answer_forgotten AFTER DELETE ON answers BEGIN
+    UPDATE confusion_counts SET count = count - 1
+        WHERE learner = OLD.learner AND exercise = OLD.exercise AND expected = OLD.expected
+            AND given = OLD.given;
+    DELETE FROM confusion_counts
+        WHERE learner = OLD.learner AND exercise = OLD.exercise AND expected = OLD.expected
+            AND given = OLD.given AND count <= 0;
+    INSERT OR REPLACE INTO day_figures
+        SELECT OLD.learner, utc_offset_minutes,
+               (OLD.time + utc_offset_minutes * 60000) / 86400000, 0, 0, 0, 1
+        FROM day_zones WHERE learner = OLD.learner;
+END;
+CREATE TRIGGER learner_forgotten AFTER DELETE ON learners BEGIN
+    DELETE FROM confusion_counts WHERE learner = OLD.id;
+    DELETE FROM day_figures WHERE learner = OLD.id;
+    DELETE FROM day_zones WHERE learner = OLD.id;
+END;
+)sql";
+
+constexpr std::array kSteps = {kLearnersAndAnswers, kCardsAndIndexes, kCoveringIndex,
+                               kDerivedFigures};
 
 void runStep(SQLite::Database& database, int version) {
     SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);

@@ -15,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <grp.h>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -64,6 +65,14 @@ INSERT INTO cards VALUES (2, 'name-by-ear', 'major', 'root-position', '', 2.5, 6
 PRAGMA user_version = 2;
 )sql";
 
+// Version 3's step exactly as it was first written, over version 2.
+constexpr const char* kThirdStep = R"sql(
+CREATE INDEX answers_of_learner_by_time_with_verdicts ON answers
+    (learner, time, exercise, expected, given, milliseconds, right, first_try);
+DROP INDEX answers_of_learner_by_time;
+PRAGMA user_version = 3;
+)sql";
+
 constexpr Millis kDay = 86'400'000;
 constexpr Millis kEnd = std::numeric_limits<Millis>::max();
 
@@ -94,6 +103,19 @@ void fillRecord(const fs::path& file, int answers) {
     }
 }
 
+// When an answer was given, and how long it took.
+struct Timed {
+    Millis time = 0;
+    int milliseconds = 0;
+};
+
+Answer answerAt(const std::string& given, Timed timed, Attempt attempt = Attempt::FirstTry) {
+    Answer answer = answerOf(given, timed.time);
+    answer.milliseconds = timed.milliseconds;
+    answer.attempt = attempt;
+    return answer;
+}
+
 Card cardOf(const std::string& kind, Millis due) {
     Card card;
     card.key = {1, "name-by-ear", kind, "root-position", ""};
@@ -117,6 +139,10 @@ class RecordTest : public QObject {
 
     void migratesFromTheFirstVersion();
     void migratesFromTheSecondVersion();
+    void migratesFromTheThirdVersion();
+    void confusionCountsFollowTheAnswers();
+    void daysOfLongPeriods_data();
+    void daysOfLongPeriods();
     void beginsPrivateWithOneUnnamedLearner();
     void learnerNames_data();
     void learnerNames();
@@ -195,7 +221,7 @@ void RecordTest::migratesFromTheSecondVersion() {
              (std::vector<Confusion>{{"name-by-ear", "major", "minor", 1}}));
     QCOMPARE(record.cards(2).size(), 1U);
     SQLite::Database db(file_, SQLite::OPEN_READONLY);
-    QCOMPARE(versionOf(db), 3);
+    QCOMPARE(versionOf(db), schemaVersion());
     const std::string covering = "USING COVERING INDEX answers_of_learner_by_time_with_verdicts";
     const std::string period = " FROM answers WHERE learner = 1 AND time >= 0 AND time < 9";
     for (const char* columns :
@@ -213,6 +239,185 @@ void RecordTest::migratesFromTheSecondVersion() {
                            "'answers_of_learner_by_time'")
                  .getInt(),
              0);
+}
+
+namespace {
+
+QStringList rowsOf(const fs::path& file, const char* query) {
+    SQLite::Database db(file, SQLite::OPEN_READONLY);
+    SQLite::Statement rows(db, query);
+    QStringList found;
+    while (rows.executeStep()) {
+        QStringList columns;
+        for (int n = 0; n < rows.getColumnCount(); ++n) {
+            columns << QString::fromStdString(rows.getColumn(n).getString());
+        }
+        found << columns.join('|');
+    }
+    return found;
+}
+
+// The confusions counted by the triggers, and as the answers have them.
+QStringList countedConfusions(const fs::path& file) {
+    return rowsOf(file, "SELECT learner, exercise, expected, given, count FROM confusion_counts "
+                        "ORDER BY 1, 2, 3, 4");
+}
+
+QStringList groupedConfusions(const fs::path& file) {
+    return rowsOf(file, "SELECT learner, exercise, expected, given, count(*) FROM answers "
+                        "GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
+}
+
+} // namespace
+
+// Step 4: the confusions of all time counted once from the answers already there.
+void RecordTest::migratesFromTheThirdVersion() {
+    fs::create_directories(file_.parent_path());
+    {
+        SQLite::Database db(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(kFirstVersion);
+        db.exec(kSecondStep);
+        db.exec(kThirdStep);
+    }
+    Record record(file_);
+    QCOMPARE(record.openReport().problem, OpenProblem::None);
+    QCOMPARE(countedConfusions(file_).size(), 2);
+    QCOMPARE(countedConfusions(file_), groupedConfusions(file_));
+    const auto ofAllTime = record.confusions(2, {0, kEnd});
+    QCOMPARE(ofAllTime.size(), 2U);
+    QVERIFY(std::ranges::count(ofAllTime, Confusion{"name-by-ear", "major", "minor", 1}) == 1);
+    Answer another = answerOf("minor", 9000);
+    another.learner = 2;
+    QCOMPARE(record.recordAnswer(another), Recorded::Written);
+    QVERIFY(std::ranges::count(record.confusions(2, {0, kEnd}),
+                               Confusion{"name-by-ear", "major", "minor", 2}) == 1);
+    QCOMPARE(countedConfusions(file_), groupedConfusions(file_));
+    SQLite::Database db(file_, SQLite::OPEN_READONLY);
+    QCOMPARE(versionOf(db), schemaVersion());
+}
+
+// Counted as answers come and go, and read so for all time; any shorter period counts its
+// answers.
+void RecordTest::confusionCountsFollowTheAnswers() {
+    Record record(file_);
+    const LearnerId other = record.addLearner("Bo").id;
+    const std::array given = {"minor", "major", "minor", "diminished", "minor", "major"};
+    for (std::size_t n = 0; n < given.size(); ++n) {
+        record.recordAnswer(answerOf(given.at(n), 1000 + static_cast<Millis>(n) * kDay));
+        Answer theirs = answerOf(given.at(given.size() - 1 - n), 5000);
+        theirs.learner = other;
+        record.recordAnswer(theirs);
+    }
+    QCOMPARE(countedConfusions(file_), groupedConfusions(file_));
+    const std::vector<Confusion> ofAllTime{{"name-by-ear", "major", "diminished", 1},
+                                           {"name-by-ear", "major", "major", 2},
+                                           {"name-by-ear", "major", "minor", 3}};
+    QCOMPARE(record.confusions(1, {0, kEnd}), ofAllTime);
+    QCOMPARE(record.confusions(other, {0, kEnd}), ofAllTime);
+    // Without the first and the last answer.
+    QCOMPARE(record.confusions(1, {2000, 5 * kDay}),
+             (std::vector<Confusion>{{"name-by-ear", "major", "diminished", 1},
+                                     {"name-by-ear", "major", "major", 1},
+                                     {"name-by-ear", "major", "minor", 2}}));
+    QVERIFY(!record.days(other, {0, kEnd}, 60).empty());
+    QCOMPARE(record.forgetLearner(other), std::optional<int>(6));
+    QCOMPARE(countedConfusions(file_), groupedConfusions(file_));
+    QCOMPARE(record.confusions(1, {0, kEnd}), ofAllTime);
+    QVERIFY(record.confusions(other, {0, kEnd}).empty());
+    const QString forgotten = QString::number(other);
+    for (const char* table : {"confusion_counts", "day_figures", "day_zones"}) {
+        const auto left = rowsOf(file_, (std::string("SELECT count(*) FROM ") + table +
+                                         " WHERE learner = " + forgotten.toStdString())
+                                            .c_str());
+        QCOMPARE(left, QStringList{"0"});
+    }
+}
+
+namespace {
+
+// The days as the answers have them, counted here the plain way.
+std::vector<Day> daysOfAnswers(const std::vector<Answer>& answers, int utcOffsetMinutes) {
+    std::map<std::int64_t, std::vector<const Answer*>> byDay;
+    for (const Answer& answer : answers) {
+        byDay[(answer.time + Millis{utcOffsetMinutes} * 60'000) / kDay].push_back(&answer);
+    }
+    std::vector<Day> days;
+    for (const auto& [day, ofDay] : byDay) {
+        std::vector<int> times;
+        int rightFirstTry = 0;
+        for (const Answer* answer : ofDay) {
+            times.push_back(answer->milliseconds);
+            rightFirstTry += answer->right && answer->attempt == Attempt::FirstTry ? 1 : 0;
+        }
+        std::ranges::sort(times);
+        const std::size_t middle = times.size() / 2;
+        const int median =
+            times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+        days.push_back({day, static_cast<int>(ofDay.size()), rightFirstTry, median});
+    }
+    return days;
+}
+
+// Answers on many days of a year and more, some close to midnight, in varied times.
+void answerOverTheYear(Record& record, Millis firstDay) {
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return (seed = seed * 1'103'515'245U + 12'345U) >> 8U; };
+    for (int n = 0; n < 1500; ++n) {
+        Answer answer = answerOf(next() % 3 == 0 ? "minor" : "major",
+                                 firstDay + static_cast<Millis>(next() % 400) * kDay +
+                                     static_cast<Millis>(next() % 24) * kDay / 24 +
+                                     static_cast<Millis>(next() % 3'600'000));
+        answer.milliseconds = 200 + static_cast<int>(next() % 5000);
+        answer.attempt = next() % 4 == 0 ? Attempt::Return : Attempt::FirstTry;
+        record.recordAnswer(answer);
+    }
+}
+
+} // namespace
+
+void RecordTest::daysOfLongPeriods_data() {
+    QTest::addColumn<int>("utcOffsetMinutes");
+    QTest::newRow("UTC") << 0;
+    QTest::newRow("two hours east") << 120;
+    QTest::newRow("five hours west") << -300;
+    QTest::newRow("five and a half hours east") << 330;
+}
+
+// Long periods read the days' kept figures: they must be what the answers say, medians
+// exact, after answers added by this program and another and a period's partial days.
+void RecordTest::daysOfLongPeriods() {
+    QFETCH(int, utcOffsetMinutes);
+    const Millis firstDay = 20'000 * kDay;
+    Record record(file_);
+    answerOverTheYear(record, firstDay);
+    const std::array periods = {Period{0, kEnd},
+                                Period{firstDay + 10 * kDay + kDay / 3, firstDay + 300 * kDay + 7},
+                                Period{firstDay + 200 * kDay, firstDay + 330 * kDay}};
+    const auto compareAll = [&] {
+        for (const Period& period : periods) {
+            QCOMPARE(record.days(1, period, utcOffsetMinutes),
+                     daysOfAnswers(record.answers(1, period), utcOffsetMinutes));
+        }
+    };
+    compareAll();
+    QCOMPARE(rowsOf(file_, "SELECT count(*) > 300 FROM day_figures"), QStringList{"1"});
+    {
+        Record another(file_);
+        another.recordAnswer(answerAt("minor", {firstDay + 20 * kDay + 5, 99'999}));
+        another.recordAnswer(answerAt("minor", {firstDay + 500 * kDay, 50}));
+    }
+    record.recordAnswer(answerAt("major", {firstDay + 250 * kDay + kDay / 2, 1}));
+    compareAll();
+    QCOMPARE(record.days(1, {0, kEnd}, utcOffsetMinutes + 60),
+             daysOfAnswers(record.answers(1, {0, kEnd}), utcOffsetMinutes + 60));
+    // A newer program's file keeps no figures for a zone it lacks, and counts the answers.
+    SQLite::Database(file_, SQLite::OPEN_READWRITE)
+        .exec("PRAGMA user_version = " + std::to_string(schemaVersion() + 1));
+    Record newer(file_);
+    QCOMPARE(newer.openReport().problem, OpenProblem::NewerVersion);
+    QCOMPARE(newer.days(1, {0, kEnd}, utcOffsetMinutes + 30),
+             daysOfAnswers(newer.answers(1, {0, kEnd}), utcOffsetMinutes + 30));
+    QCOMPARE(rowsOf(file_, "SELECT count(*) FROM day_zones"), QStringList{"2"});
 }
 
 void RecordTest::beginsPrivateWithOneUnnamedLearner() {
@@ -707,19 +912,6 @@ void RecordTest::smallDiskKeepsAnswers() {
 namespace {
 
 constexpr Millis kSittingDay = 20'000 * kDay;
-
-// When an answer was given, and how long it took.
-struct Timed {
-    Millis time = 0;
-    int milliseconds = 0;
-};
-
-Answer answerAt(const std::string& given, Timed timed, Attempt attempt = Attempt::FirstTry) {
-    Answer answer = answerOf(given, timed.time);
-    answer.milliseconds = timed.milliseconds;
-    answer.attempt = attempt;
-    return answer;
-}
 
 Card reviewedAgain(Card card) {
     ++card.reps;

@@ -56,6 +56,10 @@ QSize FiguresTable::minimumSizeHint() const {
     return {std::min(leastWidth + scrollBarExtent(), wholeWidth()), sizeHint().height()};
 }
 
+int FiguresTable::firstRowHeight() const {
+    return rowCount() > 0 ? std::max(sizeHintForRow(0), verticalHeader()->sectionSizeHint(0)) : 0;
+}
+
 void FiguresTable::fit() {
     setMaximumSize(sizeHint());
     updateGeometry();

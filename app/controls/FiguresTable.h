@@ -21,6 +21,9 @@ class FiguresTable : public QTableWidget {
 
     // Takes its sizes from what it now holds.
     void fit();
+    // What the first row needs, heading and cells; a table of one-line rows can give every
+    // row as much without measuring each.
+    [[nodiscard]] int firstRowHeight() const;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

@@ -134,13 +134,19 @@ void showAnswers(QChart* chart, const progress::ProgressDisplay& shown) {
     auto* share = new QLineSeries;
     share->setName(shareRightSeriesName());
     int most = 1;
+    // Handed over whole: a series told of each point alone takes ten years' days slowly.
+    QList<QPointF> answeredPoints;
+    QList<QPointF> sharePoints;
     for (const progress::DayFigures& day : shown.days) {
-        answered->append(timeOf(day.day), day.answered);
+        const qreal midday = timeOf(day.day); // the local time's rules looked up once a day
+        answeredPoints.append({midday, static_cast<qreal>(day.answered)});
         most = std::max(most, day.answered);
         if (const auto right = day.shareRight()) {
-            share->append(timeOf(day.day), kPerCent * *right);
+            sharePoints.append({midday, kPerCent * *right});
         }
     }
+    answered->replace(answeredPoints);
+    share->replace(sharePoints);
     share->setPointsVisible(shown.days.size() <= kMostDaysMarked);
     answered->setPointsVisible(shown.days.size() <= kMostDaysMarked);
     QDateTimeAxis* days = daysAxis(chart, shown);
@@ -157,13 +163,15 @@ void showTimes(QChart* chart, const progress::ProgressDisplay& shown) {
     auto* median = new QLineSeries;
     median->setName(medianSeriesName());
     qreal most = 1;
+    QList<QPointF> points;
     for (const progress::DayFigures& day : shown.days) {
         if (day.answered > 0) {
             const qreal seconds = day.medianMilliseconds / kMillisPerSecond;
-            median->append(timeOf(day.day), seconds);
+            points.append({timeOf(day.day), seconds});
             most = std::max(most, seconds);
         }
     }
+    median->replace(points);
     median->setPointsVisible(shown.days.size() <= kMostDaysMarked);
     QValueAxis* secondsAxis = valueAxis(chart, Qt::AlignLeft, most * kHeadroom,
                                         QCoreApplication::translate("Progress", "Seconds"));

@@ -55,19 +55,28 @@ QString progressText(std::string_view text) {
     return translated(text, progress_window::kContext);
 }
 
+// Rows of one line each may all take the first one's height, which spares measuring
+// thousands of them (ten years of days took 75 ms).
+enum class RowHeights : std::uint8_t { EachItsOwn, AllTheFirstRows };
+
 // A table sized to its contents measures every row at each cell written: while it is being
 // filled it measures nothing, and once filled it measures each row once.
 class Filling {
   public:
-    explicit Filling(QTableWidget* table) : table_(table) {
+    explicit Filling(FiguresTable* table, RowHeights heights = RowHeights::EachItsOwn)
+        : table_(table), heights_(heights) {
         table_->setUpdatesEnabled(false);
         for (QHeaderView* header : {table_->horizontalHeader(), table_->verticalHeader()}) {
             header->setSectionResizeMode(QHeaderView::Fixed);
         }
     }
     ~Filling() {
-        for (QHeaderView* header : {table_->horizontalHeader(), table_->verticalHeader()}) {
-            header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        QHeaderView* rows = table_->verticalHeader();
+        if (heights_ == RowHeights::AllTheFirstRows && table_->rowCount() > 0) {
+            rows->setDefaultSectionSize(table_->firstRowHeight());
+        } else {
+            rows->setSectionResizeMode(QHeaderView::ResizeToContents);
         }
         table_->setUpdatesEnabled(true);
     }
@@ -77,7 +86,8 @@ class Filling {
     Filling& operator=(Filling&&) = delete;
 
   private:
-    QTableWidget* table_;
+    FiguresTable* table_;
+    RowHeights heights_;
 };
 
 void setRowHeadings(QTableWidget* table, const QStringList& rows) {
@@ -374,7 +384,7 @@ void ProgressWindow::showDays() {
     showTimes(chart(ProgressRole::TimesChart), shown_);
     auto* table = control<FiguresTable>(ProgressRole::DaysTable);
     {
-        const Filling filling(table);
+        const Filling filling(table, RowHeights::AllTheFirstRows);
         const QLocale locale = languageLocale();
         QStringList days;
         for (const DayFigures& day : shown_.days) {
