@@ -23,16 +23,28 @@ started $!
 # the program and ends when told to: the faketime command waits on a child of its own.
 libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$')
 
+# The library shares its clock with the program's children through memory named after the
+# program, and frees it only at a clean exit: the programs killed leave it behind.
+faked=()
+free_faked_clocks() {
+    local pid
+    for pid in "${faked[@]}"; do
+        rm -f "/dev/shm/faketime_shm_$pid" "/dev/shm/sem.faketime_sem_$pid"
+    done
+}
+on_exit free_faked_clocks
+
 # practise_on DAY WHEN: the program with its clock starting at WHEN, practised on as DAY
 # says.
 practise_on() {
     local pid
-    TZ=UTC FAKETIME="@$2" FAKETIME_NO_CACHE=1 DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$libfaketime" \
+    TZ=UTC FAKETIME="@$2" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$libfaketime" \
         LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE='' TONALITH_SEED=20270103 \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$program" >"$work/program.log" 2>&1 &
     pid=$!
     started "$pid"
+    faked+=("$pid")
     if ! TONALITH_DAY=$1 TONALITH_ANSWERED="$work/answered" \
         TONALITH_DUE_DAY="Wednesday, 6 January" /usr/bin/python3 "$here/review_days.py"; then
         fail "practising on the $1 day"
