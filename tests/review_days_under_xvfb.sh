@@ -22,6 +22,9 @@ started $!
 # faketime's own library, preloaded into the program alone, so that the process started is
 # the program and ends when told to: the faketime command waits on a child of its own.
 libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$')
+# A program built with the address sanitizer wants its runtime loaded before any other.
+sanitizer=$(ldd "$program" | awk '/libasan\.so/ { print $3 }')
+preloaded=${sanitizer:+$sanitizer:}$libfaketime
 
 # The library shares its clock with the program's children through memory named after the
 # program, and frees it only at a clean exit: the programs killed leave it behind.
@@ -38,7 +41,7 @@ on_exit free_faked_clocks
 # says.
 practise_on() {
     local pid
-    TZ=UTC FAKETIME="@$2" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$libfaketime" \
+    TZ=UTC FAKETIME="@$2" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$preloaded" \
         LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE='' TONALITH_SEED=20270103 \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$program" >"$work/program.log" 2>&1 &
